@@ -3,6 +3,7 @@
 #include "actors/ActorModes.h"
 #include "actors/ActorVariables.h"
 #include "actors/AnimationKinds.h"
+#include "actors/HotVariables.h"
 #include "actors/Interactors.h"
 #include "actors/NavigationDispatch.h"
 #include "actors/ObjectValues.h"
@@ -156,11 +157,6 @@ void ReadTransitionTime(const GameObject& object, const std::vector<HashKey>& fa
         object, {CodeKey(family, code), CodeKey(family, FallbackAnimCode(code)), objectWide}, time);
 }
 
-void ZeroIfPresent(GameObject& object, HashKey key)
-{
-    StoreIfPresent(object, key, 0.0f);
-}
-
 // The non-actor step: play the target animation while it may be switched to, stand once it has
 // run out.
 AnimCode ChooseObjectAnimation(GameObjectPtr object)
@@ -199,10 +195,10 @@ void MoveByBlendedMove(GameObjectPtr object)
 void StepFreeActor(GameObjectPtr object, AnimCode& next)
 {
     GameObject& actor = *object;
-    ZeroIfPresent(actor, MOUNTEDVELOCITY);
-    ZeroIfPresent(actor, MOUNTEDACCELERATION);
-    const AnimCode current = VariableOr(actor, ANIMATION, ANIM_NONE);
-    const bool gravity = actor.GetFlag(GRAVITYMODE);
+    StoreHot<MOUNTEDVELOCITY>(actor, 0.0f);
+    StoreHot<MOUNTEDACCELERATION>(actor, 0.0f);
+    const AnimCode current = AnimationOf(actor);
+    const bool gravity = HotFlag<GRAVITYMODE>(actor);
     if (current == ANIM_DEAD || current == ANIM_WDEAD)
     {
         next = current;
@@ -251,7 +247,7 @@ void StepFreeActor(GameObjectPtr object, AnimCode& next)
             SetTargetAnimSequence(object, ANIM_STAND);
         }
     }
-    else if (COLLISIONSYSTEM().IsPathPositionValid(VariableOr(actor, TARGETPOS, cPosition{})))
+    else if (COLLISIONSYSTEM().IsPathPositionValid(HotOr<TARGETPOS>(actor, cPosition{})))
     {
         UpdateWalkToTarget(object, next);
     }
@@ -275,7 +271,7 @@ void UpdateObjectMotion(GameObjectPtr object)
     }
     GameObject& target = *object;
     AnimCode next = ANIM_STAND;
-    const bool actor = target.GetFlag(ACTOR);
+    const bool actor = HotFlag<ACTOR>(target);
     if (!actor)
     {
         next = ChooseObjectAnimation(object);
@@ -297,7 +293,7 @@ void UpdateObjectMotion(GameObjectPtr object)
 
     if (actor && !IsPlacedByAnimation(next))
     {
-        if (target.GetFlag(INDOOR))
+        if (HotFlag<INDOOR>(target))
         {
             PlaceIndoors(object, next);
         }

@@ -3,6 +3,7 @@
 #include "actors/ActorModes.h"
 #include "actors/ActorQueries.h"
 #include "actors/ActorVariables.h"
+#include "actors/HotVariables.h"
 #include "actors/MoveSettings.h"
 #include "actors/ObjectMotion.h"
 #include "actors/TransformHelpers.h"
@@ -30,14 +31,14 @@ constexpr float kLevelMove = 4.0f;
 constexpr float kTiltStep = Pi / 100.0f;
 constexpr float kTiltAtOnce = Pi / 4.0f;
 
-float HeightOf(const GameObject& object)
+float HeightOf(GameObject& object)
 {
-    return PointOf(object, TRANSLATION).z;
+    return HotOr<TRANSLATION, NiPoint3>(object, NiPoint3(0.0f, 0.0f, 0.0f)).z;
 }
 
 void SetHeight(GameObject& object, float z)
 {
-    if (NiPoint3* translation = object.FindVariableQuiet<NiPoint3>(TRANSLATION))
+    if (NiPoint3* translation = FindHot<TRANSLATION, NiPoint3>(object))
     {
         translation->z = z;
     }
@@ -94,9 +95,9 @@ bool HasSlopeForms(AnimCode code)
 }
 
 // A walker whose WALKANIM is not walk shows it in place of walk and the slope walks.
-void ApplyWalkAnim(const GameObject& actor, AnimCode& next)
+void ApplyWalkAnim(GameObject& actor, AnimCode& next)
 {
-    const AnimCode walkAnim = VariableOr<AnimCode>(actor, WALKANIM, ANIM_WALK);
+    const AnimCode walkAnim = HotOr<WALKANIM, AnimCode>(actor, ANIM_WALK);
     if (AnimKindOf(next) == AnimCodes::kindWalking && walkAnim != ANIM_WALK &&
         (next == ANIM_WALK || next == ANIM_WALKUP || next == ANIM_WALKDOWN))
     {
@@ -115,18 +116,18 @@ void FinishWalkingForm(GameObjectPtr actor, AnimCode& next)
 }
 
 // The ground height raised to the object's MINHEIGHT, when it has one.
-float AtLeastMinHeight(const GameObject& object, float ground)
+float AtLeastMinHeight(GameObject& object, float ground)
 {
-    if (const float* floor = object.FindVariableQuiet<float>(MINHEIGHT))
+    if (const float* floor = FindHot<MINHEIGHT, float>(object))
     {
         return std::max(ground, *floor);
     }
     return ground;
 }
 
-bool StandSpaceAllows(const GameObject& actor, bool pitch)
+bool StandSpaceAllows(GameObject& actor, bool pitch)
 {
-    const NiPoint3 space = PointOf(actor, STANDSPACE);
+    const NiPoint3 space = HotOr<STANDSPACE, NiPoint3>(actor, NiPoint3(0.0f, 0.0f, 0.0f));
     return (pitch ? space.x : space.y) > 0.0f;
 }
 
@@ -368,7 +369,7 @@ void PlaceOutdoors(GameObjectPtr actor, AnimCode& next)
         return;
     }
     GameObject& walker = *actor;
-    NiPoint3* rotation = walker.FindVariableQuiet<NiPoint3>(ROTATION);
+    NiPoint3* rotation = FindHot<ROTATION, NiPoint3>(walker);
     if (rotation)
     {
         WrapAngle(rotation->z);
@@ -380,7 +381,7 @@ void PlaceOutdoors(GameObjectPtr actor, AnimCode& next)
     const float slope = SignedAngleDelta(pose.swimPitch);
     const float rollSlope = SignedAngleDelta(pose.swimRoll);
 
-    if (FlagOf(walker, GRAVITYMODE))
+    if (HotFlag<GRAVITYMODE>(walker))
     {
         ChooseVerticalForm(actor, ground, swim, next);
     }
@@ -664,10 +665,10 @@ void ChooseVerticalForm(GameObjectPtr actor, float groundHeight, float swimHeigh
     const float g = groundHeight;
     const float w = swimHeight;
     const float z = HeightOf(walker);
-    const float diveDepth = VariableOr<float>(walker, DIVEDEPTH, 50.0f);
-    const bool flies = FlagOf(walker, FLYMODE);
+    const float diveDepth = HotOr<DIVEDEPTH, float>(walker, 50.0f);
+    const bool flies = HotFlag<FLYMODE>(walker);
     const bool water = w > g;
-    const bool canDive = FlagOf(walker, DIVEMODE) && g <= w - diveDepth;
+    const bool canDive = HotFlag<DIVEMODE>(walker) && g <= w - diveDepth;
     // Only the water branches ask what the target stands on: most steps are on dry ground.
     std::optional<TargetGround> targetGround;
     const auto target = [&]() -> const TargetGround& {

@@ -3,6 +3,7 @@
 #include "actors/ActorQueries.h"
 #include "actors/ActorVariables.h"
 #include "actors/AnimationKinds.h"
+#include "actors/HotVariables.h"
 #include "actors/Interactors.h"
 #include "actors/MoveSettings.h"
 #include "actors/NavigationDispatch.h"
@@ -30,16 +31,16 @@ bool HasPath(const GameObject& actor)
     return path && path->size() > 1;
 }
 
-float HeadingOf(const GameObject& actor)
+float HeadingOf(GameObject& actor)
 {
-    return PointOf(actor, ROTATION).z;
+    return HotOr<ROTATION>(actor, NiPoint3(0.0f, 0.0f, 0.0f)).z;
 }
 
 // The heading wrapped into [0, 2 pi); written and marked changed only when it differs.
 void SetHeading(GameObject& actor, float heading)
 {
     WrapAngle(heading);
-    NiPoint3* rotation = actor.FindVariableQuiet<NiPoint3>(ROTATION);
+    NiPoint3* rotation = FindHot<ROTATION, NiPoint3>(actor);
     if (rotation && rotation->z != heading)
     {
         rotation->z = heading;
@@ -47,29 +48,29 @@ void SetHeading(GameObject& actor, float heading)
     }
 }
 
-float TargetDirOf(const GameObject& actor)
+float TargetDirOf(GameObject& actor)
 {
-    return VariableOr<float>(actor, TARGETDIR, -1.0f);
+    return HotOr<TARGETDIR>(actor, -1.0f);
 }
 
-AnimCode ShownAnimation(const GameObject& actor)
+AnimCode ShownAnimation(GameObject& actor)
 {
-    return VariableOr<AnimCode>(actor, ANIMATION, ANIM_NONE);
+    return HotOr<ANIMATION>(actor, ANIM_NONE);
 }
 
-AnimCode TargetAnimation(const GameObject& actor)
+AnimCode TargetAnimation(GameObject& actor)
 {
-    return VariableOr<AnimCode>(actor, TARGETANIM, ANIM_NONE);
+    return HotOr<TARGETANIM>(actor, ANIM_NONE);
 }
 
-bool ShowsFormOf(const GameObject& actor, AnimCode code)
+bool ShowsFormOf(GameObject& actor, AnimCode code)
 {
     const AnimCode shown = ShownAnimation(actor);
     return shown == code || shown == WaterAnimCode(code);
 }
 
 // The turn animation, or stand when the shown animation may not switch to it now.
-AnimCode TurnAnimation(const GameObject& actor, AnimCode turn)
+AnimCode TurnAnimation(GameObject& actor, AnimCode turn)
 {
     return CanSwitchAnimation(ShownAnimation(actor), turn) ? turn : ANIM_STAND;
 }
@@ -318,7 +319,7 @@ float ClampedAsin(float x)
 
 float GetTurnTolerance(GameObjectPtr actor)
 {
-    const float* degrees = actor ? actor->FindVariableQuiet<float>(TURNTOLERANCE) : nullptr;
+    const float* degrees = actor ? FindHot<TURNTOLERANCE, float>(*actor) : nullptr;
     if (!degrees || !std::isfinite(*degrees))
     {
         return kDefaultTurnTolerance;
@@ -360,8 +361,7 @@ void UpdateWalkToTarget(GameObjectPtr actor, AnimCode& next)
 
     if (!HasPath(walker))
     {
-        if (VariableOr<cPosition>(walker, POSITION, cPosition{}) !=
-            VariableOr<cPosition>(walker, TARGETPOS, cPosition{}))
+        if (HotOr<POSITION>(walker, cPosition{}) != HotOr<TARGETPOS>(walker, cPosition{}))
         {
             next = ANIM_STAND;
             return;
@@ -500,9 +500,9 @@ bool NeedsPathToTarget(GameObjectPtr actor)
     {
         return false;
     }
-    const cPosition target = VariableOr<cPosition>(*actor, TARGETPOS, cPosition{});
+    const cPosition target = HotOr<TARGETPOS>(*actor, cPosition{});
     return COLLISIONSYSTEM().IsPathPositionValid(target) &&
-           target != VariableOr<cPosition>(*actor, POSITION, cPosition{});
+           target != HotOr<POSITION>(*actor, cPosition{});
 }
 
 bool IsMovingToTarget(GameObjectPtr actor)
@@ -516,10 +516,10 @@ bool IsMovingToTarget(GameObjectPtr actor)
         return true;
     }
     const bool turning = TargetDirOf(*actor) >= 0.0f && GetTargetDirDelta(actor) != 0.0f;
-    const cPosition target = VariableOr<cPosition>(*actor, TARGETPOS, cPosition{});
+    const cPosition target = HotOr<TARGETPOS>(*actor, cPosition{});
     if (COLLISIONSYSTEM().IsPathPositionValid(target))
     {
-        return target == VariableOr<cPosition>(*actor, POSITION, cPosition{}) && turning;
+        return target == HotOr<POSITION>(*actor, cPosition{}) && turning;
     }
     return turning || IsAnimationMoving(actor);
 }
@@ -530,13 +530,13 @@ bool HasArrived(GameObjectPtr actor)
     {
         return false;
     }
-    const GameObject& walker = *actor;
-    const cPosition target = VariableOr<cPosition>(walker, TARGETPOS, cPosition{});
+    GameObject& walker = *actor;
+    const cPosition target = HotOr<TARGETPOS>(walker, cPosition{});
     const AnimCode shown = ShownAnimation(walker);
     const AnimCode wanted = TargetAnimation(walker);
     if (COLLISIONSYSTEM().IsPathPositionValid(target))
     {
-        if (target != VariableOr<cPosition>(walker, POSITION, cPosition{}))
+        if (target != HotOr<POSITION>(walker, cPosition{}))
         {
             return false;
         }

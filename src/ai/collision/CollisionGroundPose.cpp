@@ -4,8 +4,10 @@
 #include "ai/services/WaterQueries.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/ErrorImpl.h"
+#include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
+#include "objects/VariableHandle.h"
 
 #include <algorithm>
 #include <array>
@@ -133,24 +135,19 @@ bool GroundPoseSameFootprint(const NiPoint3& a, const NiPoint3& b)
            std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
 }
 
-// SWIMDEPTH scaled by the MORPHSCALE given (when the object has one); false when the object
-// does not swim.
-bool GroundPoseSwimDepthOf(const GameObjectPtr& object, const float* morphScale, float& depth)
+// SWIMDEPTH scaled by MORPHSCALE (when the object has one); false when the object does not
+// swim.
+bool GroundPoseSwimDepth(const GameObjectPtr& object, float& depth)
 {
     if (!GroundPoseFloat(object, SWIMDEPTH, depth))
     {
         return false;
     }
-    if (morphScale)
+    if (const float* morphScale = GroundPoseMorphScale(object))
     {
         depth *= *morphScale;
     }
     return true;
-}
-
-bool GroundPoseSwimDepth(const GameObjectPtr& object, float& depth)
-{
-    return GroundPoseSwimDepthOf(object, GroundPoseMorphScale(object), depth);
 }
 
 // The tilt of the footprint's corners with the water carrying the object: no corner lies
@@ -218,6 +215,38 @@ NiPoint3 GroundPoseDirection(const NiPoint3& a, const NiPoint3& b, float& length
     return NiPoint3(dx / length, dy / length, 0.0f);
 }
 
+// The variables of the pose of an object's own place, resolved once per shape: that pose is
+// asked for by the motion step, on the main thread only.
+struct GroundPoseHandles
+{
+    VariableHandle<NiPoint3> translation{TRANSLATION};
+    VariableHandle<NiPoint3> rotation{ROTATION};
+    VariableHandle<NiPoint3> standSpace{STANDSPACE};
+    VariableHandle<float> morphScale{MORPHSCALE};
+    VariableHandle<float> swimDepth{SWIMDEPTH};
+    VariableHandle<bool> obstacle{OBSTACLE};
+    VariableHandle<bool> enrooted{ENROOTED};
+};
+
+GroundPoseHandles& PoseHandles()
+{
+    static GroundPoseHandles handles;
+    return handles;
+}
+
+// The point's value; a missing one is reported as GetVariable reports it.
+const NiPoint3& GroundPosePoint(GameObject& object, VariableHandle<NiPoint3>& handle)
+{
+    const NiPoint3* value = object.FindVariableQuiet(handle);
+    return value ? *value : object.GetVariable<NiPoint3>(handle.Key());
+}
+
+bool GroundPoseFlagOf(GameObject& object, VariableHandle<bool>& handle)
+{
+    const bool* value = object.FindVariableQuiet(handle);
+    return value && *value;
+}
+
 } // namespace
 
 float CollisionGroundPose::GetGroundPoseAt(GameObjectPtr object, const NiPoint3& point,
@@ -273,14 +302,20 @@ GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(GameObjectPtr object
     {
         return pose;
     }
-    const NiPoint3 point = object->GetVariable<NiPoint3>(TRANSLATION);
-    const float heading = object->GetVariable<NiPoint3>(ROTATION).z;
     // Each variable read once: the pose is asked for on every motion step.
-    const NiPoint3 standSpace = GroundPoseStandSpace(object);
-    const float* morphScale = GroundPoseMorphScale(object);
+    GameObject& body = *object;
+    GroundPoseHandles& handles = PoseHandles();
+    const NiPoint3 point = GroundPosePoint(body, handles.translation);
+    const float heading = GroundPosePoint(body, handles.rotation).z;
+    const NiPoint3* space = body.FindVariableQuiet(handles.standSpace);
+    const NiPoint3 standSpace = space ? *space : NiPoint3(0.0f, 0.0f, 0.0f);
+    const float* morphScale = body.FindVariableQuiet(handles.morphScale);
     const NiPoint3 footprint = GroundPoseFootprintOf(standSpace, morphScale);
-    const bool coarse = GroundPoseFlag(object, OBSTACLE);
-    const bool enrooted = GroundPoseFlag(object, ENROOTED);
+    const bool coarse = GroundPoseFlagOf(body, handles.obstacle);
+    const bool enrooted = GroundPoseFlagOf(body, handles.enrooted);
+    const float* swimDepth = body.FindVariableQuiet(handles.swimDepth);
+    const bool swims = swimDepth != nullptr;
+    const float depth = !swims ? 0.0f : morphScale ? *swimDepth * *morphScale : *swimDepth;
     TerrainImpl& terrain = TERRAIN();
     std::array<float, 4> corners{};
     if (enrooted)
@@ -294,8 +329,7 @@ GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(GameObjectPtr object
         pose.ground = terrain.GetFootprintTilt(footprint.x, footprint.y, corners, pose.groundPitch,
                                                pose.groundRoll);
     }
-    float depth = 0.0f;
-    if (!GroundPoseSwimDepthOf(object, morphScale, depth))
+    if (!swims)
     {
         pose.swim = pose.ground;
         pose.swimPitch = pose.groundPitch;
