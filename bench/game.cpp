@@ -11,7 +11,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "online/NetDataType.h"
+#include "online/transport/NetDataType.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 

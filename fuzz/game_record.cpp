@@ -8,7 +8,7 @@
 #include "game/RecordSystem.h"
 #include "game/StateReplay.h"
 #include "game/TestImpl.h"
-#include "online/NetMessageFactory.h"
+#include "online/messages/NetMessageFactory.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include "game/InputGuiLink.h"
 #include "graphics/MirrorWater.h"
 #include "gui/GuiTextureView.h"
-#include "online/ClientConnectionManager.h"
+#include "online/client/ClientConnectionManager.h"
 
 void DeveloperStates::ResetStatistics()
 {

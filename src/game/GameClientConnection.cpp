@@ -1,6 +1,6 @@
 #include "game/GameClientConnection.h"
 
-#include "online/ClientConnectionManager.h"
+#include "online/client/ClientConnectionManager.h"
 
 void GameClientConnection::RestartTimedUpdate()
 {

@@ -1,7 +1,7 @@
 #include "game/GameNetRecording.h"
 
 #include "app/BaseApplication.h"
-#include "online/NetConnection.h"
+#include "online/transport/NetConnection.h"
 
 GameNetRecording::GameNetRecording(const BaseApplication& application, ConnectionSource connections)
     : m_application(application), m_connections(std::move(connections))

@@ -2,8 +2,8 @@
 
 #include "economy/EcoSimImpl.h"
 #include "environment/AppTerrain.h"
-#include "online/LocationServiceConnectionManager.h"
-#include "online/NetConnection.h"
+#include "online/locationservice/LocationServiceConnectionManager.h"
+#include "online/transport/NetConnection.h"
 #include "quest/QuestSystem.h"
 
 void GameWorld::ResetWorld()

@@ -13,8 +13,8 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
-#include "online/NetMessageFactory.h"
-#include "online/RecordUpdateGameObject.h"
+#include "online/messages/NetMessageFactory.h"
+#include "online/recording/RecordUpdateGameObject.h"
 #include "parkdata/AppGameObject.h"
 
 #include <vector>

@@ -14,7 +14,7 @@
 #include "ai/services/ObjectRecordLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
-#include "online/NetStream.h"
+#include "online/transport/NetStream.h"
 
 #include <cstdint>
 #include <memory>

@@ -20,7 +20,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "online/ClientConnectionManagerLink.h"
+#include "online/client/ClientConnectionManagerLink.h"
 #include "online/SettingsRecord.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"

@@ -9,7 +9,7 @@
 #include "gui/LoadBar.h"
 #include "gui/Manager.h"
 #include "gui/Text.h"
-#include "online/ClientConnectionManagerLink.h"
+#include "online/client/ClientConnectionManagerLink.h"
 #include "platform/window/Shell.h"
 #include "screens/GuiSettings.h"
 #include "screens/ScreenWidgets.h"

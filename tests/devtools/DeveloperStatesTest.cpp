@@ -9,8 +9,8 @@
 #include "game/FrameRateView.h"
 #include "graphics/GuiGraphicSystem.h"
 #include "objects/GameObjectManager.h"
-#include "online/ClientConnectionManager.h"
-#include "online/NetworkPing.h"
+#include "online/client/ClientConnectionManager.h"
+#include "online/messages/NetworkPing.h"
 #include "support/CapturedLog.h"
 #include "support/PlainDSScene.h"
 

@@ -9,9 +9,9 @@
 #include "economy/WayManager.h"
 #include "game/GameNetRecording.h"
 #include "objects/Keywords.h"
-#include "online/NetConnection.h"
-#include "online/NetRecordWriter.h"
-#include "online/NetworkPing.h"
+#include "online/transport/NetConnection.h"
+#include "online/recording/NetRecordWriter.h"
+#include "online/messages/NetworkPing.h"
 
 #include <gtest/gtest.h>
 

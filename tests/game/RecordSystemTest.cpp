@@ -10,8 +10,8 @@
 #include "game/LoadSaveImpl.h"
 #include "game/StateReplay.h"
 #include "objects/Keywords.h"
-#include "online/NetDataType.h"
-#include "online/NetMessageFactory.h"
+#include "online/transport/NetDataType.h"
+#include "online/messages/NetMessageFactory.h"
 
 #include <filesystem>
 

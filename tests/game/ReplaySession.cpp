@@ -16,8 +16,8 @@
 #include "game/WorldDigest.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "online/NetDataType.h"
-#include "online/NetMessageFactory.h"
+#include "online/transport/NetDataType.h"
+#include "online/messages/NetMessageFactory.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 

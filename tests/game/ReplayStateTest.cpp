@@ -6,7 +6,7 @@
 #include "ai/AITime.h"
 #include "game/LoadSaveImpl.h"
 #include "game/RecordSystem.h"
-#include "online/NetMessageFactory.h"
+#include "online/messages/NetMessageFactory.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "online/LocationSnapshot.h"
+#include "online/locationservice/LocationSnapshot.h"
 #include "RecordedScenery.h"
 
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "online/ClientCreateLocation.h"
+#include "online/messages/client/ClientCreateLocation.h"
 #include "online/OnlineServices.h"
 #include "support/CapturedLog.h"
 

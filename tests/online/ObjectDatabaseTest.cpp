@@ -1,6 +1,6 @@
 // The object database's settings, with its password taken only from a private file, and the
 // draining of fetched results.
-#include "online/ObjectDatabase.h"
+#include "online/locationservice/ObjectDatabase.h"
 #include "app/EventSystem.h"
 #include "core/DataImpl.h"
 #include "support/CapturedLog.h"
