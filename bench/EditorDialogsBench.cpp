@@ -7,7 +7,7 @@
 #include "editor/CFogDialog.h"
 #include "editor/DialogSystem.h"
 #include "environment/CWeatherSystemImpl.h"
-#include "game/DirectCameraControllerImpl.h"
+#include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/CameraSystem.h"
 #include "objects/GameObjectManager.h"
 #include "support/MasterCameraLink.h"

@@ -2,7 +2,7 @@
 // from the list, then each level file opened and read, as the screen does when
 // every row has been selected once.
 #include "core/XMLDocument.h"
-#include "game/LevelList.h"
+#include "game/level/LevelList.h"
 #include "screens/MapInfo.h"
 
 #include <benchmark/benchmark.h>

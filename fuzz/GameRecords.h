@@ -10,7 +10,7 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "app/EventSystem.h"
 #include "core/LanguageImpl.h"
-#include "game/TestImpl.h"
+#include "game/input/TestImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"

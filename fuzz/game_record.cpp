@@ -4,10 +4,10 @@
 #include "GameRecords.h"
 #include "ai/AITime.h"
 #include "app/EventData.h"
-#include "game/LoadSaveImpl.h"
-#include "game/RecordSystem.h"
-#include "game/StateReplay.h"
-#include "game/TestImpl.h"
+#include "game/level/LoadSaveImpl.h"
+#include "game/recording/RecordSystem.h"
+#include "game/states/StateReplay.h"
+#include "game/input/TestImpl.h"
 #include "online/messages/NetMessageFactory.h"
 
 #include <cstdint>

@@ -16,7 +16,7 @@
 #include "core/XMLDocument.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/Statistic.h"
-#include "game/AppQuestSystem.h"
+#include "game/quests/AppQuestSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/ObjectSubordinator.h"

@@ -13,7 +13,7 @@
 #include "core/FileIndex.h"
 #include "core/FolderRelations.h"
 #include "core/LanguageImpl.h"
-#include "game/LevelSettings.h"
+#include "game/level/LevelSettings.h"
 #include "gui/Console.h"
 #include "gui/IGuiApplication.h"
 #include "gui/Manager.h"

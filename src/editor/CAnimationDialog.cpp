@@ -9,7 +9,7 @@
 #include "editor/EditorSelection.h"
 #include "engine/animation/NiKfmAnimator.h"
 #include "engine/animation/NiKfmData.h"
-#include "game/DirectCameraControllerImpl.h"
+#include "game/camera/DirectCameraControllerImpl.h"
 #include "graphicobjects/GraphicObject.h"
 #include "graphics/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"

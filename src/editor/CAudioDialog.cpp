@@ -5,8 +5,8 @@
 #include "core/ErrorImpl.h"
 #include "editor/DialogFields.h"
 #include "editor/LocationFileLink.h"
-#include "game/LoadSaveImpl.h"
-#include "game/LocationState.h"
+#include "game/level/LoadSaveImpl.h"
+#include "game/states/LocationState.h"
 
 namespace {
 // The running game's location state and its level file, through the load

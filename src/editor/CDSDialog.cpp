@@ -15,7 +15,7 @@
 #include "editor/DSVariable.h"
 #include "editor/DialogFields.h"
 #include "editor/EditorSelection.h"
-#include "game/DirectCameraControllerImpl.h"
+#include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/CameraSystem.h"
 #include "graphics/LightSystem.h"
 #include "objects/GameObject.h"

@@ -3,7 +3,7 @@
 #include "buildmode/BuildSystemImpl.h"
 #include "core/StringConvert.h"
 #include "editor/DialogFields.h"
-#include "game/DirectCameraControllerImpl.h"
+#include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "graphics/CameraSystem.h"
 #include "objects/GameObjectManager.h"

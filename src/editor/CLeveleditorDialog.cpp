@@ -6,7 +6,7 @@
 #include "economy/EcoSimImpl.h"
 #include "economy/Statistic.h"
 #include "editor/DialogFields.h"
-#include "game/LevelSettings.h"
+#include "game/level/LevelSettings.h"
 #include "gui/Manager.h"
 #include "gui/MessageBoxW.h"
 #include "objects/GameObjectManager.h"

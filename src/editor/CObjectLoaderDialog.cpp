@@ -4,7 +4,7 @@
 #include "buildmode/BuildSystemImpl.h"
 #include "core/DataImpl.h"
 #include "editor/DialogList.h"
-#include "game/TestImpl.h"
+#include "game/input/TestImpl.h"
 #include "objects/DataRef.h"
 #include "screens/GuiGlossary.h"
 

@@ -8,7 +8,7 @@
 #include "environment/CExteriorAreaImpl.h"
 #include "environment/EnvironmentScenery.h"
 #include "environment/GroundSurfaceManager.h"
-#include "game/LoadSaveImpl.h"
+#include "game/level/LoadSaveImpl.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphics/MirrorWater.h"
 #include "gui/Manager.h"

@@ -4,7 +4,7 @@
 #include "core/FileExists.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "game/LevelSettings.h"
+#include "game/level/LevelSettings.h"
 #include "gui/Button.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"

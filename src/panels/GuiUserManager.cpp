@@ -6,7 +6,7 @@
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "game/UserManager.h"
+#include "game/users/UserManager.h"
 #include "gui/Button.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"

@@ -5,7 +5,7 @@
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"
 #include "game/Game.h"
-#include "game/UserManager.h"
+#include "game/users/UserManager.h"
 #include "gui/CursorIds.h"
 #include "gui/EditText.h"
 #include "gui/KeyCodes.h"

@@ -4,7 +4,7 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "game/Game.h"
-#include "game/UserManager.h"
+#include "game/users/UserManager.h"
 #include "gui/Button.h"
 #include "gui/CursorIds.h"
 #include "gui/KeyCodes.h"

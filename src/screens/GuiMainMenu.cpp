@@ -6,7 +6,7 @@
 #include "core/StringConvert.h"
 #include "core/UserFolders.h"
 #include "game/Game.h"
-#include "game/UserManager.h"
+#include "game/users/UserManager.h"
 #include "gui/LoadSave.h"
 #include "gui/Manager.h"
 #include "gui/Picture.h"

@@ -3,8 +3,8 @@
 #include "app/EventCallback.h"
 #include "app/EventSystem.h"
 #include "economy/Statistic.h"
-#include "game/LevelLists.h"
-#include "game/LevelSettings.h"
+#include "game/level/LevelLists.h"
+#include "game/level/LevelSettings.h"
 #include "screens/GuiMainMenu.h"
 #include "screens/SpinControlStartCredits.h"
 

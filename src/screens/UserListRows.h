@@ -4,7 +4,7 @@
 // its name. The user screens of the front end and of the game share it.
 
 #include "core/Strings.h"
-#include "game/UserManager.h"
+#include "game/users/UserManager.h"
 #include "gui/Component.h"
 
 namespace gui {

@@ -12,7 +12,7 @@
 #include "core/Singleton.h"
 #include "core/StringConvert.h"
 #include "game/Game.h"
-#include "game/TestImpl.h"
+#include "game/input/TestImpl.h"
 #include "gui/Button.h"
 #include "gui/LifeBar.h"
 #include "gui/Manager.h"

@@ -11,7 +11,7 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "economy/Customization.h"
-#include "game/ObjectAction.h"
+#include "game/input/ObjectAction.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
 #include "gui/Picture.h"

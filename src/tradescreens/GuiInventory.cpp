@@ -11,7 +11,7 @@
 #include "core/StringConvert.h"
 #include "core/SubstituteTextParameters.h"
 #include "economy/EcoSimImpl.h"
-#include "game/ObjectAction.h"
+#include "game/input/ObjectAction.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
 #include "gui/Picture.h"

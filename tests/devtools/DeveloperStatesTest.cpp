@@ -6,7 +6,7 @@
 #include "editor/DSManager.h"
 #include "editor/DialogSystem.h"
 #include "engine/main/object/NiMainLibrary.h"
-#include "game/FrameRateView.h"
+#include "game/input/developer/FrameRateView.h"
 #include "graphics/GuiGraphicSystem.h"
 #include "objects/GameObjectManager.h"
 #include "online/client/ClientConnectionManager.h"

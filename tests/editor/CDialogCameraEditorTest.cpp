@@ -1,7 +1,7 @@
 #include "editor/CDialogCameraEditor.h"
 #include "EditorDialogFixture.h"
 #include "editor/DialogFields.h"
-#include "game/DirectCameraControllerImpl.h"
+#include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "graphics/CameraSystem.h"
 #include "objects/GameObjectManager.h"

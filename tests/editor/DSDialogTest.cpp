@@ -3,7 +3,7 @@
 #include "editor/CDSDialog.h"
 #include "editor/DSLocationSettings.h"
 #include "editor/DSManager.h"
-#include "game/DirectCameraControllerImpl.h"
+#include "game/camera/DirectCameraControllerImpl.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 #include "platform/win32/MessageBox.h"

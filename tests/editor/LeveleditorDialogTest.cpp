@@ -2,7 +2,7 @@
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "editor/CLeveleditorDialog.h"
-#include "game/LevelSettings.h"
+#include "game/level/LevelSettings.h"
 #include "objects/Keywords.h"
 #include "platform/win32/MessageBox.h"
 

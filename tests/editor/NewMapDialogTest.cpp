@@ -4,7 +4,7 @@
 #include "environment/GroundSurfaceManager.h"
 #include "environment/GroundViewer.h"
 #include "environment/WaterSettings.h"
-#include "game/LoadSaveImpl.h"
+#include "game/level/LoadSaveImpl.h"
 #include "graphics/GraphicSystemImpl.h"
 #include "graphics/MirrorWater.h"
 #include "support/CapturedLog.h"

@@ -12,7 +12,7 @@
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
 #include "core/XMLDocument.h"
-#include "game/GameServices.h"
+#include "game/links/GameServices.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

@@ -1,13 +1,13 @@
 // The developer tools' world over the real services: the visitor controller's requests, the
 // way names, and the session recording of the application's role.
-#include "game/GameDeveloperWorld.h"
+#include "game/input/developer/GameDeveloperWorld.h"
 #include "ParkFileFixture.h"
 #include "actors/ActorController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/controllers/AIControllerPtr.h"
 #include "app/BaseApplication.h"
 #include "economy/WayManager.h"
-#include "game/GameNetRecording.h"
+#include "game/recording/GameNetRecording.h"
 #include "objects/Keywords.h"
 #include "online/transport/NetConnection.h"
 #include "online/recording/NetRecordWriter.h"

@@ -3,7 +3,7 @@
 #include "PanelFixture.h"
 #include "app/EventCallback.h"
 #include "app/EventSystem.h"
-#include "game/LevelSettings.h"
+#include "game/level/LevelSettings.h"
 #include "gui/Button.h"
 #include "gui/KeyCodes.h"
 #include "gui/LoadSave.h"

@@ -2,7 +2,7 @@
 #include "ScreenTestSupport.h"
 #include "core/StringConvert.h"
 #include "core/UserFolders.h"
-#include "game/StateTest.h"
+#include "game/states/StateTest.h"
 #include "gui/Button.h"
 #include "support/CapturedLog.h"
 

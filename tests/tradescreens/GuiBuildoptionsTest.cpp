@@ -6,7 +6,7 @@
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
-#include "game/ObjectAction.h"
+#include "game/input/ObjectAction.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "graphics/GraphicSystemImpl.h"
 #include "gui/Button.h"
