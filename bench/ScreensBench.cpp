@@ -3,7 +3,7 @@
 // every row has been selected once.
 #include "core/XMLDocument.h"
 #include "game/level/LevelList.h"
-#include "screens/MapInfo.h"
+#include "screens/maps/MapInfo.h"
 
 #include <benchmark/benchmark.h>
 

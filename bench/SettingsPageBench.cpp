@@ -8,7 +8,7 @@
 #include "app/Options.h"
 #include "gui/ScrollableContainer.h"
 #include "platform/win32/FileSystem.h"
-#include "screens/GuiSettings.h"
+#include "screens/settings/GuiSettings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "editor/DialogList.h"
 #include "game/input/TestImpl.h"
 #include "objects/DataRef.h"
-#include "screens/GuiGlossary.h"
+#include "screens/settings/GuiGlossary.h"
 
 #include <set>
 

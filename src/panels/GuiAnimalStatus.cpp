@@ -14,7 +14,7 @@
 #include "panels/GuiFrontMenu.h"
 #include "panels/PanelServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 GuiAnimalStatus& GUIANIMALSTATUS()
 {

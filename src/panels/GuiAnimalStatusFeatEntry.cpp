@@ -14,7 +14,7 @@
 #include "panels/PanelBars.h"
 #include "screens/GameIcons.h"
 #include "screens/GuiGlobals.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 namespace {
 

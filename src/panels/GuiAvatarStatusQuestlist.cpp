@@ -21,7 +21,7 @@
 #include "quest/QuestSystem.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 GuiAvatarStatusQuestlist& GUIAVATARSTATUSQUESTLIST()
 {

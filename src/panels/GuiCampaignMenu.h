@@ -4,7 +4,7 @@
 // opens. A started mission continues the player's saved game; others start
 // by a fresh copy with the chosen settings. Start credits are not offered.
 
-#include "screens/GuiBaseMapSelection.h"
+#include "screens/maps/GuiBaseMapSelection.h"
 #include "screens/ScreenSingleton.h"
 
 class GuiCampaignMenu final : public GuiBaseMapSelection

@@ -17,7 +17,7 @@
 #include "panels/GuiCommandTake.h"
 #include "panels/GuiCommandTalk.h"
 #include "panels/GuiPieMenu.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 using screens::FindRequired;
 

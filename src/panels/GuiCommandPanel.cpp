@@ -5,7 +5,7 @@
 #include "gui/Button.h"
 #include "gui/Manager.h"
 #include "panels/PanelTimer.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 GuiCommandPanel::GuiCommandPanel(std::u16string_view layer, const char* updateName)
     : GuiAppContainer(layer), m_updateName(updateName)

@@ -16,7 +16,7 @@
 #include "panels/GuiFrontMenu.h"
 #include "panels/StatisticWidgets.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <optional>
 #include <sstream>

@@ -13,10 +13,10 @@
 #include "panels/GameSessionLink.h"
 #include "panels/GuiFrontend.h"
 #include "panels/PanelServices.h"
-#include "screens/GuiSettings.h"
+#include "screens/settings/GuiSettings.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 namespace {
 

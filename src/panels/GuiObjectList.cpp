@@ -17,7 +17,7 @@
 #include "panels/GuiObjectListEntry.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <algorithm>
 #include <numeric>

@@ -14,7 +14,7 @@
 #include "panels/GuiObjectList.h"
 #include "panels/ObjectListSort.h"
 #include "screens/GameIcons.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 namespace {
 

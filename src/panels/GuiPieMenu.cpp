@@ -29,7 +29,7 @@
 #include "panels/GuiPieMenuStaffLayOff.h"
 #include "panels/GuiPieMenuStamp.h"
 #include "panels/GuiPieMenuUpgrade.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 using screens::FindRequired;
 

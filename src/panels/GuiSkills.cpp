@@ -19,7 +19,7 @@
 #include "panels/StatisticWidgets.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 namespace {
 

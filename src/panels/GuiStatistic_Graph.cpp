@@ -19,7 +19,7 @@
 #include "panels/StatisticTableColumns.h"
 #include "panels/StatisticWidgets.h"
 #include "screens/GuiGlobals.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <algorithm>
 #include <span>

@@ -14,7 +14,7 @@
 #include "panels/GuiGuestBookEntry.h"
 #include "panels/PanelBars.h"
 #include "screens/GuiGlobals.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "panels/StatisticRadioGroup.h"
 #include "panels/StatisticWidgets.h"
 #include "screens/GuiGlobals.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <algorithm>
 

@@ -15,9 +15,9 @@
 #include "gui/Text.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/GuiGlobals.h"
-#include "screens/GuiMainMenu.h"
-#include "screens/ScreenWidgets.h"
-#include "screens/UserListRows.h"
+#include "screens/frontend/GuiMainMenu.h"
+#include "screens/widgets/ScreenWidgets.h"
+#include "screens/frontend/UserListRows.h"
 
 using screens::FindRequired;
 

@@ -25,7 +25,7 @@
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <cctype>
 #include <charconv>

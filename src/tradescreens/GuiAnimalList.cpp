@@ -11,7 +11,7 @@
 #include "panels/GuiObjectListEntry.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/SaleListEntry.h"
 
 namespace {

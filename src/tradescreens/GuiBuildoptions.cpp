@@ -32,7 +32,7 @@
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/FindLayoutWidget.h"
 #include "tradescreens/GuiBuildoptionsSub.h"
 #include "tradescreens/ShowItemObject.h"

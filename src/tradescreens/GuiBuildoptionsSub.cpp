@@ -8,7 +8,7 @@
 #include "gui/Picture.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/BuildItemOrder.h"
 #include "tradescreens/FindLayoutWidget.h"
 #include "tradescreens/ShowItemObject.h"

@@ -7,7 +7,7 @@
 #include "panels/GameOrdersLink.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/GuiFacilityListEntry.h"
 
 namespace {

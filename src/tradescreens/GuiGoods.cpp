@@ -15,7 +15,7 @@
 #include "objects/Keywords.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/GuiGoodsEntry.h"
 
 #include <algorithm>

@@ -17,7 +17,7 @@
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/GuiNewsListEntry.h"
 
 #include <algorithm>

@@ -17,7 +17,7 @@
 #include "objects/GameObjectManager.h"
 #include "screens/GameIcons.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/GuiShopOpen.h"
 #include "tradescreens/ItemGridLayout.h"
 #include "tradescreens/ItemTextSection.h"

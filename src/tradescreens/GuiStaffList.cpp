@@ -5,7 +5,7 @@
 #include "objects/Keywords.h"
 #include "panels/CommandItemChecks.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/GuiStaffListEntry.h"
 
 GuiStaffList& GUISTAFFLIST()

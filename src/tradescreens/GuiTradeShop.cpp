@@ -12,7 +12,7 @@
 #include "panels/GuiRadarMap.h"
 #include "panels/PanelServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 namespace {
 

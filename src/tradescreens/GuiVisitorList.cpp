@@ -6,7 +6,7 @@
 #include "panels/CommandItemChecks.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/GuiVisitorListEntry.h"
 
 GuiVisitorList& GUIVISITORLIST()

@@ -11,7 +11,7 @@
 #include "gui/Radiobutton.h"
 #include "gui/Text.h"
 #include "panels/StatisticsLink.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <algorithm>
 #include <string>

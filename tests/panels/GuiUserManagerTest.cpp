@@ -1,6 +1,6 @@
 #include "panels/GuiUserManager.h"
 #include "gui/Button.h"
-#include "screens/GuiMainMenu.h"
+#include "screens/frontend/GuiMainMenu.h"
 #include "screens/ScreenTestSupport.h"
 
 #include <algorithm>

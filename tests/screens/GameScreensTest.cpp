@@ -14,8 +14,8 @@
 #include "gui/Picture.h"
 #include "gui/Text.h"
 #include "gui/TextEditDialog.h"
-#include "screens/GUILogin.h"
-#include "screens/GuiMainMenu.h"
+#include "screens/frontend/GUILogin.h"
+#include "screens/frontend/GuiMainMenu.h"
 
 #include <algorithm>
 #include <filesystem>

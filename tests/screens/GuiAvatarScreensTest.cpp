@@ -3,8 +3,8 @@
 #include "gui/Button.h"
 #include "gui/EditText.h"
 #include "gui/ScrollableContainer.h"
-#include "screens/GuiAvatarCreate.h"
-#include "screens/GuiAvatarSelection.h"
+#include "screens/frontend/GuiAvatarCreate.h"
+#include "screens/frontend/GuiAvatarSelection.h"
 
 #include <filesystem>
 

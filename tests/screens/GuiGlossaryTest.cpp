@@ -1,4 +1,4 @@
-#include "screens/GuiGlossary.h"
+#include "screens/settings/GuiGlossary.h"
 #include "ScreenTestSupport.h"
 #include "app/EventSystem.h"
 #include "graphics/ObjectPreview.h"

@@ -1,4 +1,4 @@
-#include "screens/GuiMainMenu.h"
+#include "screens/frontend/GuiMainMenu.h"
 #include "ScreenTestSupport.h"
 #include "core/StringConvert.h"
 #include "core/UserFolders.h"

@@ -1,4 +1,4 @@
-#include "screens/GuiSettings.h"
+#include "screens/settings/GuiSettings.h"
 #include "ScreenTestSupport.h"
 #include "app/Options.h"
 #include "app/SpecialFlags.h"

@@ -1,4 +1,4 @@
-#include "screens/MapInfo.h"
+#include "screens/maps/MapInfo.h"
 #include "LevelWriter.h"
 #include "Levels.h"
 #include "core/XMLDocument.h"

@@ -16,9 +16,9 @@
 #include "gui/ModalScript.h"
 #include "gui/Text.h"
 #include "gui/TextEditDialog.h"
-#include "screens/GuiGallery.h"
-#include "screens/GuiPictureView.h"
-#include "screens/GuiSettings.h"
+#include "screens/frontend/GuiGallery.h"
+#include "screens/frontend/GuiPictureView.h"
+#include "screens/settings/GuiSettings.h"
 #include "support/UserFolderTree.h"
 
 #include <array>

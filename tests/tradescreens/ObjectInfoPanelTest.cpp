@@ -16,7 +16,7 @@
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
 #include "screens/ScreenFixture.h"
-#include "screens/SpinControlUpdateFee.h"
+#include "screens/widgets/SpinControlUpdateFee.h"
 #include "support/FakeParkServices.h"
 #include "support/ShippedRecords.h"
 #include "tradescreens/GuiObjectInfo.h"
