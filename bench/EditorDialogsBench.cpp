@@ -3,8 +3,8 @@
 // (swatch, statistic and the write to the weather system), both on the
 // headless dialog stand-in.
 #include "core/StringConvert.h"
-#include "editor/CDialogCameraEditor.h"
-#include "editor/CFogDialog.h"
+#include "editor/level/CDialogCameraEditor.h"
+#include "editor/level/CFogDialog.h"
 #include "editor/DialogSystem.h"
 #include "environment/CWeatherSystemImpl.h"
 #include "game/camera/DirectCameraControllerImpl.h"

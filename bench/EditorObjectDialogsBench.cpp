@@ -4,7 +4,7 @@
 // the customizer's preview (render, read back, paint) on the GL renderer.
 
 #include "BenchDataRoot.h"
-#include "editor/CCustomizerDialog.h"
+#include "editor/objects/CCustomizerDialog.h"
 #include "editor/CDialog.h"
 #include "editor/DialogSystem.h"
 #include "graphics/CFocusSystemImpl.h"

@@ -2,7 +2,7 @@
 // the dialog for its target list again, as the object creation does, and the
 // requests are answered by one rebuild when the messages are read.
 #include "core/StringConvert.h"
-#include "editor/CWayEditorDialog.h"
+#include "editor/ways/CWayEditorDialog.h"
 #include "editor/DialogSystem.h"
 #include "objects/GameObjectManager.h"
 

@@ -64,7 +64,7 @@
 #include "economy/NoticeSystem.h"
 #include "economy/Statistic.h"
 #include "economy/WayManager.h"
-#include "editor/CCustomizerDialog.h"
+#include "editor/objects/CCustomizerDialog.h"
 #include "editor/DialogSystem.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/collision/NiCollisionLibrary.h"

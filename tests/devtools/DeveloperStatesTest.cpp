@@ -3,7 +3,7 @@
 // round-trip figures.
 #include "devtools/DeveloperStates.h"
 
-#include "editor/DSManager.h"
+#include "editor/ds/DSManager.h"
 #include "editor/DialogSystem.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "game/input/developer/FrameRateView.h"

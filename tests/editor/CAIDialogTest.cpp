@@ -1,4 +1,4 @@
-#include "editor/CAIDialog.h"
+#include "editor/level/CAIDialog.h"
 #include "EditorDialogFixture.h"
 #include "ai/AITime.h"
 #include "app/EventSystem.h"

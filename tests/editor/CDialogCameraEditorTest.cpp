@@ -1,4 +1,4 @@
-#include "editor/CDialogCameraEditor.h"
+#include "editor/level/CDialogCameraEditor.h"
 #include "EditorDialogFixture.h"
 #include "editor/DialogFields.h"
 #include "game/camera/DirectCameraControllerImpl.h"

@@ -1,4 +1,4 @@
-#include "editor/CPostProcessDialog.h"
+#include "editor/level/CPostProcessDialog.h"
 #include "EditorDialogFixture.h"
 #include "app/OptionTargets.h"
 #include "graphics/GraphicSettings.h"

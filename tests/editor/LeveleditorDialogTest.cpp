@@ -1,7 +1,7 @@
 #include "ObjectDialogFixture.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "editor/CLeveleditorDialog.h"
+#include "editor/level/CLeveleditorDialog.h"
 #include "game/level/LevelSettings.h"
 #include "objects/Keywords.h"
 #include "platform/win32/MessageBox.h"

@@ -1,4 +1,4 @@
-#include "editor/NewMapDialog.h"
+#include "editor/level/NewMapDialog.h"
 #include "EditorDialogFixture.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "environment/GroundSurfaceManager.h"
