@@ -2,7 +2,7 @@
 // container: time per save or load, and the file's size in bytes. The replay
 // of a recording of 10,000 object updates: recorded updates per second.
 #include "ai/AITime.h"
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"

@@ -8,7 +8,7 @@
 #include "BenchDataRoot.h"
 #include "LoopbackPair.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/JobManager.h"
+#include "app/events/JobManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"

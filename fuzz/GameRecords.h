@@ -8,7 +8,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/LanguageImpl.h"
 #include "game/input/TestImpl.h"
 #include "objects/GameObject.h"

@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 #include "GameRecords.h"
 #include "ai/AITime.h"
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/recording/RecordSystem.h"
 #include "game/states/StateReplay.h"

@@ -5,15 +5,15 @@
 // file, the application settings, the special flags, the frame clock and the
 // identity texts.
 
-#include "app/AppConfig.h"
-#include "app/ApplicationSettings.h"
+#include "app/window/AppConfig.h"
+#include "app/options/ApplicationSettings.h"
 #include "app/BaseApplication.h"
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "app/SaveOutcome.h"
-#include "app/SpecialFlags.h"
-#include "app/StartupConfig.h"
+#include "app/options/SpecialFlags.h"
+#include "app/options/StartupConfig.h"
 #include "app/StringStateMachine.h"
-#include "app/Window.h"
+#include "app/window/Window.h"
 #include "core/FileIndex.h"
 #include "core/Strings.h"
 #include "engine/main/object/NiRefPtr.h"

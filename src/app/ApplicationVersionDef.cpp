@@ -2,7 +2,7 @@
 // add-on folders, start state and the user-data folders.
 #include "app/Application.h"
 
-#include "app/DisplaySettings.h"
+#include "app/window/DisplaySettings.h"
 #include "app/FrameServices.h"
 #include "core/ErrorImpl.h"
 #include "core/FileAccess.h"

@@ -7,8 +7,8 @@
 #include "game/Game.h"
 
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "audio/AudioSystem.h"
 #include "core/Profiler.h"
 #include "engine/main/math/NiColor.h"

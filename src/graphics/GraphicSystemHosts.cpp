@@ -2,7 +2,7 @@
 // system, and its frame timer.
 #include "graphics/GraphicSystemImpl.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "engine/main/scene/NiRayPicker.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/BillboardSystem.h"

@@ -6,7 +6,7 @@
 #include "graphics/GraphicSystemImpl.h"
 
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "engine/main/extradata/NiIntegerExtraData.h"
 #include "engine/main/geometry/NiLines.h"
 #include "engine/main/properties/NiVertexColorProperty.h"

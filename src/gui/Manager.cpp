@@ -1,8 +1,8 @@
 #include "gui/Manager.h"
 
-#include "app/EventCallback.h"
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "app/FrameServices.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"

@@ -1,6 +1,6 @@
 #include "panels/GuiAnimalStatusFeat.h"
 
-#include "app/EventCallback.h"
+#include "app/events/EventCallback.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "gui/Button.h"

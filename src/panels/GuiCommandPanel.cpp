@@ -1,6 +1,6 @@
 #include "panels/GuiCommandPanel.h"
 
-#include "app/EventCallback.h"
+#include "app/events/EventCallback.h"
 #include "core/StringConvert.h"
 #include "gui/Button.h"
 #include "gui/Manager.h"

@@ -1,7 +1,7 @@
 #include "panels/GuiFrontMenu.h"
 
-#include "app/EventSystem.h"
-#include "app/ShownTimer.h"
+#include "app/events/EventSystem.h"
+#include "app/events/ShownTimer.h"
 #include "core/StringConvert.h"
 #include "economy/Statistic.h"
 #include "gui/Button.h"

@@ -4,7 +4,7 @@
 #include "ai/services/FormatMessageText.h"
 #include "ai/services/NoticeData.h"
 #include "ai/services/ParkServices.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "app/FrameServices.h"
 #include "core/PathHelpers.h"
 #include "gui/Button.h"

@@ -1,6 +1,6 @@
 #include "panels/GuiStatistics.h"
 
-#include "app/EventCallback.h"
+#include "app/events/EventCallback.h"
 #include "app/FrameServices.h"
 #include "economy/Statistic.h"
 #include "gui/Button.h"

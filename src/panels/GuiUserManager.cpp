@@ -1,8 +1,8 @@
 #include "panels/GuiUserManager.h"
 
 #include "app/Application.h"
-#include "app/DisplaySettings.h"
-#include "app/Options.h"
+#include "app/window/DisplaySettings.h"
+#include "app/options/Options.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"

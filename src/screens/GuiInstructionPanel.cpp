@@ -2,9 +2,9 @@
 
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/ParkServices.h"
-#include "app/EventCallback.h"
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "core/LanguageImpl.h"
 #include "game/quests/QuestPtr.h"
 #include "game/users/UserManager.h"

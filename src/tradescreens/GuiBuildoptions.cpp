@@ -1,9 +1,9 @@
 #include "tradescreens/GuiBuildoptions.h"
 
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
-#include "app/ShownTimer.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
+#include "app/events/ShownTimer.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CBuildToolsImpl.h"

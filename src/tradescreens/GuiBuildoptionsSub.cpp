@@ -1,6 +1,6 @@
 #include "tradescreens/GuiBuildoptionsSub.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "buildmode/BuildModeServices.h"
 #include "core/ErrorImpl.h"
 #include "gui/GuiKinds.h"

@@ -3,7 +3,7 @@
 #include "actors/ObjectEvaluations.h"
 #include "ai/services/ItemTableLink.h"
 #include "ai/services/ParkServices.h"
-#include "app/EventCallback.h"
+#include "app/events/EventCallback.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "gui/Button.h"

@@ -1,8 +1,8 @@
 #include "tradescreens/GuiNewsList.h"
 
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
-#include "app/ShownTimer.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
+#include "app/events/ShownTimer.h"
 #include "core/LanguageImpl.h"
 #include "economy/MessageSystem.h"
 #include "gui/Button.h"

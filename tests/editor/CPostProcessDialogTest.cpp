@@ -1,6 +1,6 @@
 #include "editor/level/CPostProcessDialog.h"
 #include "EditorDialogFixture.h"
-#include "app/OptionTargets.h"
+#include "app/options/OptionTargets.h"
 #include "graphics/GraphicSettings.h"
 #include "graphics/GraphicSystemImpl.h"
 #include "graphics/PostProcessingService.h"

@@ -1,5 +1,5 @@
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "game/camera/CameraControlLink.h"
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "game/input/GamePicking.h"

@@ -1,5 +1,5 @@
 #include "StateTestSupport.h"
-#include "app/Options.h"
+#include "app/options/Options.h"
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "game/states/StateMusicList.h"
 #include "objects/Keywords.h"

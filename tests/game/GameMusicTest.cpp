@@ -4,7 +4,7 @@
 #include "game/input/developer/GameMusic.h"
 
 #include "SoundWriter.h"
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "audio/AudioDevice.h"
 #include "audio/AudioSystem.h"
 #include "core/Singleton.h"

@@ -2,7 +2,7 @@
 // alone, and the icons count as available only when the device offers them.
 #include "game/links/GameScene.h"
 
-#include "app/OptionTargets.h"
+#include "app/options/OptionTargets.h"
 #include "graphics/GraphicSettings.h"
 
 #include <gtest/gtest.h>

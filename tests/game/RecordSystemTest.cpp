@@ -5,7 +5,7 @@
 #include "ParkFileFixture.h"
 #include "ai/AITime.h"
 #include "ai/services/ParkServices.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/XMLDocument.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/states/StateReplay.h"

@@ -2,8 +2,8 @@
 
 #include "GameStateObjects.h"
 #include "ai/AITime.h"
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
 #include "app/FrameServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/MTRand.h"

@@ -6,7 +6,7 @@
 #include "GameStateObjects.h"
 #include "StateJournal.h"
 #include "UserFixture.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "app/FrameServices.h"
 #include "core/StringConvert.h"
 #include "game/Game.h"

@@ -6,7 +6,7 @@
 #include "graphics/CFocusSystemImpl.h"
 
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "core/Singleton.h"
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/object/NiMainLibrary.h"

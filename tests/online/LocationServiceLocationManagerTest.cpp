@@ -2,7 +2,7 @@
 // may change (their own objects, avatar and the avatar's parts) with every refusal logged.
 #include "online/locationservice/LocationServiceLocationManager.h"
 #include "PackingFixture.h"
-#include "app/JobManager.h"
+#include "app/events/JobManager.h"
 #include "objects/Keywords.h"
 #include "online/transport/BitStream.h"
 #include "online/messages/client/ClientCreateLocationFinished.h"

@@ -1,7 +1,7 @@
 // The transport over 127.0.0.1: a host (location service with its login service) and clients
 // in one process, polled in turn with bounded loops.
 #include "TestAccounts.h"
-#include "app/JobManager.h"
+#include "app/events/JobManager.h"
 #include "objects/GameObjectManager.h"
 #include "online/chat/ChatSession.h"
 #include "online/client/ClientConnectionManager.h"

@@ -7,7 +7,7 @@
 // host, logs in as A and builds the location from what arrives.
 #include "RecordingOnlineLinks.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/JobManager.h"
+#include "app/events/JobManager.h"
 #include "core/DataImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

@@ -1,6 +1,6 @@
 #include "ObjectiveFixture.h"
 #include "ai/services/ObjectiveEvent.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "quest/ActorChangeLocation.h"
 #include "quest/Countdown.h"
 #include "quest/DepositReached.h"

@@ -1,5 +1,5 @@
 #include "ScreenTestSupport.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "gui/Button.h"
 #include "gui/EditText.h"
 #include "gui/ScrollableContainer.h"

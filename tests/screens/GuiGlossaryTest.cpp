@@ -1,6 +1,6 @@
 #include "screens/settings/GuiGlossary.h"
 #include "ScreenTestSupport.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "graphics/ObjectPreview.h"
 #include "gui/Button.h"
 #include "gui/KeyCodes.h"

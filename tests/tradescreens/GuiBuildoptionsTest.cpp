@@ -2,7 +2,7 @@
 
 #include "ai/terrain/TerrainImpl.h"
 #include "app/AppTestSupport.h"
-#include "app/SpecialFlags.h"
+#include "app/options/SpecialFlags.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/TerraformSystem.h"

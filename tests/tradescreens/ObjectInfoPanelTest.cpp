@@ -2,7 +2,7 @@
 
 #include "ai/AISystemImpl.h"
 #include "ai/codes/NeedCodes.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "buildmode/BuildModeServices.h"
 #include "controllers/AppAI.h"
 #include "gui/Button.h"

@@ -2,9 +2,9 @@
 
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventCallback.h"
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/IniFile.h"
 #include "core/StringConvert.h"

@@ -1,7 +1,7 @@
 #include "editor/level/CAIDialog.h"
 
 #include "ai/AITime.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/StringConvert.h"
 #include "editor/DialogFields.h"
 

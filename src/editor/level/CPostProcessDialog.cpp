@@ -1,6 +1,6 @@
 #include "editor/level/CPostProcessDialog.h"
 
-#include "app/OptionTargets.h"
+#include "app/options/OptionTargets.h"
 #include "editor/DialogFields.h"
 #include "graphics/GraphicSettings.h"
 #include "graphics/GraphicSystemImpl.h"

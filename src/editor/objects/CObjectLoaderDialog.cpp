@@ -1,6 +1,6 @@
 #include "editor/objects/CObjectLoaderDialog.h"
 
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/DataImpl.h"
 #include "editor/DialogList.h"

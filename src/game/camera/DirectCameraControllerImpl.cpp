@@ -2,9 +2,9 @@
 
 #include "actors/ActorModes.h"
 #include "app/Application.h"
-#include "app/EventCallback.h"
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "game/camera/CameraControlLink.h"
 #include "objects/Config.h"
 #include "objects/GameObjectManager.h"

@@ -2,8 +2,8 @@
 
 #include "ai/services/FocusSystem.h"
 #include "ai/services/ParkServices.h"
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
 #include "game/Game.h"
 #include "game/links/GameServices.h"
 #include "game/input/InputGuiLink.h"

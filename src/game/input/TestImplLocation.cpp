@@ -4,7 +4,7 @@
 
 #include "ai/services/ParkServices.h"
 #include "ai/services/QuestSystemLink.h"
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "core/DirectoryWalk.h"
 #include "core/FileExists.h"
 #include "core/LanguageImpl.h"

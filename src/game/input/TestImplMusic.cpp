@@ -1,6 +1,6 @@
 // The music actions: stopping the music and playing the next title.
 
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "game/links/GameServices.h"
 #include "game/input/developer/MusicLink.h"
 #include "game/input/TestImpl.h"

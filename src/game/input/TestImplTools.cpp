@@ -7,7 +7,7 @@
 #include "ai/services/InventoryLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/MTRand.h"

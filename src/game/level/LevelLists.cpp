@@ -1,7 +1,7 @@
 #include "game/level/LevelLists.h"
 
 #include "app/Application.h"
-#include "app/SpecialFlags.h"
+#include "app/options/SpecialFlags.h"
 #include "core/DirectoryWalk.h"
 #include "core/ErrorImpl.h"
 #include "core/FileAccess.h"

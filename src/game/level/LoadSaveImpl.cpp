@@ -7,7 +7,7 @@
 #include "ai/services/LocationSection.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/TerrainSectionLink.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"

@@ -1,6 +1,6 @@
 #include "game/links/BuildModeGraphics.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "engine/main/scene/NiCamera.h"
 #include "environment/GroundViewer.h"
 #include "game/input/GamePicking.h"

@@ -1,7 +1,7 @@
 #include "game/links/GameScene.h"
 
-#include "app/EventSystem.h"
-#include "app/OptionTargets.h"
+#include "app/events/EventSystem.h"
+#include "app/options/OptionTargets.h"
 #include "graphicobjects/IndicationSystem.h"
 #include "graphics/CameraSystem.h"
 #include "graphics/GraphicSettings.h"

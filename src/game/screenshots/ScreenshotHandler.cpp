@@ -3,7 +3,7 @@
 #include "ai/AITime.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/Application.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "audio/AudioSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/PathHelpers.h"

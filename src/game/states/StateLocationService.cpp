@@ -1,8 +1,8 @@
 #include "game/states/StateLocationService.h"
 
 #include "app/Application.h"
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
 #include "app/FrameServices.h"
 #include "core/ErrorImpl.h"
 #include "core/FileExists.h"

@@ -1,7 +1,7 @@
 #include "game/states/StateMainMenu.h"
 
 #include "app/Application.h"
-#include "app/Options.h"
+#include "app/options/Options.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "game/links/GameAudioLink.h"

@@ -1,7 +1,7 @@
 #include "game/users/UserManager.h"
 
 #include "app/Application.h"
-#include "app/SpecialFlags.h"
+#include "app/options/SpecialFlags.h"
 #include "core/ApplicationFlags.h"
 #include "core/DirectoryWalk.h"
 #include "core/ErrorImpl.h"

@@ -7,7 +7,7 @@
 // The password stays only until the host's salt and count arrive (ClientLogin); what the login
 // held is wiped when it ends and at Shutdown.
 
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "core/Singleton.h"
 #include "online/client/ClientConnectionManagerLink.h"
 #include "online/login/ClientLogin.h"

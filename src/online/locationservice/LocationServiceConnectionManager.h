@@ -3,7 +3,7 @@
 // create functions of the messages clients send it, the settings naming this location and the
 // object service, and announcing and withdrawing the location at the object service.
 
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 

@@ -1,7 +1,7 @@
 #include "online/locationservice/ObjectDatabase.h"
 
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "online/SettingsRecord.h"

@@ -5,7 +5,7 @@
 // part of this program. The password is a secret: it is read only from a settings file that
 // neither the group nor others may read, and is never logged.
 
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "core/SecretString.h"
 #include "core/Strings.h"
 

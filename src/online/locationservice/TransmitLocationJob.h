@@ -4,7 +4,7 @@
 // service: each run sends up to 32 cells and 20 objects, and the last run the finishing
 // message.
 
-#include "app/Job.h"
+#include "app/events/Job.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "screens/frontend/GuiAvatarCreate.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"

@@ -1,7 +1,7 @@
 #include "screens/maps/GuiMapSelection.h"
 
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
 #include "economy/Statistic.h"
 #include "game/level/LevelLists.h"
 #include "game/level/LevelSettings.h"

@@ -1,7 +1,7 @@
 #include "screens/settings/GuiColorSetting.h"
 
-#include "app/DisplaySettings.h"
-#include "app/Options.h"
+#include "app/window/DisplaySettings.h"
+#include "app/options/Options.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/ScrollBar.h"

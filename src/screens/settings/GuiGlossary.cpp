@@ -1,7 +1,7 @@
 #include "screens/settings/GuiGlossary.h"
 
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/TextEntry.h"

@@ -1,7 +1,7 @@
 #include "screens/settings/GuiSettings.h"
 
 #include "app/Application.h"
-#include "app/Options.h"
+#include "app/options/Options.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"

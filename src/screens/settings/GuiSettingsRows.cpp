@@ -3,7 +3,7 @@
 // writes the player's choice into the option and applies it at once.
 
 #include "app/Application.h"
-#include "app/Options.h"
+#include "app/options/Options.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "gui/Button.h"

@@ -3,7 +3,7 @@
 // above the frame: the adapter's display modes, the system check, the audio
 // folders and the graphics settings.
 
-#include "app/AppConfig.h"
+#include "app/window/AppConfig.h"
 #include "core/Strings.h"
 
 #include <cstdint>

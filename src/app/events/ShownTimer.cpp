@@ -1,6 +1,6 @@
-#include "app/ShownTimer.h"
+#include "app/events/ShownTimer.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/Singleton.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 
 #include "core/ErrorImpl.h"
 #include "core/ProfileScope.h"

@@ -2,7 +2,7 @@
 // Callback objects of the event system: they receive the event record and
 // answer whether they handled it, which ends that event's dispatch.
 
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 
 class EventCallback
 {

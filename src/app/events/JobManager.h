@@ -3,8 +3,8 @@
 // the timer callback "JobManager::Update". The manager owns a queued job and
 // deletes it when it is done.
 
-#include "app/EventData.h"
-#include "app/Job.h"
+#include "app/events/EventData.h"
+#include "app/events/Job.h"
 #include "core/Singleton.h"
 
 #include <list>

@@ -1,4 +1,4 @@
-#include "app/VariationSets.h"
+#include "app/options/VariationSets.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "app/JobManager.h"
+#include "app/events/JobManager.h"
 
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
 
 bool JobManager::Initialize()
 {

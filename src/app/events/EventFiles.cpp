@@ -1,7 +1,7 @@
-#include "app/EventFiles.h"
+#include "app/events/EventFiles.h"
 
-#include "app/ApplicationSettings.h"
-#include "app/EventSystem.h"
+#include "app/options/ApplicationSettings.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "platform/win32/FileSystem.h"
 

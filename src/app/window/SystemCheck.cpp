@@ -1,7 +1,7 @@
-#include "app/SystemCheck.h"
+#include "app/window/SystemCheck.h"
 
 #include "app/Application.h"
-#include "app/Options.h"
+#include "app/options/Options.h"
 #include "core/ErrorImpl.h"
 #include "engine/renderer/NiDX9SystemInfo.h"
 

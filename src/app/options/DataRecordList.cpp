@@ -1,4 +1,4 @@
-#include "app/DataRecordList.h"
+#include "app/options/DataRecordList.h"
 
 #include "core/DataImpl.h"
 #include "core/StringConvert.h"

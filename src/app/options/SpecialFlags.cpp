@@ -1,4 +1,4 @@
-#include "app/SpecialFlags.h"
+#include "app/options/SpecialFlags.h"
 
 #include "core/ErrorImpl.h"
 #include "core/IniFile.h"

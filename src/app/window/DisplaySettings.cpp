@@ -1,4 +1,4 @@
-#include "app/DisplaySettings.h"
+#include "app/window/DisplaySettings.h"
 
 #include "core/StringConvert.h"
 

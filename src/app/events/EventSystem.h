@@ -5,8 +5,8 @@
 // Every processed event can be written to a recording and a text log, and a
 // recording can take the place of the live input.
 
-#include "app/EventCallback.h"
-#include "app/EventData.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventData.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "app/AppConfig.h"
+#include "app/window/AppConfig.h"
 
 #include "app/FrameServices.h"
 #include "core/ErrorImpl.h"

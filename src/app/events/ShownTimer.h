@@ -3,7 +3,7 @@
 // it is shown and removes when it is hidden, under one fixed name; it is
 // removed with its owner at the latest.
 
-#include "app/EventCallback.h"
+#include "app/events/EventCallback.h"
 
 #include <cstdint>
 #include <memory>

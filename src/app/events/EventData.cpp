@@ -1,4 +1,4 @@
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "app/Window.h"
+#include "app/window/Window.h"
 
 #include "app/Application.h"
-#include "app/CVideoSystem.h"
-#include "app/EventSystem.h"
+#include "app/window/CVideoSystem.h"
+#include "app/events/EventSystem.h"
 #include "app/FrameServices.h"
 #include "platform/win32/FileSystem.h"
 

@@ -1,6 +1,6 @@
-#include "app/DirectInputSystemImpl.h"
+#include "app/events/DirectInputSystemImpl.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "engine/input/NiDI8Access.h"
 #include "engine/input/NiDI8InputSystem.h"
 #include "engine/input/NiInputErrors.h"

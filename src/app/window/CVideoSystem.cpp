@@ -1,4 +1,4 @@
-#include "app/CVideoSystem.h"
+#include "app/window/CVideoSystem.h"
 
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
