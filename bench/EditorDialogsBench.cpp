@@ -3,9 +3,9 @@
 // (swatch, statistic and the write to the weather system), both on the
 // headless dialog stand-in.
 #include "core/StringConvert.h"
+#include "editor/DialogSystem.h"
 #include "editor/level/CDialogCameraEditor.h"
 #include "editor/level/CFogDialog.h"
-#include "editor/DialogSystem.h"
 #include "environment/CWeatherSystemImpl.h"
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/CameraSystem.h"

@@ -4,9 +4,9 @@
 // the customizer's preview (render, read back, paint) on the GL renderer.
 
 #include "BenchDataRoot.h"
-#include "editor/objects/CCustomizerDialog.h"
 #include "editor/CDialog.h"
 #include "editor/DialogSystem.h"
+#include "editor/objects/CCustomizerDialog.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Multiselection.h"

@@ -4,8 +4,8 @@
 // fills, applies, commits and reverts every option.
 #include "FuzzApplication.h"
 #include "FuzzSupport.h"
-#include "app/events/EventSystem.h"
 #include "app/FrameServices.h"
+#include "app/events/EventSystem.h"
 #include "app/options/Options.h"
 #include "app/options/StartupConfig.h"
 #include "core/LanguageImpl.h"

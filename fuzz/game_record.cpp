@@ -4,10 +4,10 @@
 #include "GameRecords.h"
 #include "ai/AITime.h"
 #include "app/events/EventData.h"
+#include "game/input/TestImpl.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/recording/RecordSystem.h"
 #include "game/states/StateReplay.h"
-#include "game/input/TestImpl.h"
 #include "online/messages/NetMessageFactory.h"
 
 #include <cstdint>

@@ -9,8 +9,8 @@
 #include "online/chat/ChatFrame.h"
 #include "online/login/LoginProof.h"
 #include "online/login/LoginServiceLoginRequest.h"
-#include "online/transport/NetFrame.h"
 #include "online/messages/NetMessageFactory.h"
+#include "online/transport/NetFrame.h"
 #include "online/transport/NetStream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

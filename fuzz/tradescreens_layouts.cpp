@@ -5,8 +5,8 @@
 // and hide.
 #include "FuzzSupport.h"
 #include "ai/services/ParkServices.h"
-#include "app/events/EventSystem.h"
 #include "app/FrameServices.h"
+#include "app/events/EventSystem.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/DataImpl.h"

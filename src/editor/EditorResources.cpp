@@ -1,14 +1,14 @@
 #include "editor/EditorResources.h"
 
+#include "editor/CDialogOpener.h"
+#include "editor/DialogSystem.h"
 #include "editor/level/CAIDialog.h"
 #include "editor/level/CAudioDialog.h"
 #include "editor/level/CDialogCameraEditor.h"
-#include "editor/CDialogOpener.h"
 #include "editor/level/CFogDialog.h"
 #include "editor/level/CPostProcessDialog.h"
 #include "editor/level/CWaterDialog.h"
 #include "editor/level/CurveCalculatorDialog.h"
-#include "editor/DialogSystem.h"
 #include "editor/level/NewMapDialog.h"
 
 #include <array>

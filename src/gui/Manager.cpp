@@ -1,9 +1,9 @@
 #include "gui/Manager.h"
 
+#include "app/FrameServices.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventData.h"
 #include "app/events/EventSystem.h"
-#include "app/FrameServices.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "graphics/GuiGraphics.h"

@@ -13,9 +13,9 @@
 #include "panels/GameSessionLink.h"
 #include "panels/GuiFrontend.h"
 #include "panels/PanelServices.h"
-#include "screens/settings/GuiSettings.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
+#include "screens/settings/GuiSettings.h"
 #include "screens/widgets/ScreenWidgets.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "ai/services/FocusSystem.h"
 #include "ai/services/ParkServices.h"
+#include "app/FrameServices.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
-#include "app/FrameServices.h"
 #include "app/events/ShownTimer.h"
 #include "core/StringConvert.h"
 #include "gui/Button.h"

@@ -1,8 +1,8 @@
 #include "panels/GuiUserManager.h"
 
 #include "app/Application.h"
-#include "app/window/DisplaySettings.h"
 #include "app/options/Options.h"
+#include "app/window/DisplaySettings.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
@@ -16,8 +16,8 @@
 #include "parkdata/AppGameObject.h"
 #include "screens/GuiGlobals.h"
 #include "screens/frontend/GuiMainMenu.h"
-#include "screens/widgets/ScreenWidgets.h"
 #include "screens/frontend/UserListRows.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 using screens::FindRequired;
 

@@ -7,12 +7,12 @@
 #include "gui/LoadBar.h"
 #include "gui/Manager.h"
 #include "gui/MessageBoxW.h"
+#include "screens/GuiNotice.h"
+#include "screens/ScreenServices.h"
 #include "screens/frontend/GuiAvatarCreate.h"
 #include "screens/frontend/GuiCredits.h"
 #include "screens/frontend/GuiMainMenu.h"
-#include "screens/GuiNotice.h"
 #include "screens/frontend/GuiStartup.h"
-#include "screens/ScreenServices.h"
 
 #include <algorithm>
 

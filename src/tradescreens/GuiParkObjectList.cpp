@@ -2,8 +2,8 @@
 
 #include "ai/services/GuiManager.h"
 #include "ai/services/ParkServices.h"
-#include "game/links/GameServices.h"
 #include "game/input/ObjectSelectionLink.h"
+#include "game/links/GameServices.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/CommandItemChecks.h"

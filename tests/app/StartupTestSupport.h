@@ -5,10 +5,10 @@
 
 #include "AppTestSupport.h"
 #include "WorkingFolder.h"
-#include "app/options/DataRecordList.h"
 #include "app/events/DirectInputSystemImpl.h"
 #include "app/events/EventSystem.h"
 #include "app/events/InputSystemImpl.h"
+#include "app/options/DataRecordList.h"
 #include "app/options/Options.h"
 #include "core/DataImpl.h"
 #include "core/LanguageImpl.h"

@@ -3,8 +3,8 @@
 // round-trip figures.
 #include "devtools/DeveloperStates.h"
 
-#include "editor/ds/DSManager.h"
 #include "editor/DialogSystem.h"
+#include "editor/ds/DSManager.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "game/input/developer/FrameRateView.h"
 #include "graphics/GuiGraphicSystem.h"

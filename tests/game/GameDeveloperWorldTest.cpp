@@ -9,9 +9,9 @@
 #include "economy/WayManager.h"
 #include "game/recording/GameNetRecording.h"
 #include "objects/Keywords.h"
-#include "online/transport/NetConnection.h"
-#include "online/recording/NetRecordWriter.h"
 #include "online/messages/NetworkPing.h"
+#include "online/recording/NetRecordWriter.h"
+#include "online/transport/NetConnection.h"
 
 #include <gtest/gtest.h>
 

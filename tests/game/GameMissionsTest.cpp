@@ -2,9 +2,9 @@
 #include "UserFixture.h"
 
 #include "core/XMLDocument.h"
-#include "game/quests/GameMissions.h"
-#include "game/links/GameServices.h"
 #include "game/level/LoadSaveImpl.h"
+#include "game/links/GameServices.h"
+#include "game/quests/GameMissions.h"
 #include "game/states/StateMainMenu.h"
 #include "quest/NextMission.h"
 #include "quest/QuestFactory.h"

@@ -10,8 +10,8 @@
 #include "game/level/LoadSaveImpl.h"
 #include "game/states/StateReplay.h"
 #include "objects/Keywords.h"
-#include "online/transport/NetDataType.h"
 #include "online/messages/NetMessageFactory.h"
+#include "online/transport/NetDataType.h"
 
 #include <filesystem>
 

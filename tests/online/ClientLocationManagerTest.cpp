@@ -10,6 +10,7 @@
 #include "ai/AISystemImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "objects/Keywords.h"
+#include "online/OnlineServices.h"
 #include "online/client/ClientConnectionManager.h"
 #include "online/messages/client/ClientCreateLocation.h"
 #include "online/messages/client/ClientCreateLocationFinished.h"
@@ -21,9 +22,8 @@
 #include "online/messages/client/ClientUpdateLocationObject.h"
 #include "online/messages/client/ClientUpdateLocationWater.h"
 #include "online/messages/locationservice/LocationServiceDestroyObject.h"
-#include "online/transport/NetStream.h"
 #include "online/messages/objectservice/ObjectServiceLeaveLocation.h"
-#include "online/OnlineServices.h"
+#include "online/transport/NetStream.h"
 #include "support/FakeParkServices.h"
 
 #include <algorithm>

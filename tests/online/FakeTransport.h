@@ -3,10 +3,10 @@
 // delivers messages a test queues, so a manager can be driven without sockets.
 #include "WireBytes.h"
 #include "online/login/LoginServiceLoginRequest.h"
-#include "online/transport/MessageTransport.h"
-#include "online/transport/NetConnection.h"
 #include "online/messages/NetMessage.h"
 #include "online/messages/NetMessageFactory.h"
+#include "online/transport/MessageTransport.h"
+#include "online/transport/NetConnection.h"
 
 #include <functional>
 #include <memory>

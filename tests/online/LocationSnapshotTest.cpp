@@ -4,8 +4,8 @@
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "online/messages/client/ClientCreateLocation.h"
 #include "online/OnlineServices.h"
+#include "online/messages/client/ClientCreateLocation.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>

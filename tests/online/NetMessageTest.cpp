@@ -1,7 +1,7 @@
 // Message headers, the object-service bodies and the dump text.
 #include "WireBytes.h"
-#include "online/messages/client/ClientNetMessage.h"
 #include "online/messages/NetworkPing.h"
+#include "online/messages/client/ClientNetMessage.h"
 #include "online/messages/objectservice/ObjectServiceConnectLocationService.h"
 #include "online/messages/objectservice/ObjectServiceDisconnectLocationService.h"
 #include "online/messages/objectservice/ObjectServiceEnterLocation.h"

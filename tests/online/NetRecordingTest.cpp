@@ -1,12 +1,12 @@
 // Recording a connection's received messages and replaying them in place of the peers.
 #include "FakeTransport.h"
-#include "online/messages/client/ClientLoginData.h"
-#include "online/transport/LittleEndian.h"
-#include "online/transport/NetConnection.h"
 #include "online/messages/NetMessageFactory.h"
-#include "online/recording/NetRecordEntry.h"
 #include "online/messages/NetworkConnectionLost.h"
 #include "online/messages/NetworkPing.h"
+#include "online/messages/client/ClientLoginData.h"
+#include "online/recording/NetRecordEntry.h"
+#include "online/transport/LittleEndian.h"
+#include "online/transport/NetConnection.h"
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 

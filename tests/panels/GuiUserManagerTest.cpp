@@ -1,7 +1,7 @@
 #include "panels/GuiUserManager.h"
 #include "gui/Button.h"
-#include "screens/frontend/GuiMainMenu.h"
 #include "screens/ScreenTestSupport.h"
+#include "screens/frontend/GuiMainMenu.h"
 
 #include <algorithm>
 #include <functional>

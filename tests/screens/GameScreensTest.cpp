@@ -4,8 +4,8 @@
 
 #include "engine/main/texture/NiSourceTexture.h"
 #include "game/Game.h"
-#include "game/links/GameServices.h"
 #include "game/level/LoadSaveImpl.h"
+#include "game/links/GameServices.h"
 #include "gui/Button.h"
 #include "gui/EditText.h"
 #include "gui/GuiTextureView.h"

@@ -1,6 +1,6 @@
 #include "screens/GuiAppObjectBrowser.h"
-#include "game/links/GameServices.h"
 #include "game/input/ObjectSelectionLink.h"
+#include "game/links/GameServices.h"
 #include "objects/GameObjectManager.h"
 #include "screens/DeveloperBrowserLink.h"
 #include "screens/ScreenServices.h"

@@ -6,8 +6,8 @@
 #include "game/level/LevelLists.h"
 #include "gui/Button.h"
 #include "gui/Picture.h"
-#include "screens/maps/GuiBaseMapSelection.h"
 #include "screens/frontend/GuiMainMenu.h"
+#include "screens/maps/GuiBaseMapSelection.h"
 
 #include <filesystem>
 #include <fstream>

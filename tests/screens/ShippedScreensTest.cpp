@@ -1,7 +1,7 @@
 #include "ScreenFixture.h"
-#include "screens/frontend/CreditsText.h"
 #include "screens/GUIChat.h"
 #include "screens/GuiInstructionPanel.h"
+#include "screens/frontend/CreditsText.h"
 #include "screens/frontend/GuiStartup.h"
 #include "support/ShippedRecords.h"
 

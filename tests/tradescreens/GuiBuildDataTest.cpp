@@ -1,7 +1,7 @@
 #include "tradescreens/GuiBuildData.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "game/level/LevelSettings.h"
 #include "game/input/ObjectAction.h"
+#include "game/level/LevelSettings.h"
 #include "objects/GameObjectManager.h"
 #include "platform/win32/Utf.h"
 #include "support/CapturedLog.h"

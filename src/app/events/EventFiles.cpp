@@ -1,7 +1,7 @@
 #include "app/events/EventFiles.h"
 
-#include "app/options/ApplicationSettings.h"
 #include "app/events/EventSystem.h"
+#include "app/options/ApplicationSettings.h"
 #include "core/ErrorImpl.h"
 #include "platform/win32/FileSystem.h"
 

@@ -1,8 +1,8 @@
 #include "app/options/Options.h"
 
 #include "app/Application.h"
-#include "app/window/DisplaySettings.h"
 #include "app/events/EventSystem.h"
+#include "app/window/DisplaySettings.h"
 #include "core/ErrorImpl.h"
 #include "core/IniFile.h"
 #include "core/StringConvert.h"

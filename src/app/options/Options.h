@@ -4,8 +4,8 @@
 // the init folders; the player's values live in "config.ini" in the user's
 // Settings folder, or come from a quality preset the first time.
 
-#include "app/window/AppConfig.h"
 #include "app/options/OptionTargets.h"
+#include "app/window/AppConfig.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 

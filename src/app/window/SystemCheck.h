@@ -6,8 +6,8 @@
 // information. A selected resolution the renderer cannot show is replaced by
 // the recommended mode and written back to the option "ScreenResolution".
 
-#include "app/window/AppConfig.h"
 #include "app/options/StartupConfig.h"
+#include "app/window/AppConfig.h"
 #include "core/Strings.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "app/window/Window.h"
 
 #include "app/Application.h"
-#include "app/window/CVideoSystem.h"
-#include "app/events/EventSystem.h"
 #include "app/FrameServices.h"
+#include "app/events/EventSystem.h"
+#include "app/window/CVideoSystem.h"
 #include "platform/win32/FileSystem.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
 #include "game/Game.h"
-#include "game/links/GameServices.h"
 #include "game/input/InputGuiLink.h"
+#include "game/links/GameServices.h"
 #include "objects/GameObjectManager.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 // The music actions: stopping the music and playing the next title.
 
 #include "app/events/EventData.h"
-#include "game/links/GameServices.h"
-#include "game/input/developer/MusicLink.h"
 #include "game/input/TestImpl.h"
+#include "game/input/developer/MusicLink.h"
+#include "game/links/GameServices.h"
 
 namespace {
 void StopWithIdleMode(MusicLink& music)

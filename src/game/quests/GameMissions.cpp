@@ -2,9 +2,9 @@
 
 #include "game/CurrentPlace.h"
 #include "game/Game.h"
-#include "game/links/GameServices.h"
 #include "game/level/LevelLists.h"
 #include "game/level/LevelSettings.h"
+#include "game/links/GameServices.h"
 
 WString GameMissions::GetLevelFilePath() const
 {

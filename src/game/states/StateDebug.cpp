@@ -4,9 +4,9 @@
 #include "app/Application.h"
 #include "core/ErrorImpl.h"
 #include "core/PathHelpers.h"
+#include "game/level/LoadSaveImpl.h"
 #include "game/links/DeveloperStatesLink.h"
 #include "game/links/GameServices.h"
-#include "game/level/LoadSaveImpl.h"
 #include "game/states/LocationState.h"
 #include "game/users/UserManager.h"
 

@@ -1,17 +1,17 @@
 #include "game/states/StateLocationService.h"
 
 #include "app/Application.h"
+#include "app/FrameServices.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
-#include "app/FrameServices.h"
 #include "core/ErrorImpl.h"
 #include "core/FileExists.h"
 #include "core/StringConvert.h"
-#include "game/links/GameServices.h"
 #include "game/level/GameWorldLink.h"
 #include "game/level/LoadSaveImpl.h"
-#include "game/states/LocationState.h"
+#include "game/links/GameServices.h"
 #include "game/links/ScreensLink.h"
+#include "game/states/LocationState.h"
 #include "platform/window/WinUser.h"
 
 namespace {

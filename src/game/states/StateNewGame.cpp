@@ -2,8 +2,8 @@
 
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
-#include "game/links/GameServices.h"
 #include "game/level/GameWorldLink.h"
+#include "game/links/GameServices.h"
 #include "game/links/ScreensLink.h"
 #include "game/users/UserManager.h"
 #include "objects/GameObjectManager.h"

@@ -6,8 +6,8 @@
 #include "core/StringConvert.h"
 #include "game/links/DeveloperStatesLink.h"
 #include "game/links/GameServices.h"
-#include "game/states/LocationState.h"
 #include "game/links/ScreensLink.h"
+#include "game/states/LocationState.h"
 #include "game/states/StateDebug.h"
 
 #include <climits>

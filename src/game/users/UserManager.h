@@ -11,8 +11,8 @@
 #include "ai/services/UserManagerLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
-#include "game/users/PlayerDataLink.h"
 #include "game/quests/QuestPtr.h"
+#include "game/users/PlayerDataLink.h"
 #include "objects/HashKey.h"
 
 #include <cstdint>

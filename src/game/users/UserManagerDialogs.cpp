@@ -4,8 +4,8 @@
 #include "core/ErrorImpl.h"
 #include "core/PathHelpers.h"
 #include "core/UserFolders.h"
-#include "game/links/GameServices.h"
 #include "game/input/InputGuiLink.h"
+#include "game/links/GameServices.h"
 #include "game/users/UserManager.h"
 #include "parkdata/AppGameObject.h"
 

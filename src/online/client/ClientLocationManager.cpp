@@ -18,7 +18,10 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/NeedCode.h"
+#include "online/ObjectUpdateReactions.h"
+#include "online/OnlineServices.h"
 #include "online/client/ClientConnectionManager.h"
+#include "online/locationservice/LocationSnapshot.h"
 #include "online/messages/client/ClientCreateLocation.h"
 #include "online/messages/client/ClientCreateLocationObject.h"
 #include "online/messages/client/ClientDestroyLocation.h"
@@ -32,11 +35,8 @@
 #include "online/messages/locationservice/LocationServiceCreateUserObject.h"
 #include "online/messages/locationservice/LocationServiceDestroyObject.h"
 #include "online/messages/locationservice/LocationServiceUpdateObject.h"
-#include "online/locationservice/LocationSnapshot.h"
-#include "online/transport/NetConnection.h"
 #include "online/messages/objectservice/ObjectServiceLeaveLocation.h"
-#include "online/ObjectUpdateReactions.h"
-#include "online/OnlineServices.h"
+#include "online/transport/NetConnection.h"
 #include "parkdata/AppGameObject.h"
 
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "ai/services/LocationSceneryLink.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "core/ErrorImpl.h"
-#include "online/messages/client/ClientCreateLocation.h"
 #include "online/OnlineServices.h"
+#include "online/messages/client/ClientCreateLocation.h"
 
 #include <algorithm>
 #include <array>

@@ -6,8 +6,8 @@
 // the location service's listening transport. A logged-in link is the user's session: what it asks
 // for is done under the session's user id, whatever the message's body names.
 
-#include "online/login/AccountBook.h"
 #include "online/locationservice/ObjectServiceLink.h"
+#include "online/login/AccountBook.h"
 
 #include <cstdint>
 #include <map>

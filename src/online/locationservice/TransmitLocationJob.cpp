@@ -1,9 +1,9 @@
 #include "online/locationservice/TransmitLocationJob.h"
 
 #include "core/ErrorImpl.h"
+#include "online/locationservice/LocationServiceLocationManager.h"
 #include "online/messages/client/ClientCreateLocationFinished.h"
 #include "online/messages/client/ClientUpdateLocationGround.h"
-#include "online/locationservice/LocationServiceLocationManager.h"
 
 #include <algorithm>
 

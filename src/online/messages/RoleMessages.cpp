@@ -1,5 +1,7 @@
 #include "online/messages/RoleMessages.h"
 
+#include "online/login/LoginServiceLoginRequest.h"
+#include "online/messages/NetMessageFactory.h"
 #include "online/messages/client/ClientCreateLocation.h"
 #include "online/messages/client/ClientCreateLocationFailed.h"
 #include "online/messages/client/ClientCreateLocationFinished.h"
@@ -23,8 +25,6 @@
 #include "online/messages/locationservice/LocationServiceObjectOperation.h"
 #include "online/messages/locationservice/LocationServiceUpdateLocationGround.h"
 #include "online/messages/locationservice/LocationServiceUpdateObject.h"
-#include "online/login/LoginServiceLoginRequest.h"
-#include "online/messages/NetMessageFactory.h"
 
 void RegisterClientMessages()
 {

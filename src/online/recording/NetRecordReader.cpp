@@ -1,9 +1,9 @@
 #include "online/recording/NetRecordReader.h"
 
 #include "core/ErrorImpl.h"
-#include "online/transport/LittleEndian.h"
 #include "online/messages/MessageIds.h"
 #include "online/recording/NetRecordEntry.h"
+#include "online/transport/LittleEndian.h"
 #include "platform/win32/FileSystem.h"
 
 #include <algorithm>

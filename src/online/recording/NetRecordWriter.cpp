@@ -1,9 +1,9 @@
 #include "online/recording/NetRecordWriter.h"
 
-#include "online/transport/BitStream.h"
-#include "online/transport/LittleEndian.h"
 #include "online/messages/NetMessage.h"
 #include "online/recording/NetRecordEntry.h"
+#include "online/transport/BitStream.h"
+#include "online/transport/LittleEndian.h"
 #include "online/transport/NetStream.h"
 #include "platform/win32/FileSystem.h"
 

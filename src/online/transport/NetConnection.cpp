@@ -1,13 +1,13 @@
 #include "online/transport/NetConnection.h"
 
 #include "core/ErrorImpl.h"
-#include "online/transport/BitStream.h"
-#include "online/transport/MessageTransport.h"
 #include "online/messages/NetMessage.h"
 #include "online/messages/NetMessageFactory.h"
 #include "online/recording/NetRecordEntry.h"
 #include "online/recording/NetRecordReader.h"
 #include "online/recording/NetRecordWriter.h"
+#include "online/transport/BitStream.h"
+#include "online/transport/MessageTransport.h"
 #include "online/transport/NetStatistics.h"
 #include "online/transport/NetStream.h"
 

@@ -2,14 +2,14 @@
 
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "online/transport/AddressText.h"
-#include "online/messages/locationservice/LocationServiceNetMessage.h"
-#include "online/transport/NetConnection.h"
-#include "online/transport/NetFrame.h"
 #include "online/messages/NetMessage.h"
 #include "online/messages/NetMessageFactory.h"
-#include "online/transport/NetStream.h"
 #include "online/messages/NetworkConnectionLost.h"
+#include "online/messages/locationservice/LocationServiceNetMessage.h"
+#include "online/transport/AddressText.h"
+#include "online/transport/NetConnection.h"
+#include "online/transport/NetFrame.h"
+#include "online/transport/NetStream.h"
 
 #include <algorithm>
 #include <chrono>

@@ -15,9 +15,9 @@
 #include "gui/Text.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
+#include "screens/frontend/UserListRows.h"
 #include "screens/widgets/HighlightPresets.h"
 #include "screens/widgets/ScreenWidgets.h"
-#include "screens/frontend/UserListRows.h"
 
 #include <algorithm>
 

@@ -7,10 +7,10 @@
 #include "gui/IGuiApplication.h"
 #include "gui/Picture.h"
 #include "objects/DataRef.h"
-#include "screens/frontend/CreditsText.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
+#include "screens/frontend/CreditsText.h"
 
 #include <vector>
 

@@ -12,10 +12,10 @@
 #include "gui/Picture.h"
 #include "gui/Text.h"
 #include "objects/Keywords.h"
+#include "screens/ScreenServices.h"
 #include "screens/frontend/GuiGallery.h"
 #include "screens/maps/GuiMapSelection.h"
 #include "screens/settings/GuiSettings.h"
-#include "screens/ScreenServices.h"
 #include "screens/widgets/ScreenWidgets.h"
 
 using screens::BindButton;

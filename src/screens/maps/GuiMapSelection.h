@@ -3,8 +3,8 @@
 // starts the selected one with the start credits, park level and settings
 // the player chose; a level with the player's saved game continues it.
 
-#include "screens/maps/GuiBaseMapSelection.h"
 #include "screens/ScreenSingleton.h"
+#include "screens/maps/GuiBaseMapSelection.h"
 
 struct EventData;
 

@@ -1,7 +1,7 @@
 #include "screens/settings/GuiColorSetting.h"
 
-#include "app/window/DisplaySettings.h"
 #include "app/options/Options.h"
+#include "app/window/DisplaySettings.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/ScrollBar.h"
@@ -10,10 +10,10 @@
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "screens/settings/FenceColors.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
+#include "screens/settings/FenceColors.h"
 
 #include <set>
 

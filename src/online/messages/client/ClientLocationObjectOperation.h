@@ -1,8 +1,8 @@
 #pragma once
 // An object operation on its way to a client.
 
-#include "online/messages/client/ClientNetMessage.h"
 #include "online/messages/ObjectOperationMessage.h"
+#include "online/messages/client/ClientNetMessage.h"
 
 class ClientLocationObjectOperation : public ClientNetMessage, public ObjectOperationMessage
 {

@@ -1,8 +1,8 @@
 #pragma once
 // An actor's move target for the client, stamped with the send time.
 
-#include "online/messages/client/ClientNetMessage.h"
 #include "online/messages/MoveTarget.h"
+#include "online/messages/client/ClientNetMessage.h"
 
 class ClientMoveLocationObject : public ClientNetMessage
 {

@@ -2,8 +2,8 @@
 // Terrain cells of the location: their indexes and packed data. The client checks that they
 // belong to its current location before it applies them, so ReadBody keeps them unapplied.
 
-#include "online/messages/client/ClientNetMessage.h"
 #include "online/messages/GroundUpdateData.h"
+#include "online/messages/client/ClientNetMessage.h"
 
 class ClientUpdateLocationGround : public ClientNetMessage
 {

@@ -2,8 +2,8 @@
 // Changed variables of a location's game object, sent to clients. Destroying the message
 // clears the changed flags of what it lists.
 
-#include "online/messages/client/ClientNetMessage.h"
 #include "online/messages/ObjectUpdateData.h"
+#include "online/messages/client/ClientNetMessage.h"
 
 class ClientUpdateLocationObject : public ClientNetMessage
 {

@@ -1,8 +1,8 @@
 #pragma once
 // An actor's move target from a client, stamped with the send time.
 
-#include "online/messages/locationservice/LocationServiceNetMessage.h"
 #include "online/messages/MoveTarget.h"
+#include "online/messages/locationservice/LocationServiceNetMessage.h"
 
 class LocationServiceMoveObject : public LocationServiceNetMessage
 {

@@ -1,8 +1,8 @@
 #pragma once
 // An object operation on its way to the location service.
 
-#include "online/messages/locationservice/LocationServiceNetMessage.h"
 #include "online/messages/ObjectOperationMessage.h"
+#include "online/messages/locationservice/LocationServiceNetMessage.h"
 
 class LocationServiceObjectOperation : public LocationServiceNetMessage,
                                        public ObjectOperationMessage

@@ -3,8 +3,8 @@
 // id, the same field as the header's role id. The location service checks the sender's right
 // to the object before it applies the values, so ReadBody keeps them unapplied.
 
-#include "online/messages/locationservice/LocationServiceNetMessage.h"
 #include "online/messages/ObjectUpdateData.h"
+#include "online/messages/locationservice/LocationServiceNetMessage.h"
 
 class LocationServiceUpdateObject : public LocationServiceNetMessage
 {
