@@ -1,5 +1,6 @@
 // The mouse actions: picking and selecting, the presses and drags of the
-// build tools, the turn of the object being placed and the mouse cursor.
+// build tools (what each tool makes of them is its ToolMode), the turn of the
+// object being placed and the mouse cursor.
 
 #include "ai/services/ActorActions.h"
 #include "ai/services/DialogSystemLink.h"
@@ -15,6 +16,8 @@
 #include "game/input/ObjectSelectionLink.h"
 #include "game/input/PickingLink.h"
 #include "game/input/TestImpl.h"
+#include "game/input/tools/ToolMode.h"
+#include "game/input/tools/ToolModes.h"
 #include "game/links/GameServices.h"
 #include "game/users/UserManager.h"
 #include "objects/GameObjectManager.h"
@@ -27,25 +30,6 @@
 #include <cstdlib>
 
 namespace {
-// Tools that edit the ground on a press.
-bool IsTerraformTool(std::u16string_view tool)
-{
-    return tool == u"terraformtool" || tool == u"groundtool" || tool == u"bulldozertool";
-}
-
-// Tools that build along a drag of their own.
-bool IsDragBuildTool(std::u16string_view tool)
-{
-    return tool == u"railtool" || tool == u"bridgewaytool";
-}
-
-// Tools whose press never turns into a turning drag.
-bool IsTurnlessTool(std::u16string_view tool)
-{
-    return IsTerraformTool(tool) || tool == u"bridgetool" || tool == u"waytool" ||
-           tool == u"catwalktool";
-}
-
 // The pick redirections: a click on the first object kind selects its linked
 // object of the second kind, when there is one.
 struct PickRedirection
@@ -183,13 +167,9 @@ bool TestImpl::OnMouseLPress(const EventData& event)
             return false;
         }
     }
-    if (build && IsTerraformTool(build->GetActiveTool()))
+    if (build)
     {
-        if (hasGround && build->GetCellSize() != 0.0f)
-        {
-            build->SetTerraformReferenceHeight(ground.z / build->GetCellSize());
-        }
-        build->StartTerraformPress();
+        ToolModeOf(build->GetActiveTool()).Press(*build, hasGround ? &ground : nullptr);
     }
     return false;
 }
@@ -239,7 +219,7 @@ bool TestImpl::OnMouseMove(const EventData& /*event*/)
     if (picking)
     {
         if (state == BuildToolsLink::kIdle && !build->GetSelectedRecord().empty() &&
-            !IsDragBuildTool(build->GetActiveTool()))
+            ToolModeOf(build->GetActiveTool()).HoldsObjectAtGrip())
         {
             float offset = 0.0f;
             if (GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(build->GetBuildObjectId()))
@@ -291,18 +271,10 @@ void TestImpl::DetectBuildDrag()
         ResetDrag();
         return;
     }
-    const WString tool = build->GetActiveTool();
-    if (IsTurnlessTool(tool))
+    const ToolMode& mode = ToolModeOf(build->GetActiveTool());
+    if (!mode.MayDrag(*build))
     {
         return;
-    }
-    if (tool == u"fencetool")
-    {
-        GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(build->GetBuildObjectId());
-        if (object && !object->GetFlag(GATE))
-        {
-            return;
-        }
     }
     const int32_t x = events.GetMouseX();
     const int32_t y = events.GetMouseY();
@@ -337,20 +309,7 @@ void TestImpl::DetectBuildDrag()
         return;
     }
     ResetDrag();
-    const int32_t state = build->GetState();
-    if (IsDragBuildTool(tool))
-    {
-        const bool canStart =
-            build->CanStartDrag(u"railtool") || build->CanStartDrag(u"bridgewaytool");
-        if (canStart && state != BuildToolsLink::kDragging && build->StartDrag())
-        {
-            build->SetState(BuildToolsLink::kDragging);
-        }
-    }
-    else if (state == BuildToolsLink::kIdle)
-    {
-        build->SetState(BuildToolsLink::kTurning);
-    }
+    mode.StartDrag(*build);
 }
 
 bool TestImpl::RotateBuildObject(const EventData& event)
