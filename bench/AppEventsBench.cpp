@@ -1,6 +1,6 @@
 // Events dispatched per second by the event system with 100 listeners on the
 // event's type, none of which handles it, so every event visits every listener.
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "environment/AppTerrain.h"
 #include "environment/GroundSurfaceManager.h"
 #include "objects/GameObjectManager.h"

@@ -6,8 +6,8 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/FakeGroundServices.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "objects/GameObject.h"
 
 #include "BenchDataRoot.h"

@@ -8,7 +8,7 @@
 // name nothing, so that later runs found no target and updated nothing.
 #include "BenchGui.h"
 #include "ShippedMenuLayouts.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/Strings.h"
 #include "objects/GameObjectManager.h"
 #include "panels/FakeGameOrders.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A connection's handler for the benchmarks that counts the messages handed to it.
-#include "online/NetConnection.h"
+#include "online/transport/NetConnection.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // into a plain park (objects made from their names, as the handheld edition's
 // sections name them), one file of each per iteration.
 #include "core/StringConvert.h"
-#include "editor/DSManager.h"
+#include "editor/ds/DSManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "support/PlainDSScene.h"

@@ -3,11 +3,11 @@
 // (swatch, statistic and the write to the weather system), both on the
 // headless dialog stand-in.
 #include "core/StringConvert.h"
-#include "editor/CDialogCameraEditor.h"
-#include "editor/CFogDialog.h"
 #include "editor/DialogSystem.h"
+#include "editor/level/CDialogCameraEditor.h"
+#include "editor/level/CFogDialog.h"
 #include "environment/CWeatherSystemImpl.h"
-#include "game/DirectCameraControllerImpl.h"
+#include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/scene/CameraSystem.h"
 #include "objects/GameObjectManager.h"
 #include "support/MasterCameraLink.h"

@@ -4,9 +4,9 @@
 // the customizer's preview (render, read back, paint) on the GL renderer.
 
 #include "BenchDataRoot.h"
-#include "editor/CCustomizerDialog.h"
 #include "editor/CDialog.h"
 #include "editor/DialogSystem.h"
+#include "editor/objects/CCustomizerDialog.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Multiselection.h"

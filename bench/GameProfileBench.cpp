@@ -3,7 +3,7 @@
 // world. The neighbour services are recording fakes; the profile is written
 // as plain text.
 #include "BenchDataRoot.h"
-#include "game/UserManager.h"
+#include "game/users/UserManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"

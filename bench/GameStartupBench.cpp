@@ -6,7 +6,7 @@
 // are absent here and their steps go on without them.
 #include "app/DataFileCheck.h"
 #include "app/FrameServices.h"
-#include "app/SystemCheck.h"
+#include "app/window/SystemCheck.h"
 #include "core/SingletonRegistry.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/collision/NiCollisionLibrary.h"

@@ -9,7 +9,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/FakeGroundServices.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CFenceBuildController.h"

@@ -2,10 +2,10 @@
 // A host and one client linked over loopback for the online benchmarks: the host without
 // silence or login limits, the client counting the object creations it receives.
 #include "CountingHandler.h"
-#include "online/NetConnection.h"
-#include "online/NetMessageFactory.h"
-#include "online/NetTransport.h"
-#include "online/RoleMessages.h"
+#include "online/messages/NetMessageFactory.h"
+#include "online/messages/RoleMessages.h"
+#include "online/transport/NetConnection.h"
+#include "online/transport/NetTransport.h"
 #include "platform/winsock/Winsock.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/controllers/ObjectScanController.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

@@ -2,8 +2,8 @@
 // from the list, then each level file opened and read, as the screen does when
 // every row has been selected once.
 #include "core/XMLDocument.h"
-#include "game/LevelList.h"
-#include "screens/MapInfo.h"
+#include "game/level/LevelList.h"
+#include "screens/maps/MapInfo.h"
 
 #include <benchmark/benchmark.h>
 

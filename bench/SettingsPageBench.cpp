@@ -5,10 +5,10 @@
 #include "BenchDataRoot.h"
 #include "BenchGui.h"
 #include "ShippedMenuLayouts.h"
-#include "app/Options.h"
+#include "app/options/Options.h"
 #include "gui/ScrollableContainer.h"
 #include "platform/win32/FileSystem.h"
-#include "screens/GuiSettings.h"
+#include "screens/settings/GuiSettings.h"
 
 #include <benchmark/benchmark.h>
 

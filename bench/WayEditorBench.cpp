@@ -2,8 +2,8 @@
 // the dialog for its target list again, as the object creation does, and the
 // requests are answered by one rebuild when the messages are read.
 #include "core/StringConvert.h"
-#include "editor/CWayEditorDialog.h"
 #include "editor/DialogSystem.h"
+#include "editor/ways/CWayEditorDialog.h"
 #include "objects/GameObjectManager.h"
 
 #include <benchmark/benchmark.h>

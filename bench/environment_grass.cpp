@@ -8,7 +8,7 @@
 // - RadarMapWhole: the timer calls that paint a whole map (n / (n / 10) of
 //   them), then the upload.
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "engine/main/geometry/NiGeometryData.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/scene/NiCamera.h"

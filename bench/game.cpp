@@ -2,16 +2,16 @@
 // container: time per save or load, and the file's size in bytes. The replay
 // of a recording of 10,000 object updates: recorded updates per second.
 #include "ai/AITime.h"
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "game/LoadSaveImpl.h"
-#include "game/RecordSystem.h"
+#include "game/level/LoadSaveImpl.h"
+#include "game/recording/RecordSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "online/NetDataType.h"
+#include "online/transport/NetDataType.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 

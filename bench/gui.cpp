@@ -3,8 +3,8 @@
 // plus the draw calls of a screen of 40 rows, each a button with a picture and
 // a caption; loading a layout layer of 500 "_Vector" rows; typing into a field
 // of 200 characters. Graphics go to a renderer that only counts its calls.
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "core/SingletonRegistry.h"
 #include "core/StringConvert.h"
 #include "graphics/gui/GuiGraphics.h"

@@ -1,6 +1,6 @@
 // Bit stream throughput: 32-bit values written and read back in the plain form and the packed
 // form, at a byte boundary and one bit off it. Bytes processed count the values' own bytes.
-#include "online/NetStream.h"
+#include "online/transport/NetStream.h"
 
 #include <benchmark/benchmark.h>
 

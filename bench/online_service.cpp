@@ -6,15 +6,15 @@
 // time (getrusage) over the window gives "service_cores"; the clients are polled on the benchmark's
 // thread and are not counted.
 #include "core/StringConvert.h"
-#include "online/ClientLogin.h"
-#include "online/LoginServiceLoginRequest.h"
-#include "online/NetConnection.h"
-#include "online/NetMessageFactory.h"
-#include "online/NetTransport.h"
-#include "online/NetworkPing.h"
-#include "online/RoleMessages.h"
-#include "online/ServiceHost.h"
 #include "online/TestAccounts.h"
+#include "online/locationservice/ServiceHost.h"
+#include "online/login/ClientLogin.h"
+#include "online/login/LoginServiceLoginRequest.h"
+#include "online/messages/NetMessageFactory.h"
+#include "online/messages/NetworkPing.h"
+#include "online/messages/RoleMessages.h"
+#include "online/transport/NetConnection.h"
+#include "online/transport/NetTransport.h"
 #include "platform/winsock/Winsock.h"
 
 #include <benchmark/benchmark.h>

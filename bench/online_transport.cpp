@@ -2,8 +2,8 @@
 // 100 bytes and of about 1 KB (the size of a ground edit) to one client, which reads each
 // through the factory and hands it to its handler. Both ends are polled in turn.
 #include "LoopbackPair.h"
-#include "online/ClientCreateLocationObject.h"
-#include "online/NetTransport.h"
+#include "online/messages/client/ClientCreateLocationObject.h"
+#include "online/transport/NetTransport.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,8 +6,8 @@
 // selected by kind for each datatype; and a command setting a variable on
 // 10,000 objects.
 #include "BenchLogFolder.h"
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"
 #include "core/XMLDocument.h"

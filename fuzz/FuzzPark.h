@@ -11,7 +11,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/LanguageImpl.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/GameObject.h"

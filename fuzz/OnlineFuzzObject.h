@@ -3,7 +3,7 @@
 // code named "v<code>", and a path store that takes any bytes.
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPathStore.h"
-#include "online/NetDataType.h"
+#include "online/transport/NetDataType.h"
 
 #include <string>
 #include <utility>

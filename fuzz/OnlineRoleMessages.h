@@ -5,8 +5,8 @@
 #include "core/FolderRelations.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
-#include "online/NetMessageFactory.h"
-#include "online/RoleMessages.h"
+#include "online/messages/NetMessageFactory.h"
+#include "online/messages/RoleMessages.h"
 
 namespace fuzzing {
 

@@ -7,7 +7,7 @@
 #include "actors/MoveSettings.h"
 #include "actors/ObjectMotion.h"
 #include "ai/collision/CollisionSystemImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"

@@ -6,7 +6,7 @@
 #include "ai/CDateImpl.h"
 #include "ai/services/ParkServices.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/MTRand.h"

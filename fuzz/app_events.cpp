@@ -1,7 +1,7 @@
 // Replays arbitrary bytes as an event recording through a listener on every
 // event type, until the replay ends.
 #include "FuzzSupport.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/SingletonRegistry.h"
 #include "platform/win32/Utf.h"
 

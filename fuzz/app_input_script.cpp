@@ -1,6 +1,6 @@
 // Parses arbitrary bytes as a scripted player's script: every line is read or refused.
 #include "FuzzSupport.h"
-#include "app/InputScript.h"
+#include "app/script/InputScript.h"
 
 #include <cstdint>
 #include <string_view>

@@ -4,10 +4,10 @@
 // fills, applies, commits and reverts every option.
 #include "FuzzApplication.h"
 #include "FuzzSupport.h"
-#include "app/EventSystem.h"
 #include "app/FrameServices.h"
-#include "app/Options.h"
-#include "app/StartupConfig.h"
+#include "app/events/EventSystem.h"
+#include "app/options/Options.h"
+#include "app/options/StartupConfig.h"
 #include "core/LanguageImpl.h"
 
 #include <cstdint>

@@ -3,9 +3,9 @@
 // adapter's modes; every value text of the record also goes through the
 // parsers of the display options.
 #include "FuzzSupport.h"
-#include "app/AppConfig.h"
-#include "app/DisplaySettings.h"
 #include "app/FrameServices.h"
+#include "app/window/AppConfig.h"
+#include "app/window/DisplaySettings.h"
 
 #include <cstdint>
 #include <vector>

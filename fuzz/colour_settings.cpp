@@ -3,7 +3,7 @@
 // value it was read from, the alpha byte included.
 #include "FuzzSupport.h"
 #include "core/XMLDocument.h"
-#include "editor/ColorSettingsFile.h"
+#include "editor/level/ColorSettingsFile.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // dialog would take from it: non-empty names with statuses of 0 to 99, and
 // no name that could leave the base folder counted as safe.
 #include "FuzzSupport.h"
-#include "editor/DSItemListFile.h"
+#include "editor/ds/DSItemListFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,9 +4,9 @@
 // its ways linked.
 #include "FuzzSupport.h"
 #include "core/DataImpl.h"
-#include "editor/DSLocationSettings.h"
-#include "editor/DSObjectSections.h"
-#include "editor/DSObjectTable.h"
+#include "editor/ds/DSLocationSettings.h"
+#include "editor/ds/DSObjectSections.h"
+#include "editor/ds/DSObjectTable.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 #include "support/PlainDSScene.h"

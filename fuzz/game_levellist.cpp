@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the reader of the level lists ("LevelAccess.ini",
 // "Free.ini") and lists the names it read by their order.
 #include "FuzzSupport.h"
-#include "game/LevelList.h"
+#include "game/level/LevelList.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes, as an object-set file, to the loading of a set.
 #include "FuzzSupport.h"
 #include "GameRecords.h"
-#include "game/ObjectSetManager.h"
+#include "game/level/ObjectSetManager.h"
 
 #include <cstdint>
 #include <vector>

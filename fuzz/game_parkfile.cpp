@@ -2,8 +2,8 @@
 // of a park: whatever it accepts is written out again and read back.
 #include "FuzzSupport.h"
 #include "GameRecords.h"
-#include "game/LoadSaveImpl.h"
-#include "game/TestImpl.h"
+#include "game/input/TestImpl.h"
+#include "game/level/LoadSaveImpl.h"
 
 #include <cstdint>
 #include <cstdlib>

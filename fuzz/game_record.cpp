@@ -3,12 +3,12 @@
 #include "FuzzSupport.h"
 #include "GameRecords.h"
 #include "ai/AITime.h"
-#include "app/EventData.h"
-#include "game/LoadSaveImpl.h"
-#include "game/RecordSystem.h"
-#include "game/StateReplay.h"
-#include "game/TestImpl.h"
-#include "online/NetMessageFactory.h"
+#include "app/events/EventData.h"
+#include "game/input/TestImpl.h"
+#include "game/level/LoadSaveImpl.h"
+#include "game/recording/RecordSystem.h"
+#include "game/states/StateReplay.h"
+#include "online/messages/NetMessageFactory.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Feeds arbitrary 24-byte event records through the real event system into a
 // small widget tree: a screen of buttons behind two modal windows with buttons,
 // radio buttons and texts, all with their default looks, and a highlight.
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "core/SingletonRegistry.h"
 #include "gui/Button.h"
 #include "gui/Container.h"

@@ -2,7 +2,7 @@
 // every row type and column included, with a texture folder that holds a
 // texture and a frame sequence.
 #include "FuzzSupport.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/LanguageImpl.h"
 #include "gui/Container.h"
 #include "gui/ContainerLoad.h"

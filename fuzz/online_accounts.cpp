@@ -2,7 +2,7 @@
 // book demands; a loaded book is looked up by the first name of the file.
 #include "FuzzSupport.h"
 #include "core/Strings.h"
-#include "online/AccountBook.h"
+#include "online/login/AccountBook.h"
 
 #include <cstdint>
 #include <sys/stat.h>

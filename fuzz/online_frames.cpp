@@ -6,12 +6,12 @@
 #include "FuzzSupport.h"
 #include "OnlineFuzzObject.h"
 #include "OnlineRoleMessages.h"
-#include "online/ChatFrame.h"
-#include "online/LoginProof.h"
-#include "online/LoginServiceLoginRequest.h"
-#include "online/NetFrame.h"
-#include "online/NetMessageFactory.h"
-#include "online/NetStream.h"
+#include "online/chat/ChatFrame.h"
+#include "online/login/LoginProof.h"
+#include "online/login/LoginServiceLoginRequest.h"
+#include "online/messages/NetMessageFactory.h"
+#include "online/transport/NetFrame.h"
+#include "online/transport/NetStream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

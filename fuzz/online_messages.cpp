@@ -7,11 +7,11 @@
 #include "FuzzSupport.h"
 #include "OnlineFuzzObject.h"
 #include "OnlineRoleMessages.h"
-#include "online/LocationServiceUpdateObject.h"
-#include "online/NetMessageFactory.h"
-#include "online/NetStream.h"
-#include "online/ObjectOperationMessage.h"
-#include "online/RecordUpdateGameObject.h"
+#include "online/messages/NetMessageFactory.h"
+#include "online/messages/ObjectOperationMessage.h"
+#include "online/messages/locationservice/LocationServiceUpdateObject.h"
+#include "online/recording/RecordUpdateGameObject.h"
+#include "online/transport/NetStream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

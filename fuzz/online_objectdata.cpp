@@ -5,8 +5,8 @@
 #include "FuzzSupport.h"
 #include "OnlineFuzzObject.h"
 #include "objects/HashKeyCache.h"
-#include "online/NetMessageHelpers.h"
-#include "online/NetStream.h"
+#include "online/messages/NetMessageHelpers.h"
+#include "online/transport/NetStream.h"
 
 #include <sstream>
 

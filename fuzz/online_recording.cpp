@@ -4,8 +4,8 @@
 #include "OnlineRoleMessages.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
-#include "online/NetConnection.h"
-#include "online/NetMessageFactory.h"
+#include "online/messages/NetMessageFactory.h"
+#include "online/transport/NetConnection.h"
 
 namespace {
 class DumpingHandler final : public NetConnection::Handler

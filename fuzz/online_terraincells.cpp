@@ -4,8 +4,8 @@
 #include "FuzzSupport.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "objects/GameObject.h"
-#include "online/NetMessageHelpers.h"
-#include "online/NetStream.h"
+#include "online/messages/NetMessageHelpers.h"
+#include "online/transport/NetStream.h"
 
 #include <cstring>
 #include <fstream>

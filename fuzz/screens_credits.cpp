@@ -2,7 +2,7 @@
 // heading of at least two units and no heading or body holds a line break of
 // its own beyond the body's line ends.
 #include "FuzzSupport.h"
-#include "screens/CreditsText.h"
+#include "screens/frontend/CreditsText.h"
 
 #include <cstdint>
 #include <cstdlib>

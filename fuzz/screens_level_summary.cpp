@@ -2,7 +2,7 @@
 // "COMP" container; what is read must stay within the summary's ranges.
 #include "FuzzSupport.h"
 #include "core/XMLDocument.h"
-#include "screens/MapInfo.h"
+#include "screens/maps/MapInfo.h"
 
 #include <cstdint>
 #include <cstdlib>

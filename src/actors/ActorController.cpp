@@ -15,7 +15,7 @@
 #include "actors/WalkingMoves.h"
 #include "ai/AISystemImpl.h"
 #include "ai/CDateImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/ApplicationFlags.h"
 #include "core/KeyNames.h"
 #include "objects/GameObjectManager.h"

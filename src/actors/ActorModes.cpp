@@ -1,7 +1,7 @@
 #include "actors/ActorModes.h"
 
 #include "actors/ObjectChangeBroadcast.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "objects/Keywords.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "actors/StaffWorkReport.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "objects/Keywords.h"
 
 #include <algorithm>

@@ -16,7 +16,7 @@
 #include "ai/services/ObjectRecordLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/PathInterpolatorLink.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/Keywords.h"

@@ -14,7 +14,7 @@
 #include "ai/codes/AnimCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/PathInterpolatorLink.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "objects/Keywords.h"
 #include "objects/VariableGroup.h"

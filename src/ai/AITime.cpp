@@ -1,6 +1,6 @@
 #include "ai/AITime.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 
 #include <cstdio>

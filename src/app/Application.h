@@ -5,15 +5,15 @@
 // file, the application settings, the special flags, the frame clock and the
 // identity texts.
 
-#include "app/AppConfig.h"
-#include "app/ApplicationSettings.h"
 #include "app/BaseApplication.h"
-#include "app/EventData.h"
 #include "app/SaveOutcome.h"
-#include "app/SpecialFlags.h"
-#include "app/StartupConfig.h"
 #include "app/StringStateMachine.h"
-#include "app/Window.h"
+#include "app/events/EventData.h"
+#include "app/options/ApplicationSettings.h"
+#include "app/options/SpecialFlags.h"
+#include "app/options/StartupConfig.h"
+#include "app/window/AppConfig.h"
+#include "app/window/Window.h"
 #include "core/FileIndex.h"
 #include "core/Strings.h"
 #include "engine/main/object/NiRefPtr.h"
@@ -217,7 +217,34 @@ private:
     bool FailVersionDef(const char* text);
     LoadBarLink* LoadBarOrQuit();
     void LoadBarStep(std::u16string_view key);
-    bool InitializeServices();
+    // The steps of the start-up, in the order Initialize runs them; false ends the start.
+    bool ReadStartFiles();
+    bool HoldSingleInstance();
+    bool StartEventsAndCallbacks();
+    bool StartLanguage();
+    bool StartData();
+    bool StartOptions();
+    bool StartConfig();
+    bool StartCursor();
+    bool OpenWindowAndIntro();
+    bool StartRenderer();
+    bool StartMirrorWater();
+    bool StartInput();
+    bool StartFonts();
+    bool StartGui();
+    bool PassDataFileCheck();
+    bool StartLoadBar();
+    bool StartPerformanceStatistics();
+    bool StartAudio();
+    bool StartShaders();
+    bool StartGraphicData();
+    bool StartWorldServices();
+    bool StartCalendar();
+    bool StartQuestSystem();
+    bool PreloadAndAddStates();
+    bool StartGame();
+    bool StartRadarMap();
+    bool EnterStartState();
     void Restart();
 
     NiRefPtr<NiDX9Renderer> m_spRenderer;

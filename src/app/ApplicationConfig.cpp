@@ -2,11 +2,11 @@
 // application's own settings and the graphics settings, from the options.
 #include "app/Application.h"
 
-#include "app/DisplaySettings.h"
 #include "app/FrameServices.h"
-#include "app/OptionTargets.h"
-#include "app/Options.h"
-#include "app/StartupConfig.h"
+#include "app/options/OptionTargets.h"
+#include "app/options/Options.h"
+#include "app/options/StartupConfig.h"
+#include "app/window/DisplaySettings.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"

@@ -1,11 +1,11 @@
 // The main loop's frame, quitting and shutdown.
 #include "app/Application.h"
 
-#include "app/DirectInputSystemImpl.h"
-#include "app/EventSystem.h"
 #include "app/FrameServices.h"
-#include "app/InputSystemImpl.h"
 #include "app/SaveOutcome.h"
+#include "app/events/DirectInputSystemImpl.h"
+#include "app/events/EventSystem.h"
+#include "app/events/InputSystemImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/ProfileScope.h"
 #include "core/Profiler.h"

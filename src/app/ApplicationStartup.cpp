@@ -6,19 +6,19 @@
 
 #include "app/ApplicationState.h"
 #include "app/CalendarLogic.h"
-#include "app/DirectInputSystemImpl.h"
-#include "app/DisplaySettings.h"
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
 #include "app/FrameServices.h"
 #include "app/GraphicDataPreloadLink.h"
 #include "app/HighResTimer.h"
-#include "app/InputSystemImpl.h"
-#include "app/JobManager.h"
-#include "app/Options.h"
 #include "app/ShaderDefinesGenerator.h"
-#include "app/StartupConfig.h"
-#include "app/VariationSets.h"
+#include "app/events/DirectInputSystemImpl.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
+#include "app/events/InputSystemImpl.h"
+#include "app/events/JobManager.h"
+#include "app/options/Options.h"
+#include "app/options/StartupConfig.h"
+#include "app/options/VariationSets.h"
+#include "app/window/DisplaySettings.h"
 #include "core/DataImpl.h"
 #include "core/DirectoryWalk.h"
 #include "core/ErrorImpl.h"
@@ -67,8 +67,7 @@ struct ServiceStep
     const char* after;
 };
 
-// The services of steps 38 to 54, in order; the steps with their own work
-// between them are named by a null service and run by the caller.
+// The services of the world, in the order StartWorldServices starts them.
 constexpr ServiceStep kWorldSteps[] = {
     {nullptr, nullptr, "GUIGRAPHICSYSTEM", "GUIGRAPHICSYSTEM().Initialize() failed!",
      FailureLog::Error, true, "GUIGRAPHICSYSTEM initialized"},
@@ -415,9 +414,45 @@ void Application::OpenEventFiles(bool replay)
 
 bool Application::Initialize()
 {
-    ErrorImpl& log = ERRORLOG();
-    log.SetConsoleFlag(true);
+    // The start-up order. Each step logs what it does; a step that fails has logged why and
+    // ends the start.
+    using Step = bool (Application::*)();
+    static constexpr Step kSteps[] = {
+        &Application::ReadStartFiles,
+        &Application::HoldSingleInstance,
+        &Application::StartEventsAndCallbacks,
+        &Application::StartLanguage,
+        &Application::StartData,
+        &Application::StartOptions,
+        &Application::StartConfig,
+        &Application::StartCursor,
+        &Application::OpenWindowAndIntro,
+        &Application::StartRenderer,
+        &Application::StartMirrorWater,
+        &Application::StartInput,
+        &Application::StartFonts,
+        &Application::StartGui,
+        &Application::PassDataFileCheck,
+        &Application::StartLoadBar,
+        &Application::StartPerformanceStatistics,
+        &Application::StartAudio,
+        &Application::StartShaders,
+        &Application::StartGraphicData,
+        &Application::StartWorldServices,
+        &Application::StartCalendar,
+        &Application::StartQuestSystem,
+        &Application::PreloadAndAddStates,
+        &Application::StartGame,
+        &Application::StartRadarMap,
+        &Application::EnterStartState,
+    };
+    return std::all_of(std::begin(kSteps), std::end(kSteps),
+                       [this](Step step) { return (this->*step)(); });
+}
 
+bool Application::ReadStartFiles()
+{
+    ERRORLOG().SetConsoleFlag(true);
     ReadSpecialFlags(u"settings/config.ini");
     StartupLog(__LINE__).Console("Checked Special Flags");
     StartupLog(__LINE__).Console("ReadVersionDef");
@@ -431,6 +466,11 @@ bool Application::Initialize()
     // Every game object sizes its view distances from the distance file of
     // these folders, so they are known before the first object exists.
     GameObject::SetInitSelection(&m_initPaths);
+    return true;
+}
+
+bool Application::HoldSingleInstance()
+{
     if (!HasSpecialFlag(kFlagServer) && !AcquireSingleInstance())
     {
         // Said, not silent: a second start would otherwise end with nothing shown.
@@ -438,7 +478,11 @@ bool Application::Initialize()
                     GetApplicationName().c_str(), MB_ICONERROR);
         return false;
     }
+    return true;
+}
 
+bool Application::StartEventsAndCallbacks()
+{
     StartupLog(__LINE__).Console("Init Radavado");
     NiStaticDataRegistry::Init();
     StartupLog(__LINE__).Console("Init EventSystem");
@@ -447,7 +491,11 @@ bool Application::Initialize()
     StartService("GUIINTERFACES");
     StartupLog(__LINE__).Console("Setup Game Callbacks");
     SetupGameCallbacks();
+    return true;
+}
 
+bool Application::StartLanguage()
+{
     StartupLog(__LINE__).Console("Init LANGUAGE");
     LanguageImpl& language = LANGUAGE();
     if (!language.Load(m_language, m_textPathList, IsDeveloperMode()))
@@ -458,7 +506,11 @@ bool Application::Initialize()
     }
     language.FindEntry(u"Error");
     StartupLog(__LINE__).Console("LANGUAGE initialized");
+    return true;
+}
 
+bool Application::StartData()
+{
     StartupLog(__LINE__).Console("Init DATA");
     DataImpl& data = DATA();
     for (const WString& folder : m_initPathList)
@@ -471,7 +523,11 @@ bool Application::Initialize()
         StartupLog(__LINE__).Error("DATA().Init() failed!");
     }
     StartupLog(__LINE__).Console("DATA initialized");
+    return true;
+}
 
+bool Application::StartOptions()
+{
     StartupLog(__LINE__).Console("Init OPTIONS");
     Options& options = OPTIONS();
     if (!options.Initialize(WStringList(m_initPathList)))
@@ -489,14 +545,21 @@ bool Application::Initialize()
         role &= ~kRoleStandAlone;
     }
     SetNetworkRole(role);
+    return true;
+}
 
+bool Application::StartConfig()
+{
     StartupLog(__LINE__).Console("Load Config File");
     ReadConfig();
     StartupLog(__LINE__).Console("Config loaded");
-
     StartupLog(__LINE__).Console("Init Com-System");
     StartupLog(__LINE__).Console("CO initialized");
+    return true;
+}
 
+bool Application::StartCursor()
+{
     StartupLog(__LINE__).Console("Init CursorSystem");
     if (!StartService("CURSORSYSTEM"))
     {
@@ -507,29 +570,38 @@ bool Application::Initialize()
         cursor->SetCursor(5, false);
     }
     StartupLog(__LINE__).Console("CURSORSYSTEM initialized");
+    return true;
+}
 
+bool Application::OpenWindowAndIntro()
+{
     StartupLog(__LINE__).Console("Create Window");
     Create();
     StartupLog(__LINE__).Console("Window created");
-    if (!HasSpecialFlag(kFlagNoVideo) && !m_settings.debug)
+    if (HasSpecialFlag(kFlagNoVideo) || m_settings.debug)
     {
-        if (CursorLink* cursor = FRAMESERVICES().cursor)
-        {
-            cursor->SetCursor(0, false);
-        }
-        if (m_settings.fullscreen && m_settings.resolutionWidth > 0)
-        {
-            ChangeDisplayMode(m_settings.resolutionHeight, m_settings.resolutionWidth, true);
-            SleepMilliseconds(1000);
-        }
-        PlayVideoSequence("intro", m_settings.resolutionWidth, m_settings.resolutionHeight,
-                          m_settings.fullscreen);
-        if (CursorLink* cursor = FRAMESERVICES().cursor)
-        {
-            cursor->SetCursor(2, true);
-        }
+        return true;
     }
+    if (CursorLink* cursor = FRAMESERVICES().cursor)
+    {
+        cursor->SetCursor(0, false);
+    }
+    if (m_settings.fullscreen && m_settings.resolutionWidth > 0)
+    {
+        ChangeDisplayMode(m_settings.resolutionHeight, m_settings.resolutionWidth, true);
+        SleepMilliseconds(1000);
+    }
+    PlayVideoSequence("intro", m_settings.resolutionWidth, m_settings.resolutionHeight,
+                      m_settings.fullscreen);
+    if (CursorLink* cursor = FRAMESERVICES().cursor)
+    {
+        cursor->SetCursor(2, true);
+    }
+    return true;
+}
 
+bool Application::StartRenderer()
+{
     StartupLog(__LINE__).Console("Create Renderer");
     if (!CreateRenderer())
     {
@@ -537,6 +609,7 @@ bool Application::Initialize()
         return false;
     }
     StartupLog(__LINE__).Console("Renderer created");
+    // The GUI's layouts come from the menu folders and those of the window's resolution.
     const WString resolution =
         NarrowToWide(String(std::to_string(GetWidth()) + "x" + std::to_string(GetHeight())));
     const WString resolutionFolder = GetGuiRelation(resolution);
@@ -546,7 +619,11 @@ bool Application::Initialize()
         m_guiPaths.m_roots.push_back(folder + u"\\" + resolutionFolder);
     }
     m_guiPaths.Rebuild();
+    return true;
+}
 
+bool Application::StartMirrorWater()
+{
     StartupLog(__LINE__).Console("Init Mirrorwater");
     if (!StartService("MIRRORWATER"))
     {
@@ -559,7 +636,11 @@ bool Application::Initialize()
         m_spRenderer->AddLostDeviceNotificationFunc(&Application::OnDeviceLost, this);
         m_spRenderer->AddResetNotificationFunc(&Application::OnDeviceReset, this);
     }
+    return true;
+}
 
+bool Application::StartInput()
+{
     StartupLog(__LINE__).Console("Init Inputsystem");
     INPUTSYSTEM();
     if (!DIRECTINPUTSYSTEM().Initialize(GetHandle(), s_instance, GetRenderer()))
@@ -576,7 +657,11 @@ bool Application::Initialize()
     {
         StartupLog(__LINE__).Debug("Gui std values initialization failed!");
     }
+    return true;
+}
 
+bool Application::StartFonts()
+{
     StartupLog(__LINE__).Console("Init fonts");
     if (!InitFonts())
     {
@@ -584,6 +669,11 @@ bool Application::Initialize()
         return false;
     }
     StartupLog(__LINE__).Console("InitFonts succeeded");
+    return true;
+}
+
+bool Application::StartGui()
+{
     StartupLog(__LINE__).Console("Init DX Moduls");
     if (!StartService("GUIRENDERERDX"))
     {
@@ -609,7 +699,11 @@ bool Application::Initialize()
     }
     StartupLog(__LINE__).Console("GUI textureview initialized");
     StartService("GUICALLBACKS");
+    return true;
+}
 
+bool Application::PassDataFileCheck()
+{
     if (NeedsDataFileCheck() && !CheckDataFiles())
     {
         StartupLog(__LINE__).Error(
@@ -619,7 +713,11 @@ bool Application::Initialize()
             m_versionFileName);
         return false;
     }
+    return true;
+}
 
+bool Application::StartLoadBar()
+{
     StartupLog(__LINE__).Console("Init LoadBar");
     if (LoadBarLink* loadBar = FRAMESERVICES().GetLoadBar())
     {
@@ -631,7 +729,11 @@ bool Application::Initialize()
     {
         StartupLog(__LINE__).Console("# not available", String("LOADBAR"));
     }
+    return true;
+}
 
+bool Application::StartPerformanceStatistics()
+{
     StartupLog(__LINE__).Console("Init PerformanceStatistics");
     LoadBarStep(u"InitPerformanceStatistics");
     if (!StartService("PERFORMANCESTATISTICS"))
@@ -640,7 +742,11 @@ bool Application::Initialize()
         return false;
     }
     StartupLog(__LINE__).Console("PERFORMANCESTATISTICS initialized");
+    return true;
+}
 
+bool Application::StartAudio()
+{
     StartupLog(__LINE__).Console("Init AudioSystem");
     LoadBarStep(u"InitAudioSystem");
     if (HasSpecialFlag(kFlagNoAudio) || StartService("AUDIOSYSTEM"))
@@ -652,17 +758,17 @@ bool Application::Initialize()
         StartupLog(__LINE__).Debug("AUDIOSYSTEM().Initialize() failed!\nStarting without "
                                    "AudioSystem!");
     }
-
-    StartupLog(__LINE__).Console("Init Extern Shaders");
-    LoadBarStep(u"InitExternShaders");
-    if (!InitExternShaders())
-    {
-        return false;
-    }
-    return InitializeServices();
+    return true;
 }
 
-bool Application::InitializeServices()
+bool Application::StartShaders()
+{
+    StartupLog(__LINE__).Console("Init Extern Shaders");
+    LoadBarStep(u"InitExternShaders");
+    return InitExternShaders();
+}
+
+bool Application::StartGraphicData()
 {
     StartupLog(__LINE__).Console("Init GraphicData");
     LoadBarStep(u"InitGraphicData");
@@ -676,12 +782,15 @@ bool Application::InitializeServices()
     {
         StartupLog(__LINE__).Debug("Could not initialize ThreadManager");
     }
-    const bool replay = IsSet(m_settings.replay);
-    if (replay && !StartService("RENDERCURSOR"))
+    if (IsSet(m_settings.replay) && !StartService("RENDERCURSOR"))
     {
         StartupLog(__LINE__).Error("CURSORSYSTEM().InitializeRenderCursor() failed!");
     }
+    return true;
+}
 
+bool Application::StartWorldServices()
+{
     for (const ServiceStep& step : kWorldSteps)
     {
         if (step.before)
@@ -716,11 +825,19 @@ bool Application::InitializeServices()
             StartupLog(__LINE__).Console(step.after);
         }
     }
+    return true;
+}
 
+bool Application::StartCalendar()
+{
     StartupLog(__LINE__).Console("Init CalendarLogic");
     CALENDARLOGIC().Reset();
     StartupLog(__LINE__).Console("CALENDARLOGIC initialized");
+    return true;
+}
 
+bool Application::StartQuestSystem()
+{
     StartupLog(__LINE__).Console("Init QuestSystem");
     LoadBarStep(u"InitQuestSystem");
     if (!StartService("QUESTSYSTEM"))
@@ -736,7 +853,11 @@ bool Application::InitializeServices()
         scopes += WideToNarrow(scope) + "|";
     }
     StartupLog(__LINE__).Console("list of activated scopes: #", scopes);
+    return true;
+}
 
+bool Application::PreloadAndAddStates()
+{
     HighResTimer timer;
     timer.Reset();
     timer.Start();
@@ -749,7 +870,11 @@ bool Application::InitializeServices()
     StartupLog(__LINE__).Console("Application: graphic data preloaded: in # s", timer.Elapsed());
     LoadBarStep(u"AddApplicationStates");
     AddApplicationStates();
+    return true;
+}
 
+bool Application::StartGame()
+{
     StartupLog(__LINE__).Console("Init Game");
     LoadBarStep(u"InitGame");
     if (!InitializeGame())
@@ -767,13 +892,22 @@ bool Application::InitializeServices()
     OpenEventFiles(IsSet(m_settings.replay));
     INPUTSYSTEM().SetEnabled(true);
     DIRECTINPUTSYSTEM().SetActive(true);
+    return true;
+}
 
+bool Application::StartRadarMap()
+{
     LoadBarStep(u"InitRadarmap");
     if (!StartService("RADARMAP"))
     {
         StartupLog(__LINE__).Error("GRAPHICSYSTEM: RADARMAP.Initialize() failed!");
         return false;
     }
+    return true;
+}
+
+bool Application::EnterStartState()
+{
     LoadBarStep(u"InitSuccessful");
     if (LoadBarLink* loadBar = FRAMESERVICES().GetLoadBar())
     {

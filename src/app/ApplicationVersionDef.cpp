@@ -2,8 +2,8 @@
 // add-on folders, start state and the user-data folders.
 #include "app/Application.h"
 
-#include "app/DisplaySettings.h"
 #include "app/FrameServices.h"
+#include "app/window/DisplaySettings.h"
 #include "core/ErrorImpl.h"
 #include "core/FileAccess.h"
 #include "core/IniFile.h"

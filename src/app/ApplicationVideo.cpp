@@ -1,8 +1,8 @@
 // The intro and extro sequences of the version file, played in the main window.
 #include "app/Application.h"
 
-#include "app/CVideoSystem.h"
-#include "app/DisplaySettings.h"
+#include "app/window/CVideoSystem.h"
+#include "app/window/DisplaySettings.h"
 #include "core/ErrorImpl.h"
 #include "core/IniFile.h"
 #include "core/StringConvert.h"

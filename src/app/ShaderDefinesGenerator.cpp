@@ -1,6 +1,6 @@
 #include "app/ShaderDefinesGenerator.h"
 
-#include "app/OptionTargets.h"
+#include "app/options/OptionTargets.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "platform/win32/Process.h"

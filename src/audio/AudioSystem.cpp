@@ -2,8 +2,8 @@
 
 #include "ai/services/CameraSystemLink.h"
 #include "ai/services/ParkServices.h"
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
 #include "audio/OpenALDevice.h"
 #include "core/ErrorImpl.h"
 #include "core/FolderRelations.h"

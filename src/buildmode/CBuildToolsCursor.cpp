@@ -6,7 +6,7 @@
 
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CPathControllerSet.h"
 #include "buildmode/CSnapSystemImpl.h"

@@ -2,7 +2,7 @@
 
 #include "ai/CDateImpl.h"
 #include "ai/controllers/AIController.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "actors/NavigationDispatch.h"
 #include "actors/ObjectMotion.h"
 #include "ai/services/PathInterpolatorLink.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"

@@ -1,7 +1,7 @@
 #include "controllers/SyncAnimController.h"
 
 #include "actors/ObjectStart.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "controllers/AnimationTime.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"

@@ -3,7 +3,7 @@
 // profiling results.
 #include "devtools/CPerformanceStatistics.h"
 
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "core/StringConvert.h"
 #include "devtools/PerformanceSources.h"
 

@@ -3,12 +3,12 @@
 #include "core/ErrorImpl.h"
 #include "devtools/CPerformanceStatistics.h"
 #include "editor/DialogSystem.h"
-#include "game/FrameRateView.h"
-#include "game/GameServices.h"
-#include "game/InputGuiLink.h"
+#include "game/input/InputGuiLink.h"
+#include "game/input/developer/FrameRateView.h"
+#include "game/links/GameServices.h"
 #include "graphics/water/MirrorWater.h"
 #include "gui/GuiTextureView.h"
-#include "online/ClientConnectionManager.h"
+#include "online/client/ClientConnectionManager.h"
 
 void DeveloperStates::ResetStatistics()
 {

@@ -4,7 +4,7 @@
 // texture view, the frame-rate display, the client connection's round-trip
 // figures, and the level editor's DS mode and dialogs.
 
-#include "game/DeveloperStatesLink.h"
+#include "game/links/DeveloperStatesLink.h"
 
 class DeveloperStates final : public DeveloperStatesLink
 {

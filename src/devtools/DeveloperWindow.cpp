@@ -1,6 +1,6 @@
 #include "devtools/DeveloperWindow.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "graphics/gui/GuiRenderer.h"
 #include "gui/CursorIds.h"
 #include "gui/GuiKinds.h"

@@ -7,8 +7,8 @@
 // into the record's file. The object comes by id, or directly (a terrain
 // cell's object) with id 0; the editor then acts on that object.
 
-#include "app/EventData.h"
-#include "app/ShownTimer.h"
+#include "app/events/EventData.h"
+#include "app/events/ShownTimer.h"
 #include "core/Singleton.h"
 #include "devtools/DeveloperWindow.h"
 #include "devtools/ObjectEditorLink.h"

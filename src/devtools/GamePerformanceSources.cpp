@@ -2,7 +2,7 @@
 
 #include "ai/collision/CollisionSystemImpl.h"
 #include "app/Application.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "audio/AudioSystem.h"
 #include "core/StringConvert.h"
 #include "engine/renderer/NiDX9Renderer.h"

@@ -1,15 +1,15 @@
 #include "editor/EditorResources.h"
 
-#include "editor/CAIDialog.h"
-#include "editor/CAudioDialog.h"
-#include "editor/CDialogCameraEditor.h"
 #include "editor/CDialogOpener.h"
-#include "editor/CFogDialog.h"
-#include "editor/CPostProcessDialog.h"
-#include "editor/CWaterDialog.h"
-#include "editor/CurveCalculatorDialog.h"
 #include "editor/DialogSystem.h"
-#include "editor/NewMapDialog.h"
+#include "editor/level/CAIDialog.h"
+#include "editor/level/CAudioDialog.h"
+#include "editor/level/CDialogCameraEditor.h"
+#include "editor/level/CFogDialog.h"
+#include "editor/level/CPostProcessDialog.h"
+#include "editor/level/CWaterDialog.h"
+#include "editor/level/CurveCalculatorDialog.h"
+#include "editor/level/NewMapDialog.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "editor/CColorDialog.h"
-#include "editor/CDSDialog.h"
-#include "editor/CDSItemListDialog.h"
-#include "editor/CLeveleditorDialog.h"
-#include "editor/CWayEditorDialog.h"
-#include "editor/CWeatherDialog.h"
 #include "editor/EditorResources.h"
+#include "editor/ds/CDSDialog.h"
+#include "editor/ds/CDSItemListDialog.h"
+#include "editor/level/CColorDialog.h"
+#include "editor/level/CLeveleditorDialog.h"
+#include "editor/level/CWeatherDialog.h"
+#include "editor/ways/CWayEditorDialog.h"
 
 namespace {
 constexpr DWORD kLevelEdit = WS_CHILD | WS_TABSTOP;

@@ -1,10 +1,10 @@
-#include "editor/CAnimationDialog.h"
-#include "editor/CCustomizerDialog.h"
-#include "editor/CInventoryDialog.h"
-#include "editor/CKontorDialog.h"
-#include "editor/CObjectLoaderDialog.h"
-#include "editor/CObjectSetEditorDialog.h"
 #include "editor/EditorResources.h"
+#include "editor/objects/CAnimationDialog.h"
+#include "editor/objects/CCustomizerDialog.h"
+#include "editor/objects/CInventoryDialog.h"
+#include "editor/objects/CKontorDialog.h"
+#include "editor/objects/CObjectLoaderDialog.h"
+#include "editor/objects/CObjectSetEditorDialog.h"
 
 namespace {
 constexpr DWORD kObjectList = WS_CHILD | WS_VSCROLL | LBS_NOTIFY | LBS_SORT;

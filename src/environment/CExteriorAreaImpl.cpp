@@ -2,8 +2,8 @@
 
 #include "ai/AITime.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/FolderRelations.h"
 #include "engine/main/properties/NiTexturingProperty.h"

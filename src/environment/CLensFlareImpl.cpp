@@ -1,7 +1,7 @@
 #include "environment/CLensFlareImpl.h"
 
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/FolderRelations.h"
 #include "engine/main/geometry/NiScreenGeometryData.h"

@@ -1,8 +1,8 @@
 #include "environment/CWeatherSystemImpl.h"
 
-#include "app/EventCallback.h"
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "engine/main/math/NiPoint3.h"

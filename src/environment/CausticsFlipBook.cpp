@@ -1,7 +1,7 @@
 #include "environment/CausticsFlipBook.h"
 
 #include "ai/AITime.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "graphicobjects/GraphicData.h"
 

@@ -3,7 +3,7 @@
 // lightning, the sun's lens flare, the deep-sea bubbles and light rays. Every
 // other option goes on to the targets given for them.
 
-#include "app/OptionTargets.h"
+#include "app/options/OptionTargets.h"
 
 class CLensFlareImpl;
 class CWeatherSystemImpl;

@@ -1,7 +1,7 @@
 #include "environment/Grass.h"
 
 #include "ai/terrain/TerrainImpl.h"
-#include "app/Options.h"
+#include "app/options/Options.h"
 #include "core/ErrorImpl.h"
 #include "core/Rand15.h"
 #include "core/StringConvert.h"

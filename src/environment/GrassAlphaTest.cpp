@@ -3,7 +3,7 @@
 #include "ai/AITime.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "engine/main/geometry/NiTriShapeDynamicData.h"
 #include "engine/main/math/NiSphereBound.h"
 #include "engine/main/render/NiRenderer.h"

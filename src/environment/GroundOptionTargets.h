@@ -4,7 +4,7 @@
 // rebuilt), "Deepseaeffect" switches the deep-sea shading. Every other option
 // goes on to the next set of targets.
 
-#include "app/OptionTargets.h"
+#include "app/options/OptionTargets.h"
 
 class GroundViewer;
 

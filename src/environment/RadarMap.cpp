@@ -2,8 +2,8 @@
 
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"
 #include "engine/main/math/NiViewFrustum.h"

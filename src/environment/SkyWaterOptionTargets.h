@@ -3,7 +3,7 @@
 // exterior ground switches of the exterior area, and the water's reflection
 // shader. Every other option goes on to the targets given for them.
 
-#include "app/OptionTargets.h"
+#include "app/options/OptionTargets.h"
 
 class CExteriorAreaImpl;
 class WaterSurface;

@@ -1,7 +1,7 @@
 #include "environment/WaterSurface.h"
 
 #include "ai/AITime.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/Rand15.h"
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/image/NiPixelData.h"

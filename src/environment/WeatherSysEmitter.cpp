@@ -4,7 +4,7 @@
 #include "ai/services/ParkServices.h"
 #include "ai/services/WaterQueries.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/NiPSysRandom.h"

@@ -7,7 +7,7 @@
 #include "ai/services/LocationStatesLink.h"
 #include "app/Application.h"
 #include "app/SaveOutcome.h"
-#include "game/ObjectAction.h"
+#include "game/input/ObjectAction.h"
 
 #include <cstdint>
 

@@ -52,7 +52,7 @@
 //                    that digest as the last save wrote the world or the
 //                    last load left it, before the park ran on
 
-#include "app/ScriptGameLink.h"
+#include "app/script/ScriptGameLink.h"
 
 class ScriptGameValues final : public ScriptGameLink
 {

@@ -1,7 +1,7 @@
 #include "graphicobjects/SpriteRepository.h"
 
 #include "ai/AITime.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/FileAccess.h"

@@ -1,7 +1,7 @@
 #include "gui/Component.h"
 
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "gui/Container.h"
 #include "gui/Controller.h"
 #include "gui/CursorIds.h"

@@ -1,6 +1,6 @@
 #include "gui/Container.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "gui/GuiFactory.h"
 #include "gui/GuiKinds.h"

@@ -1,6 +1,6 @@
 #include "gui/EditText.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "graphics/gui/GuiGraphics.h"
 #include "graphics/gui/GuiRenderer.h"
 #include "gui/CursorIds.h"

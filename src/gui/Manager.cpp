@@ -1,9 +1,9 @@
 #include "gui/Manager.h"
 
-#include "app/EventCallback.h"
-#include "app/EventData.h"
-#include "app/EventSystem.h"
 #include "app/FrameServices.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "graphics/gui/GuiGraphics.h"

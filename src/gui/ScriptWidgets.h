@@ -4,7 +4,7 @@
 // click (the front modal window alone while one is open, else the screens
 // front to back).
 
-#include "app/ScriptWidgetsLink.h"
+#include "app/script/ScriptWidgetsLink.h"
 
 #include <functional>
 #include <vector>

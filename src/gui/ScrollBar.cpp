@@ -1,6 +1,6 @@
 #include "gui/ScrollBar.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"

@@ -1,6 +1,6 @@
 #include "gui/Slider.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "gui/ButtonBase.h"
 #include "gui/CursorIds.h"
 #include "gui/GuiKinds.h"

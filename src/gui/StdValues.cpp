@@ -1,7 +1,7 @@
 #include "gui/StdValues.h"
 
 #include "app/Application.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/StringConvert.h"
 #include "graphics/gui/GuiRenderer.h"
 #include "objects/DataRef.h"

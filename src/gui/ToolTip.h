@@ -4,7 +4,7 @@
 // screen. Widgets claim it during a mouse move; the manager drives its phases
 // from its mouse moves, timer ticks and drawing.
 
-#include "app/OptionTargets.h"
+#include "app/options/OptionTargets.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiColorA.h"

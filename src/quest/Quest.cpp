@@ -1,6 +1,7 @@
 #include "quest/Quest.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
+#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "quest/Command.h"

@@ -3,7 +3,7 @@
 #include "ai/AITime.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/DirectoryWalk.h"
 #include "core/MTRand.h"
 #include "core/PathHelpers.h"

@@ -20,12 +20,12 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "online/ClientConnectionManagerLink.h"
 #include "online/SettingsRecord.h"
+#include "online/client/ClientConnectionManagerLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <cctype>
 #include <charconv>

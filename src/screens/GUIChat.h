@@ -7,7 +7,7 @@
 
 #include "core/Strings.h"
 #include "objects/AnimCode.h"
-#include "online/ChatSession.h"
+#include "online/chat/ChatSession.h"
 #include "screens/GuiAppContainer.h"
 
 #include <cstdint>

@@ -12,9 +12,9 @@
 #include "screens/GameScreens.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/GuiAppObjectBrowser.h"
-#include "screens/GuiMainMenu.h"
 #include "screens/GuiNotice.h"
 #include "screens/ScreenServices.h"
+#include "screens/frontend/GuiMainMenu.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // later areas come by class name as in GameScreens; a window nothing
 // provides yet is logged once as "<name> not available".
 
-#include "game/InputGuiLink.h"
+#include "game/input/InputGuiLink.h"
 
 class GameInputGui final : public InputGuiLink
 {

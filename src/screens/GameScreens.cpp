@@ -7,12 +7,12 @@
 #include "gui/LoadBar.h"
 #include "gui/Manager.h"
 #include "gui/MessageBoxW.h"
-#include "screens/GuiAvatarCreate.h"
-#include "screens/GuiCredits.h"
-#include "screens/GuiMainMenu.h"
 #include "screens/GuiNotice.h"
-#include "screens/GuiStartup.h"
 #include "screens/ScreenServices.h"
+#include "screens/frontend/GuiAvatarCreate.h"
+#include "screens/frontend/GuiCredits.h"
+#include "screens/frontend/GuiMainMenu.h"
+#include "screens/frontend/GuiStartup.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // The notices, the main menu, the avatar creation and the toolkit's dialogs
 // are reached directly.
 
-#include "game/ScreensLink.h"
+#include "game/links/ScreensLink.h"
 
 class GuiAppContainer;
 

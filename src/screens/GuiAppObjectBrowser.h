@@ -4,7 +4,7 @@
 // a pick in the editor selects in the park, and Delete removes the object
 // (or the whole folder) chosen in the browser.
 
-#include "game/ObjectBrowserLink.h"
+#include "game/input/ObjectBrowserLink.h"
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>

@@ -13,7 +13,7 @@
 #include "gui/Slider.h"
 #include "gui/StdValues.h"
 #include "gui/Text.h"
-#include "screens/SpinControl.h"
+#include "screens/widgets/SpinControl.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/FormatMessageText.h"
 #include "ai/services/ParkServices.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"

@@ -1,6 +1,6 @@
 #include "screens/QuestScreens.h"
 
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "screens/GuiInstructionPanel.h"
 #include "screens/ScreenServices.h"
 

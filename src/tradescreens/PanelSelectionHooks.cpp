@@ -1,7 +1,7 @@
 #include "tradescreens/PanelSelectionHooks.h"
 
 #include "core/Singleton.h"
-#include "game/ObjectAction.h"
+#include "game/input/ObjectAction.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

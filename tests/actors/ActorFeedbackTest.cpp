@@ -1,7 +1,7 @@
 #include "ActorBehaviourFixture.h"
 
 #include "actors/ActorFeedback.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 
 #include <gtest/gtest.h>
 

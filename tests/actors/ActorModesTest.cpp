@@ -1,7 +1,7 @@
 #include "ActorHelperFixture.h"
 
 #include "actors/ActorModes.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "objects/Keywords.h"
 
 #include <gtest/gtest.h>

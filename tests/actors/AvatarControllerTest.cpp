@@ -4,7 +4,7 @@
 #include "actors/AvatarController.h"
 #include "actors/ObjectValues.h"
 #include "ai/services/NoticeData.h"
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "parkdata/CreationFixture.h"
 
 #include "actors/MoveSettings.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "objects/Keywords.h"
 
 #include <gtest/gtest.h>

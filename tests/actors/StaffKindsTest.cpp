@@ -2,7 +2,7 @@
 
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "AIFixture.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/StringConvert.h"
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"

@@ -1,6 +1,6 @@
 #include "app/CalendarLogic.h"
 #include "app/FrameServices.h"
-#include "app/VariationSets.h"
+#include "app/options/VariationSets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "EventTestSupport.h"
-#include "app/DirectInputSystemImpl.h"
-#include "app/InputSystemImpl.h"
+#include "app/events/DirectInputSystemImpl.h"
+#include "app/events/InputSystemImpl.h"
 #include "platform/window/HostInput.h"
 #include "platform/window/HostWindow.h"
 #include "support/QuietWindow.h"

@@ -1,6 +1,6 @@
-#include "app/DisplaySettings.h"
+#include "app/window/DisplaySettings.h"
 #include "AppTestSupport.h"
-#include "app/AppConfig.h"
+#include "app/window/AppConfig.h"
 
 #include <gtest/gtest.h>
 

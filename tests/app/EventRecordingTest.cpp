@@ -1,6 +1,6 @@
 #include "EventTestSupport.h"
-#include "app/ApplicationSettings.h"
-#include "app/EventFiles.h"
+#include "app/events/EventFiles.h"
+#include "app/options/ApplicationSettings.h"
 #include "core/StringConvert.h"
 #include "support/TempFolder.h"
 

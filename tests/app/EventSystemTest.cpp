@@ -1,4 +1,4 @@
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "EventTestSupport.h"
 #include "core/Profiler.h"
 

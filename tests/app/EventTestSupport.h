@@ -1,7 +1,7 @@
 #pragma once
 // Listeners that write down what they were called with, for the event tests.
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 
 #include <functional>
 #include <memory>

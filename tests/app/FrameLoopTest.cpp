@@ -1,6 +1,6 @@
 // The frame: device and focus check, pacing, quitting and shutdown.
 #include "AppTestSupport.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "platform/d3d9/RecordingDevice9.h"
 #include "support/NullRenderer.h"

@@ -1,10 +1,10 @@
-#include "app/InputScript.h"
+#include "app/script/InputScript.h"
 
 #include "AppTestSupport.h"
 #include "EventTestSupport.h"
-#include "app/EventSystem.h"
-#include "app/ScriptGameLink.h"
-#include "app/ScriptWidgetsLink.h"
+#include "app/events/EventSystem.h"
+#include "app/script/ScriptGameLink.h"
+#include "app/script/ScriptWidgetsLink.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/window/WinUser.h"
 

@@ -1,4 +1,4 @@
-#include "app/JobManager.h"
+#include "app/events/JobManager.h"
 #include "EventTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/RunHarness.h"
+#include "app/script/RunHarness.h"
 
 #include "AppTestSupport.h"
 

@@ -1,5 +1,5 @@
 #include "app/ShaderDefinesGenerator.h"
-#include "app/OptionTargets.h"
+#include "app/options/OptionTargets.h"
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 

@@ -1,7 +1,7 @@
 #include "AppTestSupport.h"
 #include "app/DataFileCheck.h"
-#include "app/Options.h"
-#include "app/StartupConfig.h"
+#include "app/options/Options.h"
+#include "app/options/StartupConfig.h"
 #include "core/LanguageImpl.h"
 
 #include <gtest/gtest.h>

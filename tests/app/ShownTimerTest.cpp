@@ -1,4 +1,4 @@
-#include "app/ShownTimer.h"
+#include "app/events/ShownTimer.h"
 #include "EventTestSupport.h"
 
 #include <gtest/gtest.h>

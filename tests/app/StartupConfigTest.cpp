@@ -1,7 +1,7 @@
-#include "app/StartupConfig.h"
+#include "app/options/StartupConfig.h"
 #include "AppTestSupport.h"
 #include "WorkingFolder.h"
-#include "app/Options.h"
+#include "app/options/Options.h"
 #include "core/LanguageImpl.h"
 
 #include <gtest/gtest.h>

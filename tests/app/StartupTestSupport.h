@@ -5,11 +5,11 @@
 
 #include "AppTestSupport.h"
 #include "WorkingFolder.h"
-#include "app/DataRecordList.h"
-#include "app/DirectInputSystemImpl.h"
-#include "app/EventSystem.h"
-#include "app/InputSystemImpl.h"
-#include "app/Options.h"
+#include "app/events/DirectInputSystemImpl.h"
+#include "app/events/EventSystem.h"
+#include "app/events/InputSystemImpl.h"
+#include "app/options/DataRecordList.h"
+#include "app/options/Options.h"
 #include "core/DataImpl.h"
 #include "core/LanguageImpl.h"
 

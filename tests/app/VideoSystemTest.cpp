@@ -1,5 +1,5 @@
 #include "AppTestSupport.h"
-#include "app/CVideoSystem.h"
+#include "app/window/CVideoSystem.h"
 #include "support/BitmapFile.h"
 #include "support/FakeVideoDecoder.h"
 

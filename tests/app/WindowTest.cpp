@@ -1,6 +1,6 @@
 #include "AppTestSupport.h"
 #include "EventTestSupport.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "platform/window/HostInput.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "BuildModeFixture.h"
 
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "objects/Keywords.h"
 
 #include <cmath>

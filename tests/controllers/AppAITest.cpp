@@ -4,7 +4,7 @@
 #include "ai/controllers/AIController.h"
 #include "ai/controllers/AIControllerPtr.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "controllers/AppAI.h"
 #include "core/ApplicationFlags.h"
 #include "objects/GameObject.h"

@@ -2,7 +2,7 @@
 #include "FacilityFixture.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "controllers/DoorAnimController.h"
 #include "objects/Keywords.h"
 

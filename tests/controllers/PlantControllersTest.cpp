@@ -2,7 +2,7 @@
 #include "actors/DiseaseTable.h"
 #include "actors/TransformHelpers.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "controllers/PlantDecayController.h"
 #include "controllers/PlantEnvironmentController.h"
 #include "objects/Keywords.h"

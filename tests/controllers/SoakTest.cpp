@@ -1,5 +1,5 @@
 #include "SoakPark.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

@@ -3,14 +3,14 @@
 // round-trip figures.
 #include "devtools/DeveloperStates.h"
 
-#include "editor/DSManager.h"
 #include "editor/DialogSystem.h"
+#include "editor/ds/DSManager.h"
 #include "engine/main/object/NiMainLibrary.h"
-#include "game/FrameRateView.h"
+#include "game/input/developer/FrameRateView.h"
 #include "graphics/gui/GuiGraphicSystem.h"
 #include "objects/GameObjectManager.h"
-#include "online/ClientConnectionManager.h"
-#include "online/NetworkPing.h"
+#include "online/client/ClientConnectionManager.h"
+#include "online/messages/NetworkPing.h"
 #include "support/CapturedLog.h"
 #include "support/PlainDSScene.h"
 

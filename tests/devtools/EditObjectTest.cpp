@@ -1,5 +1,5 @@
 #include "devtools/EditObject.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "devtools/EditorRows.h"
 #include "gui/EditText.h"
 #include "gui/GuiTestSupport.h"

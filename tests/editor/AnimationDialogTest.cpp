@@ -1,6 +1,6 @@
 #include "ObjectDialogFixture.h"
 #include "ai/codes/AnimCodes.h"
-#include "editor/CAnimationDialog.h"
+#include "editor/objects/CAnimationDialog.h"
 #include "objects/Keywords.h"
 
 namespace {

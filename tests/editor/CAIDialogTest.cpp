@@ -1,7 +1,7 @@
-#include "editor/CAIDialog.h"
+#include "editor/level/CAIDialog.h"
 #include "EditorDialogFixture.h"
 #include "ai/AITime.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 
 namespace {
 using AI = CAIDialog;

@@ -1,4 +1,4 @@
-#include "editor/CAudioDialog.h"
+#include "editor/level/CAudioDialog.h"
 #include "EditorDialogFixture.h"
 #include "audio/AudioSystem.h"
 #include "editor/LocationFileLink.h"

@@ -1,4 +1,4 @@
-#include "editor/CFogDialog.h"
+#include "editor/level/CFogDialog.h"
 #include "EditorDialogFixture.h"
 #include "engine/main/scene/NiNode.h"
 #include "environment/CExteriorAreaImpl.h"

@@ -1,6 +1,6 @@
-#include "editor/CPostProcessDialog.h"
+#include "editor/level/CPostProcessDialog.h"
 #include "EditorDialogFixture.h"
-#include "app/OptionTargets.h"
+#include "app/options/OptionTargets.h"
 #include "graphics/effects/PostProcessingService.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"

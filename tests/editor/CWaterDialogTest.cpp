@@ -1,4 +1,4 @@
-#include "editor/CWaterDialog.h"
+#include "editor/level/CWaterDialog.h"
 #include "EditorDialogFixture.h"
 #include "environment/GroundViewer.h"
 #include "environment/WaterSettings.h"

@@ -1,6 +1,6 @@
 #include "ObjectDialogFixture.h"
 #include "core/XMLDocument.h"
-#include "editor/CColorDialog.h"
+#include "editor/level/CColorDialog.h"
 #include "environment/CExteriorAreaImpl.h"
 #include "environment/CWeatherSystemImpl.h"
 #include "environment/GroundViewer.h"

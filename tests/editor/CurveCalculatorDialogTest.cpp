@@ -1,4 +1,4 @@
-#include "editor/CurveCalculatorDialog.h"
+#include "editor/level/CurveCalculatorDialog.h"
 #include "EditorDialogFixture.h"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
 #include "ObjectDialogFixture.h"
-#include "editor/CCustomizerDialog.h"
+#include "editor/objects/CCustomizerDialog.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
 #include "engine/main/math/NiColorA.h"
 #include "graphics/scene/ObjectPreview.h"

@@ -1,9 +1,9 @@
 #include "ObjectDialogFixture.h"
 
-#include "editor/CDSDialog.h"
-#include "editor/DSLocationSettings.h"
-#include "editor/DSManager.h"
-#include "game/DirectCameraControllerImpl.h"
+#include "editor/ds/CDSDialog.h"
+#include "editor/ds/DSLocationSettings.h"
+#include "editor/ds/DSManager.h"
+#include "game/camera/DirectCameraControllerImpl.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 #include "platform/win32/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "ObjectDialogFixture.h"
 #include "core/IniFile.h"
-#include "editor/CDSItemListDialog.h"
+#include "editor/ds/CDSItemListDialog.h"
 #include "platform/win32/MessageBox.h"
 #include "support/TempFolder.h"
 

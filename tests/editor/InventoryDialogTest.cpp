@@ -1,5 +1,5 @@
 #include "ObjectDialogFixture.h"
-#include "editor/CInventoryDialog.h"
+#include "editor/objects/CInventoryDialog.h"
 
 namespace {
 using Inv = CInventoryDialog;

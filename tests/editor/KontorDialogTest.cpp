@@ -1,6 +1,6 @@
 #include "ObjectDialogFixture.h"
 #include "economy/Kontor.h"
-#include "editor/CKontorDialog.h"
+#include "editor/objects/CKontorDialog.h"
 #include "objects/DataRef.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "ObjectDialogFixture.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "editor/CLeveleditorDialog.h"
-#include "game/LevelSettings.h"
+#include "editor/level/CLeveleditorDialog.h"
+#include "game/level/LevelSettings.h"
 #include "objects/Keywords.h"
 #include "platform/win32/MessageBox.h"
 

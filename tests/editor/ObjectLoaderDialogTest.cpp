@@ -1,6 +1,6 @@
 #include "ObjectDialogFixture.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "editor/CObjectLoaderDialog.h"
+#include "editor/objects/CObjectLoaderDialog.h"
 
 namespace {
 using Loader = CObjectLoaderDialog;

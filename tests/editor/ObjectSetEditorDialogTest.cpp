@@ -1,7 +1,7 @@
 #include "ObjectDialogFixture.h"
 #include "app/AppTestSupport.h"
 #include "core/PathHelpers.h"
-#include "editor/CObjectSetEditorDialog.h"
+#include "editor/objects/CObjectSetEditorDialog.h"
 #include "environment/GraphicSystemData.h"
 #include "objects/Keywords.h"
 #include "support/CapturedLog.h"

@@ -2,7 +2,7 @@
 
 #include "ai/codes/AnimCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
-#include "editor/CWayEditorDialog.h"
+#include "editor/ways/CWayEditorDialog.h"
 #include "objects/Keywords.h"
 #include "support/CapturedLog.h"
 

@@ -1,4 +1,4 @@
-#include "editor/WaypointCheck.h"
+#include "editor/ways/WaypointCheck.h"
 #include "objects/GameObjectManager.h"
 #include "support/CapturedLog.h"
 #include "support/FixtureRecords.h"

@@ -1,5 +1,5 @@
 #include "ObjectDialogFixture.h"
-#include "editor/CWeatherDialog.h"
+#include "editor/level/CWeatherDialog.h"
 #include "support/TempFolder.h"
 
 #include <fstream>

@@ -5,7 +5,7 @@
 #include "ai/CDateImpl.h"
 #include "ai/terrain/TerrainClock.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/XMLDocument.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "AppTerrainFixture.h"
 
-#include "app/SpecialFlags.h"
+#include "app/options/SpecialFlags.h"
 #include "core/ApplicationFlags.h"
 
 using AppTerrainCells = AppTerrainFixture;

@@ -1,7 +1,7 @@
 #include "AppTerrainFixture.h"
 
 #include "ai/CDateImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 
 #include <bit>
 

@@ -1,7 +1,7 @@
 #include "environment/CausticsFlipBook.h"
 
 #include "ai/AITime.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "graphicobjects/CastFolder.h"
 #include "support/CapturedLog.h"
 

@@ -3,7 +3,7 @@
 #include "GrassFixture.h"
 #include "ai/AITime.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "engine/main/geometry/NiTriShapeDynamicData.h"
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/scene/NiCamera.h"

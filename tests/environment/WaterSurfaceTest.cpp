@@ -1,7 +1,7 @@
 #include "environment/WaterSurface.h"
 
 #include "ai/AITime.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/properties/NiAlphaProperty.h"
 #include "engine/main/properties/NiTexturingProperty.h"

@@ -8,8 +8,8 @@
 
 #include "core/StringConvert.h"
 #include "economy/MessageSystem.h"
-#include "game/AppQuestSystem.h"
-#include "game/LoadSaveImpl.h"
+#include "game/level/LoadSaveImpl.h"
+#include "game/quests/AppQuestSystem.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/Quest.h"
 #include "quest/QuestPanelsLink.h"

@@ -1,6 +1,6 @@
 #include "AppQuestFixture.h"
 
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "core/MTRand.h"
 #include "objects/Keywords.h"
 

@@ -18,7 +18,7 @@
 #include "ai/services/TerrainSectionLink.h"
 #include "ai/terrain/FakeGroundServices.h"
 #include "buildmode/BuildModeServices.h"
-#include "game/BuildModeInput.h"
+#include "game/input/BuildModeInput.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The developer actions' graphics over the real graphics core: each switch
 // reaches the service it names, and the water height moves terrain, mirror
 // and ground together.
-#include "game/DeveloperGraphics.h"
+#include "game/input/developer/DeveloperGraphics.h"
 
 #include "ai/terrain/TerrainImpl.h"
 #include "engine/main/object/NiMainLibrary.h"

@@ -2,8 +2,8 @@
 // view, the performance test and the DS editor.
 #include "StateTestSupport.h"
 #include "ai/AITime.h"
-#include "game/DeveloperStatesLink.h"
-#include "game/LoadSaveImpl.h"
+#include "game/level/LoadSaveImpl.h"
+#include "game/links/DeveloperStatesLink.h"
 #include "platform/win32/FileSystem.h"
 
 #include <ctime>

@@ -1,5 +1,5 @@
 // The frame-rate digits: counted every frame, shown on and taken off the GUI's screen camera.
-#include "game/FrameRateView.h"
+#include "game/input/developer/FrameRateView.h"
 
 #include "engine/main/object/NiMainLibrary.h"
 #include "graphics/gui/GuiGraphicSystem.h"

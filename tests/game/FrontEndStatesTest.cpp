@@ -1,7 +1,7 @@
 #include "StateTestSupport.h"
-#include "app/Options.h"
-#include "game/DirectCameraControllerImpl.h"
-#include "game/StateMusicList.h"
+#include "app/options/Options.h"
+#include "game/camera/DirectCameraControllerImpl.h"
+#include "game/states/StateMusicList.h"
 #include "objects/Keywords.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The game states' music on the audio system (no device here): dropping the
 // music leaves neither a list nor a fade behind, stopping keeps the list for
 // the next music step.
-#include "game/GameAudio.h"
+#include "game/links/GameAudio.h"
 
 #include "audio/AudioSystem.h"
 #include "core/Singleton.h"

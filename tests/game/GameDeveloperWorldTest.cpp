@@ -1,17 +1,17 @@
 // The developer tools' world over the real services: the visitor controller's requests, the
 // way names, and the session recording of the application's role.
-#include "game/GameDeveloperWorld.h"
+#include "game/input/developer/GameDeveloperWorld.h"
 #include "ParkFileFixture.h"
 #include "actors/ActorController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/controllers/AIControllerPtr.h"
 #include "app/BaseApplication.h"
 #include "economy/WayManager.h"
-#include "game/GameNetRecording.h"
+#include "game/recording/GameNetRecording.h"
 #include "objects/Keywords.h"
-#include "online/NetConnection.h"
-#include "online/NetRecordWriter.h"
-#include "online/NetworkPing.h"
+#include "online/messages/NetworkPing.h"
+#include "online/recording/NetRecordWriter.h"
+#include "online/transport/NetConnection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Level shots on the real camera system, graphic system, graphic settings and
 // graphic data: what the overhead camera's frame is drawn with, and what is
 // back in place once the shot is over.
-#include "game/GameLevelShot.h"
+#include "game/screenshots/GameLevelShot.h"
 
 #include "StateTestSupport.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "game/ScreenshotHandler.h"
+#include "game/screenshots/ScreenshotHandler.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphics/scene/CameraSystem.h"
 #include "graphics/system/GraphicSettings.h"

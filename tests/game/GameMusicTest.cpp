@@ -1,15 +1,15 @@
 // The music actions on a real audio system over OpenAL Soft's null output:
 // the state and mode they set are the audio system's, the titles they open
 // are found in the sound files, and what the music step does next follows.
-#include "game/GameMusic.h"
+#include "game/input/developer/GameMusic.h"
 
 #include "SoundWriter.h"
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "audio/AudioDevice.h"
 #include "audio/AudioSystem.h"
 #include "core/Singleton.h"
-#include "game/GameServices.h"
-#include "game/TestImpl.h"
+#include "game/input/TestImpl.h"
+#include "game/links/GameServices.h"
 #include "support/FixtureRecords.h"
 #include "support/TempFolder.h"
 #include "support/WaitUntil.h"

@@ -1,8 +1,8 @@
 // The game states' icon switch works on the icon bit of the graphic settings
 // alone, and the icons count as available only when the device offers them.
-#include "game/GameScene.h"
+#include "game/links/GameScene.h"
 
-#include "app/OptionTargets.h"
+#include "app/options/OptionTargets.h"
 #include "graphics/system/GraphicSettings.h"
 
 #include <gtest/gtest.h>

@@ -2,21 +2,21 @@
 // Destroys the one object of each of the game's fifteen states, so that the
 // next game of a test program starts with fresh states.
 
-#include "game/StateAirport.h"
-#include "game/StateClient.h"
-#include "game/StateDSEditor.h"
-#include "game/StateDebug.h"
-#include "game/StateLoadGame.h"
-#include "game/StateLocationService.h"
-#include "game/StateLogin.h"
-#include "game/StateMainMenu.h"
-#include "game/StateNewGame.h"
-#include "game/StateOutdoor.h"
-#include "game/StatePerfTest.h"
-#include "game/StateReplay.h"
-#include "game/StateRoom.h"
-#include "game/StateStressTest.h"
-#include "game/StateTest.h"
+#include "game/states/StateAirport.h"
+#include "game/states/StateClient.h"
+#include "game/states/StateDSEditor.h"
+#include "game/states/StateDebug.h"
+#include "game/states/StateLoadGame.h"
+#include "game/states/StateLocationService.h"
+#include "game/states/StateLogin.h"
+#include "game/states/StateMainMenu.h"
+#include "game/states/StateNewGame.h"
+#include "game/states/StateOutdoor.h"
+#include "game/states/StatePerfTest.h"
+#include "game/states/StateReplay.h"
+#include "game/states/StateRoom.h"
+#include "game/states/StateStressTest.h"
+#include "game/states/StateTest.h"
 
 inline void DestroyGameStateObjects()
 {

@@ -2,7 +2,7 @@
 
 #include "core/XMLDocument.h"
 #include "economy/Statistic.h"
-#include "game/LoadSaveImpl.h"
+#include "game/level/LoadSaveImpl.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/LoadSaveImpl.h"
+#include "game/level/LoadSaveImpl.h"
 
 #include "ParkFileFixture.h"
 #include "ai/services/LocationSection.h"

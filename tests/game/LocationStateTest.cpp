@@ -1,6 +1,6 @@
-#include "game/LocationState.h"
+#include "game/states/LocationState.h"
 #include "StateTestSupport.h"
-#include "game/GameServices.h"
+#include "game/links/GameServices.h"
 
 namespace {
 

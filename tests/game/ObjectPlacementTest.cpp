@@ -1,4 +1,4 @@
-#include "game/ObjectAction.h"
+#include "game/input/ObjectAction.h"
 
 #include "ParkFileFixture.h"
 #include "ai/codes/AnimCodes.h"

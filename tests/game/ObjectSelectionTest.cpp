@@ -1,4 +1,4 @@
-#include "game/ObjectSelection.h"
+#include "game/input/ObjectSelection.h"
 
 #include "ParkFileFixture.h"
 #include "actors/ActorController.h"

@@ -1,4 +1,4 @@
-#include "game/ObjectSetManager.h"
+#include "game/level/ObjectSetManager.h"
 
 #include "ParkFileFixture.h"
 #include "ai/services/ParkServices.h"

@@ -1,6 +1,6 @@
 #include "StateTestSupport.h"
-#include "game/DirectCameraControllerImpl.h"
-#include "game/ObjectAction.h"
+#include "game/camera/DirectCameraControllerImpl.h"
+#include "game/input/ObjectAction.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "support/MasterCameraLink.h"

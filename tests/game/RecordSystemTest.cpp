@@ -1,17 +1,17 @@
 // Recording and replaying played games: the ".rec" writer, the reader of its
 // data flow, the replay step on the AI clock and the replaying flag.
-#include "game/RecordSystem.h"
+#include "game/recording/RecordSystem.h"
 
 #include "ParkFileFixture.h"
 #include "ai/AITime.h"
 #include "ai/services/ParkServices.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/XMLDocument.h"
-#include "game/LoadSaveImpl.h"
-#include "game/StateReplay.h"
+#include "game/level/LoadSaveImpl.h"
+#include "game/states/StateReplay.h"
 #include "objects/Keywords.h"
-#include "online/NetDataType.h"
-#include "online/NetMessageFactory.h"
+#include "online/messages/NetMessageFactory.h"
+#include "online/transport/NetDataType.h"
 
 #include <filesystem>
 

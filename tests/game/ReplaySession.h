@@ -19,7 +19,7 @@
 #include "app/FrameServices.h"
 #include "core/Strings.h"
 #include "game/Game.h"
-#include "game/TestImpl.h"
+#include "game/input/TestImpl.h"
 #include "support/FakeParkServices.h"
 
 #include <filesystem>

@@ -1,12 +1,12 @@
 // The "replay" state over the record system: opening and starting a recording,
 // its keys, the replay cameras and the way back.
-#include "game/StateReplay.h"
+#include "game/states/StateReplay.h"
 
 #include "StateTestSupport.h"
 #include "ai/AITime.h"
-#include "game/LoadSaveImpl.h"
-#include "game/RecordSystem.h"
-#include "online/NetMessageFactory.h"
+#include "game/level/LoadSaveImpl.h"
+#include "game/recording/RecordSystem.h"
+#include "online/messages/NetMessageFactory.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Screenshots with their flash and level shots from the overhead camera.
-#include "game/ScreenshotHandler.h"
+#include "game/screenshots/ScreenshotHandler.h"
 
 #include "StateTestSupport.h"
 #include "core/DataImpl.h"
 #include "core/UserFolders.h"
 #include "engine/main/geometry/NiScreenPolygon.h"
 #include "engine/main/render/NiTextureRenderer.h"
-#include "game/LevelShotLink.h"
+#include "game/screenshots/LevelShotLink.h"
 #include "graphics/screenshot/ScreenshotWriter.h"
 #include "graphics/screenshot/ScreenshotWriterLink.h"
 #include "graphics/system/GraphicSystemImpl.h"

@@ -2,7 +2,7 @@
 
 #include "ai/AITime.h"
 #include "ai/services/ObjectiveEvent.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/XMLDocument.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/Inventory.h"

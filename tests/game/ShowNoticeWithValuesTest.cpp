@@ -1,4 +1,4 @@
-#include "game/ShowNoticeWithValues.h"
+#include "game/quests/ShowNoticeWithValues.h"
 #include "ai/services/NoticeData.h"
 #include "ai/services/NoticeLink.h"
 #include "core/LanguageImpl.h"

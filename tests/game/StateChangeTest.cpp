@@ -1,5 +1,5 @@
 #include "StateTestSupport.h"
-#include "game/LocationState.h"
+#include "game/states/LocationState.h"
 #include "objects/Keywords.h"
 #include "platform/win32/FileSystem.h"
 

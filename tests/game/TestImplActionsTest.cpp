@@ -1,9 +1,9 @@
-#include "game/TestImpl.h"
+#include "game/input/TestImpl.h"
 
 #include "InputActionFixture.h"
 #include "ai/AITime.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "game/StateAirport.h"
+#include "game/states/StateAirport.h"
 #include "support/TempFolder.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/TestImpl.h"
+#include "game/input/TestImpl.h"
 
 #include "InputActionFixture.h"
 

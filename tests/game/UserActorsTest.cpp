@@ -1,7 +1,7 @@
 #include "UserFixture.h"
 
 #include "InputActionFakes.h"
-#include "game/GameServices.h"
+#include "game/links/GameServices.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "InputActionFakes.h"
 #include "UserFixture.h"
 
-#include "game/GameServices.h"
+#include "game/links/GameServices.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "UserFixture.h"
 
 #include "core/XMLDocument.h"
-#include "game/GameLevel.h"
+#include "game/level/GameLevel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/WorldDigest.h"
+#include "game/recording/WorldDigest.h"
 
 #include "ParkFileFixture.h"
 #include "ai/services/ParkServices.h"

@@ -3,9 +3,9 @@
 // gives each test a fresh manager of 800 x 600 driven through the real event
 // system. The renderer records its calls and measures text in 8 x 16 glyphs.
 
-#include "app/EventData.h"
-#include "app/EventSystem.h"
 #include "app/FrameServices.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "core/Singleton.h"
 #include "graphics/gui/GuiGraphics.h"
 #include "graphics/gui/GuiRenderer.h"

@@ -1,4 +1,4 @@
-#include "online/AccountBook.h"
+#include "online/login/AccountBook.h"
 #include "TestAccounts.h"
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"

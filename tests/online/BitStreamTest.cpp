@@ -1,5 +1,5 @@
 // The bit layout of the stream: bit order, partial bytes, the packed form, bounds and growth.
-#include "online/BitStream.h"
+#include "online/transport/BitStream.h"
 
 #include <gtest/gtest.h>
 

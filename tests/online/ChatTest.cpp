@@ -1,6 +1,6 @@
 // The chat session's lines for every event, and the relayed chat payload.
-#include "online/ChatFrame.h"
-#include "online/ChatSession.h"
+#include "online/chat/ChatFrame.h"
+#include "online/chat/ChatSession.h"
 
 #include <gtest/gtest.h>
 

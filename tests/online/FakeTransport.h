@@ -2,11 +2,11 @@
 // A transport that records what a connection sends (as wire bytes with the destination) and
 // delivers messages a test queues, so a manager can be driven without sockets.
 #include "WireBytes.h"
-#include "online/LoginServiceLoginRequest.h"
-#include "online/MessageTransport.h"
-#include "online/NetConnection.h"
-#include "online/NetMessage.h"
-#include "online/NetMessageFactory.h"
+#include "online/login/LoginServiceLoginRequest.h"
+#include "online/messages/NetMessage.h"
+#include "online/messages/NetMessageFactory.h"
+#include "online/transport/MessageTransport.h"
+#include "online/transport/NetConnection.h"
 
 #include <functional>
 #include <memory>

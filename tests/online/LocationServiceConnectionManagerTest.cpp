@@ -1,8 +1,8 @@
 // The location service's settings, callbacks and announcement at the object service.
-#include "online/LocationServiceConnectionManager.h"
-#include "online/NetConnection.h"
-#include "online/ObjectServiceConnectLocationService.h"
-#include "online/ObjectServiceLink.h"
+#include "online/locationservice/LocationServiceConnectionManager.h"
+#include "online/locationservice/ObjectServiceLink.h"
+#include "online/messages/objectservice/ObjectServiceConnectLocationService.h"
+#include "online/transport/NetConnection.h"
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 #include "support/FixtureRecords.h"

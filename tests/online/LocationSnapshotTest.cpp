@@ -1,11 +1,11 @@
-#include "online/LocationSnapshot.h"
+#include "online/locationservice/LocationSnapshot.h"
 #include "RecordedScenery.h"
 
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "online/ClientCreateLocation.h"
 #include "online/OnlineServices.h"
+#include "online/messages/client/ClientCreateLocation.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>

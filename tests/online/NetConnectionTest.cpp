@@ -1,8 +1,8 @@
 // The connection's handler table, address texts and the statistics report.
-#include "online/NetConnection.h"
-#include "online/AddressText.h"
-#include "online/NetStatistics.h"
-#include "online/NetworkPing.h"
+#include "online/transport/NetConnection.h"
+#include "online/messages/NetworkPing.h"
+#include "online/transport/AddressText.h"
+#include "online/transport/NetStatistics.h"
 #include "platform/winsock/Winsock.h"
 #include "support/CapturedLog.h"
 

@@ -1,8 +1,8 @@
 // The message-id names and the factory's table of create functions.
-#include "online/NetMessageFactory.h"
+#include "online/messages/NetMessageFactory.h"
 #include "WireBytes.h"
-#include "online/NetworkPing.h"
-#include "online/RecordUpdateGameObject.h"
+#include "online/messages/NetworkPing.h"
+#include "online/recording/RecordUpdateGameObject.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Message headers, the object-service bodies and the dump text.
 #include "WireBytes.h"
-#include "online/ClientNetMessage.h"
-#include "online/NetworkPing.h"
-#include "online/ObjectServiceConnectLocationService.h"
-#include "online/ObjectServiceDisconnectLocationService.h"
-#include "online/ObjectServiceEnterLocation.h"
-#include "online/ObjectServiceLeaveLocation.h"
+#include "online/messages/NetworkPing.h"
+#include "online/messages/client/ClientNetMessage.h"
+#include "online/messages/objectservice/ObjectServiceConnectLocationService.h"
+#include "online/messages/objectservice/ObjectServiceDisconnectLocationService.h"
+#include "online/messages/objectservice/ObjectServiceEnterLocation.h"
+#include "online/messages/objectservice/ObjectServiceLeaveLocation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Typed values through the message stream in plain and packed mode.
-#include "online/NetStream.h"
+#include "online/transport/NetStream.h"
 #include "WireBytes.h"
 
 #include <gtest/gtest.h>

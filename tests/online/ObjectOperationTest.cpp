@@ -1,6 +1,6 @@
 // Object operations: the operators on scalars and lists, the refusals and the dump.
 #include "PackingFixture.h"
-#include "online/ClientLocationObjectOperation.h"
+#include "online/messages/client/ClientLocationObjectOperation.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "WireBytes.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "objects/GameObjectManager.h"
-#include "online/NetMessageHelpers.h"
+#include "online/messages/NetMessageHelpers.h"
 #include "support/CapturedLog.h"
 #include "support/FixtureRecords.h"
 

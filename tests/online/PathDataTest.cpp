@@ -2,7 +2,7 @@
 // system's own.
 #include "PackingFixture.h"
 #include "ai/collision/CollisionSystemImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "objects/GameObjectPathStore.h"
 #include "platform/pathfinding/Path.h"
 

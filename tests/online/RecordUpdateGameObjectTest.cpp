@@ -1,7 +1,7 @@
 // The recorded object update: built from changed variables, read back through the factory.
-#include "online/RecordUpdateGameObject.h"
+#include "online/recording/RecordUpdateGameObject.h"
 #include "PackingFixture.h"
-#include "online/NetMessageFactory.h"
+#include "online/messages/NetMessageFactory.h"
 
 namespace {
 

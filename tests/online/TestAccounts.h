@@ -1,7 +1,7 @@
 #pragma once
 // An account's record for tests: the password under a random salt and the smallest count a
 // client accepts, so that logins in tests stretch their keys little.
-#include "online/LoginProof.h"
+#include "online/login/LoginProof.h"
 
 #include <string_view>
 

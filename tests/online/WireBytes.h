@@ -1,7 +1,7 @@
 #pragma once
 // The bytes a stream holds, for comparing wire images in the tests.
-#include "online/BitStream.h"
-#include "online/NetStream.h"
+#include "online/transport/BitStream.h"
+#include "online/transport/NetStream.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,7 +3,7 @@
 // orders and park objects made from lists of bool variables.
 
 #include "FakeGameOrders.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "gui/LayoutTestSupport.h"
 #include "objects/GameObjectManager.h"
 #include "screens/ScreenServices.h"

@@ -5,7 +5,7 @@
 #include "buildmode/CBuildToolsImpl.h"
 #include "core/FolderRelations.h"
 #include "core/Singleton.h"
-#include "game/LevelSettings.h"
+#include "game/level/LevelSettings.h"
 #include "objects/GameObject.h"
 #include "objects/ManagedObjects.h"
 #include "objects/ObjectLinks.h"

@@ -3,15 +3,15 @@
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "economy/EcoSimImpl.h"
 #include "gui/Button.h"
 #include "gui/Manager.h"
 #include "gui/Radiobutton.h"
 #include "gui/Text.h"
 #include "panels/statistics/StatisticsLink.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <algorithm>
 #include <string>

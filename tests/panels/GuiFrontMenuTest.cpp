@@ -1,5 +1,5 @@
 #include "PanelFixture.h"
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "economy/Statistic.h"
 #include "gui/Button.h"
 #include "gui/LifeBar.h"

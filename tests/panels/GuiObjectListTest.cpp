@@ -1,7 +1,7 @@
 #include "FakeGameOrders.h"
 #include "PanelFixture.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "gui/Button.h"
 #include "gui/KeyCodes.h"
 #include "gui/Picture.h"

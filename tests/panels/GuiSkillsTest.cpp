@@ -1,6 +1,6 @@
 #include "panels/status/GuiSkills.h"
 #include "PanelFixture.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "gui/Button.h"
 #include "gui/LifeBar.h"
 #include "objects/GameObject.h"

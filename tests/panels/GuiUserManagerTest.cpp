@@ -1,7 +1,7 @@
 #include "panels/menus/GuiUserManager.h"
 #include "gui/Button.h"
-#include "screens/GuiMainMenu.h"
 #include "screens/ScreenTestSupport.h"
+#include "screens/frontend/GuiMainMenu.h"
 
 #include <algorithm>
 #include <functional>

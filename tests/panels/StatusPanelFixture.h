@@ -6,7 +6,7 @@
 
 #include "FakeGameOrders.h"
 #include "PanelFixture.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "objects/GameObjectManager.h"
 #include "panels/GuiAnimalListLink.h"
 #include "panels/PanelServices.h"

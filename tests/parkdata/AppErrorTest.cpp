@@ -1,7 +1,7 @@
 #include "parkdata/AppError.h"
 
 #include "app/AppTestSupport.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/SingletonRegistry.h"

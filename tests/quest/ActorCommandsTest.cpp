@@ -2,7 +2,7 @@
 #include "actors/ActorController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/codes/AnimCodes.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "objects/ObjectLinks.h"
 #include "quest/QuestShopLink.h"
 #include "quest/QuestSystem.h"

@@ -1,5 +1,5 @@
 #include "QuestTestSupport.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ObjectiveFixture.h"
 #include "ai/services/ObjectiveEvent.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "quest/Quest.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestSystem.h"

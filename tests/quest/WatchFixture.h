@@ -4,8 +4,8 @@
 // that check themselves periodically.
 
 #include "ObjectiveFixture.h"
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "quest/Quest.h"
 #include "quest/QuestHandle.h"
 #include "quest/QuestSystem.h"

@@ -2,7 +2,7 @@
 // The online client's connection manager as the login screen and the chat
 // window use it: records logins, failures, entered locations and chat lines.
 
-#include "online/ClientConnectionManagerLink.h"
+#include "online/client/ClientConnectionManagerLink.h"
 
 #include <string>
 #include <vector>

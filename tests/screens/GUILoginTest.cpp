@@ -1,4 +1,4 @@
-#include "screens/GUILogin.h"
+#include "screens/frontend/GUILogin.h"
 #include "FakeClientConnection.h"
 #include "ScreenTestSupport.h"
 #include "gui/EditText.h"

@@ -4,8 +4,8 @@
 
 #include "engine/main/texture/NiSourceTexture.h"
 #include "game/Game.h"
-#include "game/GameServices.h"
-#include "game/LoadSaveImpl.h"
+#include "game/level/LoadSaveImpl.h"
+#include "game/links/GameServices.h"
 #include "gui/Button.h"
 #include "gui/EditText.h"
 #include "gui/GuiTextureView.h"
@@ -14,8 +14,8 @@
 #include "gui/Picture.h"
 #include "gui/Text.h"
 #include "gui/TextEditDialog.h"
-#include "screens/GUILogin.h"
-#include "screens/GuiMainMenu.h"
+#include "screens/frontend/GUILogin.h"
+#include "screens/frontend/GuiMainMenu.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "screens/GuiAppObjectBrowser.h"
-#include "game/GameServices.h"
-#include "game/ObjectSelectionLink.h"
+#include "game/input/ObjectSelectionLink.h"
+#include "game/links/GameServices.h"
 #include "objects/GameObjectManager.h"
 #include "screens/DeveloperBrowserLink.h"
 #include "screens/ScreenServices.h"

@@ -1,10 +1,10 @@
 #include "ScreenTestSupport.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "gui/Button.h"
 #include "gui/EditText.h"
 #include "gui/ScrollableContainer.h"
-#include "screens/GuiAvatarCreate.h"
-#include "screens/GuiAvatarSelection.h"
+#include "screens/frontend/GuiAvatarCreate.h"
+#include "screens/frontend/GuiAvatarSelection.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "screens/GuiColorSetting.h"
+#include "screens/settings/GuiColorSetting.h"
 #include "ScreenFixture.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/Button.h"

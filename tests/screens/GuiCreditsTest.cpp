@@ -1,7 +1,7 @@
-#include "screens/GuiCredits.h"
+#include "screens/frontend/GuiCredits.h"
 #include "ScreenFixture.h"
 #include "gui/Countdown.h"
-#include "screens/CreditsText.h"
+#include "screens/frontend/CreditsText.h"
 
 using screentest::SlotScreenTest;
 

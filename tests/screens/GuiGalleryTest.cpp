@@ -2,7 +2,7 @@
 #include "core/UserFolders.h"
 #include "gui/Button.h"
 #include "gui/Picture.h"
-#include "screens/GuiGalleryPic.h"
+#include "screens/frontend/GuiGalleryPic.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "screens/GuiGlossary.h"
+#include "screens/settings/GuiGlossary.h"
 #include "ScreenTestSupport.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "graphics/scene/ObjectPreview.h"
 #include "gui/Button.h"
 #include "gui/KeyCodes.h"

@@ -1,8 +1,8 @@
-#include "screens/GuiMainMenu.h"
+#include "screens/frontend/GuiMainMenu.h"
 #include "ScreenTestSupport.h"
 #include "core/StringConvert.h"
 #include "core/UserFolders.h"
-#include "game/StateTest.h"
+#include "game/states/StateTest.h"
 #include "gui/Button.h"
 #include "support/CapturedLog.h"
 

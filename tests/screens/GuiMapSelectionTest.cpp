@@ -1,8 +1,8 @@
-#include "screens/GuiMapSelection.h"
+#include "screens/maps/GuiMapSelection.h"
 #include "MapSelectionFixture.h"
 #include "economy/Statistic.h"
 #include "gui/Text.h"
-#include "screens/SpinControlStartCredits.h"
+#include "screens/widgets/SpinControlStartCredits.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "screens/GuiMouseGestures.h"
+#include "screens/widgets/GuiMouseGestures.h"
 #include "ScreenFixture.h"
 #include "gui/Text.h"
 

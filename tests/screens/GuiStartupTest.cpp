@@ -1,4 +1,4 @@
-#include "screens/GuiStartup.h"
+#include "screens/frontend/GuiStartup.h"
 #include "ScreenFixture.h"
 
 using screentest::SlotScreenTest;

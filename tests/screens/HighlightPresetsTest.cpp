@@ -1,4 +1,4 @@
-#include "screens/HighlightPresets.h"
+#include "screens/widgets/HighlightPresets.h"
 #include "gui/Button.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/Picture.h"

@@ -1,12 +1,12 @@
-#include "screens/MapInfo.h"
+#include "screens/maps/MapInfo.h"
 #include "LevelWriter.h"
 #include "Levels.h"
 #include "core/XMLDocument.h"
 #include "economy/MessageSystem.h"
 #include "economy/Statistic.h"
-#include "game/LevelList.h"
-#include "game/LevelSettings.h"
-#include "game/LoadSaveImpl.h"
+#include "game/level/LevelList.h"
+#include "game/level/LevelSettings.h"
+#include "game/level/LoadSaveImpl.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 // tests fill directly. The free-play screen and the campaign menu share it.
 
 #include "ScreenTestSupport.h"
-#include "game/LevelLists.h"
+#include "game/level/LevelLists.h"
 #include "gui/Button.h"
 #include "gui/Picture.h"
-#include "screens/GuiBaseMapSelection.h"
-#include "screens/GuiMainMenu.h"
+#include "screens/frontend/GuiMainMenu.h"
+#include "screens/maps/GuiBaseMapSelection.h"
 
 #include <filesystem>
 #include <fstream>

@@ -7,8 +7,8 @@
 #include "core/Singleton.h"
 #include "core/XMLDocument.h"
 #include "game/Game.h"
-#include "game/LocationState.h"
-#include "game/UserManager.h"
+#include "game/states/LocationState.h"
+#include "game/users/UserManager.h"
 #include "gui/EditText.h"
 #include "gui/GuiKinds.h"
 #include "gui/LayoutTestSupport.h"
@@ -16,9 +16,9 @@
 #include "gui/ModalScript.h"
 #include "gui/Text.h"
 #include "gui/TextEditDialog.h"
-#include "screens/GuiGallery.h"
-#include "screens/GuiPictureView.h"
-#include "screens/GuiSettings.h"
+#include "screens/frontend/GuiGallery.h"
+#include "screens/frontend/GuiPictureView.h"
+#include "screens/settings/GuiSettings.h"
 #include "support/UserFolderTree.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "ScreenFixture.h"
-#include "screens/CreditsText.h"
 #include "screens/GUIChat.h"
 #include "screens/GuiInstructionPanel.h"
-#include "screens/GuiStartup.h"
+#include "screens/frontend/CreditsText.h"
+#include "screens/frontend/GuiStartup.h"
 #include "support/ShippedRecords.h"
 
 using screentest::SlotScreenTest;

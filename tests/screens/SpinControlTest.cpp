@@ -4,9 +4,9 @@
 #include "gui/Text.h"
 #include "objects/GameObjectManager.h"
 #include "screens/GuiGlobals.h"
-#include "screens/SpinControlScaleMinSpeed.h"
-#include "screens/SpinControlStartCredits.h"
-#include "screens/SpinControlUpdateFee.h"
+#include "screens/widgets/SpinControlScaleMinSpeed.h"
+#include "screens/widgets/SpinControlStartCredits.h"
+#include "screens/widgets/SpinControlUpdateFee.h"
 #include "support/FakeParkServices.h"
 
 using gui::SpinControl;

@@ -2,7 +2,7 @@
 // The camera controller's services reduced to the master camera's id: every
 // other service does nothing and finds nothing.
 
-#include "game/CameraControlLink.h"
+#include "game/camera/CameraControlLink.h"
 #include "graphics/scene/CameraSystem.h"
 
 class MasterCameraLink : public CameraControlLink

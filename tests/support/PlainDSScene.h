@@ -7,7 +7,7 @@
 // "refused" is refused.
 
 #include "core/StringConvert.h"
-#include "editor/DSScene.h"
+#include "editor/ds/DSScene.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

@@ -1,7 +1,7 @@
 #include "TradeScreenFixture.h"
 
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "buildmode/BuildModeServices.h"
 #include "gui/GuiKinds.h"
 #include "gui/LifeBar.h"

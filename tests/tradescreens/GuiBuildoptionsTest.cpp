@@ -2,11 +2,11 @@
 
 #include "ai/terrain/TerrainImpl.h"
 #include "app/AppTestSupport.h"
-#include "app/SpecialFlags.h"
+#include "app/options/SpecialFlags.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
-#include "game/ObjectAction.h"
+#include "game/input/ObjectAction.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "gui/Button.h"

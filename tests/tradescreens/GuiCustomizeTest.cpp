@@ -1,8 +1,8 @@
 #include "TradeScreenFixture.h"
 
 #include "buildmode/BuildModeServices.h"
-#include "game/BuildModeGraphics.h"
-#include "game/ObjectAction.h"
+#include "game/input/ObjectAction.h"
+#include "game/links/BuildModeGraphics.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/Text.h"

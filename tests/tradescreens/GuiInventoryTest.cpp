@@ -3,7 +3,7 @@
 #include "ai/services/GuiManager.h"
 #include "buildmode/BuildModeServices.h"
 #include "core/Singleton.h"
-#include "game/BuildModeGraphics.h"
+#include "game/links/BuildModeGraphics.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/Text.h"

@@ -7,7 +7,7 @@
 #include "core/StringConvert.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/MarketplaceController.h"
-#include "game/LevelSettings.h"
+#include "game/level/LevelSettings.h"
 #include "objects/Keywords.h"
 #include "platform/win32/Utf.h"
 #include "quest/QuestGameFakes.h"

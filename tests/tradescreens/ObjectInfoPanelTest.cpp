@@ -2,7 +2,7 @@
 
 #include "ai/AISystemImpl.h"
 #include "ai/codes/NeedCodes.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "buildmode/BuildModeServices.h"
 #include "controllers/AppAI.h"
 #include "gui/Button.h"
@@ -16,7 +16,7 @@
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
 #include "screens/ScreenFixture.h"
-#include "screens/SpinControlUpdateFee.h"
+#include "screens/widgets/SpinControlUpdateFee.h"
 #include "support/FakeParkServices.h"
 #include "support/ShippedRecords.h"
 #include "tradescreens/objectinfo/GuiObjectInfo.h"

@@ -5,7 +5,7 @@
 
 #include "TradeScreenFixture.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "gui/GuiKinds.h"
 #include "gui/Picture.h"
 #include "gui/Radiobutton.h"

@@ -1,9 +1,9 @@
 #include "GoodsUpgradesFixture.h"
 
 #include "buildmode/BuildModeServices.h"
-#include "game/BuildModeGraphics.h"
-#include "game/ObjectAction.h"
-#include "game/ObjectSelection.h"
+#include "game/input/ObjectAction.h"
+#include "game/input/ObjectSelection.h"
+#include "game/links/BuildModeGraphics.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/Button.h"
 #include "objects/GameObject.h"

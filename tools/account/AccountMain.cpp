@@ -4,8 +4,8 @@
 // made from it under a new random salt: the file holds what checks a login (salt, count,
 // stored key, server key), nothing that makes one, and is written readable by its owner alone.
 #include "core/SingletonRegistry.h"
-#include "online/AccountBook.h"
-#include "online/LoginProof.h"
+#include "online/login/AccountBook.h"
+#include "online/login/LoginProof.h"
 
 #include <algorithm>
 #include <cctype>

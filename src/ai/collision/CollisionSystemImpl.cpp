@@ -2,9 +2,9 @@
 
 #include "ai/services/ParkServices.h"
 #include "ai/services/WaterQueries.h"
-#include "app/EventCallback.h"
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 

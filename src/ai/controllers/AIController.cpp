@@ -2,8 +2,8 @@
 
 #include "ai/AITime.h"
 #include "ai/controllers/AIControllerPtr.h"
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"

@@ -3,7 +3,7 @@
 #include "ai/AITime.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "objects/Keywords.h"
 #include "objects/VariableHandle.h"

@@ -8,7 +8,7 @@
 #include "ai/services/WeatherSystemLink.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/Application.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/MTRand.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/MathConstants.h"

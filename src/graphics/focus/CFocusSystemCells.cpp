@@ -3,8 +3,8 @@
 #include "graphics/focus/CFocusSystemImpl.h"
 
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

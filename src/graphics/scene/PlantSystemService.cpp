@@ -1,6 +1,6 @@
 #include "graphics/scene/PlantSystemService.h"
 
-#include "app/OptionTargets.h"
+#include "app/options/OptionTargets.h"
 #include "graphics/system/GraphicSettings.h"
 
 void PlantSystemService::SetOptionBits(uint32_t bits, bool on)

@@ -5,7 +5,7 @@
 // options of other services (sound, terrain, GUI) go on to the targets
 // given for them, and are taken without effect when there are none.
 
-#include "app/OptionTargets.h"
+#include "app/options/OptionTargets.h"
 
 class GraphicSystemImpl;
 

@@ -1,6 +1,6 @@
 #include "graphics/system/GraphicSettings.h"
 
-#include "app/StartupConfig.h"
+#include "app/options/StartupConfig.h"
 #include "core/Singleton.h"
 
 void GraphicSettings::Apply(const GraphicsStartupSettings& settings)

@@ -4,7 +4,7 @@
 // graphics core reads. The start-up configuration fills it; the graphic
 // system reads it and clears the bits of features that fail to start.
 
-#include "app/OptionTargets.h"
+#include "app/options/OptionTargets.h"
 #include "core/Strings.h"
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 struct GraphicsStartupSettings;
 
 // Bits of the capability and option words beyond the options' own
-// (app/OptionTargets.h): the plant options handed to the plant system, and
+// (app/options/OptionTargets.h): the plant options handed to the plant system, and
 // the environment water, which the options call terrain.
 constexpr uint32_t kFeaturePlantsA = 0x2;
 constexpr uint32_t kFeaturePlantsB = 0x4;

@@ -4,7 +4,7 @@
 #include "graphics/system/GraphicSystemImpl.h"
 
 #include "app/Application.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "engine/main/render/NiRenderer.h"

@@ -3,7 +3,7 @@
 #include "graphics/system/GraphicSystemImpl.h"
 #include "graphics/system/ObjectPicker.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "engine/main/scene/NiRayPicker.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/BillboardSystem.h"

@@ -1,8 +1,8 @@
 #include "graphics/system/GraphicSystemImpl.h"
 
 #include "ai/AITime.h"
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/Singleton.h"
 #include "engine/main/properties/NiVertexColorProperty.h"

@@ -5,7 +5,7 @@
 #include "graphics/system/ObjectPicker.h"
 
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "engine/main/geometry/NiLines.h"
 #include "engine/main/properties/NiVertexColorProperty.h"
 #include "engine/main/properties/NiZBufferProperty.h"

@@ -17,7 +17,7 @@
 #include "panels/command/GuiCommandTake.h"
 #include "panels/command/GuiCommandTalk.h"
 #include "panels/piemenu/GuiPieMenu.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 using screens::FindRequired;
 

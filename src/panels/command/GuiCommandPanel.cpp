@@ -1,11 +1,11 @@
 #include "panels/command/GuiCommandPanel.h"
 
-#include "app/EventCallback.h"
+#include "app/events/EventCallback.h"
 #include "core/StringConvert.h"
 #include "gui/Button.h"
 #include "gui/Manager.h"
 #include "panels/command/PanelTimer.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 GuiCommandPanel::GuiCommandPanel(std::u16string_view layer, const char* updateName)
     : GuiAppContainer(layer), m_updateName(updateName)

@@ -1,7 +1,7 @@
 #pragma once
 // The once-a-second timer of the command panels, in ticks of the event system.
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 
 #include <cstdint>
 

@@ -8,7 +8,7 @@
 #include "panels/PanelServices.h"
 #include "panels/menus/GuiFrontMenu.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "panels/menus/GuiCampaignMenu.h"
 
-#include "game/LevelLists.h"
-#include "game/LevelSettings.h"
+#include "game/level/LevelLists.h"
+#include "game/level/LevelSettings.h"
 #include "gui/Manager.h"
 #include "gui/MessageBoxW.h"
 #include "screens/ScreenServices.h"

@@ -4,8 +4,8 @@
 // opens. A started mission continues the player's saved game; others start
 // by a fresh copy with the chosen settings. Start credits are not offered.
 
-#include "screens/GuiBaseMapSelection.h"
 #include "screens/ScreenSingleton.h"
+#include "screens/maps/GuiBaseMapSelection.h"
 
 class GuiCampaignMenu final : public GuiBaseMapSelection
 {

@@ -4,7 +4,7 @@
 #include "ai/CDateImpl.h"
 #include "ai/services/ParkServices.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
@@ -20,7 +20,7 @@
 #include "panels/statistics/StatisticsLink.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <cmath>
 

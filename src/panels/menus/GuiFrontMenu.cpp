@@ -1,7 +1,7 @@
 #include "panels/menus/GuiFrontMenu.h"
 
-#include "app/EventSystem.h"
-#include "app/ShownTimer.h"
+#include "app/events/EventSystem.h"
+#include "app/events/ShownTimer.h"
 #include "core/StringConvert.h"
 #include "economy/Statistic.h"
 #include "gui/Button.h"
@@ -15,7 +15,7 @@
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 #include "core/ErrorImpl.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 namespace {
 

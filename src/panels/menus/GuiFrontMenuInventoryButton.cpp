@@ -6,7 +6,7 @@
 #include "gui/GuiKinds.h"
 #include "objects/DataRef.h"
 #include "panels/menus/InventoryCategories.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "panels/ToggleScreen.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 GuiFrontMenuMMO& GUIFRONTMENUMMO()
 {

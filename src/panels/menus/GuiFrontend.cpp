@@ -4,8 +4,8 @@
 #include "ai/services/FormatMessageText.h"
 #include "ai/services/NoticeData.h"
 #include "ai/services/ParkServices.h"
-#include "app/EventSystem.h"
 #include "app/FrameServices.h"
+#include "app/events/EventSystem.h"
 #include "core/PathHelpers.h"
 #include "gui/Button.h"
 #include "panels/GameOrdersLink.h"
@@ -13,7 +13,7 @@
 #include "panels/PanelServices.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "panels/menus/GuiFrontMenu.h"
 #include "panels/statistics/StatisticWidgets.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <optional>
 #include <sstream>

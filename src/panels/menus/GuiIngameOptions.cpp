@@ -4,7 +4,7 @@
 #include "core/FileExists.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "game/LevelSettings.h"
+#include "game/level/LevelSettings.h"
 #include "gui/Button.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
@@ -13,10 +13,10 @@
 #include "panels/GameSessionLink.h"
 #include "panels/PanelServices.h"
 #include "panels/menus/GuiFrontend.h"
-#include "screens/GuiSettings.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/settings/GuiSettings.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 namespace {
 

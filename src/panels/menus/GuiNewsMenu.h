@@ -4,7 +4,7 @@
 // line opens the quest list on a quest message's quest, or takes the camera
 // to the message's object.
 
-#include "app/ShownTimer.h"
+#include "app/events/ShownTimer.h"
 #include "screens/GuiAppContainer.h"
 
 struct EventData;

@@ -1,12 +1,12 @@
 #include "panels/menus/GuiUserManager.h"
 
 #include "app/Application.h"
-#include "app/DisplaySettings.h"
-#include "app/Options.h"
+#include "app/options/Options.h"
+#include "app/window/DisplaySettings.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "game/UserManager.h"
+#include "game/users/UserManager.h"
 #include "gui/Button.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
@@ -15,9 +15,9 @@
 #include "gui/Text.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/GuiGlobals.h"
-#include "screens/GuiMainMenu.h"
-#include "screens/ScreenWidgets.h"
-#include "screens/UserListRows.h"
+#include "screens/frontend/GuiMainMenu.h"
+#include "screens/frontend/UserListRows.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 using screens::FindRequired;
 

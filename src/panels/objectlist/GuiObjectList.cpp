@@ -2,10 +2,10 @@
 
 #include "ai/services/FocusSystem.h"
 #include "ai/services/ParkServices.h"
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
 #include "app/FrameServices.h"
-#include "app/ShownTimer.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
+#include "app/events/ShownTimer.h"
 #include "core/StringConvert.h"
 #include "gui/Button.h"
 #include "gui/KeyCodes.h"
@@ -17,7 +17,7 @@
 #include "panels/objectlist/GuiObjectListEntry.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <algorithm>
 #include <numeric>

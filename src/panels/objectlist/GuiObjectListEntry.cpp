@@ -14,7 +14,7 @@
 #include "panels/objectlist/GuiObjectList.h"
 #include "panels/objectlist/ObjectListSort.h"
 #include "screens/GameIcons.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "gui/Button.h"
 #include "panels/objectlist/GuiObjectList.h"
 #include "screens/GuiGlobals.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 gui::Radiobutton* CreateListRadioButton(gui::Container& screen, std::u16string_view name,
                                         gui::RadioGroup& group, gui::WidgetHandler handler)

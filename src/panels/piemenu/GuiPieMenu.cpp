@@ -29,7 +29,7 @@
 #include "panels/piemenu/GuiPieMenuStaffLayOff.h"
 #include "panels/piemenu/GuiPieMenuStamp.h"
 #include "panels/piemenu/GuiPieMenuUpgrade.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 using screens::FindRequired;
 

@@ -5,7 +5,7 @@
 #include "gui/Text.h"
 #include "panels/PanelBars.h"
 #include "screens/GuiGlobals.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 GuiStatistics::guiGuestBookEntry_t::guiGuestBookEntry_t()
     : GuiAppContainer(u"statistic_guestbookentry")

@@ -19,7 +19,7 @@
 #include "panels/statistics/StatisticTableColumns.h"
 #include "panels/statistics/StatisticWidgets.h"
 #include "screens/GuiGlobals.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <algorithm>
 #include <span>

@@ -14,7 +14,7 @@
 #include "panels/statistics/GuestBookRow.h"
 #include "panels/statistics/GuiGuestBookEntry.h"
 #include "screens/GuiGlobals.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <algorithm>
 

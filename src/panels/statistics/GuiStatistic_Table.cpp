@@ -11,7 +11,7 @@
 #include "panels/statistics/StatisticRadioGroup.h"
 #include "panels/statistics/StatisticWidgets.h"
 #include "screens/GuiGlobals.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <algorithm>
 

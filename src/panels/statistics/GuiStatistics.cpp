@@ -1,7 +1,7 @@
 #include "panels/statistics/GuiStatistics.h"
 
-#include "app/EventCallback.h"
 #include "app/FrameServices.h"
+#include "app/events/EventCallback.h"
 #include "economy/Statistic.h"
 #include "gui/Button.h"
 #include "gui/Manager.h"

@@ -4,7 +4,7 @@
 // table and a chart. It owns the three page screens, shows the one the
 // buttons select and refreshes it every five seconds while shown.
 
-#include "app/ShownTimer.h"
+#include "app/events/ShownTimer.h"
 #include "economy/MonthData.h"
 #include "panels/statistics/StatisticsLink.h"
 #include "screens/GuiAppContainer.h"

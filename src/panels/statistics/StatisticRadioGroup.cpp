@@ -3,7 +3,7 @@
 #include "gui/Button.h"
 #include "gui/Radiobutton.h"
 #include "screens/GuiGlobals.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 bool CreateStatisticRadioGroup(gui::Container& screen,
                                std::initializer_list<StatisticRadioTemplate> templates,

@@ -14,7 +14,7 @@
 #include "panels/status/GuiAnimalStatusFeat.h"
 #include "panels/status/GuiAvatarStatus.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 GuiAnimalStatus& GUIANIMALSTATUS()
 {

@@ -3,7 +3,7 @@
 // affection, grooming) and the health word of the animal selected in the
 // animal list, refreshed every 0.2 s while the tab is shown.
 
-#include "app/ShownTimer.h"
+#include "app/events/ShownTimer.h"
 #include "screens/GuiAppContainer.h"
 
 #include <cstdint>

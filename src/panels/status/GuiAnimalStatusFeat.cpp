@@ -1,6 +1,6 @@
 #include "panels/status/GuiAnimalStatusFeat.h"
 
-#include "app/EventCallback.h"
+#include "app/events/EventCallback.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "gui/Button.h"
@@ -17,7 +17,7 @@
 #include "panels/status/NeedTexts.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 GuiAnimalStatusFeat& GUIANIMALSTATUSFEAT()
 {

@@ -4,7 +4,7 @@
 // description of the trick the player clicks. The bars refresh every 0.2 s
 // while the tab is shown; the list is built on every showing.
 
-#include "app/ShownTimer.h"
+#include "app/events/ShownTimer.h"
 #include "screens/GuiAppContainer.h"
 
 #include <cstdint>

@@ -14,7 +14,7 @@
 #include "panels/status/NeedTexts.h"
 #include "screens/GameIcons.h"
 #include "screens/GuiGlobals.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 namespace {
 

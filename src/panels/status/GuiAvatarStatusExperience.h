@@ -3,7 +3,7 @@
 // for each of the avatar's three experiences (emergency, care, training),
 // refreshed every 0.2 s while the tab is shown.
 
-#include "app/ShownTimer.h"
+#include "app/events/ShownTimer.h"
 #include "objects/HashKey.h"
 #include "screens/GuiAppContainer.h"
 

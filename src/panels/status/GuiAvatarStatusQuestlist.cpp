@@ -3,7 +3,7 @@
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
 #include "core/StringConvert.h"
-#include "game/ObjectAction.h"
+#include "game/input/ObjectAction.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
 #include "gui/Picture.h"
@@ -21,7 +21,7 @@
 #include "quest/QuestSystem.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 GuiAvatarStatusQuestlist& GUIAVATARSTATUSQUESTLIST()
 {

@@ -12,7 +12,7 @@
 #include "quest/Quest.h"
 #include "screens/GameIcons.h"
 #include "screens/GuiInstructionPanel.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 GuiAvatarStatusQuestlistEntry::GuiAvatarStatusQuestlistEntry(int32_t questId,
                                                              int32_t objectiveIndex)

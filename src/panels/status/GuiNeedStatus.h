@@ -6,7 +6,7 @@
 // decides again what to show; it hides itself when nothing applies outside
 // the rooms and shows itself again when a rule applies.
 
-#include "app/ShownTimer.h"
+#include "app/events/ShownTimer.h"
 #include "core/Strings.h"
 #include "objects/GameObjectPtr.h"
 #include "screens/GuiAppContainer.h"

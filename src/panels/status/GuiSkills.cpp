@@ -2,7 +2,7 @@
 
 #include "ai/services/FocusSystem.h"
 #include "ai/services/ParkServices.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "gui/Button.h"
@@ -19,7 +19,7 @@
 #include "panels/status/GuiSkillsEntry.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "quest/objectives/ObjectiveWatch.h"
 
-#include "app/EventData.h"
-#include "app/EventSystem.h"
+#include "app/events/EventData.h"
+#include "app/events/EventSystem.h"
 #include "quest/Objective.h"
 
 void ObjectiveWatch::Start(const String& name, std::unique_ptr<EventCallback> callback,

@@ -3,7 +3,7 @@
 // system under a name unique to the objective, running every interval ticks
 // counted from its registration, removed again when the watch ends.
 
-#include "app/EventCallback.h"
+#include "app/events/EventCallback.h"
 #include "core/Strings.h"
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 // group entry opens the item-grid sub-menu at the entry's cell. The object
 // info panel stays open beside the menu.
 
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "gui/ObjectPool.h"
 #include "gui/Radiobutton.h"
 #include "panels/BuildMenuLink.h"

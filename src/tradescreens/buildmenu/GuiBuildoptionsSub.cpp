@@ -1,6 +1,6 @@
 #include "tradescreens/buildmenu/GuiBuildoptionsSub.h"
 
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "buildmode/BuildModeServices.h"
 #include "core/ErrorImpl.h"
 #include "gui/GuiKinds.h"
@@ -8,7 +8,7 @@
 #include "gui/Picture.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/buildmenu/BuildItemOrder.h"
 #include "tradescreens/buildmenu/FindLayoutWidget.h"
 #include "tradescreens/buildmenu/ShowItemObject.h"

@@ -4,7 +4,7 @@
 #include "gui/GuiKinds.h"
 #include "gui/ScrollableContainer.h"
 #include "gui/Text.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/items/GuiItem.h"
 #include "tradescreens/items/ItemGridLayout.h"
 

@@ -13,7 +13,7 @@
 #include "gui/ScrollableContainer.h"
 #include "gui/Text.h"
 #include "screens/GuiGlobals.h"
-#include "screens/SpinControlUpdateFee.h"
+#include "screens/widgets/SpinControlUpdateFee.h"
 
 namespace {
 

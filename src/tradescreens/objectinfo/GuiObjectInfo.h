@@ -4,7 +4,7 @@
 // second, hiding itself once its object is gone, and drives the fee control
 // four times a second.
 
-#include "game/ObjectInfoLink.h"
+#include "game/input/ObjectInfoLink.h"
 #include "tradescreens/objectinfo/GuiBaseObjectInfo.h"
 
 struct EventData;

@@ -11,6 +11,7 @@
 #include "panels/objectlist/GuiObjectListEntry.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/parklists/SaleListEntry.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "tradescreens/parklists/GuiNewsList.h"
 
-#include "app/EventCallback.h"
-#include "app/EventSystem.h"
-#include "app/ShownTimer.h"
+#include "app/events/EventCallback.h"
+#include "app/events/EventSystem.h"
+#include "app/events/ShownTimer.h"
 #include "core/LanguageImpl.h"
 #include "economy/MessageSystem.h"
 #include "gui/Button.h"
@@ -17,7 +17,7 @@
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/parklists/GuiNewsListEntry.h"
 
 #include <algorithm>

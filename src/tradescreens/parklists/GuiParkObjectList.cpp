@@ -2,15 +2,15 @@
 
 #include "ai/services/GuiManager.h"
 #include "ai/services/ParkServices.h"
-#include "game/GameServices.h"
-#include "game/ObjectSelectionLink.h"
+#include "game/input/ObjectSelectionLink.h"
+#include "game/links/GameServices.h"
 #include "gui/Button.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/command/CommandItemChecks.h"
 #include "panels/menus/GuiFrontMenu.h"
 #include "panels/objectlist/GuiObjectListEntry.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <utility>
 

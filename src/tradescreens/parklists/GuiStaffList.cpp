@@ -5,6 +5,7 @@
 #include "panels/command/CommandItemChecks.h"
 #include "panels/objectlist/GuiObjectListEntry.h"
 #include "screens/ScreenSingleton.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/parklists/GuiStaffListEntry.h"
 
 GuiStaffList& GUISTAFFLIST()

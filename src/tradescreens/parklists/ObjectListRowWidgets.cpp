@@ -4,7 +4,7 @@
 #include "gui/LifeBar.h"
 #include "gui/Picture.h"
 #include "screens/GuiGlobals.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 #include <algorithm>
 

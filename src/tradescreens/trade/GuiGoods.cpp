@@ -3,7 +3,7 @@
 #include "actors/ObjectEvaluations.h"
 #include "ai/services/ItemTableLink.h"
 #include "ai/services/ParkServices.h"
-#include "app/EventCallback.h"
+#include "app/events/EventCallback.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "gui/Button.h"
@@ -15,7 +15,7 @@
 #include "objects/Keywords.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/trade/GuiGoodsEntry.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // and an on/off switch. "ok" writes the choice into the facility, "applyall"
 // into every facility of its record in its folder, "cancel" drops it.
 
-#include "app/ShownTimer.h"
+#include "app/events/ShownTimer.h"
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/trade/SettingsRowTemplates.h"
 

@@ -11,7 +11,7 @@
 #include "core/StringConvert.h"
 #include "core/SubstituteTextParameters.h"
 #include "economy/EcoSimImpl.h"
-#include "game/ObjectAction.h"
+#include "game/input/ObjectAction.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
 #include "gui/Picture.h"
@@ -23,11 +23,12 @@
 #include "parkdata/AppGameObject.h"
 #include "screens/GameIcons.h"
 #include "screens/GuiGlobals.h"
-#include "screens/HighlightPresets.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/HighlightPresets.h"
+#include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/buildmenu/CustomizeEntries.h"
+#include "tradescreens/items/ItemGridLayout.h"
 #include "tradescreens/trade/GuiInventoryItem.h"
 
 #include <algorithm>

@@ -16,7 +16,8 @@
 #include "objects/GameObjectManager.h"
 #include "screens/GameIcons.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
+#include "tradescreens/items/ItemGridLayout.h"
 #include "tradescreens/items/ItemTextSection.h"
 #include "tradescreens/trade/GuiShopOpen.h"
 

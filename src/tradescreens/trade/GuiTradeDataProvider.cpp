@@ -3,7 +3,7 @@
 #include "actors/ActorConditions.h"
 #include "buildmode/BuildModeServices.h"
 #include "core/StringConvert.h"
-#include "game/ObjectAction.h"
+#include "game/input/ObjectAction.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

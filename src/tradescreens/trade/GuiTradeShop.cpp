@@ -12,7 +12,7 @@
 #include "panels/menus/GuiFrontMenuBuildoptions.h"
 #include "panels/menus/GuiRadarMap.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "objects/Keywords.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
-#include "screens/SpinControlScaleMinSpeed.h"
+#include "screens/widgets/ScreenWidgets.h"
+#include "screens/widgets/SpinControlScaleMinSpeed.h"
 #include "tradescreens/trade/GuiUpgradesEntry.h"
 
 #include <algorithm>

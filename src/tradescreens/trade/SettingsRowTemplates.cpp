@@ -11,7 +11,7 @@
 #include "screens/GuiAppContainer.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
-#include "screens/ScreenWidgets.h"
+#include "screens/widgets/ScreenWidgets.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/FakeGroundServices.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/DataImpl.h"
 
 #include <gtest/gtest.h>

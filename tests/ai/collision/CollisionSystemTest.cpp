@@ -3,7 +3,7 @@
 #include "ai/collision/cErrorHandler.h"
 #include "ai/collision/cPartitionedSquare.h"
 #include "ai/collision/cPathQueryCallBack.h"
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>

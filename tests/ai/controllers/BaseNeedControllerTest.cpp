@@ -1,6 +1,6 @@
 #include "ai/controllers/BaseNeedController.h"
 #include "ai/AIFixture.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "objects/Keywords.h"
 #include "support/CapturedLog.h"
 

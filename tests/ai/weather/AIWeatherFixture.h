@@ -5,7 +5,7 @@
 
 #include "ai/AIFixture.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "app/EventSystem.h"
+#include "app/events/EventSystem.h"
 #include "core/DataImpl.h"
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"

@@ -6,7 +6,7 @@
 #include "graphics/focus/CFocusSystemImpl.h"
 
 #include "ai/terrain/TerrainImpl.h"
-#include "app/EventData.h"
+#include "app/events/EventData.h"
 #include "core/DataImpl.h"
 #include "core/Singleton.h"
 #include "engine/main/image/NiPixelData.h"

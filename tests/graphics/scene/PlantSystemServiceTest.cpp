@@ -6,7 +6,7 @@
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "app/OptionTargets.h"
+#include "app/options/OptionTargets.h"
 #include "graphics/system/GraphicSettings.h"
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"

@@ -1,0 +1,433 @@
+#include "editor/level/CColorDialog.h"
+
+#include "core/XMLDocument.h"
+#include "editor/DialogFields.h"
+#include "environment/CExteriorAreaImpl.h"
+#include "environment/CWeatherSystemImpl.h"
+#include "environment/GroundViewer.h"
+#include "environment/WaterSettings.h"
+#include "graphics/scene/LightSystem.h"
+#include "objects/Keywords.h"
+#include "objects/MathConstants.h"
+#include "platform/win32/MessageBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace DialogFields;
+using Colour = ColorSettingsFile::Colour;
+
+const std::array<int, ColorSettingsFile::ColourCount> CColorDialog::kTargetRadios = {
+    kAmbientMin, kAmbientMid, kAmbientMax, kDiffuseMin, kDiffuseMid,  kDiffuseMax,
+    kSkyDome,    kHorizon,    kZenith,     kWater,      kWaterGround, kFog};
+
+namespace {
+constexpr float kColourByteScale = 0.003921569F;
+constexpr double kColourDegreesPerRadian = 57.29577951308232;
+
+NiColorA OpaqueOf(const NiColorA& colour)
+{
+    return NiColorA(colour.r, colour.g, colour.b, 1.0F);
+}
+
+NiPoint3* MasterRotation()
+{
+    const GameObjectPtr& master = LIGHTSYSTEM().GetMasterObject();
+    return master ? master->FindVariableQuiet<NiPoint3>(ROTATION) : nullptr;
+}
+
+float ShadowStrength()
+{
+    return 1.0F - LIGHTSYSTEM().GetShadowFactor();
+}
+
+void StoreShadowStrength(float strength)
+{
+    LIGHTSYSTEM().SetShadowFactor(std::clamp(1.0F - std::clamp(strength, 0.0F, 1.0F), 0.0F, 1.0F));
+}
+} // namespace
+
+NiColorA CColorDialog::ReadTarget(Colour target)
+{
+    const CWeatherSystemImpl& weather = WEATHERSYSTEM();
+    const CExteriorAreaImpl& area = EXTERIORAREA();
+    const auto rgb = [](const NiColor& colour, float alpha) {
+        return NiColorA(colour.r, colour.g, colour.b, alpha);
+    };
+    switch (target)
+    {
+    case Colour::AmbientMin:
+    case Colour::AmbientMid:
+    case Colour::AmbientMax:
+        return rgb(weather.ambientColor[target - Colour::AmbientMin], 0.0F);
+    case Colour::DiffuseMin:
+    case Colour::DiffuseMid:
+    case Colour::DiffuseMax:
+        return rgb(weather.diffuseColor[target - Colour::DiffuseMin], 0.0F);
+    case Colour::SkyDome:
+        return area.baseSkyColor;
+    case Colour::Horizon:
+        return area.horizonColor;
+    case Colour::Zenith:
+        return area.zenithColor;
+    case Colour::Water:
+        return WATERSETTINGS().color;
+    case Colour::WaterGround:
+        return GROUNDVIEWER().waterGroundColor;
+    default:
+        return rgb(weather.fogBaseColor, 1.0F);
+    }
+}
+
+void CColorDialog::WriteTarget(Colour target, const NiColorA& colour)
+{
+    CWeatherSystemImpl& weather = WEATHERSYSTEM();
+    CExteriorAreaImpl& area = EXTERIORAREA();
+    const NiColor rgb(colour.r, colour.g, colour.b);
+    switch (target)
+    {
+    case Colour::AmbientMin:
+    case Colour::AmbientMid:
+    case Colour::AmbientMax:
+        weather.ambientColor[target - Colour::AmbientMin] = rgb;
+        break;
+    case Colour::DiffuseMin:
+    case Colour::DiffuseMid:
+    case Colour::DiffuseMax:
+        weather.diffuseColor[target - Colour::DiffuseMin] = rgb;
+        break;
+    case Colour::SkyDome:
+        area.baseSkyColor = OpaqueOf(colour);
+        break;
+    case Colour::Horizon:
+        area.horizonColor = OpaqueOf(colour);
+        break;
+    case Colour::Zenith:
+        area.zenithColor = OpaqueOf(colour);
+        break;
+    case Colour::Water:
+        WATERSETTINGS().SetColor(colour.r, colour.g, colour.b);
+        break;
+    case Colour::WaterGround:
+        GROUNDVIEWER().SetWaterGroundColor(colour.r, colour.g, colour.b);
+        break;
+    default:
+        weather.fogBaseColor = rgb;
+        break;
+    }
+}
+
+bool CColorDialog::ReadLightAngles(int32_t& direction, int32_t& pitch)
+{
+    const NiPoint3* rotation = MasterRotation();
+    if (!rotation)
+    {
+        return false;
+    }
+    const float z = rotation->z < 0.0F ? rotation->z + TwoPi : rotation->z;
+    direction = ToPosition(z * kColourDegreesPerRadian);
+    pitch = 360 - ToPosition(rotation->y * kColourDegreesPerRadian);
+    return true;
+}
+
+void CColorDialog::WriteLightAngles(int32_t direction, int32_t pitch)
+{
+    if (NiPoint3* rotation = MasterRotation())
+    {
+        // In float: an imported pitch may be any 32-bit value.
+        *rotation = NiPoint3(0.0F, (360.0F - static_cast<float>(pitch)) * DegToRad,
+                             static_cast<float>(direction) * DegToRad);
+    }
+}
+
+HWND CColorDialog::Create(HINSTANCE instance)
+{
+    return CreateFromResource<CColorDialog>(instance, kResource);
+}
+
+int CColorDialog::OnInitDialog(WPARAM, LPARAM)
+{
+    const HWND window = GetWindow();
+    for (size_t index = 0; index < m_saved.size(); ++index)
+    {
+        m_saved[index] = ReadTarget(static_cast<Colour>(index));
+    }
+    // Reset returns the water to its colour at program start.
+    m_saved[Colour::Water] = WATERSETTINGS().defaultColor;
+    ReadLightAngles(m_savedDirection, m_savedPitch);
+    SetChecked(window, kDiffuseMin, true);
+    for (const int id : {kRed, kGreen, kBlue})
+    {
+        SetTrackbarRange(window, id, 0, 255);
+    }
+    SetTrackbarRange(window, kDirection, 0, 359);
+    SetTrackbarRange(window, kPitch, 1, 89);
+    ReadBack();
+    SetTimer(window, kTimer, 25, nullptr);
+    return 1;
+}
+
+int CColorDialog::OnDestroy(WPARAM, LPARAM)
+{
+    KillTimer(GetWindow(), kTimer);
+    return 1;
+}
+
+int CColorDialog::OnClose(WPARAM wParam, LPARAM lParam)
+{
+    return OnDestroy(wParam, lParam);
+}
+
+int CColorDialog::OnTimer(WPARAM, LPARAM)
+{
+    FillSwatch(GetWindow(), kSwatch, RGB(m_current[0], m_current[1], m_current[2]));
+    return 1;
+}
+
+Colour CColorDialog::SelectedTarget() const
+{
+    for (size_t index = 0; index < kTargetRadios.size(); ++index)
+    {
+        if (IsChecked(GetWindow(), kTargetRadios[index]))
+        {
+            return static_cast<Colour>(index);
+        }
+    }
+    return Colour::DiffuseMin;
+}
+
+void CColorDialog::Apply()
+{
+    const HWND window = GetWindow();
+    const int channels[] = {kRed, kGreen, kBlue};
+    for (size_t index = 0; index < 3; ++index)
+    {
+        m_current[index] =
+            static_cast<BYTE>(std::clamp<LONG>(GetTrackbarPos(window, channels[index]), 0, 255));
+    }
+    WriteTarget(SelectedTarget(),
+                NiColorA(m_current[0] * kColourByteScale, m_current[1] * kColourByteScale,
+                         m_current[2] * kColourByteScale, 1.0F));
+    WriteLightAngles(GetTrackbarPos(window, kDirection), GetTrackbarPos(window, kPitch));
+    LIGHTSYSTEM().Update();
+    ShowShadowStrength();
+}
+
+void CColorDialog::ReadBack()
+{
+    const HWND window = GetWindow();
+    m_updating = true;
+    const NiColorA colour = ReadTarget(SelectedTarget());
+    const float channels[] = {colour.r, colour.g, colour.b};
+    const int trackbars[] = {kRed, kGreen, kBlue};
+    for (size_t index = 0; index < 3; ++index)
+    {
+        m_current[index] = ColorSettingsFile::ChannelByte(channels[index]);
+        SetTrackbarPos(window, trackbars[index], m_current[index]);
+    }
+    int32_t direction = 0;
+    int32_t pitch = 0;
+    if (ReadLightAngles(direction, pitch))
+    {
+        SetTrackbarPos(window, kDirection, direction);
+        SetTrackbarPos(window, kPitch, pitch);
+    }
+    m_updating = false;
+    ShowShadowStrength();
+}
+
+void CColorDialog::ShowShadowStrength()
+{
+    // The text's echo must not store the rounded value back.
+    const bool updating = m_updating;
+    m_updating = true;
+    SetNumber(GetWindow(), kShadow, ShadowStrength(), kDefaultForm);
+    m_updating = updating;
+}
+
+void CColorDialog::ShadowTyped()
+{
+    float strength = 0.0F;
+    if (GetNumber(GetWindow(), kShadow, strength, 127))
+    {
+        StoreShadowStrength(strength);
+    }
+}
+
+int CColorDialog::OnNotify(WPARAM, LPARAM lParam)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (!header)
+    {
+        return 1;
+    }
+    const int id = static_cast<int>(header->idFrom);
+    const LONG position = GetTrackbarPos(GetWindow(), id);
+    switch (id)
+    {
+    case kRed:
+    case kGreen:
+    case kBlue:
+        m_current[static_cast<size_t>(id - kRed)] =
+            static_cast<BYTE>(std::clamp<LONG>(position, 0, 255));
+        SetNumber(GetWindow(), kRedText + (id - kRed), position, 0);
+        break;
+    case kDirection:
+        SetNumber(GetWindow(), kDirectionText, position, 0);
+        break;
+    case kPitch:
+        SetNumber(GetWindow(), kPitchText, position, 0);
+        break;
+    default:
+        return 1;
+    }
+    if (!m_updating)
+    {
+        Apply();
+    }
+    return 1;
+}
+
+void CColorDialog::ChooseColor()
+{
+    if (!ChooseColour(GetWindow(), m_chooserColor, m_customColors.data()))
+    {
+        return;
+    }
+    m_current = {static_cast<BYTE>(m_chooserColor & 0xFF),
+                 static_cast<BYTE>((m_chooserColor >> 8) & 0xFF),
+                 static_cast<BYTE>((m_chooserColor >> 16) & 0xFF)};
+    m_updating = true;
+    SetTrackbarPos(GetWindow(), kRed, m_current[0]);
+    SetTrackbarPos(GetWindow(), kGreen, m_current[1]);
+    SetTrackbarPos(GetWindow(), kBlue, m_current[2]);
+    m_updating = false;
+    Apply();
+}
+
+void CColorDialog::Reset()
+{
+    for (size_t index = 0; index < m_saved.size(); ++index)
+    {
+        WriteTarget(static_cast<Colour>(index), m_saved[index]);
+    }
+    WriteLightAngles(m_savedDirection, m_savedPitch);
+    ReadBack();
+}
+
+bool CColorDialog::LightOnly() const
+{
+    return IsChecked(GetWindow(), kLightOnly);
+}
+
+bool CColorDialog::Export()
+{
+    WString path;
+    ShowFileDialog(nullptr, u"xml", path, false, u"*.xml | color settings");
+    if (path.empty())
+    {
+        return false;
+    }
+    ColorSettingsFile::Values values;
+    for (size_t index = 0; index < values.colours.size(); ++index)
+    {
+        values.colours[index] = ReadTarget(static_cast<Colour>(index));
+    }
+    int32_t direction = 0;
+    int32_t pitch = 0;
+    if (ReadLightAngles(direction, pitch))
+    {
+        values.direction = direction;
+        values.pitch = pitch;
+    }
+    values.shadowStrength = ShadowStrength();
+    bool allWritten = true;
+    const bool written = ColorSettingsFile::Write(path, values, LightOnly(), allWritten);
+    if (written && !allWritten)
+    {
+        MessageBoxW(nullptr, u"Not all variables/colors could be saved.", u"Warning",
+                    MB_ICONWARNING);
+    }
+    return written;
+}
+
+bool CColorDialog::Import()
+{
+    WString path;
+    ShowFileDialog(nullptr, u"xml", path, true, u"*.xml | color settings");
+    XMLDocument document;
+    ColorSettingsFile::Values values;
+    const bool lightOnly = LightOnly();
+    if (path.empty() || !document.Open(path, XMLDocument::kRead) ||
+        !ColorSettingsFile::Read(document, lightOnly, values))
+    {
+        return false;
+    }
+    for (size_t index = 0; index < values.colours.size(); ++index)
+    {
+        if (values.colours[index])
+        {
+            WriteTarget(static_cast<Colour>(index), *values.colours[index]);
+        }
+    }
+    if (values.direction && values.pitch)
+    {
+        WriteLightAngles(*values.direction, *values.pitch);
+    }
+    if (values.shadowStrength)
+    {
+        StoreShadowStrength(*values.shadowStrength);
+        ShowShadowStrength();
+    }
+    return ColorSettingsFile::IsComplete(values, lightOnly);
+}
+
+int CColorDialog::OnCommand(WPARAM wParam, LPARAM)
+{
+    const int id = LOWORD(wParam);
+    if (std::find(kTargetRadios.begin(), kTargetRadios.end(), id) != kTargetRadios.end())
+    {
+        ReadBack();
+        return 1;
+    }
+    switch (id)
+    {
+    case kChooseColor:
+    case kSwatch:
+        ChooseColor();
+        return 1;
+    case kReset:
+        Reset();
+        return 1;
+    case kExport:
+        if (!Export())
+        {
+            MessageBoxW(nullptr, u"Could not export settings", u"Error", MB_ICONERROR);
+        }
+        return 1;
+    case kImport:
+        if (Import())
+        {
+            ReadBack();
+        }
+        else
+        {
+            MessageBoxW(nullptr,
+                        u"Not all Settings got a value OR maybe not all Settings could be loaded.",
+                        u"Warning", MB_ICONWARNING);
+        }
+        return 1;
+    case kShadow:
+        if (HIWORD(wParam) != EN_CHANGE || GetText(GetWindow(), kShadow, 127).empty())
+        {
+            return 0;
+        }
+        if (!m_updating)
+        {
+            ShadowTyped();
+        }
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,29 @@
+#include "game/camera/AvatarCamera.h"
+
+#include "ai/services/ParkServices.h"
+#include "ai/services/UserManagerLink.h"
+#include "game/camera/DirectCameraControllerImpl.h"
+#include "parkdata/AppGameObject.h"
+
+bool PointCameraAtAvatar(bool chase)
+{
+    const UserManagerLink* users = PARKSERVICES().users;
+    GameObjectPtr avatar = users ? users->GetAvatar() : nullptr;
+    if (!avatar)
+    {
+        return false;
+    }
+    const GameObjectPtr guide = AppGameObject::ResolveGuideObject(avatar);
+    if (!guide)
+    {
+        return false;
+    }
+    DirectCameraControllerImpl& camera = DIRECTCAMERACONTROLLER();
+    if (chase)
+    {
+        camera.SetChaseMode(true);
+    }
+    camera.SetCameraInteractor(guide->id, "");
+    camera.SetLookAt(avatar->id, "");
+    return true;
+}

@@ -1,0 +1,42 @@
+#include "game/input/GamePicking.h"
+
+#include "game/camera/DirectCameraControllerImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
+#include "graphics/gui/CursorSystemImpl.h"
+#include "graphics/system/GraphicSystemImpl.h"
+
+uint32_t GamePicking::PickObjectByColor(int32_t x, int32_t y)
+{
+    return GRAPHICSYSTEM().PickObjectByColor(x, y);
+}
+
+bool GamePicking::GetGroundPoint(NiPoint3& point) const
+{
+    const GraphicSystemImpl& graphics = GRAPHICSYSTEM();
+    if (!graphics.HasGroundHit())
+    {
+        return false;
+    }
+    point = graphics.GetGroundPosition();
+    return true;
+}
+
+bool GamePicking::PickGround(NiPoint3& point, float heightOffset)
+{
+    return GRAPHICSYSTEM().PickGround(point, heightOffset);
+}
+
+void GamePicking::SetCursor(int32_t kind)
+{
+    CURSORSYSTEM().SetCursor(kind, false);
+}
+
+bool GamePicking::IsCameraRotating() const
+{
+    return DIRECTCAMERACONTROLLER().IsRotating();
+}
+
+void GamePicking::AnimateFocus(float time)
+{
+    FOCUSSYSTEM().UpdateArrow(time);
+}

@@ -1,0 +1,6 @@
+#include "game/input/tools/TurnlessToolMode.h"
+
+bool TurnlessToolMode::MayDrag(const BuildToolsLink& /*build*/) const
+{
+    return false;
+}

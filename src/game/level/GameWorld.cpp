@@ -1,0 +1,38 @@
+#include "game/level/GameWorld.h"
+
+#include "economy/EcoSimImpl.h"
+#include "environment/AppTerrain.h"
+#include "online/locationservice/LocationServiceConnectionManager.h"
+#include "online/transport/NetConnection.h"
+#include "quest/QuestSystem.h"
+
+void GameWorld::ResetWorld()
+{
+    APPTERRAIN().ResetWorld();
+}
+
+void GameWorld::SetDeposit(int64_t deposit)
+{
+    // Booked on the deposit alone: no account's totals change.
+    ECOSIM().SetDeposit(deposit);
+}
+
+void GameWorld::SetQuestsRunning(bool running)
+{
+    QUESTSYSTEM().SetEnabled(running);
+}
+
+void GameWorld::SetQuestLocation(const String& location)
+{
+    QUESTSYSTEM().SetLocation(location);
+}
+
+String GameWorld::GetServerLocationName() const
+{
+    return LOCATIONSERVICECONNECTIONMANAGER().GetLocationName();
+}
+
+void GameWorld::ConnectObjectService()
+{
+    LOCATIONSERVICECONNECTIONMANAGER().ConnectObjectService();
+}

@@ -1,0 +1,111 @@
+#include "game/links/BuildModeGraphics.h"
+
+#include "app/events/EventSystem.h"
+#include "engine/main/scene/NiCamera.h"
+#include "environment/GroundViewer.h"
+#include "game/input/GamePicking.h"
+#include "graphics/focus/CFocusSystemImpl.h"
+#include "graphics/scene/CameraSystem.h"
+#include "graphics/scene/GroundPicker.h"
+#include "graphics/system/GraphicSystemImpl.h"
+
+bool BuildModeGraphics::GetLastGroundPoint(NiPoint3& point) const
+{
+    return GamePicking().GetGroundPoint(point);
+}
+
+bool BuildModeGraphics::GetCameraPosition(NiPoint3& point) const
+{
+    CameraSystemLink::CameraFrame frame;
+    if (!CAMERASYSTEM().GetCurrentCameraFrame(frame))
+    {
+        return false;
+    }
+    point = frame.translation;
+    return true;
+}
+
+uint32_t BuildModeGraphics::PickObjectAtMouse() const
+{
+    const EventSystem& events = EVENTSYSTEM();
+    return GRAPHICSYSTEM().PickObjectByColor(events.GetMouseX(), events.GetMouseY());
+}
+
+bool BuildModeGraphics::GetGroundPointWithOffset(NiPoint3& point, float offset) const
+{
+    return GRAPHICSYSTEM().PickGround(point, offset);
+}
+
+bool BuildModeGraphics::GetMousePickRay(NiPoint3& origin, NiPoint3& direction) const
+{
+    const NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+    const EventSystem& events = EVENTSYSTEM();
+    return camera &&
+           camera->WindowPtToRay(events.GetMouseX(), events.GetMouseY(), origin, direction);
+}
+
+bool BuildModeGraphics::PickGroundRay(const NiPoint3& origin, const NiPoint3& direction,
+                                      NiPoint3& hit) const
+{
+    bool found = false;
+    hit = GROUNDPICKER().PickGround(origin, direction, found);
+    return found;
+}
+
+void BuildModeGraphics::ClearFocus()
+{
+    FOCUSSYSTEM().ClearFocus();
+}
+
+void BuildModeGraphics::ClearCellHighlight()
+{
+    FOCUSSYSTEM().ClearCellSelection();
+}
+
+void BuildModeGraphics::HighlightCell(int32_t cell)
+{
+    FOCUSSYSTEM().SelectCell(cell);
+}
+
+void BuildModeGraphics::SetFocusTexture(std::u16string_view texture, bool square)
+{
+    FOCUSSYSTEM().SetFocusTexture(WString(texture), square);
+}
+
+void BuildModeGraphics::SetArrowColor(const NiColorA& colour)
+{
+    FOCUSSYSTEM().SetArrowColor(colour);
+}
+
+bool BuildModeGraphics::FocusObject(uint32_t id, uint32_t flags)
+{
+    return FOCUSSYSTEM().SetFocus(id, flags);
+}
+
+bool BuildModeGraphics::FocusObjects(const std::vector<uint32_t>& ids, uint32_t flags)
+{
+    return FOCUSSYSTEM().SetFocusList(ids, flags);
+}
+
+void BuildModeGraphics::StartAreaVisualisation()
+{
+    FOCUSSYSTEM().StartAreaVisualisation();
+}
+
+void BuildModeGraphics::StopAreaVisualisation()
+{
+    FOCUSSYSTEM().StopAreaVisualisation();
+}
+
+void BuildModeGraphics::ShowLayer(int32_t layer)
+{
+    GroundViewer& ground = GROUNDVIEWER();
+    // Every deselection hides the layer: when none is shown, no tile changes. A shown layer is
+    // redrawn each time, since its cell values may have changed.
+    if (layer == GroundViewer::kNoHighlight && ground.highlightLayer == layer)
+    {
+        return;
+    }
+    ground.highlightLayer = layer;
+    ground.InvalidateAllTiles();
+}

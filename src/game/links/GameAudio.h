@@ -1,0 +1,16 @@
+#pragma once
+// The game states' music and sounds on the audio system: the state's music
+// list, restarting or dropping the music, silence between states and the end
+// of a voice-over.
+
+#include "game/links/GameAudioLink.h"
+
+class GameAudio final : public GameAudioLink
+{
+public:
+    void SetMusicList(const WStringList& list) override;
+    void StopMusic() override;
+    void DropMusic() override;
+    void Reset() override;
+    void StopVoiceOver() override;
+};

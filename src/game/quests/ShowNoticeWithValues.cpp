@@ -1,0 +1,15 @@
+#include "game/quests/ShowNoticeWithValues.h"
+
+#include "ai/services/NoticeData.h"
+#include "ai/services/NoticeLink.h"
+#include "core/LanguageImpl.h"
+#include "core/StringConvert.h"
+#include "core/SubstituteTextParameters.h"
+
+void ShowNoticeWithValues(NoticeLink& popup, NoticeData notice, WString first, WString second)
+{
+    LanguageImpl& language = LANGUAGE();
+    language.SelectFolder(u"message");
+    notice.text = SubstituteTwoTextParameters(language, ToWideString(notice.key), first, second);
+    popup.QueueNotice(notice);
+}

@@ -1,0 +1,38 @@
+#include "game/states/StateClient.h"
+
+#include "core/StringConvert.h"
+#include "game/camera/AvatarCamera.h"
+#include "game/links/GameServices.h"
+#include "game/links/ScreensLink.h"
+#include "game/users/UserManager.h"
+
+void StateClient::Enter(const String& /*previous*/)
+{
+    if (ScreensLink* screens = GAMESERVICES().screens)
+    {
+        screens->RefreshInventory();
+        for (const char* screen : {"GuiFrontMenuInventory", "GuiCommand", "GuiFrontMenu",
+                                   "GuiRadarMap", "GuiFrontMenuMMO"})
+        {
+            screens->ShowScreen(screen);
+        }
+    }
+    PointCameraAtAvatar(true);
+    UserManager& users = USERMANAGER();
+    if (!users.HasQuestNamed(kTutorialQuest))
+    {
+        users.CreateQuest(NarrowToWide(kTutorialQuest));
+    }
+}
+
+void StateClient::Leave(const String& /*next*/, bool /*flag*/)
+{
+    if (ScreensLink* screens = GAMESERVICES().screens)
+    {
+        for (const char* screen : {"GuiCommand", "GuiFrontMenuInventory", "GuiInventory",
+                                   "GuiFrontMenu", "GuiRadarMap", "GuiFrontMenuMMO"})
+        {
+            screens->HideScreen(screen);
+        }
+    }
+}

@@ -1,0 +1,15 @@
+#include "online/messages/locationservice/LocationServiceUpdateLocationGround.h"
+
+#include "online/transport/NetStream.h"
+
+void LocationServiceUpdateLocationGround::WriteBody(NetStream& stream)
+{
+    stream.Write(roleId);
+    ground.Write(stream);
+}
+
+bool LocationServiceUpdateLocationGround::ReadBody(NetStream& stream)
+{
+    packed = stream.IsPacked();
+    return stream.Read(roleId) && ground.ReadOnly(stream);
+}

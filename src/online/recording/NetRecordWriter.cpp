@@ -1,0 +1,74 @@
+#include "online/recording/NetRecordWriter.h"
+
+#include "online/messages/NetMessage.h"
+#include "online/recording/NetRecordEntry.h"
+#include "online/transport/BitStream.h"
+#include "online/transport/LittleEndian.h"
+#include "online/transport/NetStream.h"
+#include "platform/win32/FileSystem.h"
+
+#include <memory>
+#include <vector>
+
+NetRecordWriter::~NetRecordWriter()
+{
+    Close();
+}
+
+bool NetRecordWriter::Open(const WString& path)
+{
+    Close();
+    m_file = _wfopen(path.c_str(), u"wb");
+    if (!m_file)
+    {
+        return false;
+    }
+    uint8_t header[NetRecordEntry::kFileHeaderBytes];
+    std::copy(std::begin(NetRecordEntry::kMagic), std::end(NetRecordEntry::kMagic), header);
+    PutLittleEndian(header + 4, NetRecordEntry::kVersion);
+    if (std::fwrite(header, 1, sizeof(header), m_file) != sizeof(header) || std::fflush(m_file))
+    {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void NetRecordWriter::Close()
+{
+    if (m_file)
+    {
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+}
+
+bool NetRecordWriter::Write(uint32_t poll, NetMessage& message)
+{
+    if (!m_file)
+    {
+        return false;
+    }
+    NetStream stream(std::make_unique<BitStream>());
+    message.WriteHeader(stream);
+    int32_t bits = 0;
+    const std::vector<uint8_t> payload = stream.GetStream()->CopyOut(bits);
+    if (payload.empty() || payload.size() > NetRecordEntry::kMaxPayload)
+    {
+        return false;
+    }
+    std::vector<uint8_t> bytes(NetRecordEntry::kEntryHeaderBytes);
+    PutLittleEndian(bytes.data(), poll);
+    PutLittleEndian(bytes.data() + 4, message.address);
+    bytes[8] = uint8_t(message.port);
+    bytes[9] = uint8_t(message.port >> 8);
+    bytes[10] = message.messageId;
+    PutLittleEndian(bytes.data() + 11, uint32_t(payload.size()));
+    bytes.insert(bytes.end(), payload.begin(), payload.end());
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size() || std::fflush(m_file))
+    {
+        Close();
+        return false;
+    }
+    return true;
+}
