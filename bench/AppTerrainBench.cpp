@@ -9,8 +9,8 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/events/EventSystem.h"
-#include "environment/AppTerrain.h"
-#include "environment/GroundSurfaceManager.h"
+#include "environment/ground/GroundSurfaceManager.h"
+#include "environment/terrain/AppTerrain.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 

@@ -7,9 +7,9 @@
 // was destroyed and made anew since at the folder again.
 
 #include "BenchLogFolder.h"
-#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"
+#include "core/records/DataImpl.h"
 #include "objects/GameObject.h"
 #include "platform/win32/FileSystem.h"
 

@@ -10,9 +10,9 @@
 #include "graphics/gui/GuiTexture.h"
 #include "graphics/gui/SpriteTransformPool.h"
 #include "graphics/textures/TextureManager.h"
-#include "gui/Button.h"
 #include "gui/Manager.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Picture.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 

@@ -1,7 +1,7 @@
 // Expanding a "COMP" payload of about 16 MB of save text with Compression,
 // against liblzma's raw decoder called directly on the same payload with the
 // same filters (ratio = our speed / liblzma's).
-#include "core/Compression.h"
+#include "core/files/Compression.h"
 
 #include "ReferenceTiming.h"
 

@@ -6,7 +6,7 @@
 #include "editor/DialogSystem.h"
 #include "editor/level/CDialogCameraEditor.h"
 #include "editor/level/CFogDialog.h"
-#include "environment/CWeatherSystemImpl.h"
+#include "environment/weather/CWeatherSystemImpl.h"
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/scene/CameraSystem.h"
 #include "objects/GameObjectManager.h"

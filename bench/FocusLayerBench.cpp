@@ -2,7 +2,7 @@
 // layer's full size, n = 16) on 1, 2, 4 and 8 worker threads: every frame in
 // which the layer is seen, all of its triangles are copied again.
 
-#include "core/ThreadManager.h"
+#include "core/threads/ThreadManager.h"
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/texture/NiSourceTexture.h"

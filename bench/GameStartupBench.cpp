@@ -11,8 +11,8 @@
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/collision/NiCollisionLibrary.h"
 #include "engine/main/object/NiMainLibrary.h"
-#include "engine/renderer/NiD3DShaderModule.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/shaderdesc/NiD3DShaderModule.h"
 #include "game/Game.h"
 #include "support/TempFolder.h"
 

@@ -5,8 +5,8 @@
 // tile. No renderer or shaders: the tiles keep their data, textures and slots
 // are filled all the same.
 #include "ai/terrain/TerrainImpl.h"
-#include "environment/GroundSurfaceManager.h"
-#include "environment/GroundViewer.h"
+#include "environment/ground/GroundSurfaceManager.h"
+#include "environment/ground/GroundViewer.h"
 
 #include "BenchDataRoot.h"
 

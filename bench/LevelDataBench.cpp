@@ -4,9 +4,9 @@
 #include "ai/CDateImpl.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "core/XMLDocument.h"
-#include "environment/AppTerrain.h"
-#include "environment/GroundSurfaceManager.h"
+#include "core/xml/XMLDocument.h"
+#include "environment/ground/GroundSurfaceManager.h"
+#include "environment/terrain/AppTerrain.h"
 #include "objects/Keywords.h"
 #include "platform/win32/FileSystem.h"
 

@@ -3,12 +3,12 @@
 // the heap bytes an object of that mix holds, and the save and load of 5,000
 // objects (objects per second, bytes per object), whole and the reading of the
 // saved document alone.
-#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/MTRand.h"
 #include "core/SingletonRegistry.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/records/DataImpl.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"

@@ -1,6 +1,6 @@
 // Allocate/free pairs per second from the string pool beside plain new/delete,
 // with one thread and with eight.
-#include "core/PoolAllocator.h"
+#include "core/memory/PoolAllocator.h"
 
 #include <benchmark/benchmark.h>
 

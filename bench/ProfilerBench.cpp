@@ -1,8 +1,8 @@
 // The per-frame cost of the profiler: one FrameTick, and one timed section
 // through ProfileScope, in nanoseconds, with the heap allocations they make
 // per call counted (both should make none).
-#include "core/ProfileScope.h"
-#include "core/Profiler.h"
+#include "core/profile/ProfileScope.h"
+#include "core/profile/Profiler.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The height profile and steepness check of a rail preview, laid on every cursor move, for
 // ground paths of 1,000, 3,500 and 7,000 units with a point every 50 units over rolling
 // ground. The whole preview layout must fit in a 16 ms frame.
-#include "buildmode/RailLayoutChecks.h"
-#include "buildmode/RailProfile.h"
+#include "buildmode/rails/RailLayoutChecks.h"
+#include "buildmode/rails/RailProfile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The free-play list of the map selection with 200 levels: the summaries built
 // from the list, then each level file opened and read, as the screen does when
 // every row has been selected once.
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "game/level/LevelList.h"
 #include "screens/maps/MapInfo.h"
 

@@ -6,7 +6,7 @@
 #include "BenchGui.h"
 #include "ShippedMenuLayouts.h"
 #include "app/options/Options.h"
-#include "gui/ScrollableContainer.h"
+#include "gui/widgets/ScrollableContainer.h"
 #include "platform/win32/FileSystem.h"
 #include "screens/settings/GuiSettings.h"
 

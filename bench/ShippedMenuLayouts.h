@@ -2,7 +2,7 @@
 // The GUI application hooks of the screen benchmarks: a 1024 x 768 screen whose
 // layout index is the shipped data/init/menu folder (TOLVENAR_SOURCE_DIR).
 
-#include "core/FileIndex.h"
+#include "core/files/FileIndex.h"
 #include "gui/IGuiApplication.h"
 #include "platform/win32/FileSystem.h"
 

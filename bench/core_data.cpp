@@ -1,8 +1,8 @@
 // Throughput of the "COMP" container on XML text, of ini parsing, and the time
 // of the start-up scan of a data tree of 2,000 records over two roots.
-#include "core/Compression.h"
-#include "core/DataImpl.h"
-#include "core/IniFile.h"
+#include "core/files/Compression.h"
+#include "core/files/IniFile.h"
+#include "core/records/DataImpl.h"
 #include "platform/win32/FileSystem.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Log entries per second (each entry opens, appends to and closes its file)
 // and rows of separated table text parsed per second.
-#include "core/DatabaseFile.h"
 #include "core/ErrorImpl.h"
+#include "core/files/DatabaseFile.h"
 #include "platform/win32/FileSystem.h"
 
 #include <benchmark/benchmark.h>

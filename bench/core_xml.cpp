@@ -1,11 +1,11 @@
 // Speed of the core services of saves and frames: XML documents written as a
 // stream and as a tree and read back (a save of about 1 MB), batches of the
 // worker-thread manager, and the custom heap beside malloc.
-#include "core/CustomHeap.h"
 #include "core/StringConvert.h"
-#include "core/ThreadManager.h"
-#include "core/ThreadTask.h"
-#include "core/XMLDocument.h"
+#include "core/memory/CustomHeap.h"
+#include "core/threads/ThreadManager.h"
+#include "core/threads/ThreadTask.h"
+#include "core/xml/XMLDocument.h"
 
 #include <benchmark/benchmark.h>
 

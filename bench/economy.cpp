@@ -8,8 +8,8 @@
 
 #include "ai/CDateImpl.h"
 #include "economy/EcoSimImpl.h"
-#include "economy/MarketplaceController.h"
 #include "economy/Statistic.h"
+#include "economy/market/MarketplaceController.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"

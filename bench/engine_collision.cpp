@@ -3,16 +3,16 @@
 // triangles and finding the contacts of two such trees; a ray pick over a
 // 257 x 257 ground cut into 33 x 33 tiles.
 
-#include "engine/collision/NiBoxBV.h"
-#include "engine/collision/NiCapsuleBV.h"
 #include "engine/collision/NiCollisionData.h"
 #include "engine/collision/NiCollisionLibrary.h"
-#include "engine/collision/NiSphereBV.h"
 #include "engine/collision/NiSquaredDistance.h"
+#include "engine/collision/volumes/NiBoxBV.h"
+#include "engine/collision/volumes/NiCapsuleBV.h"
+#include "engine/collision/volumes/NiSphereBV.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/main/scene/NiRayPicker.h"
+#include "engine/main/scene/picking/NiRayPicker.h"
 #include "engine/system/NiStaticDataRegistry.h"
 
 #include <benchmark/benchmark.h>

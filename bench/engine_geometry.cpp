@@ -1,8 +1,8 @@
 // Vertices per second of processor skinning (5,000 vertices, 30 bones),
 // partitioning a 10,000-triangle skinned mesh, and sorting 5,000 transparent
 // geometries by depth.
-#include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/properties/NiAlphaProperty.h"
 #include "engine/main/render/NiAlphaAccumulator.h"

@@ -2,7 +2,7 @@
 // call) and misses (every set reaches the device). The device is the
 // recording one, so a miss includes writing its call to the call list; the
 // list is emptied every few thousand sets.
-#include "engine/renderer/NiDX9StateCache.h"
+#include "engine/renderer/dx9/device/NiDX9StateCache.h"
 #include "platform/d3d9/RecordingDevice9.h"
 
 #include <benchmark/benchmark.h>

@@ -4,12 +4,12 @@
 // making source textures of 256 to 2048 texels a side with their mipmaps.
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/image/NiFullImageHandler.h"
-#include "engine/renderer/NiDX9DedicatedBufferGroup.h"
-#include "engine/renderer/NiDX9DynamicBufferGroup.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
-#include "engine/renderer/NiDX9SourceTextureData.h"
-#include "engine/renderer/NiDX9VertexBufferManager.h"
-#include "engine/renderer/NiDX9VertexPool.h"
+#include "engine/renderer/dx9/buffers/NiDX9DedicatedBufferGroup.h"
+#include "engine/renderer/dx9/buffers/NiDX9DynamicBufferGroup.h"
+#include "engine/renderer/dx9/buffers/NiDX9VertexBufferManager.h"
+#include "engine/renderer/dx9/buffers/NiDX9VertexPool.h"
+#include "engine/renderer/dx9/textures/NiDX9SourceTextureData.h"
 #include "platform/d3d9/RecordingDevice9.h"
 
 #include <benchmark/benchmark.h>

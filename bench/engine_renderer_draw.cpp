@@ -5,14 +5,14 @@
 // through the test shader on the GL device (headless runs draw on Mesa's
 // llvmpipe); a precache flush of 1,000 static shapes into the shared
 // buffers; and the bone matrices of a 30-bone skin, once per frame.
-#include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
 #include "engine/renderer/NiDX9TestShader.h"
-#include "engine/renderer/NiDX9VertexBufferManager.h"
 #include "engine/renderer/NiSkinInstanceRendererData.h"
+#include "engine/renderer/dx9/buffers/NiDX9VertexBufferManager.h"
 #include "platform/d3d9/Direct3D9Module.h"
 #include "platform/d3d9/gl/GLDirect3D9.h"
 #include "platform/window/WinUser.h"

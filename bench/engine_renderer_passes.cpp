@@ -7,12 +7,12 @@
 // and without skinning (four weights and indices per vertex).
 #include "engine/main/properties/NiFogProperty.h"
 #include "engine/main/properties/NiPropertySet.h"
-#include "engine/main/scene/NiEffectStateSet.h"
-#include "engine/main/scene/NiTextureEffect.h"
+#include "engine/main/scene/lights/NiEffectStateSet.h"
+#include "engine/main/scene/lights/NiTextureEffect.h"
 #include "engine/renderer/D3DShaderTestRenderer.h"
 #include "engine/renderer/NiD3DDefaultShader.h"
 #include "engine/renderer/NiD3DShaderDeclaration.h"
-#include "engine/renderer/NiDX9VertexBufferManager.h"
+#include "engine/renderer/dx9/buffers/NiDX9VertexBufferManager.h"
 #include "platform/d3d9/RecordingDevice9.h"
 
 #include <benchmark/benchmark.h>

@@ -6,10 +6,10 @@
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/renderer/D3DShaderTestRenderer.h"
 #include "engine/shaders/EffectTestBed.h"
-#include "engine/shaders/NSBShaderLib.h"
-#include "engine/shaders/NSBShaderLibModule.h"
-#include "engine/shaders/NSFParser.h"
-#include "engine/shaders/NiD3DXEffectShader.h"
+#include "engine/shaders/effects/NiD3DXEffectShader.h"
+#include "engine/shaders/nsb/NSBShaderLib.h"
+#include "engine/shaders/nsb/NSBShaderLibModule.h"
+#include "engine/shaders/nsf/NSFParser.h"
 
 #include <benchmark/benchmark.h>
 

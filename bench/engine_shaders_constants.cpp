@@ -5,8 +5,8 @@
 #include "engine/main/extradata/NiFloatExtraData.h"
 #include "engine/main/extradata/NiFloatsExtraData.h"
 #include "engine/renderer/D3DShaderTestRenderer.h"
-#include "engine/renderer/NiD3DAsmVertexShader.h"
 #include "engine/renderer/NiSCMExtraData.h"
+#include "engine/renderer/programs/NiD3DAsmVertexShader.h"
 #include "engine/shaders/NiD3DVertexShaderConstantMap.h"
 
 #include <benchmark/benchmark.h>

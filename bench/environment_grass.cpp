@@ -13,11 +13,11 @@
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/renderer/FakeDX9Renderer.h"
-#include "environment/GrassAlphaBlend.h"
-#include "environment/GrassAlphaTest.h"
-#include "environment/GroundSurfaceManager.h"
 #include "environment/RadarMap.h"
-#include "graphicobjects/GraphicData.h"
+#include "environment/grass/GrassAlphaBlend.h"
+#include "environment/grass/GrassAlphaTest.h"
+#include "environment/ground/GroundSurfaceManager.h"
+#include "graphicobjects/data/GraphicData.h"
 
 #include "BenchDataRoot.h"
 

@@ -10,9 +10,9 @@
 #include "engine/particle/modifiers/NiPSysAgeDeathModifier.h"
 #include "engine/particle/modifiers/NiPSysPositionModifier.h"
 #include "environment/AlphaModifier.h"
-#include "environment/WeatherEffectSettings.h"
-#include "environment/WeatherSysEmitter.h"
-#include "environment/WindModifier.h"
+#include "environment/weather/WeatherEffectSettings.h"
+#include "environment/weather/WeatherSysEmitter.h"
+#include "environment/weather/WindModifier.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // of a recording of 10,000 object updates: recorded updates per second.
 #include "ai/AITime.h"
 #include "app/events/EventData.h"
-#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
+#include "core/records/DataImpl.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/recording/RecordSystem.h"
 #include "objects/GameObject.h"

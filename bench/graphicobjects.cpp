@@ -5,7 +5,7 @@
 // a tenth walk, inline and on 1 and 4 workers. Animated objects: one frame
 // of 200 actors of 60 bones each.
 
-#include "core/ThreadManager.h"
+#include "core/threads/ThreadManager.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/controllers/NiTransformController.h"
@@ -15,9 +15,9 @@
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "graphicobjects/FixtureTriangle.h"
-#include "graphicobjects/GraphicData.h"
 #include "graphicobjects/GraphicObjectGrid.h"
 #include "graphicobjects/GraphicObjectKFM.h"
+#include "graphicobjects/data/GraphicData.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"

@@ -6,10 +6,10 @@
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
-#include "graphicobjects/BillboardSystem.h"
 #include "graphicobjects/FakeGraphicsCore.h"
-#include "graphicobjects/GraphicData.h"
-#include "graphicobjects/SpriteRepository.h"
+#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/sprites/BillboardSystem.h"
+#include "graphicobjects/sprites/SpriteRepository.h"
 #include "platform/win32/FileSystem.h"
 #include "support/TempFolder.h"
 

@@ -4,7 +4,7 @@
 // (bloom, depth of field and god rays) over a 1280 x 720 back buffer on the
 // recording device at blur sizes 128 and 512.
 
-#include "core/ThreadManager.h"
+#include "core/threads/ThreadManager.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/object/NiMainLibrary.h"

@@ -12,13 +12,13 @@
 #include "graphics/gui/GuiTexture.h"
 #include "graphics/gui/SpriteTransformPool.h"
 #include "graphics/textures/TextureManager.h"
-#include "gui/Button.h"
 #include "gui/Container.h"
 #include "gui/ContainerLoad.h"
-#include "gui/EditText.h"
 #include "gui/Manager.h"
-#include "gui/Picture.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/EditText.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/Text.h"
 
 #include "BenchGui.h"
 

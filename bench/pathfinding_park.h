@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/pathfinding/Mesh.h"
 #include "platform/pathfinding/PathEngine.h"
 #include "platform/pathfinding/PathfindingTestSupport.h"
+#include "platform/pathfinding/mesh/Mesh.h"
 
 namespace pathfinding::bench {
 

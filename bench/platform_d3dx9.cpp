@@ -3,8 +3,8 @@
 // a child process, so wall time counts the fork) and from the cache, and the
 // assembly pairs assembled and translated to GLSL (they have no cache).
 #include "platform/d3d9/shader/ShaderTokenTranslator.h"
-#include "platform/d3dx9/D3DX9Shader.h"
-#include "platform/d3dx9/HlslCompiler.h"
+#include "platform/d3dx9/shaders/D3DX9Shader.h"
+#include "platform/d3dx9/shaders/HlslCompiler.h"
 #include "support/ShaderPairs.h"
 
 #include <benchmark/benchmark.h>

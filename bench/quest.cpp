@@ -10,7 +10,7 @@
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/ObjectLinks.h"

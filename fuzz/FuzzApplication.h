@@ -3,7 +3,7 @@
 // readers.
 
 #include "app/Application.h"
-#include "core/IniFile.h"
+#include "core/files/IniFile.h"
 
 namespace fuzzing {
 class FuzzApplication : public Application

@@ -4,10 +4,10 @@
 // in it when the program ends; what one input writes there is removed again
 // when the input is done.
 
-#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"
 #include "core/StringConvert.h"
+#include "core/records/DataImpl.h"
 #include "platform/win32/FileSystem.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The services and the message registry that the online fuzz targets read with: quiet
 // services, and the messages of both roles registered once per process.
 #include "FuzzSupport.h"
-#include "core/FolderRelations.h"
+#include "core/files/FolderRelations.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 #include "online/messages/NetMessageFactory.h"

@@ -7,12 +7,12 @@
 #include "ai/services/ParkServices.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/events/EventSystem.h"
-#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/MTRand.h"
 #include "core/SingletonRegistry.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/records/DataImpl.h"
+#include "core/xml/XMLDocument.h"
 
 #include <cstdint>
 

@@ -4,11 +4,11 @@
 // can hold may crash, hang or allocate without bound.
 #include "FuzzSupport.h"
 #include "ai/services/ParkServices.h"
-#include "buildmode/RailDecorations.h"
-#include "buildmode/RailLayoutChecks.h"
-#include "buildmode/RailProfile.h"
-#include "core/DataImpl.h"
+#include "buildmode/rails/RailDecorations.h"
+#include "buildmode/rails/RailLayoutChecks.h"
+#include "buildmode/rails/RailProfile.h"
 #include "core/ErrorImpl.h"
+#include "core/records/DataImpl.h"
 #include "objects/GameObjectManager.h"
 
 #include <cmath>

@@ -7,11 +7,11 @@
 
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/CFenceBuildController.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
-#include "buildmode/CWayBuildController.h"
 #include "buildmode/TerraformSystem.h"
+#include "buildmode/controllers/CFenceBuildController.h"
+#include "buildmode/controllers/CWayBuildController.h"
 #include "objects/ObjectSubordinator.h"
 #include "parkdata/AppGameObject.h"
 #include "support/FakeBuildModeServices.h"

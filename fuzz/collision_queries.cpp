@@ -1,12 +1,12 @@
 // Builds bounding volumes, velocities and a triangle from arbitrary bytes and
 // runs them through the boolean tests and the contact finds of every pair of
 // kinds: nothing may crash, and a contact's time must lie in the step.
-#include "engine/collision/NiBoxBV.h"
-#include "engine/collision/NiCapsuleBV.h"
 #include "engine/collision/NiCollisionLibrary.h"
-#include "engine/collision/NiHalfSpaceBV.h"
-#include "engine/collision/NiSphereBV.h"
-#include "engine/collision/NiUnionBV.h"
+#include "engine/collision/volumes/NiBoxBV.h"
+#include "engine/collision/volumes/NiCapsuleBV.h"
+#include "engine/collision/volumes/NiHalfSpaceBV.h"
+#include "engine/collision/volumes/NiSphereBV.h"
+#include "engine/collision/volumes/NiUnionBV.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/system/NiStaticDataRegistry.h"
 

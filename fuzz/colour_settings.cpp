@@ -2,7 +2,7 @@
 // light colours only, and checks that every colour found packs back to the
 // value it was read from, the alpha byte included.
 #include "FuzzSupport.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "editor/level/ColorSettingsFile.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // Expands any bytes as a "COMP" payload; what expands must compress and expand
 // back to the same bytes whenever the container's size limit lets it.
-#include "core/Compression.h"
+#include "core/files/Compression.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // "fuzz\record.ini". The record is copied into an object through the value
 // converters of its declared types, and then through every converter.
 #include "FuzzSupport.h"
-#include "core/CopyParameter.h"
+#include "core/records/CopyParameter.h"
 
 #include <cstdint>
 #include <string_view>

@@ -2,7 +2,7 @@
 // categories and GUI relations: the built-in names, names the file may
 // override and names taken from the input itself.
 #include "FuzzSupport.h"
-#include "core/FolderRelations.h"
+#include "core/files/FolderRelations.h"
 
 #include <cstdint>
 #include <string>

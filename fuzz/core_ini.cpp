@@ -1,8 +1,8 @@
 // Reads any bytes as an ini file, with and without sections, and checks that
 // what was read is written and read back unchanged.
 #include "core/ErrorImpl.h"
-#include "core/IniFile.h"
 #include "core/SingletonRegistry.h"
+#include "core/files/IniFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Separated table files: the bytes of a file decoded as UTF-16 and split into
 // columns and rows, with the GUI layouts' "|" and the texts' TAB.
 #include "FuzzSupport.h"
-#include "core/DatabaseFile.h"
-#include "core/ReadUnicodeTextFile.h"
+#include "core/files/DatabaseFile.h"
+#include "core/files/ReadUnicodeTextFile.h"
 
 #include <cstddef>
 #include <cstdint>

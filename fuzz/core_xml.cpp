@@ -3,7 +3,7 @@
 // accepts into its tree must come out as a text it reads again without fault.
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"
-#include "core/XML.h"
+#include "core/xml/XML.h"
 
 #include <cstdint>
 #include <cstdlib>

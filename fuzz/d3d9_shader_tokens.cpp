@@ -2,7 +2,7 @@
 // and reads the constant table block it may carry.
 #include "platform/d3d9/shader/ShaderCommentBlocks.h"
 #include "platform/d3d9/shader/ShaderTokenTranslator.h"
-#include "platform/d3dx9/ShaderConstantTable.h"
+#include "platform/d3dx9/shaders/ShaderConstantTable.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Assembles any bytes as shader assembly and translates what assembles.
 #include "platform/d3d9/shader/ShaderTokenTranslator.h"
-#include "platform/d3dx9/ShaderAssembler.h"
+#include "platform/d3dx9/shaders/ShaderAssembler.h"
 
 #include <cstdint>
 #include <string_view>

@@ -2,8 +2,8 @@
 // compiled form's tag are effect text: what compiles is written in the
 // compiled form first, so effect sources seed the target. Whatever decodes
 // must encode and decode to the same bytes again.
-#include "platform/d3dx9/D3DX9Effect.h"
-#include "platform/d3dx9/FxoCodec.h"
+#include "platform/d3dx9/effects/D3DX9Effect.h"
+#include "platform/d3dx9/effects/FxoCodec.h"
 
 #include <cstdint>
 #include <cstdlib>

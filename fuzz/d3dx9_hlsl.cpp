@@ -3,7 +3,7 @@
 // constant table sets every constant on a recording device.
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/d3d9/shader/ShaderTokenTranslator.h"
-#include "platform/d3dx9/D3DX9Shader.h"
+#include "platform/d3dx9/shaders/D3DX9Shader.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // text, and every other section is imported into a park of plain objects and
 // its ways linked.
 #include "FuzzSupport.h"
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 #include "editor/ds/DSLocationSettings.h"
 #include "editor/ds/DSObjectSections.h"
 #include "editor/ds/DSObjectTable.h"

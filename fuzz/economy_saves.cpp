@@ -8,11 +8,11 @@
 #include "ai/CDateImpl.h"
 #include "ai/services/ParkServices.h"
 #include "core/LanguageImpl.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "economy/EcoSimImpl.h"
-#include "economy/MarketingSystem.h"
 #include "economy/MessageSystem.h"
 #include "economy/Statistic.h"
+#include "economy/market/MarketingSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 

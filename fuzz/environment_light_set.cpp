@@ -5,7 +5,7 @@
 #include "ai/services/ParkServices.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "core/MTRand.h"
-#include "core/PathHelpers.h"
+#include "core/files/PathHelpers.h"
 #include "environment/GraphicSystemData.h"
 #include "graphics/scene/LightSystem.h"
 

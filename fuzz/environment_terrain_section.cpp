@@ -3,8 +3,8 @@
 // size the way loading does: every stored element must land on a cell.
 #include "FuzzSupport.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "core/XMLDocument.h"
-#include "environment/TerrainLevelData.h"
+#include "core/xml/XMLDocument.h"
+#include "environment/terrain/TerrainLevelData.h"
 #include "objects/GameObject.h"
 
 #include <cstdint>

@@ -5,9 +5,9 @@
 #include "FuzzSupport.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
 #include "graphicobjects/FakeGraphicsCore.h"
-#include "graphicobjects/SpriteRepository.h"
-#include "graphicobjects/TextureUtilities.h"
-#include "platform/d3dx9/D3DX9Tex.h"
+#include "graphicobjects/data/TextureUtilities.h"
+#include "graphicobjects/sprites/SpriteRepository.h"
+#include "platform/d3dx9/images/D3DX9Tex.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,11 +4,11 @@
 #include "app/events/EventData.h"
 #include "app/events/EventSystem.h"
 #include "core/SingletonRegistry.h"
-#include "gui/Button.h"
 #include "gui/Container.h"
 #include "gui/Manager.h"
-#include "gui/Radiobutton.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Radiobutton.h"
+#include "gui/widgets/Text.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,7 +3,7 @@
 // again: whatever a save holds, the counters load or are refused, and what
 // was loaded is written out and read back.
 #include "FuzzSupport.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKeyCache.h"

@@ -2,7 +2,7 @@
 // of several sizes their view distances from it, with and without distances
 // of their own.
 #include "FuzzSupport.h"
-#include "core/FileIndex.h"
+#include "core/files/FileIndex.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKeyCache.h"

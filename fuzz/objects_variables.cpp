@@ -3,7 +3,7 @@
 // from the document's "object" tag, its path through a store that takes any
 // bytes.
 #include "FuzzSupport.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPathStore.h"
 #include "objects/GameObjectPtr.h"

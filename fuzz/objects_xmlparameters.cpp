@@ -4,7 +4,7 @@
 // its type or leaves the variable alone, and nothing existing is replaced.
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"
-#include "core/XML.h"
+#include "core/xml/XML.h"
 #include "objects/XMLParameterAccess.h"
 
 #include <cstdint>

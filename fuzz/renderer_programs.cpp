@@ -2,10 +2,10 @@
 // loader makes vertex and pixel programs of them, and the HLSL loader makes
 // their device shaders and constant tables again as after a device reset.
 #include "engine/renderer/FakeDX9Renderer.h"
-#include "engine/renderer/NiD3DHLSLPixelShader.h"
-#include "engine/renderer/NiD3DHLSLVertexShader.h"
-#include "engine/renderer/NiD3DProgramLoader.h"
-#include "engine/renderer/NiD3DShaderProgramFactory.h"
+#include "engine/renderer/programs/NiD3DHLSLPixelShader.h"
+#include "engine/renderer/programs/NiD3DHLSLVertexShader.h"
+#include "engine/renderer/programs/NiD3DProgramLoader.h"
+#include "engine/renderer/programs/NiD3DShaderProgramFactory.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
 // A level summary read from arbitrary bytes as a level file: plain XML or a
 // "COMP" container; what is read must stay within the summary's ranges.
 #include "FuzzSupport.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "screens/maps/MapInfo.h"
 
 #include <cstdint>

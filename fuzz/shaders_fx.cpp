@@ -1,8 +1,8 @@
 // Parses any text as an effect file, as the effect shader library reads one
 // without a device: the effect compiler's parameters, annotations and
 // techniques become the engine's parameters, attributes and technique sets.
-#include "engine/shaders/NiD3DXEffectFile.h"
-#include "engine/shaders/NiD3DXEffectTechniqueSet.h"
+#include "engine/shaders/effects/NiD3DXEffectFile.h"
+#include "engine/shaders/effects/NiD3DXEffectTechniqueSet.h"
 
 #include <cstdint>
 #include <cstdlib>

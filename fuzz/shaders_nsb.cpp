@@ -2,8 +2,8 @@
 // refused without crashing, reading past the data or allocating absurd sizes.
 // A shader that loads is written and read again, which must give the same
 // bytes.
-#include "engine/renderer/NiBinaryShaderStream.h"
-#include "engine/shaders/NSBShader.h"
+#include "engine/renderer/shaderdesc/NiBinaryShaderStream.h"
+#include "engine/shaders/nsb/NSBShader.h"
 #include "engine/system/NiMemoryByteStream.h"
 
 #include <cstdint>

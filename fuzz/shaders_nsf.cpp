@@ -1,9 +1,9 @@
 // Compiles arbitrary text as an NSF shader description from memory; any text
 // must end in shaders or counted errors, never in a crash or a hang. Every
 // shader of a text without errors is written and must read back.
-#include "engine/renderer/NiBinaryShaderStream.h"
-#include "engine/shaders/NSBShader.h"
-#include "engine/shaders/NSFParser.h"
+#include "engine/renderer/shaderdesc/NiBinaryShaderStream.h"
+#include "engine/shaders/nsb/NSBShader.h"
+#include "engine/shaders/nsf/NSFParser.h"
 #include "engine/system/NiMemoryByteStream.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "actors/DiseaseTable.h"
 
-#include "core/DataImpl.h"
 #include "core/StringConvert.h"
+#include "core/records/DataImpl.h"
 #include "objects/DataRef.h"
 #include "objects/HashKeyCache.h"
 

@@ -2,8 +2,8 @@
 
 #include "actors/ObjectValues.h"
 #include "ai/codes/NeedCodes.h"
-#include "core/DataImpl.h"
 #include "core/StringConvert.h"
+#include "core/records/DataImpl.h"
 #include "objects/DataRef.h"
 #include "objects/HashKeyCache.h"
 

@@ -9,8 +9,8 @@
 #include "ai/services/ParkServices.h"
 #include "ai/services/PathInterpolatorLink.h"
 #include "ai/services/QuestSystemLink.h"
-#include "core/PathHelpers.h"
 #include "core/StringConvert.h"
+#include "core/files/PathHelpers.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 

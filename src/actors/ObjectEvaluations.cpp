@@ -3,8 +3,8 @@
 #include "actors/ItemTable.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
-#include "core/PathHelpers.h"
 #include "core/StringConvert.h"
+#include "core/files/PathHelpers.h"
 #include "objects/Keywords.h"
 
 #include <algorithm>

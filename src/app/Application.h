@@ -14,8 +14,8 @@
 #include "app/options/StartupConfig.h"
 #include "app/window/AppConfig.h"
 #include "app/window/Window.h"
-#include "core/FileIndex.h"
 #include "core/Strings.h"
+#include "core/files/FileIndex.h"
 #include "engine/main/object/NiRefPtr.h"
 #include "platform/win32/InstanceLock.h"
 

@@ -5,10 +5,10 @@
 #include "app/FrameServices.h"
 #include "app/window/DisplaySettings.h"
 #include "core/ErrorImpl.h"
-#include "core/FileAccess.h"
-#include "core/IniFile.h"
 #include "core/StringConvert.h"
-#include "core/UserFolders.h"
+#include "core/files/FileAccess.h"
+#include "core/files/IniFile.h"
+#include "core/files/UserFolders.h"
 #include "platform/win32/MessageBox.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "app/window/CVideoSystem.h"
 #include "app/window/DisplaySettings.h"
 #include "core/ErrorImpl.h"
-#include "core/IniFile.h"
 #include "core/StringConvert.h"
+#include "core/files/IniFile.h"
 #include "platform/window/WinUser.h"
 
 #include <utility>

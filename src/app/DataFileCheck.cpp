@@ -1,10 +1,10 @@
 #include "app/DataFileCheck.h"
 
 #include "app/Application.h"
-#include "core/IniFile.h"
 #include "core/LanguageImpl.h"
-#include "core/PathHelpers.h"
 #include "core/StringConvert.h"
+#include "core/files/IniFile.h"
+#include "core/files/PathHelpers.h"
 #include "platform/win32/FileSystem.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "core/ErrorImpl.h"
 #include "engine/system/NiErrorReport.h"
-#include "platform/d3dx9/D3DX9Tex.h"
+#include "platform/d3dx9/images/D3DX9Tex.h"
 
 namespace {
 void LogEngineRefusal(const char* file, const char* reason)

@@ -6,7 +6,7 @@
 #include "app/events/EventSystem.h"
 #include "audio/OpenALDevice.h"
 #include "core/ErrorImpl.h"
-#include "core/FolderRelations.h"
+#include "core/files/FolderRelations.h"
 #include "objects/Config.h"
 
 #include <algorithm>

@@ -3,11 +3,11 @@
 #include "audio/AudioDevice.h"
 #include "audio/AudioSystem.h"
 #include "core/ErrorImpl.h"
-#include "core/FolderRelations.h"
 #include "core/MTRand.h"
 #include "core/Rand15.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/files/FolderRelations.h"
+#include "core/xml/XMLDocument.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "audio/SoundFileIndex.h"
 
-#include "core/DirectoryWalk.h"
-#include "core/PathHelpers.h"
 #include "core/StringConvert.h"
+#include "core/files/DirectoryWalk.h"
+#include "core/files/PathHelpers.h"
 
 #include <algorithm>
 

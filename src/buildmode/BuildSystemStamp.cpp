@@ -3,9 +3,9 @@
 #include "buildmode/BuildSystemImpl.h"
 
 #include "buildmode/BuildModeServices.h"
-#include "buildmode/CBuildToolsImpl.h"
+#include "buildmode/tools/CBuildToolsImpl.h"
 #include "core/ErrorImpl.h"
-#include "core/FolderRelations.h"
+#include "core/files/FolderRelations.h"
 #include "objects/GameObject.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"

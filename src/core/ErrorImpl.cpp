@@ -1,9 +1,9 @@
 #include "core/ErrorImpl.h"
 
 #include "core/LanguageImpl.h"
-#include "core/PathHelpers.h"
 #include "core/StringConvert.h"
-#include "core/UserFolders.h"
+#include "core/files/PathHelpers.h"
+#include "core/files/UserFolders.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/FileSystem.h"
 

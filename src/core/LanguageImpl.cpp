@@ -1,8 +1,8 @@
 #include "core/LanguageImpl.h"
 
-#include "core/DatabaseFile.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
+#include "core/files/DatabaseFile.h"
 #include "platform/win32/FileSystem.h"
 
 #include <algorithm>

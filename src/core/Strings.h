@@ -3,7 +3,7 @@
 // (Windows-1252); wide strings hold UTF-16 code units. Both, and the string
 // streams over them, draw their memory from the string pool.
 
-#include "core/StrAllocator.h"
+#include "core/memory/StrAllocator.h"
 
 #include <sstream>
 #include <string>

@@ -1,8 +1,8 @@
 #include "devtools/CPerformanceStatistics.h"
 
 #include "core/ErrorImpl.h"
-#include "core/FileAccess.h"
 #include "core/StringConvert.h"
+#include "core/files/FileAccess.h"
 #include "devtools/GamePerformanceSources.h"
 #include "platform/d3d9/D3D9.h"
 #include "platform/win32/Timing.h"

@@ -4,9 +4,9 @@
 // bytes seen, and the loaded textures. Writes the memory report and the
 // statistics report. Reads the game through PerformanceSources.
 
-#include "core/Profiler.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
+#include "core/profile/Profiler.h"
 #include "devtools/VideoMemoryRecord.h"
 #include "graphics/system/GraphicStatistics.h"
 

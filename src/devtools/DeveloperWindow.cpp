@@ -5,9 +5,9 @@
 #include "gui/CursorIds.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
-#include "gui/Picture.h"
-#include "gui/ScrollBar.h"
-#include "gui/ScrollableContainer.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/ScrollBar.h"
+#include "gui/widgets/ScrollableContainer.h"
 
 #include <algorithm>
 

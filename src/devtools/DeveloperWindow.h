@@ -4,10 +4,10 @@
 // made from pooled buttons and captions that a rebuild reuses. Requests made
 // before Create succeeded are ignored by the windows.
 
-#include "gui/Button.h"
 #include "gui/ObjectPool.h"
-#include "gui/Text.h"
-#include "gui/Window.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Text.h"
+#include "gui/widgets/Window.h"
 
 #include <string_view>
 #include <vector>

@@ -1,14 +1,14 @@
 #include "devtools/EditObject.h"
 
-#include "core/DataImpl.h"
 #include "core/StringConvert.h"
+#include "core/records/DataImpl.h"
 #include "devtools/BrowserFolder.h"
 #include "devtools/BrowserObject.h"
 #include "devtools/EditorRows.h"
-#include "gui/EditText.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
-#include "gui/ScrollableContainer.h"
+#include "gui/widgets/EditText.h"
+#include "gui/widgets/ScrollableContainer.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 

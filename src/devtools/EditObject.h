@@ -13,7 +13,7 @@
 #include "devtools/DeveloperWindow.h"
 #include "devtools/ObjectEditorLink.h"
 #include "devtools/RowMap.h"
-#include "gui/EditText.h"
+#include "gui/widgets/EditText.h"
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 // 3x3 matrices has rows; a row is offered to every type and only the one
 // whose type name and kind match acts.
 
-#include "core/DataImpl.h"
 #include "core/StringConvert.h"
+#include "core/records/DataImpl.h"
 #include "devtools/RowMap.h"
 #include "objects/GameObject.h"
 #include "objects/HashKeyCache.h"

@@ -6,7 +6,7 @@
 #include "audio/AudioSystem.h"
 #include "core/StringConvert.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/data/GraphicData.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 

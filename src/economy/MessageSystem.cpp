@@ -6,7 +6,7 @@
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "economy/MissingLink.h"
 #include "economy/TextPlaceholders.h"
 

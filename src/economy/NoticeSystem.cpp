@@ -1,8 +1,8 @@
 #include "economy/NoticeSystem.h"
 
 #include "core/ErrorImpl.h"
-#include "core/IniFile.h"
 #include "core/StringConvert.h"
+#include "core/files/IniFile.h"
 
 #include <charconv>
 

@@ -3,7 +3,7 @@
 
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "economy/Statistic.h"
 
 #include <iterator>

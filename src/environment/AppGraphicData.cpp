@@ -2,7 +2,7 @@
 
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/scene/NiNode.h"
-#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/data/GraphicData.h"
 
 #include <cstring>
 

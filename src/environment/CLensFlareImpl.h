@@ -5,7 +5,7 @@
 // the weather decides every frame whether the flare may show.
 
 #include "core/Singleton.h"
-#include "engine/main/geometry/NiScreenGeometry.h"
+#include "engine/main/geometry/screen/NiScreenGeometry.h"
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "environment/GraphicResourceHold.h"
 #include "graphics/scene/LensFlareLink.h"

@@ -1,9 +1,9 @@
 #include "environment/EffectOptionTargets.h"
 
 #include "environment/CLensFlareImpl.h"
-#include "environment/CWeatherSystemImpl.h"
-#include "environment/DeepSeaBubbles.h"
-#include "environment/DeepSeaVolumes.h"
+#include "environment/water/DeepSeaBubbles.h"
+#include "environment/water/DeepSeaVolumes.h"
+#include "environment/weather/CWeatherSystemImpl.h"
 
 bool EffectOptionTargets::Set(OptionTarget target, double value)
 {

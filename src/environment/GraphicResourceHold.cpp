@@ -1,7 +1,7 @@
 #include "environment/GraphicResourceHold.h"
 
-#include "graphicobjects/GraphicData.h"
 #include "graphicobjects/SceneGraphHelpers.h"
+#include "graphicobjects/data/GraphicData.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "environment/SkyWaterOptionTargets.h"
 
-#include "environment/CExteriorAreaImpl.h"
-#include "environment/WaterSurface.h"
+#include "environment/ground/CExteriorAreaImpl.h"
+#include "environment/water/WaterSurface.h"
 
 bool SkyWaterOptionTargets::Set(OptionTarget target, double value)
 {

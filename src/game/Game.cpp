@@ -2,9 +2,9 @@
 
 #include "app/FrameServices.h"
 #include "core/ErrorImpl.h"
-#include "core/IniFile.h"
 #include "core/StringConvert.h"
-#include "core/UserFolders.h"
+#include "core/files/IniFile.h"
+#include "core/files/UserFolders.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "game/input/ObjectAction.h"

@@ -8,7 +8,7 @@
 #include "engine/main/object/NiRefPtr.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/scene/NiNode.h"
-#include "graphicobjects/TextureSlotBlock.h"
+#include "graphicobjects/data/TextureSlotBlock.h"
 
 #include <cstdint>
 #include <vector>

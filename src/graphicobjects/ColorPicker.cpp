@@ -3,7 +3,7 @@
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/texture/NiRenderedTexture.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "graphicobjects/TextureUtilities.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "platform/d3d9/HeldSurface.h"
 
 namespace {

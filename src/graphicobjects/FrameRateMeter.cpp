@@ -1,6 +1,6 @@
 #include "graphicobjects/FrameRateMeter.h"
 
-#include "engine/main/geometry/NiScreenGeometryData.h"
+#include "engine/main/geometry/screen/NiScreenGeometryData.h"
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/image/NiPixelLayout.h"
 #include "engine/main/properties/NiAlphaProperty.h"

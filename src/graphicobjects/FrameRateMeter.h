@@ -4,7 +4,7 @@
 // reports, and shows the rate as three digits of a built-in 8 x 16 pixel font
 // on a screen-space camera's overlay.
 
-#include "engine/main/geometry/NiScreenGeometry.h"
+#include "engine/main/geometry/screen/NiScreenGeometry.h"
 #include "engine/main/object/NiRefPtr.h"
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/scene/NiScreenSpaceCamera.h"

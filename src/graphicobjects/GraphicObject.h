@@ -20,8 +20,8 @@
 #include "engine/main/scene/NiNode.h"
 #include "graphicobjects/AttachmentRecord.h"
 #include "graphicobjects/GraphicObjectRenderKey.h"
-#include "graphicobjects/TextureOverride.h"
-#include "graphicobjects/TextureSlotBlock.h"
+#include "graphicobjects/data/TextureOverride.h"
+#include "graphicobjects/data/TextureSlotBlock.h"
 
 #include <array>
 #include <cstdint>

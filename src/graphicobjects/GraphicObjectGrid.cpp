@@ -1,7 +1,7 @@
 #include "graphicobjects/GraphicObjectGrid.h"
 
 #include "core/ErrorImpl.h"
-#include "core/ThreadManager.h"
+#include "core/threads/ThreadManager.h"
 #include "engine/main/scene/NiCamera.h"
 #include "graphicobjects/GraphicsCoreLink.h"
 #include "graphicobjects/SceneGraphHelpers.h"

@@ -9,7 +9,7 @@
 // split over the worker threads when there are any; every task touches its
 // own cells or subtree and result, and the caller waits for all of them.
 
-#include "core/ThreadTask.h"
+#include "core/threads/ThreadTask.h"
 #include "engine/main/math/NiSphereBound.h"
 #include "graphicobjects/GraphicObject.h"
 

@@ -12,12 +12,12 @@
 #include "engine/main/geometry/NiGeometryData.h"
 #include "engine/main/geometry/NiTriBasedGeom.h"
 #include "engine/main/object/NiTimeController.h"
-#include "engine/main/scene/NiRangeLODData.h"
+#include "engine/main/scene/lod/NiRangeLODData.h"
 #include "engine/main/stream/NiSceneStream.h"
-#include "graphicobjects/GraphicData.h"
-#include "graphicobjects/GraphicDataEntry.h"
 #include "graphicobjects/GraphicsCoreLink.h"
 #include "graphicobjects/SceneGraphHelpers.h"
+#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/GraphicDataEntry.h"
 
 #include <algorithm>
 #include <cctype>

@@ -10,7 +10,7 @@
 
 #include "engine/animation/NiKfmAnimator.h"
 #include "engine/animation/NiKfmCallbackReceiver.h"
-#include "engine/main/scene/NiLODNode.h"
+#include "engine/main/scene/lod/NiLODNode.h"
 #include "graphicobjects/GraphicObject.h"
 
 #include <set>

@@ -5,13 +5,13 @@
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/scene/NiCamera.h"
-#include "engine/main/scene/NiLODNode.h"
-#include "engine/main/scene/NiRangeLODData.h"
+#include "engine/main/scene/lod/NiLODNode.h"
+#include "engine/main/scene/lod/NiRangeLODData.h"
 #include "engine/main/stream/NiSceneStream.h"
-#include "graphicobjects/GraphicData.h"
-#include "graphicobjects/GraphicDataEntry.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphicobjects/SplinePathManager.h"
+#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphicobjects/paths/SplinePathManager.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -3,13 +3,13 @@
 #include "app/events/EventData.h"
 #include "app/events/EventSystem.h"
 #include "gui/Container.h"
-#include "gui/Controller.h"
 #include "gui/CursorIds.h"
 #include "gui/GuiKinds.h"
 #include "gui/IGuiApplication.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
-#include "gui/ToolTip.h"
+#include "gui/animation/Controller.h"
+#include "gui/widgets/ToolTip.h"
 
 #include <algorithm>
 #include <cmath>

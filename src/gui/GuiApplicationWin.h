@@ -2,8 +2,8 @@
 // The GUI's hooks into the running application: its screen size, its GUI
 // file index and its cast folders; without an application 0, 0 and empty lists.
 
-#include "core/FileIndex.h"
 #include "core/Singleton.h"
+#include "core/files/FileIndex.h"
 #include "gui/IGuiApplication.h"
 
 namespace gui {

@@ -5,7 +5,7 @@
 #include "graphics/gui/GuiTexture.h"
 #include "graphics/textures/TextureManager.h"
 #include "gui/GuiKinds.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Picture.h"
 
 namespace gui {
 namespace {

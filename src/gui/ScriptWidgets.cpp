@@ -2,13 +2,13 @@
 
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "gui/ButtonBase.h"
-#include "gui/Console.h"
-#include "gui/EditText.h"
 #include "gui/Manager.h"
-#include "gui/Picture.h"
-#include "gui/Slider.h"
-#include "gui/Text.h"
+#include "gui/dialogs/Console.h"
+#include "gui/widgets/ButtonBase.h"
+#include "gui/widgets/EditText.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/Slider.h"
+#include "gui/widgets/Text.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "objects/AttachmentCast.h"
 
-#include "core/PathHelpers.h"
 #include "core/StringConvert.h"
+#include "core/files/PathHelpers.h"
 #include "objects/Keywords.h"
 
 #include <algorithm>

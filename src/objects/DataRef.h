@@ -8,10 +8,10 @@
 // with the caller's default both in the record object and in the data
 // service's copy of the record, so that the setting can later be written out.
 
-#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
-#include "core/RecordValue.h"
 #include "core/Strings.h"
+#include "core/records/DataImpl.h"
+#include "core/records/RecordValue.h"
 #include "engine/main/math/NiColor.h"
 #include "engine/main/math/NiColorA.h"
 #include "engine/main/math/NiPoint3.h"

@@ -1,7 +1,7 @@
 #include "objects/GameObject.h"
 
-#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
+#include "core/records/DataImpl.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
 #include <algorithm>

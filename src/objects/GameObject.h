@@ -10,8 +10,8 @@
 // the last handle lets go. A failed lookup never stops the caller: it writes a
 // debug entry and hands back a default value.
 
-#include "core/RecordObject.h"
 #include "core/Strings.h"
+#include "core/records/RecordObject.h"
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/object/NiRefObject.h"
 #include "engine/main/object/NiRefPtr.h"

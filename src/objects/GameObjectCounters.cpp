@@ -1,6 +1,6 @@
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"

@@ -1,10 +1,10 @@
 // Graphic variants, view distances and the bounding sphere of a game object.
 
 #include "core/ErrorImpl.h"
-#include "core/FileIndex.h"
-#include "core/IniFile.h"
 #include "core/MTRand.h"
 #include "core/StringConvert.h"
+#include "core/files/FileIndex.h"
+#include "core/files/IniFile.h"
 #include "engine/main/math/NiMath.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"

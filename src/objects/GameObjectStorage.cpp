@@ -9,9 +9,9 @@
 // are neither written nor read, except that the int, code and colour tables
 // write all theirs.
 
-#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
+#include "core/records/DataImpl.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/ColorPacking.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPathStore.h"

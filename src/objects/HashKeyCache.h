@@ -9,8 +9,8 @@
 // Callers outside the keyword handles pass names that are lower case already.
 
 #include "core/Singleton.h"
-#include "core/StrAllocator.h"
 #include "core/Strings.h"
+#include "core/memory/StrAllocator.h"
 #include "objects/HashKey.h"
 
 #include <cstdint>

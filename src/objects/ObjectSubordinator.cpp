@@ -1,9 +1,9 @@
 #include "objects/ObjectSubordinator.h"
 
-#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
-#include "core/PathHelpers.h"
 #include "core/StringConvert.h"
+#include "core/files/PathHelpers.h"
+#include "core/records/DataImpl.h"
 #include "engine/main/math/NiMath.h"
 #include "engine/main/math/NiRotMatrix.h"
 #include "objects/DataRef.h"

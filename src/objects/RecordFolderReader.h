@@ -3,7 +3,7 @@
 // reads its type table and records, whose objects are game objects. Programs
 // without the game's start-up (tools, tests) read their records this way.
 
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 #include "objects/GameObject.h"
 #include "platform/win32/FileSystem.h"
 

@@ -5,7 +5,7 @@
 // their own (the type table holds its names lower-cased), which no record copy
 // reads, so a value stored under them stays in its file.
 
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 #include "objects/VariableTypes.h"
 
 template <typename T> struct DataValueFormOfCode

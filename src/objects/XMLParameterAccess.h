@@ -16,8 +16,8 @@
 
 #include "core/ErrorImpl.h"
 #include "core/Strings.h"
-#include "core/XML.h"
-#include "core/XMLTypes.h"
+#include "core/xml/XML.h"
+#include "core/xml/XMLTypes.h"
 
 #include <string_view>
 #include <type_traits>

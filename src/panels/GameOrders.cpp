@@ -9,7 +9,7 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/ErrorImpl.h"
-#include "economy/MarketplaceController.h"
+#include "economy/market/MarketplaceController.h"
 #include "engine/main/scene/NiCamera.h"
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "game/input/ObjectSelectionLink.h"

@@ -3,7 +3,7 @@
 // 0..1 with anything not above 0 (not a number included) empty. Setting a
 // value also loads again the bar's textures that are gone.
 
-#include "gui/LifeBar.h"
+#include "gui/widgets/LifeBar.h"
 
 inline float BarFill(float value)
 {

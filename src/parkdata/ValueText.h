@@ -2,9 +2,9 @@
 // The data-file type names of the variable value types and the text forms of
 // single values that the game writes into records, XML and messages.
 
-#include "core/DataTypeName.h"
 #include "core/StringConvert.h"
 #include "core/Strings.h"
+#include "core/records/DataTypeName.h"
 #include "engine/main/math/NiColor.h"
 #include "engine/main/math/NiColorA.h"
 #include "engine/main/math/NiPoint3.h"

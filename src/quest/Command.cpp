@@ -1,6 +1,6 @@
 #include "quest/Command.h"
 
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "quest/QuestParameter.h"
 #include "quest/QuestSourceLog.h"
 

@@ -1,7 +1,7 @@
 #include "quest/Objective.h"
 
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "quest/ObjectiveCallback.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestFactory.h"

@@ -3,7 +3,7 @@
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "quest/Command.h"
 #include "quest/Objective.h"
 #include "quest/QuestCodes.h"

@@ -1,6 +1,6 @@
 #include "quest/QuestParameter.h"
 
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "quest/QuestSourceLog.h"
 #include "quest/WideTag.h"
 

@@ -1,7 +1,7 @@
 #include "quest/WideTag.h"
 
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 
 bool WideTag::Read(XMLDocument& xml, bool quiet, std::string_view tag, WString& value)
 {

@@ -1,7 +1,7 @@
 #include "screens/EngineRenderTexture.h"
 
 #include "engine/main/texture/NiTexture.h"
-#include "engine/renderer/NiDX9TextureData.h"
+#include "engine/renderer/dx9/textures/NiDX9TextureData.h"
 #include "platform/d3d9/D3D9.h"
 
 IDirect3DTexture9* EngineRenderTexture::GetDeviceTexture() const

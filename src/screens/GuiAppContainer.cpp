@@ -1,17 +1,17 @@
 #include "screens/GuiAppContainer.h"
 
 #include "core/ErrorImpl.h"
-#include "core/FolderRelations.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
+#include "core/files/FolderRelations.h"
 #include "gui/ContainerLoad.h"
-#include "gui/ControllerSetColor.h"
-#include "gui/ControllerSetUVPosSize.h"
 #include "gui/GuiKinds.h"
 #include "gui/IGuiApplication.h"
 #include "gui/Manager.h"
 #include "gui/StdValues.h"
-#include "gui/Text.h"
+#include "gui/animation/ControllerSetColor.h"
+#include "gui/animation/ControllerSetUVPosSize.h"
+#include "gui/widgets/Text.h"
 #include "objects/DataRef.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "gui/Radiobutton.h"
+#include "gui/widgets/Radiobutton.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "ai/CDateImpl.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "support/FixtureRecords.h"

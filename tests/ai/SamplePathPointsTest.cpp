@@ -1,6 +1,6 @@
 #include "ai/SamplePathPoints.h"
 
-#include "platform/pathfinding/Path.h"
+#include "platform/pathfinding/search/Path.h"
 
 #include <gtest/gtest.h>
 

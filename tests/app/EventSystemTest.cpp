@@ -1,6 +1,6 @@
 #include "app/events/EventSystem.h"
 #include "EventTestSupport.h"
-#include "core/Profiler.h"
+#include "core/profile/Profiler.h"
 
 #include <gtest/gtest.h>
 

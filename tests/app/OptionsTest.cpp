@@ -1,7 +1,7 @@
 #include "app/options/Options.h"
 #include "AppTestSupport.h"
 #include "WorkingFolder.h"
-#include "core/UserFolders.h"
+#include "core/files/UserFolders.h"
 
 #include <gtest/gtest.h>
 

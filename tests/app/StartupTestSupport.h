@@ -10,8 +10,8 @@
 #include "app/events/InputSystemImpl.h"
 #include "app/options/DataRecordList.h"
 #include "app/options/Options.h"
-#include "core/DataImpl.h"
 #include "core/LanguageImpl.h"
+#include "core/records/DataImpl.h"
 
 #include <map>
 #include <set>

@@ -1,5 +1,5 @@
 #include "AppTestSupport.h"
-#include "core/Profiler.h"
+#include "core/profile/Profiler.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "AppTestSupport.h"
 #include "WorkingFolder.h"
 #include "app/options/Options.h"
-#include "engine/renderer/NiDX9DisplayFormatList.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "engine/renderer/NiDX9SystemInfo.h"
+#include "engine/renderer/dx9/device/NiDX9DisplayFormatList.h"
+#include "engine/renderer/dx9/device/NiDX9SystemInfo.h"
 #include "platform/d3d9/ScriptedDirect3D9.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "WorkingFolder.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "core/UserFolders.h"
+#include "core/files/UserFolders.h"
 #include "platform/win32/FileSystem.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "AudioSystemFixture.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "FenceBuildFixture.h"
 
 #include "ai/terrain/TerrainImpl.h"
-#include "buildmode/CBridgeBuildController.h"
+#include "buildmode/controllers/CBridgeBuildController.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "ai/services/EcoSimLink.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/CBuildToolsImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
+#include "buildmode/tools/CBuildToolsImpl.h"
 #include "objects/HashKeyCache.h"
 #include "support/FakeBuildModeServices.h"
 

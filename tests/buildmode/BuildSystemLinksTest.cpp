@@ -1,7 +1,7 @@
 #include "BuildModeFixture.h"
 
-#include "buildmode/RailEnds.h"
 #include "buildmode/WallLayout.h"
+#include "buildmode/rails/RailEnds.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
 

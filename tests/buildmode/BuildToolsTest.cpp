@@ -1,6 +1,6 @@
 #include "BuildModeFixture.h"
 
-#include "buildmode/CPathControllerSet.h"
+#include "buildmode/controllers/CPathControllerSet.h"
 #include "objects/Keywords.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "FenceBuildFixture.h"
 
-#include "buildmode/CCatWalkBuildController.h"
+#include "buildmode/controllers/CCatWalkBuildController.h"
 
 namespace {
 

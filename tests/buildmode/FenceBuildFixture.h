@@ -6,7 +6,7 @@
 
 #include "PathBuildFixture.h"
 
-#include "buildmode/CFenceBuildController.h"
+#include "buildmode/controllers/CFenceBuildController.h"
 #include "objects/GameObjectManager.h"
 #include "objects/ObjectLinks.h"
 

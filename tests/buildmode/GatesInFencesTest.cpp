@@ -1,7 +1,7 @@
 #include "FenceBuildFixture.h"
 
-#include "buildmode/CBuildToolsImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
+#include "buildmode/tools/CBuildToolsImpl.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
 

@@ -1,6 +1,6 @@
 #include "PathBuildFixture.h"
 
-#include "buildmode/CPathBuildController.h"
+#include "buildmode/controllers/CPathBuildController.h"
 #include "objects/MathConstants.h"
 
 #include <algorithm>

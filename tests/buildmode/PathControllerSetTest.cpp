@@ -1,9 +1,9 @@
 #include "PathBuildFixture.h"
 
-#include "buildmode/CPathBuildController.h"
-#include "buildmode/CPathControllerSet.h"
-#include "buildmode/CRailBuildController.h"
-#include "buildmode/CWayBuildController.h"
+#include "buildmode/controllers/CPathBuildController.h"
+#include "buildmode/controllers/CPathControllerSet.h"
+#include "buildmode/controllers/CRailBuildController.h"
+#include "buildmode/controllers/CWayBuildController.h"
 
 namespace {
 

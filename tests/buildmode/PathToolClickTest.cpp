@@ -1,8 +1,8 @@
 #include "BuildModeFixture.h"
 
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/CBuildToolsImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
+#include "buildmode/tools/CBuildToolsImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"

@@ -1,10 +1,10 @@
 #include "FenceBuildFixture.h"
 
-#include "buildmode/CBuildToolsImpl.h"
-#include "buildmode/CPathControllerSet.h"
-#include "buildmode/CRailBuildController.h"
 #include "buildmode/CUndoSystemImpl.h"
-#include "buildmode/RailLayoutChecks.h"
+#include "buildmode/controllers/CPathControllerSet.h"
+#include "buildmode/controllers/CRailBuildController.h"
+#include "buildmode/rails/RailLayoutChecks.h"
+#include "buildmode/tools/CBuildToolsImpl.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
 

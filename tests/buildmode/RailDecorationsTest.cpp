@@ -1,7 +1,7 @@
 #include "BuildModeFixture.h"
 
-#include "buildmode/RailDecorations.h"
-#include "buildmode/RailLayoutChecks.h"
+#include "buildmode/rails/RailDecorations.h"
+#include "buildmode/rails/RailLayoutChecks.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
 

@@ -1,6 +1,6 @@
 #include "BuildModeFixture.h"
 
-#include "buildmode/RailEnds.h"
+#include "buildmode/rails/RailEnds.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
 

@@ -1,5 +1,5 @@
-#include "buildmode/RailProfile.h"
-#include "buildmode/RailLayoutChecks.h"
+#include "buildmode/rails/RailProfile.h"
+#include "buildmode/rails/RailLayoutChecks.h"
 
 #include <gtest/gtest.h>
 

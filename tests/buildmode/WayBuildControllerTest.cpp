@@ -1,7 +1,7 @@
 #include "PathBuildFixture.h"
 
 #include "ai/terrain/TerrainImpl.h"
-#include "buildmode/CWayBuildController.h"
+#include "buildmode/controllers/CWayBuildController.h"
 #include "objects/GameObjectManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/Compression.h"
+#include "core/files/Compression.h"
 
 #include "support/CapturedLog.h"
 

@@ -1,5 +1,5 @@
-#include "core/CustomHeap.h"
-#include "core/AllocObject.h"
+#include "core/memory/CustomHeap.h"
+#include "core/memory/AllocObject.h"
 
 #include <gtest/gtest.h>
 

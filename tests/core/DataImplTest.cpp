@@ -1,8 +1,8 @@
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 
-#include "core/Compression.h"
-#include "core/CopyParameter.h"
-#include "core/IniFile.h"
+#include "core/files/Compression.h"
+#include "core/files/IniFile.h"
+#include "core/records/CopyParameter.h"
 #include "platform/win32/FileSystem.h"
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"

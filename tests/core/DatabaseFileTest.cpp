@@ -1,8 +1,8 @@
-#include "core/DatabaseFile.h"
+#include "core/files/DatabaseFile.h"
 
 #include "CoreTestFiles.h"
 #include "core/ErrorImpl.h"
-#include "core/ReadUnicodeTextFile.h"
+#include "core/files/ReadUnicodeTextFile.h"
 #include "platform/win32/Utf.h"
 #include "support/CapturedLog.h"
 

@@ -2,8 +2,8 @@
 
 #include "CoreTestFiles.h"
 #include "core/LanguageImpl.h"
-#include "core/PathHelpers.h"
-#include "core/UserFolders.h"
+#include "core/files/PathHelpers.h"
+#include "core/files/UserFolders.h"
 #include "platform/win32/Utf.h"
 
 #include <gtest/gtest.h>

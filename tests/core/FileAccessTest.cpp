@@ -1,7 +1,7 @@
-#include "core/FileAccess.h"
+#include "core/files/FileAccess.h"
 
-#include "core/FileExists.h"
 #include "core/StringConvert.h"
+#include "core/files/FileExists.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

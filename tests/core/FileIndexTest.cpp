@@ -1,7 +1,7 @@
-#include "core/FileIndex.h"
+#include "core/files/FileIndex.h"
 
 #include "CoreTestFiles.h"
-#include "core/PathHelpers.h"
+#include "core/files/PathHelpers.h"
 #include "platform/win32/Utf.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/FolderRelations.h"
+#include "core/files/FolderRelations.h"
 
 #include "core/StringConvert.h"
 #include "support/TempFolder.h"

@@ -1,8 +1,8 @@
-#include "core/IniFile.h"
+#include "core/files/IniFile.h"
 
 #include "CoreTestFiles.h"
-#include "core/Compression.h"
 #include "core/StringConvert.h"
+#include "core/files/Compression.h"
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 

@@ -1,7 +1,7 @@
-#include "core/PathHelpers.h"
+#include "core/files/PathHelpers.h"
 
-#include "core/DirectoryWalk.h"
 #include "core/StringConvert.h"
+#include "core/files/DirectoryWalk.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/Utf.h"
 #include "support/TempFolder.h"

@@ -1,4 +1,4 @@
-#include "core/PoolAllocator.h"
+#include "core/memory/PoolAllocator.h"
 #include "core/StringConvert.h"
 
 #include <gtest/gtest.h>

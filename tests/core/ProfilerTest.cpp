@@ -1,6 +1,6 @@
-#include "core/Profiler.h"
-#include "core/ProfileScope.h"
+#include "core/profile/Profiler.h"
 #include "core/StringConvert.h"
+#include "core/profile/ProfileScope.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "core/DataImpl.h"
-#include "core/FolderRelations.h"
-#include "core/IniFile.h"
 #include "core/LanguageImpl.h"
 #include "core/Singleton.h"
 #include "core/StringConvert.h"
+#include "core/files/FolderRelations.h"
+#include "core/files/IniFile.h"
+#include "core/records/DataImpl.h"
 #include "platform/win32/FileSystem.h"
 
 #include <gtest/gtest.h>

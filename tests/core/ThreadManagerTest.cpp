@@ -1,5 +1,5 @@
-#include "core/ThreadManager.h"
-#include "core/ThreadTask.h"
+#include "core/threads/ThreadManager.h"
+#include "core/threads/ThreadTask.h"
 #include "platform/win32/Threads.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/XMLArena.h"
+#include "core/xml/XMLArena.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "CoreTestFiles.h"
-#include "core/Compression.h"
 #include "core/StringConvert.h"
+#include "core/files/Compression.h"
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 

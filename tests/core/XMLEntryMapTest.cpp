@@ -1,4 +1,4 @@
-#include "core/XML.h"
+#include "core/xml/XML.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/XMLSave.h"
+#include "core/xml/XMLSave.h"
 #include "core/StringConvert.h"
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"

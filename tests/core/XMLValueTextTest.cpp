@@ -1,4 +1,4 @@
-#include "core/XMLValueText.h"
+#include "core/xml/XMLValueText.h"
 #include "core/StringConvert.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "devtools/EditorRows.h"
-#include "core/CopyParameter.h"
+#include "core/records/CopyParameter.h"
 #include "objects/GameObjectPtr.h"
 #include "support/CapturedLog.h"
 #include "support/FixtureRecords.h"

@@ -1,6 +1,6 @@
 #include "ItemFixture.h"
 
-#include "economy/Customization.h"
+#include "economy/items/Customization.h"
 
 namespace {
 class CustomizationTest : public ItemFixture

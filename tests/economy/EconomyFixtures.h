@@ -3,7 +3,7 @@
 // variables set by hand, and a save-game round trip through a file.
 
 #include "ai/services/LocationSection.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKeyCache.h"

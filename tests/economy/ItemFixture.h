@@ -10,8 +10,8 @@
 
 #include "core/ApplicationFlags.h"
 #include "economy/EcoSimImpl.h"
-#include "economy/Inventory.h"
-#include "economy/Kontor.h"
+#include "economy/items/Inventory.h"
+#include "economy/market/Kontor.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectSubordinator.h"

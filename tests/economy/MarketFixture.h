@@ -7,7 +7,7 @@
 
 #include "ai/CDateImpl.h"
 #include "core/MTRand.h"
-#include "economy/MarketplaceController.h"
+#include "economy/market/MarketplaceController.h"
 
 class MarketFixture : public ItemFixture
 {

@@ -1,7 +1,7 @@
 #include "EconomyFixtures.h"
 
 #include "ai/CDateImpl.h"
-#include "economy/MarketingSystem.h"
+#include "economy/market/MarketingSystem.h"
 #include "objects/Keywords.h"
 
 namespace {

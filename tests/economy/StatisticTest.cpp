@@ -2,8 +2,8 @@
 
 #include "ai/CDateImpl.h"
 #include "economy/EcoSimImpl.h"
-#include "economy/MarketingSystem.h"
 #include "economy/Statistic.h"
+#include "economy/market/MarketingSystem.h"
 #include "objects/Config.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

@@ -1,7 +1,7 @@
 #include "editor/level/CWaterDialog.h"
 #include "EditorDialogFixture.h"
-#include "environment/GroundViewer.h"
-#include "environment/WaterSettings.h"
+#include "environment/ground/GroundViewer.h"
+#include "environment/water/WaterSettings.h"
 
 namespace {
 using Water = CWaterDialog;

@@ -1,5 +1,5 @@
 #include "ObjectDialogFixture.h"
-#include "core/IniFile.h"
+#include "core/files/IniFile.h"
 #include "editor/ds/CDSItemListDialog.h"
 #include "platform/win32/MessageBox.h"
 #include "support/TempFolder.h"

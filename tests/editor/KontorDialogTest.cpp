@@ -1,5 +1,5 @@
 #include "ObjectDialogFixture.h"
-#include "economy/Kontor.h"
+#include "economy/market/Kontor.h"
 #include "editor/objects/CKontorDialog.h"
 #include "objects/DataRef.h"
 

@@ -1,6 +1,6 @@
 #include "ObjectDialogFixture.h"
 #include "app/AppTestSupport.h"
-#include "core/PathHelpers.h"
+#include "core/files/PathHelpers.h"
 #include "editor/objects/CObjectSetEditorDialog.h"
 #include "environment/GraphicSystemData.h"
 #include "objects/Keywords.h"

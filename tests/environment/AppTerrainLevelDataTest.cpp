@@ -6,7 +6,7 @@
 #include "ai/terrain/TerrainClock.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/EventSystem.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>

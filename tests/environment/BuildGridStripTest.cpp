@@ -1,4 +1,4 @@
-#include "environment/BuildGridStrip.h"
+#include "environment/ground/BuildGridStrip.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>

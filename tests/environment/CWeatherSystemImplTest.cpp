@@ -1,4 +1,4 @@
-#include "environment/CWeatherSystemImpl.h"
+#include "environment/weather/CWeatherSystemImpl.h"
 
 #include "ai/services/WeatherLightSettings.h"
 #include "engine/main/object/NiMainLibrary.h"

@@ -1,4 +1,4 @@
-#include "environment/CausticsFlipBook.h"
+#include "environment/water/CausticsFlipBook.h"
 
 #include "ai/AITime.h"
 #include "app/events/EventSystem.h"

@@ -1,6 +1,6 @@
-#include "environment/DeepSeaBubbleEmitter.h"
-#include "environment/DeepSeaVolumes.h"
-#include "environment/DeepWaterCells.h"
+#include "environment/water/DeepSeaBubbleEmitter.h"
+#include "environment/water/DeepSeaVolumes.h"
+#include "environment/water/DeepWaterCells.h"
 
 #include "GroundFixture.h"
 #include "ai/services/ParkServices.h"

@@ -1,9 +1,9 @@
 #include "environment/EnvironmentScenery.h"
 
 #include "ai/terrain/TerrainImpl.h"
-#include "environment/CExteriorAreaImpl.h"
-#include "environment/GroundViewer.h"
-#include "environment/WaterSettings.h"
+#include "environment/ground/CExteriorAreaImpl.h"
+#include "environment/ground/GroundViewer.h"
+#include "environment/water/WaterSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "support/CapturedLog.h"
 #include "support/FakeMirrorWater.h"

@@ -1,4 +1,4 @@
-#include "environment/ExteriorGroundRing.h"
+#include "environment/ground/ExteriorGroundRing.h"
 
 #include "engine/main/geometry/NiTriShape.h"
 

@@ -1,4 +1,4 @@
-#include "environment/GraphicTiledGrid.h"
+#include "environment/terrain/GraphicTiledGrid.h"
 #include "engine/main/extradata/NiIntegersExtraData.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "environment/GrassAlphaBlend.h"
+#include "environment/grass/GrassAlphaBlend.h"
 #include "GrassConstants.h"
 #include "GrassFixture.h"
 #include "engine/main/geometry/NiTriShapeDynamicData.h"

@@ -1,4 +1,4 @@
-#include "environment/GrassAlphaTest.h"
+#include "environment/grass/GrassAlphaTest.h"
 #include "GrassConstants.h"
 #include "GrassFixture.h"
 #include "ai/AITime.h"

@@ -5,7 +5,7 @@
 
 #include "GroundFixture.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/data/GraphicData.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/Config.h"
 

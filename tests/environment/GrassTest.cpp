@@ -1,4 +1,4 @@
-#include "environment/Grass.h"
+#include "environment/grass/Grass.h"
 #include "GrassFixture.h"
 #include "engine/main/math/NiTexCoordPair.h"
 #include "objects/Keywords.h"

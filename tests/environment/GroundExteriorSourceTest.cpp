@@ -1,7 +1,7 @@
-#include "environment/GroundExteriorSource.h"
+#include "environment/ground/GroundExteriorSource.h"
 
-#include "environment/GroundSurfaceManager.h"
-#include "environment/GroundViewer.h"
+#include "environment/ground/GroundSurfaceManager.h"
+#include "environment/ground/GroundViewer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // read from them and a terrain of n x n vertices on cells of one unit.
 
 #include "ai/terrain/TerrainImpl.h"
-#include "environment/GroundSurfaceManager.h"
+#include "environment/ground/GroundSurfaceManager.h"
 #include "graphicobjects/CastFolder.h"
 #include "support/FixtureRecords.h"
 

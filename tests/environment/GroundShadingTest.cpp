@@ -1,10 +1,10 @@
 #include "GroundFixture.h"
 #include "engine/renderer/FakeDX9Renderer.h"
 #include "engine/renderer/NiD3DShaderInterface.h"
-#include "engine/renderer/NiShaderLibBase.h"
 #include "engine/renderer/ShaderFactoryMessages.h"
-#include "environment/GroundViewer.h"
-#include "graphicobjects/GraphicData.h"
+#include "engine/renderer/shaderdesc/NiShaderLibBase.h"
+#include "environment/ground/GroundViewer.h"
+#include "graphicobjects/data/GraphicData.h"
 #include "graphics/shaders/CShaderSystem.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "GroundFixture.h"
 #include "ai/terrain/GroundGrid.h"
-#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/data/GraphicData.h"
 #include "support/CapturedLog.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "GroundFixture.h"
 #include "engine/main/image/NiPixelData.h"
-#include "environment/GroundViewer.h"
+#include "environment/ground/GroundViewer.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "environment/GroundViewer.h"
+#include "environment/ground/GroundViewer.h"
 #include "GroundFixture.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/renderer/FakeDX9Renderer.h"
-#include "environment/GroundOptionTargets.h"
+#include "environment/ground/GroundOptionTargets.h"
 
 #include <algorithm>
 

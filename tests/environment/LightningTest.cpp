@@ -1,5 +1,5 @@
-#include "environment/Lightning.h"
-#include "environment/LightningSettings.h"
+#include "environment/weather/Lightning.h"
+#include "environment/weather/LightningSettings.h"
 
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/object/NiMainLibrary.h"

@@ -4,7 +4,7 @@
 // state its own depth test draws whatever comes last on top: the ground's
 // skirts over the ground, the grass over the buildings.
 #include "platform/d3d9/RecordingDevice9.h"
-#include "platform/d3dx9/D3DX9Effect.h"
+#include "platform/d3dx9/effects/D3DX9Effect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "environment/TerrainLevelData.h"
+#include "environment/terrain/TerrainLevelData.h"
 
 #include "TerrainSectionFile.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 

@@ -3,8 +3,8 @@
 // section by default, changed one piece at a time.
 
 #include "core/Strings.h"
-#include "core/XMLDocument.h"
-#include "environment/TerrainLevelData.h"
+#include "core/xml/XMLDocument.h"
+#include "environment/terrain/TerrainLevelData.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "environment/WaterSettings.h"
+#include "environment/water/WaterSettings.h"
 
 #include "support/FixtureRecords.h"
 

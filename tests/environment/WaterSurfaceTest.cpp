@@ -1,4 +1,4 @@
-#include "environment/WaterSurface.h"
+#include "environment/water/WaterSurface.h"
 
 #include "ai/AITime.h"
 #include "app/events/EventSystem.h"
@@ -7,7 +7,7 @@
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiCamera.h"
-#include "environment/WaterSettings.h"
+#include "environment/water/WaterSettings.h"
 #include "graphicobjects/CastFolder.h"
 #include "graphicobjects/FixtureTriangle.h"
 #include "support/FixtureRecords.h"

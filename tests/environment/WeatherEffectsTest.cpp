@@ -1,7 +1,7 @@
 #include "environment/AlphaModifier.h"
-#include "environment/WeatherEffectSettings.h"
-#include "environment/WeatherSysEmitter.h"
-#include "environment/WindModifier.h"
+#include "environment/weather/WeatherEffectSettings.h"
+#include "environment/weather/WeatherSysEmitter.h"
+#include "environment/weather/WindModifier.h"
 
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/properties/NiVertexColorProperty.h"

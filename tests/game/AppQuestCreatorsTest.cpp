@@ -1,6 +1,6 @@
 #include "AppQuestFixture.h"
 
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestFactory.h"
 

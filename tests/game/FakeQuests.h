@@ -8,7 +8,7 @@
 #include "ai/services/ParkServices.h"
 #include "ai/services/QuestLink.h"
 #include "ai/services/QuestSystemLink.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 
 #include <map>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "engine/main/scene/NiCamera.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "game/screenshots/ScreenshotHandler.h"
-#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/data/GraphicData.h"
 #include "graphics/scene/CameraSystem.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"

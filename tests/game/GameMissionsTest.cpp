@@ -1,7 +1,7 @@
 #include "InputActionFakes.h"
 #include "UserFixture.h"
 
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/links/GameServices.h"
 #include "game/quests/GameMissions.h"

@@ -2,7 +2,7 @@
 #include "app/FrameServices.h"
 #include "app/HighResTimer.h"
 #include "app/ServiceLink.h"
-#include "core/IniFile.h"
+#include "core/files/IniFile.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "game/links/GameServices.h"

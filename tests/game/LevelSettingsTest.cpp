@@ -1,6 +1,6 @@
 #include "UserFixture.h"
 
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "ai/services/LocationSection.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/TerrainSectionLink.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/Keywords.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "ai/AITime.h"
 #include "ai/services/ParkServices.h"
 #include "app/events/EventSystem.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/states/StateReplay.h"
 #include "objects/Keywords.h"

@@ -2,9 +2,9 @@
 #include "game/screenshots/ScreenshotHandler.h"
 
 #include "StateTestSupport.h"
-#include "core/DataImpl.h"
-#include "core/UserFolders.h"
-#include "engine/main/geometry/NiScreenPolygon.h"
+#include "core/files/UserFolders.h"
+#include "core/records/DataImpl.h"
+#include "engine/main/geometry/screen/NiScreenPolygon.h"
 #include "engine/main/render/NiTextureRenderer.h"
 #include "game/screenshots/LevelShotLink.h"
 #include "graphics/screenshot/ScreenshotWriter.h"

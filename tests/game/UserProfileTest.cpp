@@ -2,7 +2,7 @@
 #include "UserFixture.h"
 
 #include "core/MTRand.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "platform/win32/Utf.h"
 
 #include <algorithm>

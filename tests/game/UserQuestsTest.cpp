@@ -1,7 +1,7 @@
 #include "FakeQuests.h"
 #include "UserFixture.h"
 
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "game/level/GameLevel.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "KfmCastTest.h"
 #include "core/StringConvert.h"
-#include "engine/main/geometry/NiSkinInstance.h"
-#include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
+#include "engine/main/geometry/skin/NiSkinPartition.h"
 #include "graphicobjects/GraphicObjectKFM.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "graphicobjects/BillboardSystem.h"
+#include "graphicobjects/sprites/BillboardSystem.h"
 
 #include "SpriteFixture.h"
-#include "core/XML.h"
+#include "core/xml/XML.h"
 #include "engine/main/geometry/NiTriShapeDynamicData.h"
 #include "engine/main/scene/NiCamera.h"
 #include "support/NullRenderer.h"

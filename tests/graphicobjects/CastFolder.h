@@ -5,7 +5,7 @@
 
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
-#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/data/GraphicData.h"
 #include "platform/win32/FileSystem.h"
 #include "support/TempFolder.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
-#include "graphicobjects/TextureUtilities.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "platform/d3d9/D3D9.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "graphicobjects/FrameRateMeter.h"
 
-#include "engine/main/geometry/NiScreenGeometryData.h"
+#include "engine/main/geometry/screen/NiScreenGeometryData.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/scene/NiScreenSpaceCamera.h"
 

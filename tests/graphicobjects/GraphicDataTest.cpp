@@ -1,4 +1,4 @@
-#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/data/GraphicData.h"
 
 #include "engine/main/image/NiPixelData.h"
 

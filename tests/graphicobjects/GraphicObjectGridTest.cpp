@@ -1,6 +1,6 @@
 #include "graphicobjects/GraphicObjectGrid.h"
 
-#include "core/ThreadManager.h"
+#include "core/threads/ThreadManager.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/scene/NiCamera.h"
 #include "objects/GameObject.h"

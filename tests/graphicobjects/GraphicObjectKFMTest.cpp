@@ -12,7 +12,7 @@
 #include "engine/main/extradata/NiStringExtraData.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/scene/NiCamera.h"
-#include "engine/main/scene/NiRangeLODData.h"
+#include "engine/main/scene/lod/NiRangeLODData.h"
 
 #include <gtest/gtest.h>
 

@@ -8,13 +8,13 @@
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/scene/NiCamera.h"
-#include "engine/main/scene/NiLODNode.h"
-#include "engine/main/scene/NiRangeLODData.h"
+#include "engine/main/scene/lod/NiLODNode.h"
+#include "engine/main/scene/lod/NiRangeLODData.h"
 #include "engine/main/texture/NiSourceTexture.h"
-#include "graphicobjects/GraphicData.h"
-#include "graphicobjects/ImageGraphicObject.h"
-#include "graphicobjects/ShaderVariantTable.h"
-#include "graphicobjects/SplinePathManager.h"
+#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/ShaderVariantTable.h"
+#include "graphicobjects/paths/SplinePathManager.h"
+#include "graphicobjects/sprites/ImageGraphicObject.h"
 
 #include <gtest/gtest.h>
 

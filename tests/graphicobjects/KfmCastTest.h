@@ -7,9 +7,9 @@
 #include "FakeGraphicsCore.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/main/object/NiMainLibrary.h"
-#include "graphicobjects/GraphicData.h"
 #include "graphicobjects/GraphicsCoreLink.h"
-#include "graphicobjects/ShaderVariantTable.h"
+#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/ShaderVariantTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "graphicobjects/NameTag.h"
+#include "graphicobjects/sprites/NameTag.h"
 
 #include "DeviceRendererFixture.h"
 #include "core/FontManagerImpl.h"
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/scene/NiCamera.h"
-#include "graphicobjects/IndicationSystem.h"
+#include "graphicobjects/indication/IndicationSystem.h"
 #include "support/FixtureRecords.h"
 #include "support/NullRenderer.h"
 

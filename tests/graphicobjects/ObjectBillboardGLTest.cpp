@@ -6,8 +6,8 @@
 // thin seen from the side (where the viewer stands), so the picture read back
 // tells which of the two was drawn.
 #include "FakeGraphicsCore.h"
-#include "graphicobjects/BillboardSystem.h"
-#include "graphicobjects/SpriteRepository.h"
+#include "graphicobjects/sprites/BillboardSystem.h"
+#include "graphicobjects/sprites/SpriteRepository.h"
 #include "graphics/GLTextureReadback.h"
 #include "support/FixtureRecords.h"
 #include "support/PreviewScene.h"
@@ -17,7 +17,7 @@
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/texture/NiRenderedTexture.h"
-#include "graphicobjects/TextureUtilities.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "objects/GameObjectManager.h"
 
 #include <gtest/gtest.h>

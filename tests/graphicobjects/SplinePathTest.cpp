@@ -1,4 +1,4 @@
-#include "graphicobjects/SplinePathManager.h"
+#include "graphicobjects/paths/SplinePathManager.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "DeviceRendererFixture.h"
 #include "FakeGraphicsCore.h"
 #include "engine/main/object/NiMainLibrary.h"
-#include "graphicobjects/GraphicData.h"
-#include "graphicobjects/SpriteRepository.h"
+#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/sprites/SpriteRepository.h"
 #include "platform/win32/FileSystem.h"
 #include "support/TempFolder.h"
 

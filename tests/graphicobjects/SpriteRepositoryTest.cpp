@@ -1,8 +1,8 @@
-#include "graphicobjects/SpriteRepository.h"
+#include "graphicobjects/sprites/SpriteRepository.h"
 
 #include "SpriteFixture.h"
-#include "core/XML.h"
-#include "graphicobjects/SpriteAtlasLayout.h"
+#include "core/xml/XML.h"
+#include "graphicobjects/sprites/SpriteAtlasLayout.h"
 #include "objects/GameObjectManager.h"
 #include "support/CapturedLog.h"
 #include "support/FixtureRecords.h"

@@ -1,4 +1,4 @@
-#include "graphicobjects/TextureUtilities.h"
+#include "graphicobjects/data/TextureUtilities.h"
 
 #include "DeviceRendererFixture.h"
 #include "engine/main/scene/NiScreenSpaceCamera.h"

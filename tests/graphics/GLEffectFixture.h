@@ -4,7 +4,7 @@
 // draws of one technique.
 
 #include "platform/d3d9/GLDeviceFixture.h"
-#include "platform/d3dx9/D3DX9Effect.h"
+#include "platform/d3dx9/effects/D3DX9Effect.h"
 
 #include <gtest/gtest.h>
 

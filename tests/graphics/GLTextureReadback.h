@@ -4,7 +4,7 @@
 
 #include "engine/main/texture/NiTexture.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "engine/renderer/NiDX9TextureData.h"
+#include "engine/renderer/dx9/textures/NiDX9TextureData.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "engine/main/scene/NiCamera.h"
 #include "graphicobjects/CastFolder.h"
-#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/data/GraphicData.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 

@@ -6,8 +6,8 @@
 #include "graphics/FakeGraphicServices.h"
 
 #include "engine/main/object/NiMainLibrary.h"
-#include "engine/renderer/NiD3DShaderFactory.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
+#include "engine/renderer/shaderdesc/NiD3DShaderFactory.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "support/CapturedLog.h"

@@ -1,11 +1,11 @@
-#include "gui/Button.h"
+#include "gui/widgets/Button.h"
 #include "GuiTestSupport.h"
-#include "gui/AnimButton.h"
-#include "gui/Animation.h"
 #include "gui/GuiKinds.h"
-#include "gui/Picture.h"
-#include "gui/Radiobutton.h"
-#include "gui/Text.h"
+#include "gui/animation/Animation.h"
+#include "gui/widgets/AnimButton.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/Radiobutton.h"
+#include "gui/widgets/Text.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "gui/Container.h"
 #include "GuiTestSupport.h"
-#include "gui/Controller.h"
 #include "gui/GuiKinds.h"
+#include "gui/animation/Controller.h"
 #include "support/CapturedLog.h"
 
 using gui::Component;

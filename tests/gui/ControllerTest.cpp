@@ -1,11 +1,11 @@
 #include "GuiTestSupport.h"
 #include "gui/Component.h"
-#include "gui/ControllerSetColor.h"
-#include "gui/ControllerSetUVPosSize.h"
-#include "gui/ControllerSirenColor.h"
-#include "gui/ControllerSirenPosSize.h"
-#include "gui/ControllerWait.h"
 #include "gui/GuiKinds.h"
+#include "gui/animation/ControllerSetColor.h"
+#include "gui/animation/ControllerSetUVPosSize.h"
+#include "gui/animation/ControllerSirenColor.h"
+#include "gui/animation/ControllerSirenPosSize.h"
+#include "gui/animation/ControllerWait.h"
 
 #include <set>
 

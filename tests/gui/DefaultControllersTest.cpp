@@ -1,7 +1,7 @@
 #include "GuiTestSupport.h"
-#include "gui/Button.h"
 #include "gui/Container.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Picture.h"
 
 using gui::Button;
 using gui::Component;

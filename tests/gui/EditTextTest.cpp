@@ -1,7 +1,7 @@
-#include "gui/EditText.h"
+#include "gui/widgets/EditText.h"
 #include "GuiTestSupport.h"
 #include "gui/GuiKinds.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Picture.h"
 
 using gui::EditText;
 using gui::EventOf;

@@ -1,6 +1,6 @@
 #include "GuiTestSupport.h"
 #include "app/AppTestSupport.h"
-#include "core/FileIndex.h"
+#include "core/files/FileIndex.h"
 #include "gui/Component.h"
 #include "gui/GuiApplicationWin.h"
 #include "gui/GuiKinds.h"

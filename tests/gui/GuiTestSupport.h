@@ -14,10 +14,10 @@
 #include "graphics/gui/SpriteTransformPool.h"
 #include "graphics/gui/WrapGuiText.h"
 #include "graphics/textures/TextureManager.h"
-#include "gui/Console.h"
 #include "gui/Manager.h"
 #include "gui/StdValues.h"
-#include "gui/ToolTip.h"
+#include "gui/dialogs/Console.h"
+#include "gui/widgets/ToolTip.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "LayoutTestSupport.h"
-#include "gui/Animation.h"
-#include "gui/Box.h"
-#include "gui/Button.h"
 #include "gui/ContainerLoad.h"
-#include "gui/EditText.h"
 #include "gui/GuiKinds.h"
-#include "gui/Picture.h"
-#include "gui/Radiobutton.h"
-#include "gui/Text.h"
+#include "gui/animation/Animation.h"
+#include "gui/widgets/Box.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/EditText.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/Radiobutton.h"
+#include "gui/widgets/Text.h"
 
 #include <memory>
 #include <utility>

@@ -4,8 +4,8 @@
 // writer of UTF-16 "|" tables.
 
 #include "GuiTestSupport.h"
-#include "core/FileIndex.h"
 #include "core/LanguageImpl.h"
+#include "core/files/FileIndex.h"
 #include "gui/IGuiApplication.h"
 #include "platform/win32/Utf.h"
 #include "support/CapturedLog.h"

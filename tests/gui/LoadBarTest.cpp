@@ -1,8 +1,8 @@
-#include "gui/LoadBar.h"
+#include "gui/widgets/LoadBar.h"
 #include "LayoutTestSupport.h"
-#include "gui/LifeBar.h"
-#include "gui/Picture.h"
-#include "gui/Text.h"
+#include "gui/widgets/LifeBar.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/Text.h"
 
 using gui::LifeBar;
 using gui::LoadBar;

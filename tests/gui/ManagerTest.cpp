@@ -1,8 +1,8 @@
 #include "GuiTestSupport.h"
-#include "gui/Button.h"
 #include "gui/Container.h"
 #include "gui/GuiKinds.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Picture.h"
 
 using gui::Component;
 using gui::Container;

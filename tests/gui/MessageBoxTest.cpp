@@ -1,8 +1,8 @@
 #include "LayoutTestSupport.h"
 #include "ModalScript.h"
-#include "gui/Button.h"
-#include "gui/MessageBoxW.h"
-#include "gui/Text.h"
+#include "gui/dialogs/MessageBoxW.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Text.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "GuiTestSupport.h"
-#include "gui/Button.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Picture.h"
 
 using gui::Button;
 using guitest::GuiTest;

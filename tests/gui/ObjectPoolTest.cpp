@@ -1,5 +1,5 @@
 #include "gui/ObjectPool.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Picture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "gui/Picture.h"
+#include "gui/widgets/Picture.h"
 #include "GuiTestSupport.h"
-#include "gui/Animation.h"
 #include "gui/GuiKinds.h"
+#include "gui/animation/Animation.h"
 #include "support/TempFolder.h"
 
 using gui::Animation;

@@ -1,9 +1,9 @@
 #include "gui/ScriptWidgets.h"
 #include "GuiTestSupport.h"
-#include "gui/Button.h"
 #include "gui/GuiKinds.h"
-#include "gui/Picture.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/Text.h"
 
 using guitest::GuiTest;
 

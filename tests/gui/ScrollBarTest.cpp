@@ -1,8 +1,8 @@
-#include "gui/ScrollBar.h"
+#include "gui/widgets/ScrollBar.h"
 #include "GuiTestSupport.h"
-#include "gui/Button.h"
 #include "gui/GuiKinds.h"
-#include "gui/Slider.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Slider.h"
 
 #include <memory>
 

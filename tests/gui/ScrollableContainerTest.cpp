@@ -1,11 +1,11 @@
-#include "gui/ScrollableContainer.h"
+#include "gui/widgets/ScrollableContainer.h"
 #include "GuiTestSupport.h"
-#include "gui/Button.h"
-#include "gui/Console.h"
-#include "gui/Picture.h"
-#include "gui/ScrollBar.h"
-#include "gui/Slider.h"
-#include "gui/Text.h"
+#include "gui/dialogs/Console.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/ScrollBar.h"
+#include "gui/widgets/Slider.h"
+#include "gui/widgets/Text.h"
 
 using gui::Component;
 using gui::ScrollableContainer;

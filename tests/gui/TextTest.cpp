@@ -1,4 +1,4 @@
-#include "gui/Text.h"
+#include "gui/widgets/Text.h"
 #include "GuiTestSupport.h"
 #include "gui/GuiKinds.h"
 

@@ -2,7 +2,7 @@
 #include "graphics/gui/GuiRenderTexture.h"
 #include "gui/GuiKinds.h"
 #include "gui/GuiTextureView.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Picture.h"
 
 using gui::GuiTextureView;
 using guitest::GuiTest;

@@ -1,4 +1,4 @@
-#include "gui/ToolTip.h"
+#include "gui/widgets/ToolTip.h"
 #include "GuiTestSupport.h"
 #include "gui/Component.h"
 

@@ -1,14 +1,14 @@
 #include "GuiTestSupport.h"
-#include "gui/Box.h"
-#include "gui/Button.h"
-#include "gui/Checkbox.h"
-#include "gui/ComboBox.h"
 #include "gui/GuiKinds.h"
-#include "gui/Picture.h"
-#include "gui/ScrollBar.h"
-#include "gui/ScrollableContainer.h"
-#include "gui/Slider.h"
-#include "gui/Window.h"
+#include "gui/widgets/Box.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Checkbox.h"
+#include "gui/widgets/ComboBox.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/ScrollBar.h"
+#include "gui/widgets/ScrollableContainer.h"
+#include "gui/widgets/Slider.h"
+#include "gui/widgets/Window.h"
 
 using gui::Checkbox;
 using guitest::GuiTest;

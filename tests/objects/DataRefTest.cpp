@@ -1,5 +1,5 @@
 #include "objects/DataRef.h"
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 #include "platform/win32/FileSystem.h"
 #include "support/CapturedLog.h"
 

@@ -1,5 +1,5 @@
-#include "core/FileIndex.h"
 #include "core/StringConvert.h"
+#include "core/files/FileIndex.h"
 #include "engine/main/math/NiMath.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"

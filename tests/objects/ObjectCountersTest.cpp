@@ -1,5 +1,5 @@
 #include "ManagedObjects.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"

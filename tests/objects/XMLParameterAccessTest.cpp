@@ -1,5 +1,5 @@
 #include "objects/XMLParameterAccess.h"
-#include "core/XML.h"
+#include "core/xml/XML.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>

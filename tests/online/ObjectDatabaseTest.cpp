@@ -2,7 +2,7 @@
 // draining of fetched results.
 #include "online/locationservice/ObjectDatabase.h"
 #include "app/events/EventSystem.h"
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 #include "support/CapturedLog.h"
 #include "support/FixtureRecords.h"
 

@@ -4,7 +4,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "app/events/EventSystem.h"
 #include "objects/GameObjectPathStore.h"
-#include "platform/pathfinding/Path.h"
+#include "platform/pathfinding/search/Path.h"
 
 #include <string>
 

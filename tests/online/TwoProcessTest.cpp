@@ -8,7 +8,7 @@
 #include "RecordingOnlineLinks.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/JobManager.h"
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "online/OnlineServices.h"

@@ -1,9 +1,9 @@
 #include "StatusPanelFixture.h"
 #include "ai/codes/NeedCodes.h"
-#include "gui/Button.h"
-#include "gui/LifeBar.h"
-#include "gui/Picture.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/LifeBar.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/Text.h"
 #include "panels/status/GuiAnimalStatusFeat.h"
 #include "panels/status/GuiAnimalStatusFeatEntry.h"
 

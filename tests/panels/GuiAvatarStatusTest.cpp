@@ -1,8 +1,8 @@
 #include "panels/status/GuiAvatarStatus.h"
 #include "StatusPanelFixture.h"
 #include "ai/codes/NeedCodes.h"
-#include "gui/LifeBar.h"
-#include "gui/Text.h"
+#include "gui/widgets/LifeBar.h"
+#include "gui/widgets/Text.h"
 #include "panels/status/GuiAnimalStatus.h"
 #include "panels/status/GuiAvatarStatusExperience.h"
 

@@ -6,10 +6,10 @@
 #include "app/events/EventData.h"
 #include "app/events/EventSystem.h"
 #include "economy/EcoSimImpl.h"
-#include "gui/Button.h"
 #include "gui/Manager.h"
-#include "gui/Radiobutton.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Radiobutton.h"
+#include "gui/widgets/Text.h"
 #include "panels/statistics/StatisticsLink.h"
 #include "screens/widgets/ScreenWidgets.h"
 

@@ -1,5 +1,5 @@
 #include "PanelFixture.h"
-#include "gui/Button.h"
+#include "gui/widgets/Button.h"
 #include "panels/menus/GuiFrontMenuBuildoptionButton.h"
 
 namespace {

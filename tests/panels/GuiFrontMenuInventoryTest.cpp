@@ -1,6 +1,6 @@
 #include "panels/menus/GuiFrontMenuInventory.h"
 #include "PanelFixture.h"
-#include "gui/Button.h"
+#include "gui/widgets/Button.h"
 #include "panels/menus/GuiFrontMenuInventoryButton.h"
 
 namespace {

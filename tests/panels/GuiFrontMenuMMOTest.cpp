@@ -1,6 +1,6 @@
 #include "panels/menus/GuiFrontMenuMMO.h"
 #include "PanelFixture.h"
-#include "gui/Button.h"
+#include "gui/widgets/Button.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "PanelFixture.h"
 #include "app/events/EventData.h"
 #include "economy/Statistic.h"
-#include "gui/Button.h"
-#include "gui/LifeBar.h"
-#include "gui/Radiobutton.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/LifeBar.h"
+#include "gui/widgets/Radiobutton.h"
+#include "gui/widgets/Text.h"
 #include "panels/status/GuiAvatarStatusQuestlist.h"
 
 #include <cmath>

@@ -4,11 +4,11 @@
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
 #include "game/level/LevelSettings.h"
-#include "gui/Button.h"
 #include "gui/KeyCodes.h"
-#include "gui/LoadSave.h"
-#include "gui/MessageBoxW.h"
 #include "gui/ModalScript.h"
+#include "gui/dialogs/LoadSave.h"
+#include "gui/dialogs/MessageBoxW.h"
+#include "gui/widgets/Button.h"
 #include "panels/menus/GuiIngameOptions.h"
 
 namespace {

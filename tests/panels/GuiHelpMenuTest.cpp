@@ -1,7 +1,7 @@
 #include "panels/menus/GuiHelpMenu.h"
 #include "PanelFixture.h"
 #include "ai/codes/NeedCodes.h"
-#include "gui/Text.h"
+#include "gui/widgets/Text.h"
 #include "objects/GameObject.h"
 #include "support/ShippedRecords.h"
 

@@ -1,9 +1,9 @@
 #include "panels/status/GuiNeedStatus.h"
 #include "StatusPanelFixture.h"
 #include "ai/codes/NeedCodes.h"
-#include "gui/LifeBar.h"
-#include "gui/Picture.h"
-#include "gui/Text.h"
+#include "gui/widgets/LifeBar.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/Text.h"
 #include "objects/Keywords.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "panels/menus/GuiNewsMenu.h"
 #include "StatusPanelFixture.h"
 #include "economy/MessageSystem.h"
-#include "gui/Text.h"
+#include "gui/widgets/Text.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/QuestServices.h"
 

@@ -1,7 +1,7 @@
 #include "panels/piemenu/GuiPieMenu.h"
 #include "CommandPanelFixture.h"
-#include "gui/Button.h"
 #include "gui/GuiKinds.h"
+#include "gui/widgets/Button.h"
 #include "panels/command/GuiCommandItem.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #include "panels/menus/GuiUserManager.h"
-#include "gui/Button.h"
+#include "gui/widgets/Button.h"
 #include "screens/ScreenTestSupport.h"
 #include "screens/frontend/GuiMainMenu.h"
 

@@ -3,7 +3,7 @@
 // a few needs of the real table, and bare objects to give kinds by hand.
 
 #include "ai/codes/NeedTableView.h"
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKeyCache.h"

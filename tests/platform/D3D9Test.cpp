@@ -2,8 +2,8 @@
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/d3d9/ScriptedDirect3D9.h"
 #include "platform/d3d9/gl/GLDirect3D9.h"
-#include "platform/d3dx9/D3DX9Shader.h"
-#include "platform/d3dx9/ShaderConstantTable.h"
+#include "platform/d3dx9/shaders/D3DX9Shader.h"
+#include "platform/d3dx9/shaders/ShaderConstantTable.h"
 
 #include <gtest/gtest.h>
 

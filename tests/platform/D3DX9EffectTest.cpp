@@ -1,4 +1,4 @@
-#include "platform/d3dx9/D3DX9Effect.h"
+#include "platform/d3dx9/effects/D3DX9Effect.h"
 
 #include "platform/d3d9/RecordingDevice9.h"
 #include "support/TempFolder.h"

@@ -1,8 +1,8 @@
-#include "platform/d3dx9/D3DX9Shader.h"
+#include "platform/d3dx9/shaders/D3DX9Shader.h"
 #include "platform/GlslCheck.h"
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/d3d9/shader/ShaderTokenTranslator.h"
-#include "platform/d3dx9/HlslCompiler.h"
+#include "platform/d3dx9/shaders/HlslCompiler.h"
 #include "support/ShaderPairs.h"
 #include "support/TempFolder.h"
 

@@ -1,7 +1,7 @@
-#include "platform/d3dx9/D3DX9Tex.h"
+#include "platform/d3dx9/images/D3DX9Tex.h"
 #include "platform/d3d9/RecordingDevice9.h"
-#include "platform/d3dx9/D3DX9Shader.h"
-#include "platform/d3dx9/D3DXImageDecoderLink.h"
+#include "platform/d3dx9/images/D3DXImageDecoderLink.h"
+#include "platform/d3dx9/shaders/D3DX9Shader.h"
 #include "support/DdsFileBytes.h"
 
 #include <gtest/gtest.h>

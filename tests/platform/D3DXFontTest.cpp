@@ -1,6 +1,6 @@
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/d3dx9/D3DX9Core.h"
-#include "platform/d3dx9/D3DX9Shader.h"
+#include "platform/d3dx9/shaders/D3DX9Shader.h"
 #include "platform/gdi/Gdi.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/d3dx9/HlslGlobalScan.h"
+#include "platform/d3dx9/shaders/HlslGlobalScan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/d3dx9/IsolatedCall.h"
+#include "platform/d3dx9/shaders/IsolatedCall.h"
 #include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "platform/GlslCheck.h"
 #include "platform/d3d9/shader/ShaderCommentBlocks.h"
 #include "platform/d3d9/shader/ShaderOpcodeTable.h"
-#include "platform/d3dx9/ShaderAssembler.h"
+#include "platform/d3dx9/shaders/ShaderAssembler.h"
 
 #include <gtest/gtest.h>
 

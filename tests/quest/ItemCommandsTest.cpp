@@ -1,5 +1,5 @@
 #include "CommandParkFixture.h"
-#include "economy/Inventory.h"
+#include "economy/items/Inventory.h"
 #include "quest/commands/items/ItemEquip.h"
 #include "quest/commands/items/ItemGive.h"
 #include "quest/commands/items/UnlockAchievement.h"

@@ -1,7 +1,7 @@
 #include "CommandParkFixture.h"
 #include "ai/CDateImpl.h"
 #include "core/MTRand.h"
-#include "economy/MarketplaceController.h"
+#include "economy/market/MarketplaceController.h"
 #include "quest/commands/market/MarketAddObject.h"
 #include "quest/commands/market/MarketOperation.h"
 #include "quest/commands/market/MarketSetDisposal.h"

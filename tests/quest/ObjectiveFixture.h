@@ -7,7 +7,7 @@
 #include "ai/AITime.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

@@ -1,5 +1,5 @@
 #include "quest/QuestParameter.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "quest/QuestSourceLog.h"
 #include "support/CapturedLog.h"
 

@@ -3,7 +3,7 @@
 // helpers that load quests from text.
 
 #include "ai/services/ObjectiveEvent.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "quest/Command.h"
 #include "quest/Objective.h"
 #include "quest/Quest.h"

@@ -2,8 +2,8 @@
 #include "FakeClientConnection.h"
 #include "ScreenTestSupport.h"
 
-#include "gui/Button.h"
-#include "gui/EditText.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/EditText.h"
 #include "screens/ScreenServices.h"
 
 #include <algorithm>

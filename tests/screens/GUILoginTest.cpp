@@ -1,7 +1,7 @@
 #include "screens/frontend/GUILogin.h"
 #include "FakeClientConnection.h"
 #include "ScreenTestSupport.h"
-#include "gui/EditText.h"
+#include "gui/widgets/EditText.h"
 #include "platform/window/Shell.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "ScreenFixture.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Picture.h"
 #include "objects/GameObject.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "screens/GuiAppContainer.h"
 #include "gui/GuiKinds.h"
 #include "gui/LayoutTestSupport.h"
-#include "gui/Text.h"
+#include "gui/widgets/Text.h"
 
 using guitest::LayoutTest;
 

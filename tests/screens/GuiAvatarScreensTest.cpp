@@ -1,8 +1,8 @@
 #include "ScreenTestSupport.h"
 #include "app/events/EventSystem.h"
-#include "gui/Button.h"
-#include "gui/EditText.h"
-#include "gui/ScrollableContainer.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/EditText.h"
+#include "gui/widgets/ScrollableContainer.h"
 #include "screens/frontend/GuiAvatarCreate.h"
 #include "screens/frontend/GuiAvatarSelection.h"
 

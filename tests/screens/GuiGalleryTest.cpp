@@ -1,7 +1,7 @@
 #include "ScreenTestSupport.h"
-#include "core/UserFolders.h"
-#include "gui/Button.h"
-#include "gui/Picture.h"
+#include "core/files/UserFolders.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Picture.h"
 #include "screens/frontend/GuiGalleryPic.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "screens/GuiInstructionPanel.h"
 #include "ScreenFixture.h"
-#include "gui/Button.h"
 #include "gui/GuiKinds.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Text.h"
 #include "screens/QuestScreens.h"
 
 using screentest::SlotScreenTest;

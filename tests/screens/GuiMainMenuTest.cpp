@@ -1,9 +1,9 @@
 #include "screens/frontend/GuiMainMenu.h"
 #include "ScreenTestSupport.h"
 #include "core/StringConvert.h"
-#include "core/UserFolders.h"
+#include "core/files/UserFolders.h"
 #include "game/states/StateTest.h"
-#include "gui/Button.h"
+#include "gui/widgets/Button.h"
 #include "support/CapturedLog.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "screens/maps/GuiMapSelection.h"
 #include "MapSelectionFixture.h"
 #include "economy/Statistic.h"
-#include "gui/Text.h"
+#include "gui/widgets/Text.h"
 #include "screens/widgets/SpinControlStartCredits.h"
 
 #include <fstream>

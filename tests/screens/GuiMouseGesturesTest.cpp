@@ -1,6 +1,6 @@
 #include "screens/widgets/GuiMouseGestures.h"
 #include "ScreenFixture.h"
-#include "gui/Text.h"
+#include "gui/widgets/Text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "ai/services/NoticeLink.h"
 #include "economy/NoticeSystem.h"
 #include "gui/GuiKinds.h"
-#include "gui/Text.h"
+#include "gui/widgets/Text.h"
 
 using screentest::SlotScreenTest;
 

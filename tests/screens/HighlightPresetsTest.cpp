@@ -1,7 +1,7 @@
 #include "screens/widgets/HighlightPresets.h"
-#include "gui/Button.h"
 #include "gui/GuiTestSupport.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Picture.h"
 
 using gui::Component;
 

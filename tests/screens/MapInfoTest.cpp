@@ -1,7 +1,7 @@
 #include "screens/maps/MapInfo.h"
 #include "LevelWriter.h"
 #include "Levels.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "economy/MessageSystem.h"
 #include "economy/Statistic.h"
 #include "game/level/LevelList.h"

@@ -4,8 +4,8 @@
 
 #include "ScreenTestSupport.h"
 #include "game/level/LevelLists.h"
-#include "gui/Button.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Picture.h"
 #include "screens/frontend/GuiMainMenu.h"
 #include "screens/maps/GuiBaseMapSelection.h"
 

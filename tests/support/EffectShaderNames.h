@@ -3,7 +3,7 @@
 // "shadername" annotations of its techniques, the names the shader system
 // asks for. A file that does not compile gives no names and its error text.
 
-#include "platform/d3dx9/D3DX9Effect.h"
+#include "platform/d3dx9/effects/D3DX9Effect.h"
 
 #include <set>
 #include <string>

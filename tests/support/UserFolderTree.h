@@ -2,7 +2,7 @@
 // Names the user folders as the program does and builds their tree below the
 // current directory, without the per-user split.
 
-#include "core/UserFolders.h"
+#include "core/files/UserFolders.h"
 
 inline bool BuildUserFolderTree()
 {

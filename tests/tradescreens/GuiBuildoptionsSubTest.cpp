@@ -4,7 +4,7 @@
 #include "app/events/EventSystem.h"
 #include "buildmode/BuildModeServices.h"
 #include "gui/GuiKinds.h"
-#include "gui/LifeBar.h"
+#include "gui/widgets/LifeBar.h"
 #include "support/FakeBuildModeServices.h"
 #include "support/FakeParkServices.h"
 #include "tradescreens/buildmenu/FindLayoutWidget.h"

@@ -1,8 +1,8 @@
 #include "ObjectListFixture.h"
 
-#include "gui/Button.h"
-#include "gui/LifeBar.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/LifeBar.h"
+#include "gui/widgets/Text.h"
 #include "tradescreens/parklists/GuiFacilityList.h"
 #include "tradescreens/parklists/GuiFacilityListEntry.h"
 

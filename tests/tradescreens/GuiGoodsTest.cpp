@@ -1,9 +1,9 @@
 #include "GoodsUpgradesFixture.h"
 
-#include "gui/Button.h"
-#include "gui/LifeBar.h"
-#include "gui/ScrollableContainer.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/LifeBar.h"
+#include "gui/widgets/ScrollableContainer.h"
+#include "gui/widgets/Text.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "tradescreens/trade/GuiGoods.h"

@@ -1,8 +1,8 @@
 #include "TradeScreenFixture.h"
 
-#include "gui/LifeBar.h"
-#include "gui/Picture.h"
 #include "gui/RelativeRect.h"
+#include "gui/widgets/LifeBar.h"
+#include "gui/widgets/Picture.h"
 #include "objects/DataRef.h"
 #include "objects/Keywords.h"
 #include "tradescreens/trade/GuiInventoryItem.h"

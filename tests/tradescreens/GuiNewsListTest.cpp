@@ -1,10 +1,10 @@
 #include "TradeScreenFixture.h"
 
 #include "economy/MessageSystem.h"
-#include "gui/Button.h"
 #include "gui/GuiKinds.h"
-#include "gui/Picture.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/Text.h"
 #include "panels/FakeGameOrders.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/QuestServices.h"

@@ -1,9 +1,9 @@
 #include "TradeScreenFixture.h"
 
-#include "economy/Inventory.h"
-#include "gui/Button.h"
+#include "economy/items/Inventory.h"
 #include "gui/GuiKinds.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Text.h"
 #include "screens/ScreenSingleton.h"
 #include "support/FakeParkServices.h"
 #include "tradescreens/trade/GuiShop.h"

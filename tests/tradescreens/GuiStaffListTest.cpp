@@ -1,9 +1,9 @@
 #include "ObjectListFixture.h"
 
 #include "ai/codes/NeedCodes.h"
-#include "gui/Button.h"
-#include "gui/LifeBar.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/LifeBar.h"
+#include "gui/widgets/Text.h"
 #include "objects/NeedCode.h"
 #include "tradescreens/parklists/GuiStaffList.h"
 #include "tradescreens/parklists/GuiStaffListEntry.h"

@@ -6,7 +6,7 @@
 #include "controllers/AppAI.h"
 #include "core/StringConvert.h"
 #include "economy/EcoSimImpl.h"
-#include "economy/MarketplaceController.h"
+#include "economy/market/MarketplaceController.h"
 #include "game/level/LevelSettings.h"
 #include "objects/Keywords.h"
 #include "platform/win32/Utf.h"

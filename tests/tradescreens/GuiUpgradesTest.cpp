@@ -3,9 +3,9 @@
 #include "ai/codes/NeedCodes.h"
 #include "controllers/RailTrackBuilder.h"
 
-#include "gui/Button.h"
-#include "gui/LifeBar.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/LifeBar.h"
+#include "gui/widgets/Text.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "tradescreens/trade/GuiUpgrades.h"

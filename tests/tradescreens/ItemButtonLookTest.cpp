@@ -1,5 +1,5 @@
 #include "gui/LayoutTestSupport.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Picture.h"
 #include "tradescreens/items/ItemButtonDressing.h"
 
 #include <memory>

@@ -7,8 +7,8 @@
 
 #include "app/events/EventSystem.h"
 #include "gui/GuiKinds.h"
-#include "gui/Picture.h"
-#include "gui/Radiobutton.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/Radiobutton.h"
 #include "objects/Keywords.h"
 #include "panels/FakeGameOrders.h"
 #include "panels/menus/GuiFrontMenu.h"

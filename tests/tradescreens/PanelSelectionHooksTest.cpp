@@ -5,7 +5,7 @@
 #include "game/input/ObjectSelection.h"
 #include "game/links/BuildModeGraphics.h"
 #include "graphics/focus/CFocusSystemImpl.h"
-#include "gui/Button.h"
+#include "gui/widgets/Button.h"
 #include "objects/GameObject.h"
 #include "panels/command/GuiCommandItem.h"
 #include "panels/piemenu/GuiPieMenu.h"

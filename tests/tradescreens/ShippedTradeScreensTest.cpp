@@ -1,6 +1,6 @@
 #include "TradeScreenFixture.h"
 
-#include "gui/Text.h"
+#include "gui/widgets/Text.h"
 #include "objects/Keywords.h"
 #include "panels/menus/GuiFrontMenu.h"
 #include "panels/objectlist/GuiObjectListEntry.h"

@@ -7,7 +7,7 @@
 #include "gui/LayoutTestSupport.h"
 
 #include "economy/EcoSimImpl.h"
-#include "economy/Kontor.h"
+#include "economy/market/Kontor.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 

@@ -4,8 +4,8 @@
 // compiled form (".fxo") to the output. Quoted includes are read from the
 // source's own folder, as the game reads them. Exit code 0 on success, 1 on a
 // compile error (its text on the standard error stream), 2 on a usage error.
-#include "platform/d3dx9/D3DX9Effect.h"
-#include "platform/d3dx9/D3DX9Shader.h"
+#include "platform/d3dx9/effects/D3DX9Effect.h"
+#include "platform/d3dx9/shaders/D3DX9Shader.h"
 
 #include <cstdio>
 #include <string>

@@ -18,7 +18,7 @@
 
 #include "ai/collision/CollisionGroundMesh.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "platform/win32/FileSystem.h"
 

@@ -7,9 +7,9 @@
 #include "engine/animation/data/NiTransformData.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
 #include "engine/animation/keys/NiAnimationKey.h"
-#include "engine/main/geometry/NiSkinData.h"
-#include "engine/main/geometry/NiSkinInstance.h"
-#include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/geometry/skin/NiSkinData.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
+#include "engine/main/geometry/skin/NiSkinPartition.h"
 #include "engine/main/math/NiRotQuat.h"
 #include "engine/main/math/NiSphereBound.h"
 

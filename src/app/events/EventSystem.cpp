@@ -1,9 +1,9 @@
 #include "app/events/EventSystem.h"
 
 #include "core/ErrorImpl.h"
-#include "core/ProfileScope.h"
-#include "core/Profiler.h"
 #include "core/StringConvert.h"
+#include "core/profile/ProfileScope.h"
+#include "core/profile/Profiler.h"
 #include "platform/win32/FileSystem.h"
 
 #include <algorithm>

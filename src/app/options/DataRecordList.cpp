@@ -1,7 +1,7 @@
 #include "app/options/DataRecordList.h"
 
-#include "core/DataImpl.h"
 #include "core/StringConvert.h"
+#include "core/records/DataImpl.h"
 
 #include <charconv>
 

@@ -4,9 +4,9 @@
 #include "app/events/EventSystem.h"
 #include "app/window/DisplaySettings.h"
 #include "core/ErrorImpl.h"
-#include "core/IniFile.h"
 #include "core/StringConvert.h"
-#include "core/UserFolders.h"
+#include "core/files/IniFile.h"
+#include "core/files/UserFolders.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "app/options/SpecialFlags.h"
 
 #include "core/ErrorImpl.h"
-#include "core/IniFile.h"
+#include "core/files/IniFile.h"
 
 #include <charconv>
 

@@ -3,7 +3,7 @@
 #include "app/Application.h"
 #include "app/options/Options.h"
 #include "core/ErrorImpl.h"
-#include "engine/renderer/NiDX9SystemInfo.h"
+#include "engine/renderer/dx9/device/NiDX9SystemInfo.h"
 
 #include <sys/resource.h>
 

@@ -1,8 +1,8 @@
 #include "editor/ds/CDSItemListDialog.h"
 
-#include "core/DirectoryWalk.h"
-#include "core/IniFile.h"
 #include "core/StringConvert.h"
+#include "core/files/DirectoryWalk.h"
+#include "core/files/IniFile.h"
 #include "editor/DialogFields.h"
 #include "editor/DialogList.h"
 #include "platform/win32/MessageBox.h"

@@ -4,8 +4,8 @@
 // category, price and room slot), the item definition files it is made from,
 // and the names of those items, which are their paths below a base folder.
 
-#include "core/IniFile.h"
 #include "core/Strings.h"
+#include "core/files/IniFile.h"
 
 #include <cstdint>
 #include <string_view>

@@ -5,9 +5,9 @@
 // starts from its reset values. The scale between the two editions, the
 // DS-to-PC factor, lives here as well.
 
-#include "core/IniFile.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
+#include "core/files/IniFile.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "editor/ds/DSManager.h"
 
-#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
-#include "core/IniFile.h"
-#include "core/PathHelpers.h"
+#include "core/files/IniFile.h"
+#include "core/files/PathHelpers.h"
+#include "core/records/DataImpl.h"
 #include "editor/ds/DSLocationSettings.h"
 #include "editor/ds/DSObjectSections.h"
 #include "editor/ds/DSObjectTable.h"

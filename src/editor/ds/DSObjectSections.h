@@ -4,8 +4,8 @@
 // becomes a park object. Ways and waypoints read from a file are collected
 // while the sections are read and linked to each other at the end.
 
-#include "core/IniFile.h"
 #include "core/Strings.h"
+#include "core/files/IniFile.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObjectPtr.h"

@@ -1,8 +1,8 @@
 #include "editor/level/CFogDialog.h"
 
 #include "editor/DialogFields.h"
-#include "environment/CExteriorAreaImpl.h"
-#include "environment/CWeatherSystemImpl.h"
+#include "environment/ground/CExteriorAreaImpl.h"
+#include "environment/weather/CWeatherSystemImpl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "editor/DialogFields.h"
 #include "game/level/LevelSettings.h"
 #include "gui/Manager.h"
-#include "gui/MessageBoxW.h"
+#include "gui/dialogs/MessageBoxW.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"

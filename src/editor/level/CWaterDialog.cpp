@@ -1,7 +1,7 @@
 #include "editor/level/CWaterDialog.h"
 
 #include "editor/DialogFields.h"
-#include "environment/GroundViewer.h"
+#include "environment/ground/GroundViewer.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // "Cancel" returns to the values found at opening and stays open.
 
 #include "editor/CDialog.h"
-#include "environment/WaterSettings.h"
+#include "environment/water/WaterSettings.h"
 
 class CWaterDialog final : public CDialog
 {

@@ -1,8 +1,8 @@
 #include "editor/level/CWeatherDialog.h"
 
 #include "core/ErrorImpl.h"
-#include "core/PathHelpers.h"
 #include "core/StringConvert.h"
+#include "core/files/PathHelpers.h"
 #include "editor/DialogFields.h"
 #include "editor/DialogList.h"
 #include "objects/DataRef.h"

@@ -1,6 +1,6 @@
 #include "editor/level/ColorSettingsFile.h"
 
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "ai/services/InventoryLink.h"
 #include "ai/services/ParkServices.h"
 #include "core/StringConvert.h"
-#include "economy/Kontor.h"
+#include "economy/market/Kontor.h"
 #include "editor/DialogList.h"
 #include "editor/DialogSystem.h"
 #include "editor/EditorSelection.h"

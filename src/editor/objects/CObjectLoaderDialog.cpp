@@ -2,7 +2,7 @@
 
 #include "app/events/EventData.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 #include "editor/DialogList.h"
 #include "game/input/TestImpl.h"
 #include "objects/DataRef.h"

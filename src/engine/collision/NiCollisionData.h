@@ -5,9 +5,9 @@
 // triangle-exact queries a world copy of its vertices and an oriented-box
 // tree over its triangles.
 
-#include "engine/collision/NiBoundingVolume.h"
-#include "engine/collision/NiBoxTreeRoot.h"
-#include "engine/collision/NiCollisionContact.h"
+#include "engine/collision/boxtree/NiBoxTreeRoot.h"
+#include "engine/collision/contacts/NiCollisionContact.h"
+#include "engine/collision/volumes/NiBoundingVolume.h"
 #include "engine/main/scene/NiCollisionObject.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #include "engine/collision/NiCollisionLibrary.h"
 
-#include "engine/collision/NiBVDispatch.h"
 #include "engine/collision/NiCollisionData.h"
+#include "engine/collision/volumes/NiBVDispatch.h"
 #include "engine/main/geometry/NiTriBasedGeom.h"
 #include "engine/main/geometry/NiTriBasedGeomData.h"
-#include "engine/main/scene/NiPickWalk.h"
+#include "engine/main/scene/picking/NiPickWalk.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/system/NiStaticDataRegistry.h"
 

@@ -1,14 +1,14 @@
 #include "engine/collision/NiIntersectionTests.h"
 
-#include "engine/collision/NiBisectionRootFinder.h"
-#include "engine/collision/NiBoxBV.h"
-#include "engine/collision/NiBoxPairAxes.h"
-#include "engine/collision/NiBoxRoundContact.h"
-#include "engine/collision/NiCapsuleBV.h"
-#include "engine/collision/NiHalfSpaceBV.h"
-#include "engine/collision/NiSphereBV.h"
 #include "engine/collision/NiSquaredDistance.h"
-#include "engine/collision/NiUnionBV.h"
+#include "engine/collision/contacts/NiBisectionRootFinder.h"
+#include "engine/collision/contacts/NiBoxPairAxes.h"
+#include "engine/collision/contacts/NiBoxRoundContact.h"
+#include "engine/collision/volumes/NiBoxBV.h"
+#include "engine/collision/volumes/NiCapsuleBV.h"
+#include "engine/collision/volumes/NiHalfSpaceBV.h"
+#include "engine/collision/volumes/NiSphereBV.h"
+#include "engine/collision/volumes/NiUnionBV.h"
 
 #include <algorithm>
 #include <cmath>

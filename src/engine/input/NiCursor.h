@@ -4,7 +4,7 @@
 // rectangle, with a hot spot and a show counter. The graphics core's cursor
 // builds on it and decides what the flags mean.
 
-#include "engine/main/geometry/NiScreenGeometry.h"
+#include "engine/main/geometry/screen/NiScreenGeometry.h"
 #include "engine/main/object/NiObject.h"
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/properties/NiZBufferProperty.h"

@@ -1,6 +1,6 @@
 #include "engine/particle/NiMeshPSysData.h"
 
-#include "engine/main/geometry/NiParticleMeshesData.h"
+#include "engine/main/geometry/particles/NiParticleMeshesData.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/particle/NiPSysLinkReport.h"

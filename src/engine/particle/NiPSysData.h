@@ -3,7 +3,7 @@
 // record per particle, and the particles added since the last activation,
 // which wait after the active ones until the next update makes them active.
 
-#include "engine/main/geometry/NiParticlesData.h"
+#include "engine/main/geometry/particles/NiParticlesData.h"
 #include "engine/particle/NiPSysParticleRecord.h"
 
 #include <memory>

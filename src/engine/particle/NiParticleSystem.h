@@ -6,7 +6,7 @@
 // coordinates, so the system's own world rotation and translation are
 // dropped when it is drawn.
 
-#include "engine/main/geometry/NiParticles.h"
+#include "engine/main/geometry/particles/NiParticles.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 

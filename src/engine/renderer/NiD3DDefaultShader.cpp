@@ -6,12 +6,12 @@
 #include "engine/main/properties/NiFogProperty.h"
 #include "engine/main/properties/NiPropertySet.h"
 #include "engine/main/properties/NiTextureTransform.h"
-#include "engine/main/scene/NiEffectStateSet.h"
-#include "engine/main/scene/NiTextureEffect.h"
-#include "engine/renderer/NiDX9CameraMatrices.h"
-#include "engine/renderer/NiDX9GeometryBufferData.h"
+#include "engine/main/scene/lights/NiEffectStateSet.h"
+#include "engine/main/scene/lights/NiTextureEffect.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "engine/renderer/NiDX9TextureBinder.h"
+#include "engine/renderer/dx9/buffers/NiDX9GeometryBufferData.h"
+#include "engine/renderer/dx9/device/NiDX9CameraMatrices.h"
+#include "engine/renderer/dx9/textures/NiDX9TextureBinder.h"
 
 #include <algorithm>
 #include <bit>

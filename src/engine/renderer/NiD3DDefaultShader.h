@@ -8,7 +8,7 @@
 // that the passes together compose the maps.
 
 #include "engine/main/properties/NiTexturingProperty.h"
-#include "engine/main/scene/NiEffectStateSet.h"
+#include "engine/main/scene/lights/NiEffectStateSet.h"
 #include "engine/renderer/NiD3DShader.h"
 
 #include <cstdint>

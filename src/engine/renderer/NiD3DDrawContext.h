@@ -3,7 +3,7 @@
 // its skin and the partition being drawn, the buffers it is packed into, the
 // states it draws with and where it sits in the world.
 
-#include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/geometry/skin/NiSkinPartition.h"
 
 class NiDX9GeometryBufferData;
 class NiEffectStateSet;

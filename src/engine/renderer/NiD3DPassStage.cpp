@@ -2,11 +2,11 @@
 
 #include "engine/main/properties/NiPropertySet.h"
 #include "engine/main/properties/NiTexturingProperty.h"
-#include "engine/renderer/NiD3DShaderFactory.h"
 #include "engine/renderer/NiD3DStageStateBlock.h"
-#include "engine/renderer/NiDX9CameraMatrices.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "engine/renderer/NiDX9TextureBinder.h"
+#include "engine/renderer/dx9/device/NiDX9CameraMatrices.h"
+#include "engine/renderer/dx9/textures/NiDX9TextureBinder.h"
+#include "engine/renderer/shaderdesc/NiD3DShaderFactory.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,8 +7,8 @@
 #include "engine/main/object/NiRefPtr.h"
 #include "engine/main/texture/NiTexture.h"
 #include "engine/renderer/NiD3DDrawContext.h"
-#include "engine/renderer/NiD3DGlobalConstant.h"
 #include "engine/renderer/NiD3DObjectPool.h"
+#include "engine/renderer/shaderdesc/NiD3DGlobalConstant.h"
 #include "platform/d3d9/D3D9.h"
 
 #include <cstdint>

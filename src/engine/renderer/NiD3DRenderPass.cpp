@@ -5,8 +5,8 @@
 #include "engine/renderer/NiD3DRenderStateSet.h"
 #include "engine/renderer/NiD3DShaderDeclaration.h"
 #include "engine/renderer/NiD3DStageStateBlock.h"
-#include "engine/renderer/NiDX9GeometryBufferData.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/dx9/buffers/NiDX9GeometryBufferData.h"
 
 std::unique_ptr<NiD3DObjectPool<NiD3DRenderPass>> NiD3DRenderPass::ms_pkPool;
 NiDX9Renderer* NiD3DRenderPass::ms_pkRenderer = nullptr;

@@ -5,12 +5,12 @@
 // does not use; finishing it restores the states it marked.
 
 #include "engine/main/object/NiRefPtr.h"
-#include "engine/renderer/NiD3DAsmPixelShader.h"
-#include "engine/renderer/NiD3DAsmVertexShader.h"
 #include "engine/renderer/NiD3DDrawContext.h"
 #include "engine/renderer/NiD3DObjectPool.h"
 #include "engine/renderer/NiD3DPassStage.h"
 #include "engine/renderer/NiD3DShaderConstantMap.h"
+#include "engine/renderer/programs/NiD3DAsmPixelShader.h"
+#include "engine/renderer/programs/NiD3DAsmVertexShader.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,10 +6,10 @@
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/properties/NiVertexColorProperty.h"
 #include "engine/renderer/NiD3DRenderStateSet.h"
-#include "engine/renderer/NiD3DShaderFactory.h"
-#include "engine/renderer/NiDX9GeometryBufferData.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/NiSCMExtraData.h"
+#include "engine/renderer/dx9/buffers/NiDX9GeometryBufferData.h"
+#include "engine/renderer/shaderdesc/NiD3DShaderFactory.h"
 
 const NiClassRecord NiD3DShader::ms_kClassRecord("NiD3DShader",
                                                  &NiD3DShaderInterface::ms_kClassRecord);

@@ -5,8 +5,8 @@
 // registers it fills and its data. The data comes from shader files, so its
 // size travels with it and nothing is read beyond it.
 
-#include "engine/renderer/NiD3DGlobalConstant.h"
-#include "engine/renderer/NiShaderAttributeDesc.h"
+#include "engine/renderer/shaderdesc/NiD3DGlobalConstant.h"
+#include "engine/renderer/shaderdesc/NiShaderAttributeDesc.h"
 
 #include <cstdint>
 #include <string>

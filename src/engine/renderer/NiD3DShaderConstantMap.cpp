@@ -7,9 +7,9 @@
 #include "engine/main/extradata/NiIntegerExtraData.h"
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/render/NiShaderCreator.h"
-#include "engine/renderer/NiD3DProgramBase.h"
-#include "engine/renderer/NiD3DShaderFactory.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/programs/NiD3DProgramBase.h"
+#include "engine/renderer/shaderdesc/NiD3DShaderFactory.h"
 
 #include <cstring>
 #include <strings.h>

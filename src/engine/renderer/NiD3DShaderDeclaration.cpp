@@ -1,11 +1,11 @@
 #include "engine/renderer/NiD3DShaderDeclaration.h"
 
 #include "engine/main/geometry/NiGeometryData.h"
-#include "engine/main/geometry/NiSkinInstance.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/renderer/NiD3DPackFunction.h"
-#include "engine/renderer/NiDX9GeometryBufferData.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "engine/renderer/NiDX9VertexBufferManager.h"
+#include "engine/renderer/dx9/buffers/NiDX9GeometryBufferData.h"
+#include "engine/renderer/dx9/buffers/NiDX9VertexBufferManager.h"
 #include "engine/system/NiErrorReport.h"
 
 #include <algorithm>

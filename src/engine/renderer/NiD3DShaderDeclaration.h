@@ -4,8 +4,8 @@
 // usage and usage index. It builds the matching Direct3D vertex declaration
 // and packs engine geometry (or one skin partition) into its streams.
 
-#include "engine/main/geometry/NiSkinPartition.h"
-#include "engine/renderer/NiShaderDeclarationBase.h"
+#include "engine/main/geometry/skin/NiSkinPartition.h"
+#include "engine/renderer/shaderdesc/NiShaderDeclarationBase.h"
 #include "platform/d3d9/D3D9.h"
 
 #include <cstdint>

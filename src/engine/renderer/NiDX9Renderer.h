@@ -6,7 +6,7 @@
 // keeps the description of the machine's adapters, answers questions about
 // formats and holds the text of the last creation failure.
 
-#include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/geometry/skin/NiSkinPartition.h"
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/math/NiColor.h"
 #include "engine/main/math/NiColorA.h"
@@ -16,12 +16,12 @@
 #include "engine/main/render/NiTextureRenderer.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "engine/renderer/NiD3DShaderInterface.h"
-#include "engine/renderer/NiDX9CallbackList.h"
-#include "engine/renderer/NiDX9DefaultRenderTarget.h"
-#include "engine/renderer/NiDX9DeviceLights.h"
-#include "engine/renderer/NiDX9FormatSlots.h"
-#include "engine/renderer/NiDX9PresentParameters.h"
-#include "engine/renderer/NiDX9StateCache.h"
+#include "engine/renderer/dx9/device/NiDX9CallbackList.h"
+#include "engine/renderer/dx9/device/NiDX9DeviceLights.h"
+#include "engine/renderer/dx9/device/NiDX9FormatSlots.h"
+#include "engine/renderer/dx9/device/NiDX9PresentParameters.h"
+#include "engine/renderer/dx9/device/NiDX9StateCache.h"
+#include "engine/renderer/dx9/textures/NiDX9DefaultRenderTarget.h"
 #include "platform/d3d9/D3D9.h"
 
 #include <array>

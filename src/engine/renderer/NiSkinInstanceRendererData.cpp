@@ -1,6 +1,6 @@
 #include "engine/renderer/NiSkinInstanceRendererData.h"
 
-#include "engine/main/geometry/NiSkinInstance.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/math/NiXform.h"
 #include "engine/main/scene/NiAVObject.h"
 

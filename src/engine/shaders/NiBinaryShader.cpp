@@ -1,14 +1,14 @@
 #include "engine/shaders/NiBinaryShader.h"
 
 #include "engine/main/geometry/NiGeometry.h"
-#include "engine/main/geometry/NiSkinInstance.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/properties/NiAlphaProperty.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/renderer/NiD3DRenderStateSet.h"
-#include "engine/renderer/NiD3DShaderProgramFactory.h"
 #include "engine/renderer/NiD3DTimeSyncController.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "engine/renderer/NiDX9StateCache.h"
+#include "engine/renderer/dx9/device/NiDX9StateCache.h"
+#include "engine/renderer/programs/NiD3DShaderProgramFactory.h"
 
 #include <cstring>
 #include <string>

@@ -5,7 +5,7 @@
 // for and, when its constants use time, a time controller.
 
 #include "engine/renderer/NiD3DShader.h"
-#include "engine/shaders/NSBUserDefinedDataSet.h"
+#include "engine/shaders/nsb/NSBUserDefinedDataSet.h"
 
 #include <cstdint>
 #include <vector>

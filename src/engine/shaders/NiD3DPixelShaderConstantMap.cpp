@@ -1,6 +1,6 @@
 #include "engine/shaders/NiD3DPixelShaderConstantMap.h"
 
-#include "engine/renderer/NiD3DPredefinedConstants.h"
+#include "engine/renderer/shaderdesc/NiD3DPredefinedConstants.h"
 #include "engine/shaders/NiD3DOperatorConstant.h"
 #include "engine/shaders/NiD3DPredefinedValues.h"
 

@@ -1,12 +1,12 @@
 #include "engine/shaders/NiD3DVertexShaderConstantMap.h"
 
-#include "engine/main/geometry/NiSkinInstance.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/scene/NiAVObject.h"
-#include "engine/renderer/NiD3DPredefinedConstants.h"
-#include "engine/renderer/NiD3DPredefinedMatrices.h"
-#include "engine/renderer/NiD3DProgramBase.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/NiSkinInstanceRendererData.h"
+#include "engine/renderer/programs/NiD3DProgramBase.h"
+#include "engine/renderer/shaderdesc/NiD3DPredefinedConstants.h"
+#include "engine/renderer/shaderdesc/NiD3DPredefinedMatrices.h"
 #include "engine/shaders/NiD3DPredefinedValues.h"
 
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/CBuildToolsImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
+#include "buildmode/tools/CBuildToolsImpl.h"
 #include "engine/main/math/NiPoint3.h"
 
 // The build system's pointer modes are the link's states: 0 follow (idle), 1 rotate

@@ -1,7 +1,7 @@
 #include "game/level/GameWorld.h"
 
 #include "economy/EcoSimImpl.h"
-#include "environment/AppTerrain.h"
+#include "environment/terrain/AppTerrain.h"
 #include "online/locationservice/LocationServiceConnectionManager.h"
 #include "online/transport/NetConnection.h"
 #include "quest/QuestSystem.h"

@@ -1,8 +1,8 @@
 #include "game/level/LevelList.h"
 
-#include "core/FileAccess.h"
-#include "core/IniFile.h"
 #include "core/StringConvert.h"
+#include "core/files/FileAccess.h"
+#include "core/files/IniFile.h"
 
 #include <algorithm>
 #include <string>

@@ -1,9 +1,9 @@
 #include "game/level/LevelSettings.h"
 
 #include "core/ErrorImpl.h"
-#include "core/PathHelpers.h"
-#include "core/XMLDocument.h"
-#include "core/XMLStringList.h"
+#include "core/files/PathHelpers.h"
+#include "core/xml/XMLDocument.h"
+#include "core/xml/XMLStringList.h"
 #include "game/CurrentPlace.h"
 
 #include <algorithm>

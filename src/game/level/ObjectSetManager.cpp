@@ -1,9 +1,9 @@
 #include "game/level/ObjectSetManager.h"
 
-#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/records/DataImpl.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectSubordinator.h"

@@ -2,7 +2,7 @@
 
 #include "app/events/EventSystem.h"
 #include "engine/main/scene/NiCamera.h"
-#include "environment/GroundViewer.h"
+#include "environment/ground/GroundViewer.h"
 #include "game/input/GamePicking.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/scene/CameraSystem.h"

@@ -2,7 +2,7 @@
 
 #include "app/events/EventSystem.h"
 #include "app/options/OptionTargets.h"
-#include "graphicobjects/IndicationSystem.h"
+#include "graphicobjects/indication/IndicationSystem.h"
 #include "graphics/scene/CameraSystem.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"

@@ -1,9 +1,9 @@
 #include "game/recording/WorldDigest.h"
 
 #include "core/MTRand.h"
-#include "core/PathHelpers.h"
 #include "core/Rand15.h"
-#include "core/XMLDocument.h"
+#include "core/files/PathHelpers.h"
+#include "core/xml/XMLDocument.h"
 #include "game/level/LoadSaveImpl.h"
 
 #include <cctype>

@@ -1,7 +1,7 @@
 #include "game/screenshots/GameLevelShot.h"
 
 #include "engine/main/scene/NiCamera.h"
-#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/data/GraphicData.h"
 #include "graphics/scene/CameraSystem.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"

@@ -3,7 +3,7 @@
 #include "ai/AITime.h"
 #include "app/Application.h"
 #include "core/ErrorImpl.h"
-#include "core/PathHelpers.h"
+#include "core/files/PathHelpers.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/links/DeveloperStatesLink.h"
 #include "game/links/GameServices.h"

@@ -1,7 +1,7 @@
 #include "game/states/StateMusicList.h"
 
-#include "core/DataImpl.h"
 #include "core/StringConvert.h"
+#include "core/records/DataImpl.h"
 
 #include <algorithm>
 

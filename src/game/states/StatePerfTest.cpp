@@ -2,8 +2,8 @@
 
 #include "ai/AITime.h"
 #include "app/Application.h"
-#include "core/PathHelpers.h"
 #include "core/StringConvert.h"
+#include "core/files/PathHelpers.h"
 #include "game/links/DeveloperStatesLink.h"
 #include "game/links/GameServices.h"
 #include "game/links/ScreensLink.h"

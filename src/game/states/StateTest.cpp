@@ -2,9 +2,9 @@
 
 #include "app/Application.h"
 #include "core/ErrorImpl.h"
-#include "core/PathHelpers.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/files/PathHelpers.h"
+#include "core/xml/XMLDocument.h"
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/links/GameAudioLink.h"

@@ -2,8 +2,8 @@
 // the world as a chosen user's profile.
 
 #include "core/ErrorImpl.h"
-#include "core/PathHelpers.h"
-#include "core/UserFolders.h"
+#include "core/files/PathHelpers.h"
+#include "core/files/UserFolders.h"
 #include "game/input/InputGuiLink.h"
 #include "game/links/GameServices.h"
 #include "game/users/UserManager.h"

@@ -3,7 +3,7 @@
 
 #include "ai/codes/AnimCodes.h"
 #include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "game/level/LevelLists.h"
 #include "game/users/UserManager.h"
 #include "game/users/UserProfileReader.h"

@@ -4,7 +4,7 @@
 #include "core/ErrorImpl.h"
 #include "core/MTRand.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "game/users/UserManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

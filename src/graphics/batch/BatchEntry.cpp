@@ -1,7 +1,7 @@
 #include "graphics/batch/BatchEntry.h"
 
 #include "engine/main/geometry/NiTriBasedGeom.h"
-#include "engine/main/scene/NiLODNode.h"
+#include "engine/main/scene/lod/NiLODNode.h"
 #include "graphicobjects/GraphicObject.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "core/StringConvert.h"
 #include "engine/main/scene/NiBillboardNode.h"
 #include "engine/main/scene/NiNode.h"
-#include "graphicobjects/GraphicDataEntry.h"
 #include "graphicobjects/GraphicObject.h"
+#include "graphicobjects/data/GraphicDataEntry.h"
 #include "graphics/batch/BatchMaterial.h"
 #include "graphics/shaders/CShaderSystem.h"
 

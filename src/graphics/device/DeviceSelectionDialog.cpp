@@ -3,7 +3,7 @@
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/Strings.h"
-#include "engine/renderer/NiDX9SystemInfo.h"
+#include "engine/renderer/dx9/device/NiDX9SystemInfo.h"
 
 #include <cstring>
 #include <string>

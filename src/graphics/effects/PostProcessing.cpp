@@ -3,7 +3,7 @@
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "graphicobjects/TextureUtilities.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphics/effects/ScreenQuad.h"
 #include "graphics/scene/LightSystem.h"
 #include "graphics/shaders/CShaderSystem.h"

@@ -6,7 +6,7 @@
 // back buffer taken per frame. A half-size copy of the back buffer also
 // serves the scene draw as the water's refraction texture.
 
-#include "engine/main/geometry/NiScreenGeometry.h"
+#include "engine/main/geometry/screen/NiScreenGeometry.h"
 #include "engine/main/scene/NiScreenSpaceCamera.h"
 #include "engine/main/texture/NiRenderedTexture.h"
 #include "graphicobjects/SceneGraphHelpers.h"

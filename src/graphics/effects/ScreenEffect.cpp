@@ -1,8 +1,8 @@
 #include "graphics/effects/ScreenEffect.h"
 
 #include "engine/main/object/NiClassRecord.h"
-#include "engine/renderer/NiDX9RenderTarget.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/dx9/textures/NiDX9RenderTarget.h"
 
 ScreenEffect::~ScreenEffect() = default;
 

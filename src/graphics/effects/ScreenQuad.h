@@ -1,7 +1,7 @@
 #pragma once
 // The one textured quad through which the passes draw a whole target.
 
-#include "engine/main/geometry/NiScreenGeometry.h"
+#include "engine/main/geometry/screen/NiScreenGeometry.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // A screen effect that draws one quad the size of its target, textured with
 // its input and drawn with its shader.
 
-#include "engine/main/geometry/NiScreenGeometry.h"
+#include "engine/main/geometry/screen/NiScreenGeometry.h"
 #include "engine/main/render/NiShader.h"
 #include "graphics/effects/ScreenEffect.h"
 

@@ -5,7 +5,7 @@
 #include "engine/main/geometry/NiTriBasedGeom.h"
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/scene/NiNode.h"
-#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/data/GraphicData.h"
 #include "graphics/geometry/LeafTriangles.h"
 
 #include <algorithm>

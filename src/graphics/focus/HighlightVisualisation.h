@@ -5,7 +5,7 @@
 // texture, an optional blur softens them, and a full-screen quad maps the two
 // mask colours to the selection and highlight colours over the back buffer.
 
-#include "engine/main/geometry/NiScreenGeometry.h"
+#include "engine/main/geometry/screen/NiScreenGeometry.h"
 #include "engine/main/math/NiColor.h"
 #include "engine/main/scene/NiScreenSpaceCamera.h"
 #include "engine/main/texture/NiRenderedTexture.h"

@@ -1,6 +1,6 @@
 #include "graphics/geometry/TriangleCollector.h"
 
-#include "core/ThreadManager.h"
+#include "core/threads/ThreadManager.h"
 #include "engine/main/geometry/NiTriBasedGeom.h"
 #include "engine/main/object/NiClassRecord.h"
 #include "engine/main/scene/NiNode.h"

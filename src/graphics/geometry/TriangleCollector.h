@@ -6,7 +6,7 @@
 // triangle is handed to AddTriangle, under the collector's lock unless
 // collection runs on one thread only.
 
-#include "core/ThreadTask.h"
+#include "core/threads/ThreadTask.h"
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/scene/NiCamera.h"
 

@@ -3,7 +3,7 @@
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "engine/main/object/NiDebugText.h"
-#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/data/GraphicData.h"
 
 #include <algorithm>
 

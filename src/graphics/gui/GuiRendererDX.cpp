@@ -9,7 +9,7 @@
 #include "graphics/textures/DXTextureFactory.h"
 #include "platform/d3d9/D3D9.h"
 #include "platform/d3dx9/D3DX9Core.h"
-#include "platform/d3dx9/D3DX9Shader.h"
+#include "platform/d3dx9/shaders/D3DX9Shader.h"
 #include "platform/gdi/Gdi.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "core/Singleton.h"
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/main/scene/NiRayPicker.h"
+#include "engine/main/scene/picking/NiRayPicker.h"
 
 #include <memory>
 

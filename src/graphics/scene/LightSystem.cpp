@@ -1,13 +1,13 @@
 #include "graphics/scene/LightSystem.h"
 
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "engine/main/math/MathHelpers.h"
 #include "engine/main/math/NiMath.h"
-#include "engine/main/scene/NiAmbientLight.h"
-#include "engine/main/scene/NiDirectionalLight.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/main/scene/NiPointLight.h"
-#include "engine/main/scene/NiSpotLight.h"
+#include "engine/main/scene/lights/NiAmbientLight.h"
+#include "engine/main/scene/lights/NiDirectionalLight.h"
+#include "engine/main/scene/lights/NiPointLight.h"
+#include "engine/main/scene/lights/NiSpotLight.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 

@@ -13,7 +13,7 @@
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/math/NiRotMatrix.h"
 #include "engine/main/object/NiMapTpl.h"
-#include "engine/main/scene/NiLight.h"
+#include "engine/main/scene/lights/NiLight.h"
 #include "objects/GameObjectPtr.h"
 
 #include <array>

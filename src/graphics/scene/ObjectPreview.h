@@ -5,7 +5,7 @@
 // The graphic is either the object's registered one (borrowed) or one made
 // for the preview, which goes back to its pool when the preview clears.
 
-#include "core/AllocObject.h"
+#include "core/memory/AllocObject.h"
 #include "engine/main/math/NiColorA.h"
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/scene/NiCamera.h"

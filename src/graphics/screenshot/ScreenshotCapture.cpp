@@ -1,7 +1,7 @@
 #include "graphics/screenshot/ScreenshotCapture.h"
 
 #include "app/FrameServices.h"
-#include "core/UserFolders.h"
+#include "core/files/UserFolders.h"
 #include "platform/d3d9/HeldSurface.h"
 #include "platform/win32/DateTimeFormat.h"
 

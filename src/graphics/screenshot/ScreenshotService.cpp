@@ -1,7 +1,7 @@
 #include "graphics/screenshot/ScreenshotService.h"
 
 #include "engine/renderer/NiDX9Renderer.h"
-#include "graphicobjects/TextureUtilities.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphics/screenshot/ScreenshotCapture.h"
 
 void ScreenshotService::Create()

@@ -13,8 +13,8 @@
 // The writer thread touches no device: it only encodes and writes the pixels.
 
 #include "core/Strings.h"
-#include "platform/d3dx9/ArgbImage.h"
-#include "platform/d3dx9/D3DX9Tex.h"
+#include "platform/d3dx9/images/ArgbImage.h"
+#include "platform/d3dx9/images/D3DX9Tex.h"
 #include "platform/win32/WinTypes.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "graphics/shaders/CShaderSystem.h"
 
-#include "core/DataImpl.h"
-#include "core/DirectoryWalk.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "engine/renderer/NiD3DShaderFactory.h"
+#include "core/files/DirectoryWalk.h"
+#include "core/records/DataImpl.h"
+#include "engine/renderer/shaderdesc/NiD3DShaderFactory.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -2,10 +2,10 @@
 
 #include "core/ErrorImpl.h"
 #include "engine/main/render/NiShaderCreator.h"
-#include "engine/renderer/NiD3DShaderFactory.h"
-#include "engine/shaders/NSBShaderLibEntry.h"
-#include "engine/shaders/NSFParserLib.h"
-#include "engine/shaders/NiD3DXEffectShaderLibEntry.h"
+#include "engine/renderer/shaderdesc/NiD3DShaderFactory.h"
+#include "engine/shaders/effects/NiD3DXEffectShaderLibEntry.h"
+#include "engine/shaders/nsb/NSBShaderLibEntry.h"
+#include "engine/shaders/nsf/NSFParserLib.h"
 #include "engine/system/NiSystem.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // field and the god rays sample, with the pass's view-projection matrix and
 // its inverse.
 
-#include "core/AllocObject.h"
+#include "core/memory/AllocObject.h"
 #include "graphics/shadow/DepthMapLink.h"
 #include "graphics/shadow/PassRenderTexture.h"
 #include "platform/d3d9/D3D9Types.h"

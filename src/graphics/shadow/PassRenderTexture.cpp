@@ -1,7 +1,7 @@
 #include "graphics/shadow/PassRenderTexture.h"
 
-#include "engine/renderer/NiDX9Direct3DTexture.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/dx9/textures/NiDX9Direct3DTexture.h"
 #include "platform/d3dx9/D3DX9Math.h"
 
 IDirect3DTexture9* PassRenderTexture::CreateRenderTexture(IDirect3DDevice9* device,

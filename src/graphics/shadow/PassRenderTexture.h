@@ -6,7 +6,7 @@
 // again after each one.
 
 #include "engine/main/texture/NiTexture.h"
-#include "engine/renderer/NiDX9TextureRenderTarget.h"
+#include "engine/renderer/dx9/textures/NiDX9TextureRenderTarget.h"
 #include "platform/d3d9/D3D9.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // camera fitted to the shadowed part of the main view. Soft shadows use the
 // two-channel formats and a second texture of the same size for the blur.
 
-#include "core/AllocObject.h"
+#include "core/memory/AllocObject.h"
 #include "engine/main/scene/NiCamera.h"
 #include "graphics/shadow/PassRenderTexture.h"
 #include "graphics/shadow/ShadowGaussianFilterEffect.h"

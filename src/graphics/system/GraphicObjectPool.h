@@ -9,7 +9,7 @@
 // Create takes a reference on behalf of the pool, and Release destroys the
 // object in place only when that reference is the last one.
 
-#include "core/StrAllocator.h"
+#include "core/memory/StrAllocator.h"
 
 #include <cstddef>
 #include <cstdint>

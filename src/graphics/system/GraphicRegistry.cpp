@@ -1,9 +1,9 @@
 #include "graphics/system/GraphicRegistry.h"
 
-#include "graphicobjects/GraphicDataEntry.h"
 #include "graphicobjects/GraphicObjectKFM.h"
 #include "graphicobjects/GraphicObjectNIF.h"
-#include "graphicobjects/ImageGraphicObject.h"
+#include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphicobjects/sprites/ImageGraphicObject.h"
 #include "graphics/system/GraphicObjectPool.h"
 
 #include <algorithm>

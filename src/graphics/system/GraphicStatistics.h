@@ -3,7 +3,7 @@
 // the per-frame statistics record and the extent of an object's model.
 
 #include "engine/main/math/NiPoint3.h"
-#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/data/GraphicData.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // graphics with their model roots, the memory its textures and targets take
 // and its frame timer. The graphic system implements it.
 
-#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/data/GraphicData.h"
 #include "graphics/system/GraphicStatistics.h"
 
 #include <cstdint>

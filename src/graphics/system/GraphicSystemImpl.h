@@ -35,8 +35,8 @@
 
 #include "ai/services/GraphicSystem.h"
 #include "app/FrameServices.h"
-#include "core/AllocObject.h"
 #include "core/Strings.h"
+#include "core/memory/AllocObject.h"
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/math/NiXform.h"
 #include "engine/main/object/NiRefPtr.h"

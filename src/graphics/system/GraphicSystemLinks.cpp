@@ -9,7 +9,7 @@
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "graphicobjects/IndicationSystem.h"
+#include "graphicobjects/indication/IndicationSystem.h"
 #include "graphics/effects/PostProcessingLink.h"
 #include "graphics/focus/FocusSystemLink.h"
 #include "graphics/scene/CameraSystem.h"

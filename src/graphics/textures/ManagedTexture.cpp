@@ -2,8 +2,8 @@
 
 #include "graphics/device/DXDevice.h"
 #include "platform/d3d9/D3D9.h"
-#include "platform/d3dx9/ArgbImage.h"
-#include "platform/d3dx9/D3DX9Tex.h"
+#include "platform/d3dx9/images/ArgbImage.h"
+#include "platform/d3dx9/images/D3DX9Tex.h"
 
 #include <cstring>
 

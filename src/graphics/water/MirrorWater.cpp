@@ -1,7 +1,7 @@
 #include "graphics/water/MirrorWater.h"
 
 #include "core/Singleton.h"
-#include "core/ThreadManager.h"
+#include "core/threads/ThreadManager.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphics/device/DeviceCaps.h"

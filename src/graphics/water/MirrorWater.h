@@ -5,7 +5,7 @@
 // give the screen rectangle where water can show; drawing is scissored to
 // it, and skipped when there is none.
 
-#include "core/AllocObject.h"
+#include "core/memory/AllocObject.h"
 #include "engine/main/math/NiPlaneEq.h"
 #include "engine/main/texture/NiRenderedTexture.h"
 #include "graphics/geometry/TriangleCollector.h"

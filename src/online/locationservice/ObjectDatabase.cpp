@@ -2,8 +2,8 @@
 
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
-#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
+#include "core/records/DataImpl.h"
 #include "online/SettingsRecord.h"
 
 #include <string.h>

@@ -4,8 +4,8 @@
 // order) and its container. A panel whose items move (the command panel)
 // keeps them visible; the pie menu hides each new item until its update.
 
-#include "gui/Button.h"
 #include "gui/GuiKinds.h"
+#include "gui/widgets/Button.h"
 #include "panels/command/GuiCommandItem.h"
 #include "screens/GuiGlobals.h"
 

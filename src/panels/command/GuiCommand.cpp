@@ -6,7 +6,7 @@
 #include "ai/services/UserManagerLink.h"
 #include "core/LanguageImpl.h"
 #include "gui/Manager.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Picture.h"
 #include "objects/DataRef.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"

@@ -2,9 +2,9 @@
 
 #include "ai/services/FocusSystem.h"
 #include "ai/services/ParkServices.h"
-#include "gui/Button.h"
-#include "gui/ControllerSetUVPosSize.h"
 #include "gui/GuiKinds.h"
+#include "gui/animation/ControllerSetUVPosSize.h"
+#include "gui/widgets/Button.h"
 #include "objects/GameObjectManager.h"
 #include "panels/GameOrdersLink.h"
 #include "panels/command/GuiCommandItemParent.h"

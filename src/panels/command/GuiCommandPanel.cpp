@@ -2,8 +2,8 @@
 
 #include "app/events/EventCallback.h"
 #include "core/StringConvert.h"
-#include "gui/Button.h"
 #include "gui/Manager.h"
+#include "gui/widgets/Button.h"
 #include "panels/command/PanelTimer.h"
 #include "screens/widgets/ScreenWidgets.h"
 

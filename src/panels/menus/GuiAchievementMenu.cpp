@@ -2,7 +2,7 @@
 
 #include "buildmode/BuildModeServices.h"
 #include "economy/MissingLink.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Picture.h"
 #include "panels/BuildMenuLink.h"
 #include "panels/CategoryBarLink.h"
 #include "panels/PanelServices.h"

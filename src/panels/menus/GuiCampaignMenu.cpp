@@ -3,7 +3,7 @@
 #include "game/level/LevelLists.h"
 #include "game/level/LevelSettings.h"
 #include "gui/Manager.h"
-#include "gui/MessageBoxW.h"
+#include "gui/dialogs/MessageBoxW.h"
 #include "screens/ScreenServices.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "panels/menus/GuiFrontMenuBuildoptionButton.h"
 
 #include "core/ErrorImpl.h"
-#include "gui/Button.h"
 #include "gui/GuiKinds.h"
+#include "gui/widgets/Button.h"
 #include "screens/widgets/ScreenWidgets.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "panels/menus/GuiFrontMenuBuildoptions.h"
 
-#include "core/FolderRelations.h"
+#include "core/files/FolderRelations.h"
 #include "gui/Manager.h"
 #include "panels/BuildMenuLink.h"
 #include "panels/PanelServices.h"

@@ -2,8 +2,8 @@
 
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "gui/Button.h"
 #include "gui/GuiKinds.h"
+#include "gui/widgets/Button.h"
 #include "objects/DataRef.h"
 #include "panels/menus/InventoryCategories.h"
 #include "screens/widgets/ScreenWidgets.h"

@@ -2,7 +2,7 @@
 
 #include "ai/services/LocationStatesLink.h"
 #include "ai/services/ParkServices.h"
-#include "gui/Button.h"
+#include "gui/widgets/Button.h"
 #include "panels/ToggleScreen.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"

@@ -2,7 +2,7 @@
 
 #include "core/LanguageImpl.h"
 #include "economy/MessageSystem.h"
-#include "gui/Text.h"
+#include "gui/widgets/Text.h"
 #include "panels/GameOrdersLink.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/QuestServices.h"

@@ -1,6 +1,6 @@
 #include "panels/objectlist/ObjectListSortButtons.h"
 
-#include "gui/Button.h"
+#include "gui/widgets/Button.h"
 #include "panels/objectlist/GuiObjectList.h"
 #include "screens/GuiGlobals.h"
 #include "screens/widgets/ScreenWidgets.h"

@@ -4,7 +4,7 @@
 // key. A click sorts the list by the button's key, ascending while the button
 // is on, so a second click on the same button reverses the order.
 
-#include "gui/Radiobutton.h"
+#include "gui/widgets/Radiobutton.h"
 #include "panels/objectlist/ObjectListSort.h"
 
 #include <span>

@@ -5,7 +5,7 @@
 #include "ai/services/ParkServices.h"
 #include "core/LanguageImpl.h"
 #include "gui/Manager.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Picture.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

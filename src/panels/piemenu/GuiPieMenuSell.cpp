@@ -1,7 +1,7 @@
 #include "panels/piemenu/GuiPieMenuSell.h"
 
 #include "gui/Manager.h"
-#include "gui/MessageBoxW.h"
+#include "gui/dialogs/MessageBoxW.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/GameOrdersLink.h"

@@ -1,8 +1,8 @@
 #include "panels/statistics/GuiGuestBookEntry.h"
 
-#include "gui/LifeBar.h"
-#include "gui/Picture.h"
-#include "gui/Text.h"
+#include "gui/widgets/LifeBar.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/Text.h"
 #include "panels/PanelBars.h"
 #include "screens/GuiGlobals.h"
 #include "screens/widgets/ScreenWidgets.h"

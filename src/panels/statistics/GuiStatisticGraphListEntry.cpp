@@ -1,8 +1,8 @@
 #include "panels/statistics/GuiStatisticGraphListEntry.h"
 
-#include "gui/Button.h"
 #include "gui/GuiKinds.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Text.h"
 
 GuiStatistics::GuiStatistic_Graph::ListEntry_t::ListEntry_t(GuiStatistic_Graph& owner,
                                                             int32_t index)

@@ -1,7 +1,7 @@
 #include "panels/statistics/StatisticRadioGroup.h"
 
-#include "gui/Button.h"
-#include "gui/Radiobutton.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Radiobutton.h"
 #include "screens/GuiGlobals.h"
 #include "screens/widgets/ScreenWidgets.h"
 

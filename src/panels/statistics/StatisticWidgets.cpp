@@ -3,10 +3,10 @@
 #include "core/ErrorImpl.h"
 #include "gui/Container.h"
 #include "gui/GuiKinds.h"
-#include "gui/Picture.h"
-#include "gui/ScrollBar.h"
-#include "gui/ScrollableContainer.h"
-#include "gui/Text.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/ScrollBar.h"
+#include "gui/widgets/ScrollableContainer.h"
+#include "gui/widgets/Text.h"
 #include "screens/GuiGlobals.h"
 
 namespace {

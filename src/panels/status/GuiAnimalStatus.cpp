@@ -3,7 +3,7 @@
 #include "core/ErrorImpl.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
-#include "gui/Text.h"
+#include "gui/widgets/Text.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

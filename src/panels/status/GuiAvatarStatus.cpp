@@ -3,7 +3,7 @@
 #include "core/LanguageImpl.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
-#include "gui/Text.h"
+#include "gui/widgets/Text.h"
 #include "panels/GuiAnimalListLink.h"
 #include "panels/PanelServices.h"
 #include "panels/menus/GuiFrontMenu.h"

@@ -1,8 +1,8 @@
 #include "panels/status/GuiSkillsEntry.h"
 
-#include "gui/Button.h"
 #include "gui/GuiKinds.h"
-#include "gui/LifeBar.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/LifeBar.h"
 
 GuiSkillsEntry::GuiSkillsEntry(int32_t index, int32_t salary, float progress)
     : m_index(index), m_salary(salary), m_progress(progress)

@@ -1,6 +1,6 @@
 #include "platform/d3dx9/D3DXFont.h"
 
-#include "platform/d3dx9/D3DX9Shader.h"
+#include "platform/d3dx9/shaders/D3DX9Shader.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 // The ID3DXBuffer the D3DX functions hand out: an owned block of bytes.
 
-#include "platform/d3dx9/D3DX9Shader.h"
+#include "platform/d3dx9/shaders/D3DX9Shader.h"
 
 #include <cstdint>
 #include <string_view>

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/pathfinding/AgentCollection.h"
-#include "platform/pathfinding/Mesh.h"
-#include "platform/pathfinding/Path.h"
 #include "platform/pathfinding/Shape.h"
+#include "platform/pathfinding/mesh/Mesh.h"
+#include "platform/pathfinding/search/Path.h"
 
 namespace pathfinding {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/pathfinding/Geometry.h"
 #include "platform/pathfinding/PathEngineInterface.h"
+#include "platform/pathfinding/mesh/Geometry.h"
 
 namespace pathfinding {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/pathfinding/Agent.h"
-#include "platform/pathfinding/Mesh.h"
-#include "platform/pathfinding/ObstacleField.h"
 #include "platform/pathfinding/Shape.h"
+#include "platform/pathfinding/mesh/Mesh.h"
+#include "platform/pathfinding/search/ObstacleField.h"
 
 namespace pathfinding {
 

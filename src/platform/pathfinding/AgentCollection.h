@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/pathfinding/Geometry.h"
+#include "platform/pathfinding/mesh/Geometry.h"
 
 namespace pathfinding {
 

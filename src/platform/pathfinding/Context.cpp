@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/pathfinding/Agent.h"
-#include "platform/pathfinding/Mesh.h"
-#include "platform/pathfinding/ObstacleSet.h"
+#include "platform/pathfinding/mesh/Mesh.h"
+#include "platform/pathfinding/search/ObstacleSet.h"
 
 namespace pathfinding {
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/pathfinding/AgentCollection.h"
-#include "platform/pathfinding/Geometry.h"
 #include "platform/pathfinding/PathEngineInterface.h"
+#include "platform/pathfinding/mesh/Geometry.h"
 
 namespace pathfinding {
 

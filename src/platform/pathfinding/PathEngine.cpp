@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/pathfinding/Attributes.h"
-#include "platform/pathfinding/GroundMesh.h"
-#include "platform/pathfinding/Mesh.h"
-#include "platform/pathfinding/MeshXmlReader.h"
 #include "platform/pathfinding/Shape.h"
+#include "platform/pathfinding/mesh/GroundMesh.h"
+#include "platform/pathfinding/mesh/Mesh.h"
+#include "platform/pathfinding/mesh/MeshXmlReader.h"
 
 namespace pathfinding {
 

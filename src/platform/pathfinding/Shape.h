@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/pathfinding/Geometry.h"
 #include "platform/pathfinding/PathEngineInterface.h"
+#include "platform/pathfinding/mesh/Geometry.h"
 
 namespace pathfinding {
 

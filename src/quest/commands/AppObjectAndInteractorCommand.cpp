@@ -3,7 +3,7 @@
 #include "ai/services/FocusSystem.h"
 #include "ai/services/ParkServices.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/GameObjectManager.h"
 #include "quest/QuestSourceLog.h"
 #include "quest/objects/InteractorTags.h"

@@ -1,7 +1,7 @@
 #include "quest/commands/ObjectTargetTags.h"
 
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "quest/QuestSourceLog.h"
 
 void ObjectTargetTags::Read(XMLDocument& xml) const

@@ -2,7 +2,7 @@
 #include "quest/WideTag.h"
 
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "quest/ObjectiveText.h"

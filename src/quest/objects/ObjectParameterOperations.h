@@ -4,9 +4,9 @@
 // core's `DataTypeName<T>` of the variable's type; a variable is found only in
 // the table of its own type.
 
-#include "core/DataTypeName.h"
 #include "core/StringConvert.h"
 #include "core/Strings.h"
+#include "core/records/DataTypeName.h"
 #include "objects/CompareOperator.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"

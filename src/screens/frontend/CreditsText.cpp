@@ -1,6 +1,6 @@
 #include "screens/frontend/CreditsText.h"
 
-#include "core/FileAccess.h"
+#include "core/files/FileAccess.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "graphics/gui/GuiRenderer.h"
 #include "gui/Countdown.h"
 #include "gui/IGuiApplication.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Picture.h"
 #include "objects/DataRef.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"

@@ -2,7 +2,7 @@
 // A thumbnail of the gallery: a button that shows one screenshot and holds
 // that picture's texture until it goes.
 
-#include "gui/Button.h"
+#include "gui/widgets/Button.h"
 
 class GuiTexture;
 

@@ -3,7 +3,7 @@
 #include "gui/CursorIds.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Picture.h"
 #include "screens/frontend/GuiGallery.h"
 #include "screens/widgets/ScreenWidgets.h"
 

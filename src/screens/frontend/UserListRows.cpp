@@ -3,10 +3,10 @@
 #include "core/StringConvert.h"
 #include "graphics/gui/GuiGraphics.h"
 #include "graphics/gui/GuiRenderer.h"
-#include "gui/Button.h"
 #include "gui/GuiKinds.h"
-#include "gui/ScrollableContainer.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/ScrollableContainer.h"
+#include "gui/widgets/Text.h"
 #include "screens/widgets/HighlightPresets.h"
 
 #include <algorithm>

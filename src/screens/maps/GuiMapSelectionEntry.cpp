@@ -1,7 +1,7 @@
 #include "screens/maps/GuiMapSelectionEntry.h"
 
 #include "gui/GuiKinds.h"
-#include "gui/Picture.h"
+#include "gui/widgets/Picture.h"
 
 GuiMapSelectionEntry::GuiMapSelectionEntry()
     : Container(gui::KindOf(gui::WidgetKind::Container), nullptr)

@@ -1,10 +1,10 @@
 #include "screens/maps/MapInfo.h"
 
 #include "app/FrameServices.h"
-#include "core/FileAccess.h"
-#include "core/PathHelpers.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/files/FileAccess.h"
+#include "core/files/PathHelpers.h"
+#include "core/xml/XMLDocument.h"
 #include "game/level/LevelList.h"
 #include "game/level/LevelLists.h"
 #include "game/level/LevelSettings.h"

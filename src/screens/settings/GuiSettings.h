@@ -5,7 +5,7 @@
 // the saved values). A row's change takes effect at once.
 
 #include "core/Strings.h"
-#include "gui/Radiobutton.h"
+#include "gui/widgets/Radiobutton.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/ScreenSingleton.h"
 

@@ -1,10 +1,10 @@
 #include "screens/widgets/GuiMouseGestures.h"
 
 #include "core/LanguageImpl.h"
-#include "gui/Animation.h"
 #include "gui/ContainerLoad.h"
-#include "gui/Picture.h"
-#include "gui/Text.h"
+#include "gui/animation/Animation.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/Text.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
 

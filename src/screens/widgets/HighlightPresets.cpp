@@ -1,11 +1,11 @@
 #include "screens/widgets/HighlightPresets.h"
 
-#include "gui/ButtonBase.h"
-#include "gui/ControllerSetColor.h"
-#include "gui/ControllerSetUVPosSize.h"
-#include "gui/ControllerWait.h"
 #include "gui/RelativeRect.h"
 #include "gui/StdValues.h"
+#include "gui/animation/ControllerSetColor.h"
+#include "gui/animation/ControllerSetUVPosSize.h"
+#include "gui/animation/ControllerWait.h"
+#include "gui/widgets/ButtonBase.h"
 
 #include <vector>
 

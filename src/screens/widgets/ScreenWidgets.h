@@ -4,8 +4,8 @@
 // hold (none when missing, nothing reported), and captions that let clicks
 // through to the buttons beneath them.
 
-#include "gui/Button.h"
 #include "gui/Container.h"
+#include "gui/widgets/Button.h"
 #include "screens/GuiGlobals.h"
 
 #include <string_view>

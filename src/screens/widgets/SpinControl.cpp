@@ -1,8 +1,8 @@
 #include "screens/widgets/SpinControl.h"
 
-#include "gui/Button.h"
 #include "gui/GuiKinds.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Text.h"
 
 namespace gui {
 

@@ -4,7 +4,7 @@
 #include "ai/services/ParkServices.h"
 #include "controllers/MountedMaxima.h"
 #include "core/StringConvert.h"
-#include "gui/Button.h"
+#include "gui/widgets/Button.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"

@@ -1,7 +1,7 @@
 #include "screens/widgets/SpinControlUpdateFee.h"
 
 #include "core/StringConvert.h"
-#include "gui/Button.h"
+#include "gui/widgets/Button.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"

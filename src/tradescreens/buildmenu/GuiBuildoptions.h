@@ -10,7 +10,7 @@
 
 #include "app/events/EventData.h"
 #include "gui/ObjectPool.h"
-#include "gui/Radiobutton.h"
+#include "gui/widgets/Radiobutton.h"
 #include "panels/BuildMenuLink.h"
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/buildmenu/BuildItemOrder.h"

@@ -10,10 +10,10 @@
 // the name alone is "0" for every texture and unapplied attachment.
 
 #include "core/Strings.h"
-#include "gui/Button.h"
 #include "gui/ObjectPool.h"
-#include "gui/Picture.h"
 #include "gui/RelativeRect.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Picture.h"
 #include "objects/GameObjectPtr.h"
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/buildmenu/CustomizeEntries.h"

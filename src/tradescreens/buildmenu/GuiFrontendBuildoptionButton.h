@@ -4,7 +4,7 @@
 // on its category, or closes it when it already shows that category.
 
 #include "core/Strings.h"
-#include "gui/Radiobutton.h"
+#include "gui/widgets/Radiobutton.h"
 
 class GuiFrontendBuildoptions;
 

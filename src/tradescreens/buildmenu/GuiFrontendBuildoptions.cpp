@@ -1,6 +1,6 @@
 #include "tradescreens/buildmenu/GuiFrontendBuildoptions.h"
 
-#include "core/FolderRelations.h"
+#include "core/files/FolderRelations.h"
 #include "panels/PanelServices.h"
 #include "panels/TradeShopLink.h"
 #include "screens/ScreenSingleton.h"

@@ -3,7 +3,7 @@
 // category that opens the build menu in build mode on its category; the
 // button of the category the build menu shows is selected, the others not.
 
-#include "gui/Radiobutton.h"
+#include "gui/widgets/Radiobutton.h"
 #include "panels/CategoryBarLink.h"
 #include "screens/GuiAppContainer.h"
 

@@ -1,7 +1,7 @@
 #include "tradescreens/buildmenu/ShowItemObject.h"
 
 #include "buildmode/BuildModeServices.h"
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "tradescreens/items/GuiItem.h"

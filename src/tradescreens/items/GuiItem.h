@@ -7,8 +7,8 @@
 // empty state so that a pool can hand it out again.
 
 #include "core/Strings.h"
-#include "gui/AnimButton.h"
 #include "gui/Condition.h"
+#include "gui/widgets/AnimButton.h"
 
 #include <cstdint>
 #include <string_view>

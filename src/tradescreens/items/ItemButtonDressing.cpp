@@ -2,11 +2,11 @@
 
 #include "app/Application.h"
 #include "graphics/gui/GuiRenderer.h"
-#include "gui/Animation.h"
 #include "gui/Container.h"
 #include "gui/IGuiApplication.h"
-#include "gui/Picture.h"
-#include "gui/Text.h"
+#include "gui/animation/Animation.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/Text.h"
 #include "screens/GameIcons.h"
 #include "tradescreens/items/GuiItem.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/ErrorImpl.h"
 #include "gui/GuiKinds.h"
-#include "gui/ScrollableContainer.h"
-#include "gui/Text.h"
+#include "gui/widgets/ScrollableContainer.h"
+#include "gui/widgets/Text.h"
 #include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/items/GuiItem.h"
 #include "tradescreens/items/ItemGridLayout.h"

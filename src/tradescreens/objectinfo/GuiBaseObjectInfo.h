@@ -11,7 +11,7 @@
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/objectinfo/ObjectInfoRow.h"
 
-#include "gui/Radiobutton.h"
+#include "gui/widgets/Radiobutton.h"
 
 #include <array>
 #include <cstdint>

@@ -6,12 +6,12 @@
 
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "gui/Button.h"
 #include "gui/GuiKinds.h"
-#include "gui/LifeBar.h"
-#include "gui/Picture.h"
-#include "gui/ScrollableContainer.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/LifeBar.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/ScrollableContainer.h"
+#include "gui/widgets/Text.h"
 #include "screens/GuiGlobals.h"
 #include "screens/widgets/SpinControlUpdateFee.h"
 

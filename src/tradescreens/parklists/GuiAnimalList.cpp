@@ -2,8 +2,8 @@
 
 #include "actors/ActorConditions.h"
 #include "core/LanguageImpl.h"
-#include "gui/Button.h"
 #include "gui/Manager.h"
+#include "gui/widgets/Button.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/GameOrdersLink.h"

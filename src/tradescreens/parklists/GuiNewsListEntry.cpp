@@ -1,8 +1,8 @@
 #include "tradescreens/parklists/GuiNewsListEntry.h"
 
-#include "gui/Button.h"
-#include "gui/Picture.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/Text.h"
 #include "tradescreens/parklists/GuiNewsList.h"
 #include "tradescreens/parklists/ObjectListRowWidgets.h"
 

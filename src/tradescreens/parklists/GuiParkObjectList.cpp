@@ -4,7 +4,7 @@
 #include "ai/services/ParkServices.h"
 #include "game/input/ObjectSelectionLink.h"
 #include "game/links/GameServices.h"
-#include "gui/Button.h"
+#include "gui/widgets/Button.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/command/CommandItemChecks.h"

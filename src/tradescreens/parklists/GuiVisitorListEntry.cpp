@@ -2,9 +2,9 @@
 
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "gui/LifeBar.h"
-#include "gui/Picture.h"
-#include "gui/Text.h"
+#include "gui/widgets/LifeBar.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/Text.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"

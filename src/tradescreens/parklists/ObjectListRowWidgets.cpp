@@ -1,8 +1,8 @@
 #include "tradescreens/parklists/ObjectListRowWidgets.h"
 
 #include "gui/Container.h"
-#include "gui/LifeBar.h"
-#include "gui/Picture.h"
+#include "gui/widgets/LifeBar.h"
+#include "gui/widgets/Picture.h"
 #include "screens/GuiGlobals.h"
 #include "screens/widgets/ScreenWidgets.h"
 

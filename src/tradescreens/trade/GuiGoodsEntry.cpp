@@ -1,9 +1,9 @@
 #include "tradescreens/trade/GuiGoodsEntry.h"
 
 #include "core/StringConvert.h"
-#include "gui/Button.h"
 #include "gui/GuiKinds.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Text.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "core/StringConvert.h"
 #include "economy/EcoSimImpl.h"
-#include "economy/Kontor.h"
+#include "economy/market/Kontor.h"
 
 void GuiShopItem::Reset()
 {

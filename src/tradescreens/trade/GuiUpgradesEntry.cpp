@@ -1,10 +1,10 @@
 #include "tradescreens/trade/GuiUpgradesEntry.h"
 
 #include "core/StringConvert.h"
-#include "gui/Button.h"
 #include "gui/GuiKinds.h"
-#include "gui/LifeBar.h"
-#include "gui/Text.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/LifeBar.h"
+#include "gui/widgets/Text.h"
 
 #include <algorithm>
 

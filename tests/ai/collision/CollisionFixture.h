@@ -15,7 +15,7 @@
 #include "ai/terrain/FakeGroundServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/EventSystem.h"
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 
 #include <gtest/gtest.h>
 

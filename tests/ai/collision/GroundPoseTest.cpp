@@ -2,7 +2,7 @@
 #include "ai/codes/AnimCodes.h"
 #include "engine/main/math/NiMath.h"
 #include "objects/Keywords.h"
-#include "platform/pathfinding/Path.h"
+#include "platform/pathfinding/search/Path.h"
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 

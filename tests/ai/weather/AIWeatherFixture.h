@@ -6,7 +6,7 @@
 #include "ai/AIFixture.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/events/EventSystem.h"
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 

@@ -1,9 +1,9 @@
 #include "AIWeatherFixture.h"
 
-#include "core/IniFile.h"
-#include "core/PathHelpers.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/files/IniFile.h"
+#include "core/files/PathHelpers.h"
+#include "core/xml/XMLDocument.h"
 #include "platform/win32/FileSystem.h"
 #include "support/TempFolder.h"
 

@@ -1,18 +1,18 @@
 #include "CollisionTestSupport.h"
 
-#include "engine/collision/CreateBoundingVolumeGeometry.h"
-#include "engine/collision/NiBoxBV.h"
-#include "engine/collision/NiCapsuleBV.h"
 #include "engine/collision/NiCollisionData.h"
-#include "engine/collision/NiHalfSpaceBV.h"
-#include "engine/collision/NiSphereBV.h"
-#include "engine/collision/NiUnionBV.h"
+#include "engine/collision/volumes/CreateBoundingVolumeGeometry.h"
+#include "engine/collision/volumes/NiBoxBV.h"
+#include "engine/collision/volumes/NiCapsuleBV.h"
+#include "engine/collision/volumes/NiHalfSpaceBV.h"
+#include "engine/collision/volumes/NiSphereBV.h"
+#include "engine/collision/volumes/NiUnionBV.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriStrips.h"
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/properties/NiWireframeProperty.h"
-#include "engine/main/scene/NiRayPickRecord.h"
-#include "engine/main/scene/NiRayPicker.h"
+#include "engine/main/scene/picking/NiRayPickRecord.h"
+#include "engine/main/scene/picking/NiRayPicker.h"
 
 #include <gtest/gtest.h>
 

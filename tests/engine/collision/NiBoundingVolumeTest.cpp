@@ -1,10 +1,10 @@
 #include "CollisionTestSupport.h"
 
-#include "engine/collision/NiBoxBV.h"
-#include "engine/collision/NiCapsuleBV.h"
-#include "engine/collision/NiHalfSpaceBV.h"
-#include "engine/collision/NiSphereBV.h"
-#include "engine/collision/NiUnionBV.h"
+#include "engine/collision/volumes/NiBoxBV.h"
+#include "engine/collision/volumes/NiCapsuleBV.h"
+#include "engine/collision/volumes/NiHalfSpaceBV.h"
+#include "engine/collision/volumes/NiSphereBV.h"
+#include "engine/collision/volumes/NiUnionBV.h"
 #include "engine/main/math/NiXform.h"
 
 #include <gtest/gtest.h>

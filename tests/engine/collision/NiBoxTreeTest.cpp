@@ -1,14 +1,14 @@
 #include "CollisionTestSupport.h"
 
-#include "engine/collision/NiBoxTreeLeaf.h"
 #include "engine/collision/NiCollisionData.h"
-#include "engine/collision/NiMovingTriangleContact.h"
 #include "engine/collision/NiSquaredDistance.h"
+#include "engine/collision/boxtree/NiBoxTreeLeaf.h"
+#include "engine/collision/contacts/NiMovingTriangleContact.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriStrips.h"
-#include "engine/main/scene/NiPickWalk.h"
-#include "engine/main/scene/NiRayPickRecord.h"
-#include "engine/main/scene/NiRayPicker.h"
+#include "engine/main/scene/picking/NiPickWalk.h"
+#include "engine/main/scene/picking/NiRayPickRecord.h"
+#include "engine/main/scene/picking/NiRayPicker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "CollisionTestSupport.h"
 
 #include "engine/collision/NiCollisionData.h"
-#include "engine/collision/NiSphereBV.h"
+#include "engine/collision/volumes/NiSphereBV.h"
 #include "engine/main/TestObjects.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/scene/NiNode.h"

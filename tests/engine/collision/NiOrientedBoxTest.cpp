@@ -1,8 +1,8 @@
 #include "CollisionTestSupport.h"
 
-#include "engine/collision/NiBisectionRootFinder.h"
 #include "engine/collision/NiOrientedBox.h"
 #include "engine/collision/NiSquaredDistance.h"
+#include "engine/collision/contacts/NiBisectionRootFinder.h"
 
 #include <gtest/gtest.h>
 

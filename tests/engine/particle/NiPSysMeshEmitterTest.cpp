@@ -2,8 +2,8 @@
 
 #include "engine/main/GeometryTestSupport.h"
 #include "engine/main/geometry/NiLines.h"
-#include "engine/main/geometry/NiSkinData.h"
-#include "engine/main/geometry/NiSkinInstance.h"
+#include "engine/main/geometry/skin/NiSkinData.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/particle/emitters/NiPSysMeshEmitter.h"
 

@@ -9,8 +9,8 @@
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/texture/NiSourceTexture.h"
-#include "engine/renderer/NiDX9BufferGroup.h"
-#include "engine/renderer/NiDX9GeometryBufferData.h"
+#include "engine/renderer/dx9/buffers/NiDX9BufferGroup.h"
+#include "engine/renderer/dx9/buffers/NiDX9GeometryBufferData.h"
 
 #include <functional>
 #include <memory>

@@ -4,8 +4,8 @@
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/properties/NiFogProperty.h"
 #include "engine/main/properties/NiPropertySet.h"
-#include "engine/main/scene/NiEffectStateSet.h"
-#include "engine/main/scene/NiTextureEffect.h"
+#include "engine/main/scene/lights/NiEffectStateSet.h"
+#include "engine/main/scene/lights/NiTextureEffect.h"
 #include "engine/renderer/NiD3DRenderStateSet.h"
 
 #include <gtest/gtest.h>

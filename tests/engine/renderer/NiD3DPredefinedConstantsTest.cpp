@@ -1,4 +1,4 @@
-#include "engine/renderer/NiD3DPredefinedConstants.h"
+#include "engine/renderer/shaderdesc/NiD3DPredefinedConstants.h"
 
 #include <gtest/gtest.h>
 

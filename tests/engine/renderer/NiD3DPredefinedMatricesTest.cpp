@@ -1,4 +1,4 @@
-#include "engine/renderer/NiD3DPredefinedMatrices.h"
+#include "engine/renderer/shaderdesc/NiD3DPredefinedMatrices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "engine/renderer/FakeDX9Renderer.h"
-#include "engine/renderer/NiD3DAsmPixelShader.h"
-#include "engine/renderer/NiD3DAsmVertexShader.h"
-#include "engine/renderer/NiD3DHLSLPixelShader.h"
-#include "engine/renderer/NiD3DHLSLVertexShader.h"
-#include "engine/renderer/NiProgramFactory.h"
+#include "engine/renderer/programs/NiD3DAsmPixelShader.h"
+#include "engine/renderer/programs/NiD3DAsmVertexShader.h"
+#include "engine/renderer/programs/NiD3DHLSLPixelShader.h"
+#include "engine/renderer/programs/NiD3DHLSLVertexShader.h"
+#include "engine/renderer/programs/NiProgramFactory.h"
 #include "platform/d3d9/RecordingShader9.h"
 #include "platform/d3d9/RecordingVertexDeclaration9.h"
-#include "platform/d3dx9/ShaderConstantTable.h"
+#include "platform/d3dx9/shaders/ShaderConstantTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/renderer/FakeDX9Renderer.h"
-#include "engine/renderer/NiD3DHLSLVertexShader.h"
 #include "engine/renderer/ProgramTestSupport.h"
 #include "engine/renderer/ShaderFactoryMessages.h"
-#include "platform/d3dx9/D3DX9Shader.h"
+#include "engine/renderer/programs/NiD3DHLSLVertexShader.h"
+#include "platform/d3dx9/shaders/D3DX9Shader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "engine/renderer/NiD3DProgramLoader.h"
+#include "engine/renderer/programs/NiD3DProgramLoader.h"
 #include "engine/renderer/FakeDX9Renderer.h"
-#include "engine/renderer/NiD3DHLSLPixelShader.h"
-#include "engine/renderer/NiD3DHLSLVertexShader.h"
-#include "engine/renderer/NiD3DShaderModule.h"
 #include "engine/renderer/ProgramTestSupport.h"
 #include "engine/renderer/ShaderFactoryMessages.h"
+#include "engine/renderer/programs/NiD3DHLSLPixelShader.h"
+#include "engine/renderer/programs/NiD3DHLSLVertexShader.h"
+#include "engine/renderer/shaderdesc/NiD3DShaderModule.h"
 #include "engine/system/NiStaticDataRegistry.h"
-#include "platform/d3dx9/D3DX9Shader.h"
+#include "platform/d3dx9/shaders/D3DX9Shader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "D3DShaderTestRenderer.h"
 #include "engine/renderer/NiD3DPackFunction.h"
-#include "engine/renderer/NiDX9VertexBufferManager.h"
+#include "engine/renderer/dx9/buffers/NiDX9VertexBufferManager.h"
 #include "engine/system/NiErrorReport.h"
 #include "platform/d3d9/RecordingBuffer9.h"
 

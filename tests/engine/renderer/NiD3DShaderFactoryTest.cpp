@@ -2,9 +2,9 @@
 #include "NiDX9TestShader.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/renderer/FakeDX9Renderer.h"
-#include "engine/renderer/NiD3DGlobalConstant.h"
 #include "engine/renderer/NiD3DShader.h"
 #include "engine/renderer/ShaderFactoryMessages.h"
+#include "engine/renderer/shaderdesc/NiD3DGlobalConstant.h"
 
 #include <gtest/gtest.h>
 

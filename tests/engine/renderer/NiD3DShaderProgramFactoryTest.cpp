@@ -1,7 +1,7 @@
-#include "engine/renderer/NiD3DShaderProgramFactory.h"
-#include "engine/renderer/NiD3DProgramLoader.h"
+#include "engine/renderer/programs/NiD3DShaderProgramFactory.h"
 #include "engine/renderer/ProgramTestSupport.h"
 #include "engine/renderer/ShaderFactoryMessages.h"
+#include "engine/renderer/programs/NiD3DProgramLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/geometry/NiTriStripsData.h"
-#include "engine/renderer/NiDX9BufferGroupManager.h"
-#include "engine/renderer/NiDX9DedicatedBufferGroup.h"
-#include "engine/renderer/NiDX9DynamicBufferGroup.h"
-#include "engine/renderer/NiDX9GeometryBufferData.h"
-#include "engine/renderer/NiDX9SharedBufferGroup.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
+#include "engine/renderer/dx9/buffers/NiDX9BufferGroupManager.h"
+#include "engine/renderer/dx9/buffers/NiDX9DedicatedBufferGroup.h"
+#include "engine/renderer/dx9/buffers/NiDX9DynamicBufferGroup.h"
+#include "engine/renderer/dx9/buffers/NiDX9GeometryBufferData.h"
+#include "engine/renderer/dx9/buffers/NiDX9SharedBufferGroup.h"
 #include "platform/d3d9/RecordingDevice9.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "engine/renderer/NiDX9DeviceLights.h"
+#include "engine/renderer/dx9/device/NiDX9DeviceLights.h"
 
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/properties/NiVertexColorProperty.h"
-#include "engine/main/scene/NiAmbientLight.h"
-#include "engine/main/scene/NiEffectStateSet.h"
-#include "engine/main/scene/NiSpotLight.h"
-#include "engine/renderer/NiDX9StateCache.h"
+#include "engine/main/scene/lights/NiAmbientLight.h"
+#include "engine/main/scene/lights/NiEffectStateSet.h"
+#include "engine/main/scene/lights/NiSpotLight.h"
+#include "engine/renderer/dx9/device/NiDX9StateCache.h"
 #include "platform/d3d9/RecordingDevice9.h"
 
 #include <gtest/gtest.h>

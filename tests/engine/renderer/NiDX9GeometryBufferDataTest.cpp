@@ -1,4 +1,4 @@
-#include "engine/renderer/NiDX9GeometryBufferData.h"
+#include "engine/renderer/dx9/buffers/NiDX9GeometryBufferData.h"
 #include "platform/d3d9/RecordingBuffer9.h"
 
 #include <gtest/gtest.h>

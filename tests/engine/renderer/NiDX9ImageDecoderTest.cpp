@@ -1,7 +1,7 @@
-#include "engine/renderer/NiDX9ImageDecoder.h"
+#include "engine/renderer/dx9/textures/NiDX9ImageDecoder.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "platform/d3d9/RecordingDevice9.h"
-#include "platform/d3dx9/D3DX9Tex.h"
+#include "platform/d3dx9/images/D3DX9Tex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/renderer/NiDX9IndexBufferManager.h"
+#include "engine/renderer/dx9/buffers/NiDX9IndexBufferManager.h"
 #include "platform/d3d9/RecordingBuffer9.h"
 #include "platform/d3d9/RecordingDevice9.h"
 

@@ -1,4 +1,4 @@
-#include "engine/renderer/NiDX9PixelFormat.h"
+#include "engine/renderer/dx9/device/NiDX9PixelFormat.h"
 
 #include <gtest/gtest.h>
 

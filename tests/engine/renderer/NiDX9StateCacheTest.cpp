@@ -1,4 +1,4 @@
-#include "engine/renderer/NiDX9StateCache.h"
+#include "engine/renderer/dx9/device/NiDX9StateCache.h"
 
 #include "engine/main/math/NiXform.h"
 #include "engine/main/properties/NiFogProperty.h"

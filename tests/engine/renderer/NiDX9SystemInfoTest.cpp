@@ -1,6 +1,6 @@
-#include "engine/renderer/NiDX9SystemInfo.h"
-#include "engine/renderer/NiDX9DisplayFormatList.h"
+#include "engine/renderer/dx9/device/NiDX9SystemInfo.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/dx9/device/NiDX9DisplayFormatList.h"
 #include "platform/d3d9/Direct3D9Module.h"
 #include "platform/d3d9/ScriptedDirect3D9.h"
 

@@ -8,9 +8,9 @@
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/properties/NiVertexColorProperty.h"
 #include "engine/renderer/NiD3DShaderInterface.h"
-#include "engine/renderer/NiDX9GeometryBufferData.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "engine/renderer/NiDX9TextureBinder.h"
+#include "engine/renderer/dx9/buffers/NiDX9GeometryBufferData.h"
+#include "engine/renderer/dx9/textures/NiDX9TextureBinder.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "engine/renderer/NiShaderDesc.h"
-#include "engine/renderer/NiBinaryShaderStream.h"
-#include "engine/renderer/NiShaderLibraryDesc.h"
+#include "engine/renderer/shaderdesc/NiShaderDesc.h"
+#include "engine/renderer/shaderdesc/NiBinaryShaderStream.h"
+#include "engine/renderer/shaderdesc/NiShaderLibraryDesc.h"
 #include "engine/system/NiMemoryByteStream.h"
 
 #include <gtest/gtest.h>

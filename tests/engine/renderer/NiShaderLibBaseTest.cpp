@@ -1,4 +1,4 @@
-#include "engine/renderer/NiShaderLibBase.h"
+#include "engine/renderer/shaderdesc/NiShaderLibBase.h"
 #include "engine/renderer/FakeDX9Renderer.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // with every text the factories report and every renderer diagnostic kept in
 // order. Both factories are gone again when the test ends.
 
-#include "engine/renderer/NiD3DShaderFactory.h"
-#include "engine/renderer/NiD3DShaderProgramFactory.h"
-#include "engine/renderer/NiDX9DebugOutput.h"
+#include "engine/renderer/dx9/device/NiDX9DebugOutput.h"
+#include "engine/renderer/programs/NiD3DShaderProgramFactory.h"
+#include "engine/renderer/shaderdesc/NiD3DShaderFactory.h"
 
 #include <string>
 #include <vector>

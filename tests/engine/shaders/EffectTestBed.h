@@ -5,10 +5,10 @@
 
 #include "engine/renderer/NiDX9RendererMachine.h"
 #include "engine/renderer/ShaderFactoryMessages.h"
-#include "engine/shaders/NiD3DXEffectFactory.h"
-#include "engine/shaders/NiD3DXEffectFile.h"
-#include "engine/shaders/NiD3DXEffectParameter.h"
-#include "engine/shaders/NiD3DXEffectStateManager.h"
+#include "engine/shaders/effects/NiD3DXEffectFactory.h"
+#include "engine/shaders/effects/NiD3DXEffectFile.h"
+#include "engine/shaders/effects/NiD3DXEffectParameter.h"
+#include "engine/shaders/effects/NiD3DXEffectStateManager.h"
 
 #include <cstring>
 #include <string>

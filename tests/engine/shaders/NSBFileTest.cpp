@@ -1,8 +1,8 @@
 #include "ShaderReportCapture.h"
 #include "engine/main/RecordedReports.h"
-#include "engine/renderer/NiBinaryShaderStream.h"
-#include "engine/shaders/NSBShader.h"
-#include "engine/shaders/NSFParser.h"
+#include "engine/renderer/shaderdesc/NiBinaryShaderStream.h"
+#include "engine/shaders/nsb/NSBShader.h"
+#include "engine/shaders/nsf/NSFParser.h"
 #include "engine/system/NiMemoryByteStream.h"
 #include "support/TempFolder.h"
 

@@ -1,10 +1,10 @@
 #include "ShaderReportCapture.h"
-#include "engine/shaders/NSBAttributeTable.h"
-#include "engine/shaders/NSBConstantMap.h"
-#include "engine/shaders/NSBPackingDef.h"
-#include "engine/shaders/NSBShader.h"
-#include "engine/shaders/NSBStateGroup.h"
-#include "engine/shaders/NSBUserDefinedDataSet.h"
+#include "engine/shaders/nsb/NSBAttributeTable.h"
+#include "engine/shaders/nsb/NSBConstantMap.h"
+#include "engine/shaders/nsb/NSBPackingDef.h"
+#include "engine/shaders/nsb/NSBShader.h"
+#include "engine/shaders/nsb/NSBStateGroup.h"
+#include "engine/shaders/nsb/NSBUserDefinedDataSet.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "engine/renderer/NiD3DRenderStateSet.h"
 #include "engine/renderer/NiD3DShaderConstantMap.h"
 #include "engine/renderer/ShaderFactoryMessages.h"
-#include "engine/shaders/NSBShader.h"
-#include "engine/shaders/NSFStateNames.h"
+#include "engine/shaders/nsb/NSBShader.h"
+#include "engine/shaders/nsf/NSFStateNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "engine/shaders/NSBShaderLib.h"
+#include "engine/shaders/nsb/NSBShaderLib.h"
 #include "engine/shaders/FindShaderFiles.h"
-#include "engine/shaders/NSBShaderLibEntry.h"
-#include "engine/shaders/NSBShaderLibModule.h"
-#include "engine/shaders/NSFParserLib.h"
+#include "engine/shaders/nsb/NSBShaderLibEntry.h"
+#include "engine/shaders/nsb/NSBShaderLibModule.h"
+#include "engine/shaders/nsf/NSFParserLib.h"
 
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/Utf.h"

@@ -1,7 +1,7 @@
-#include "engine/shaders/NSFParser.h"
+#include "engine/shaders/nsf/NSFParser.h"
 #include "ShaderReportCapture.h"
-#include "engine/shaders/NSBShader.h"
-#include "engine/shaders/NSFParserLib.h"
+#include "engine/shaders/nsb/NSBShader.h"
+#include "engine/shaders/nsf/NSFParserLib.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/shaders/NSFScanner.h"
+#include "engine/shaders/nsf/NSFScanner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/shaders/NSFStateNames.h"
-#include "engine/shaders/NSBStateConversion.h"
+#include "engine/shaders/nsf/NSFStateNames.h"
+#include "engine/shaders/nsb/NSBStateConversion.h"
 
 #include "platform/d3d9/D3D9States.h"
 

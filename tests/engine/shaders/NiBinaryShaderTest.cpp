@@ -3,12 +3,12 @@
 #include "engine/main/properties/NiAlphaProperty.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/renderer/D3DShaderTestRenderer.h"
-#include "engine/renderer/NiD3DProgramLoader.h"
 #include "engine/renderer/NiD3DShaderDeclaration.h"
 #include "engine/renderer/NiD3DTimeSyncController.h"
 #include "engine/renderer/ShaderFactoryMessages.h"
-#include "engine/shaders/NSBShader.h"
-#include "engine/shaders/NSFStateNames.h"
+#include "engine/renderer/programs/NiD3DProgramLoader.h"
+#include "engine/shaders/nsb/NSBShader.h"
+#include "engine/shaders/nsf/NSFStateNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "EffectTestBed.h"
-#include "engine/main/geometry/NiSkinData.h"
-#include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/geometry/skin/NiSkinData.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/renderer/D3DShaderTestRenderer.h"
-#include "engine/shaders/NSBAttributeTable.h"
-#include "engine/shaders/NiD3DXEffectParameterDesc.h"
+#include "engine/shaders/effects/NiD3DXEffectParameterDesc.h"
+#include "engine/shaders/nsb/NSBAttributeTable.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "EffectTestBed.h"
 #include "engine/main/RecordedReports.h"
-#include "engine/shaders/NiD3DXEffectShader.h"
-#include "engine/shaders/NiD3DXEffectShaderLibEntry.h"
-#include "platform/d3dx9/D3DXBaseEffectOver.h"
+#include "engine/shaders/effects/NiD3DXEffectShader.h"
+#include "engine/shaders/effects/NiD3DXEffectShaderLibEntry.h"
+#include "platform/d3dx9/effects/D3DXBaseEffectOver.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

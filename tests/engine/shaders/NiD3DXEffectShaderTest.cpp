@@ -1,11 +1,11 @@
-#include "engine/shaders/NiD3DXEffectShader.h"
+#include "engine/shaders/effects/NiD3DXEffectShader.h"
 #include "EffectTestBed.h"
 #include "engine/main/extradata/NiFloatExtraData.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/object/NiTimeController.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/renderer/D3DShaderTestRenderer.h"
-#include "engine/shaders/NiD3DXEffectTechnique.h"
+#include "engine/shaders/effects/NiD3DXEffectTechnique.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "EffectTestBed.h"
-#include "engine/renderer/NiDX9StateCache.h"
+#include "engine/renderer/dx9/device/NiDX9StateCache.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // entry's key, the 16 floats it would read (or the entry's own data when none
 // were given) and the register hint.
 
-#include "engine/renderer/NiD3DProgramBase.h"
+#include "engine/renderer/programs/NiD3DProgramBase.h"
 
 #include <cstring>
 #include <string>

@@ -11,7 +11,7 @@
 #include "engine/main/scene/NiBillboardNode.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/renderer/NiDX9TestShader.h"
-#include "engine/renderer/NiShaderAttributeDesc.h"
+#include "engine/renderer/shaderdesc/NiShaderAttributeDesc.h"
 #include "graphicobjects/CastFolder.h"
 #include "graphicobjects/GraphicObjectNIF.h"
 

@@ -8,7 +8,7 @@
 #include "engine/main/scene/NiCamera.h"
 #include "engine/renderer/NiD3DShaderInterface.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
-#include "graphicobjects/TextureUtilities.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphics/effects/PostProcessingService.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "support/EffectShaderNames.h"

@@ -4,7 +4,7 @@
 // texture coordinates of the projection, clamped beyond the projected square.
 #include "graphics/focus/LayerGeometry.h"
 
-#include "core/ThreadManager.h"
+#include "core/threads/ThreadManager.h"
 #include "engine/main/geometry/NiTriShapeDynamicData.h"
 #include "engine/main/geometry/NiTriStrips.h"
 #include "engine/main/image/NiPixelData.h"

@@ -1,6 +1,6 @@
 #include "graphics/gui/CursorGraphic.h"
 
-#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/data/GraphicData.h"
 #include "graphics/gui/CursorSystemImpl.h"
 #include "support/CapturedLog.h"
 #include "support/NullRenderer.h"

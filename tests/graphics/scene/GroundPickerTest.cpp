@@ -1,7 +1,7 @@
 #include "graphics/scene/GroundPicker.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/main/scene/NiPickWalk.h"
+#include "engine/main/scene/picking/NiPickWalk.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "graphics/screenshot/ScreenshotWriter.h"
 #include "app/FrameServices.h"
 #include "app/WorkingFolder.h"
-#include "core/UserFolders.h"
+#include "core/files/UserFolders.h"
 #include "graphics/screenshot/ScreenshotCapture.h"
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/win32/DateTimeFormat.h"

@@ -1,8 +1,8 @@
 #include "graphics/shaders/CShaderSystem.h"
 #include "engine/renderer/FakeDX9Renderer.h"
 #include "engine/renderer/NiD3DShaderInterface.h"
-#include "engine/renderer/NiShaderLibBase.h"
 #include "engine/renderer/ShaderFactoryMessages.h"
+#include "engine/renderer/shaderdesc/NiShaderLibBase.h"
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 

@@ -1,7 +1,7 @@
 #include "graphics/GraphicSceneFixture.h"
 
 #include "graphicobjects/GraphicObjectNIF.h"
-#include "graphicobjects/IndicationSystem.h"
+#include "graphicobjects/indication/IndicationSystem.h"
 #include "graphics/scene/LightSystem.h"
 #include "platform/d3d9/D3D9CallLog.h"
 #include "platform/d3d9/D3D9Perf.h"

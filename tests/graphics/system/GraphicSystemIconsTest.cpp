@@ -1,6 +1,6 @@
 #include "graphics/system/GraphicSystemImpl.h"
 
-#include "graphicobjects/SpriteRepository.h"
+#include "graphicobjects/sprites/SpriteRepository.h"
 #include "graphics/GraphicSystemFixture.h"
 #include "objects/GameObjectManager.h"
 #include "support/FixtureRecords.h"

@@ -4,10 +4,10 @@
 
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/texture/NiSourceTexture.h"
-#include "engine/renderer/NiShaderAttributeDesc.h"
+#include "engine/renderer/shaderdesc/NiShaderAttributeDesc.h"
 #include "graphicobjects/CastFolder.h"
-#include "graphicobjects/GraphicData.h"
 #include "graphicobjects/GraphicObjectNIF.h"
+#include "graphicobjects/data/GraphicData.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "graphics/MirrorTestScene.h"
 
-#include "core/ThreadManager.h"
+#include "core/threads/ThreadManager.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
 #include "graphics/device/DeviceCaps.h"

@@ -1,6 +1,6 @@
 #include "platform/d3d9/GLDeviceFixture.h"
-#include "platform/d3dx9/D3DX9Effect.h"
-#include "platform/d3dx9/D3DX9Shader.h"
+#include "platform/d3dx9/effects/D3DX9Effect.h"
+#include "platform/d3dx9/shaders/D3DX9Shader.h"
 
 #include <cstring>
 #include <string>

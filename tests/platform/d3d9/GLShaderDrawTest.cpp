@@ -1,6 +1,6 @@
 #include "platform/d3d9/GLDeviceFixture.h"
 #include "platform/d3d9/shader/ShaderOpcodeTable.h"
-#include "platform/d3dx9/D3DX9Shader.h"
+#include "platform/d3dx9/shaders/D3DX9Shader.h"
 #include "support/ShaderPairs.h"
 
 #include <algorithm>

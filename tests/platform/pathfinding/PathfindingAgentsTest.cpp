@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "PathfindingTestSupport.h"
-#include "platform/pathfinding/Mesh.h"
 #include "platform/pathfinding/PathEngine.h"
 #include "platform/pathfinding/PathEngineModule.h"
+#include "platform/pathfinding/mesh/Mesh.h"
 
 namespace pathfinding::test {
 namespace {

@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/pathfinding/FociEllipse.h"
-#include "platform/pathfinding/ObstacleField.h"
+#include "platform/pathfinding/search/FociEllipse.h"
+#include "platform/pathfinding/search/ObstacleField.h"
 
 namespace pathfinding {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/animation/controllers/NiBoneLODController.h"
 
 #include "engine/main/geometry/NiGeometry.h"
-#include "engine/main/geometry/NiSkinInstance.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"

@@ -5,7 +5,7 @@
 // for that level. Level 0 is the finest; -1 means none. A process-wide
 // override, when not -1, forces its level on every controller.
 
-#include "engine/main/geometry/NiSkinInstance.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/object/NiTimeController.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "engine/main/geometry/NiGeometry.h"
 
-#include "engine/main/geometry/NiSkinInstance.h"
-#include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
+#include "engine/main/geometry/skin/NiSkinPartition.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiTimeController.h"
 #include "engine/main/render/NiRenderer.h"

@@ -5,7 +5,7 @@
 #include "engine/main/geometry/NiGeometryData.h"
 #include "engine/main/render/NiShader.h"
 #include "engine/main/scene/NiAVObject.h"
-#include "engine/main/scene/NiEffectStateSet.h"
+#include "engine/main/scene/lights/NiEffectStateSet.h"
 
 class NiSkinInstance;
 

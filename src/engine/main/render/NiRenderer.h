@@ -9,7 +9,7 @@
 #include "engine/main/object/NiObject.h"
 #include "engine/main/properties/NiPropertySet.h"
 #include "engine/main/render/NiAccumulator.h"
-#include "engine/main/scene/NiEffectStateSet.h"
+#include "engine/main/scene/lights/NiEffectStateSet.h"
 #include "engine/system/NiEngineLock.h"
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "engine/main/object/NiTimeController.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/scene/NiCamera.h"
-#include "engine/main/scene/NiEffectStateSet.h"
 #include "engine/main/scene/NiNode.h"
+#include "engine/main/scene/lights/NiEffectStateSet.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <cstring>

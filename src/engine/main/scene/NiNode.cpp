@@ -3,7 +3,7 @@
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/scene/NiCamera.h"
-#include "engine/main/scene/NiDynamicEffect.h"
+#include "engine/main/scene/lights/NiDynamicEffect.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <algorithm>

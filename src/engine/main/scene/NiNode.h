@@ -6,7 +6,7 @@
 #include "engine/main/object/NiObjArrayTpl.h"
 #include "engine/main/object/NiPtrListTpl.h"
 #include "engine/main/scene/NiAVObject.h"
-#include "engine/main/scene/NiEffectStateSet.h"
+#include "engine/main/scene/lights/NiEffectStateSet.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "engine/particle/emitters/NiPSysMeshEmitter.h"
 
 #include "engine/main/geometry/NiLines.h"
-#include "engine/main/geometry/NiSkinData.h"
-#include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiTriBasedGeom.h"
 #include "engine/main/geometry/NiTriBasedGeomData.h"
+#include "engine/main/geometry/skin/NiSkinData.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/particle/NiPSysRandom.h"

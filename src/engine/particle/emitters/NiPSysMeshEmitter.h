@@ -6,7 +6,7 @@
 // normal, a random direction or a fixed axis.
 
 #include "engine/main/geometry/NiGeometry.h"
-#include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/geometry/skin/NiSkinPartition.h"
 #include "engine/particle/emitters/NiPSysEmitter.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "engine/particle/modifiers/NiPSysMeshUpdateModifier.h"
 
-#include "engine/main/geometry/NiParticleMeshesData.h"
+#include "engine/main/geometry/particles/NiParticleMeshesData.h"
 #include "engine/main/math/MathHelpers.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiTimeController.h"

@@ -5,7 +5,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "environment/CLensFlareImpl.h"
 #include "environment/EnvironmentScenery.h"
-#include "environment/WaterSurface.h"
+#include "environment/water/WaterSurface.h"
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/batch/BatchSwitches.h"
 #include "graphics/effects/PostProcessing.h"

@@ -1,7 +1,7 @@
 #include "graphics/system/passes/AlphaScenePass.h"
 
 #include "graphicobjects/GraphicObject.h"
-#include "graphicobjects/ShaderVariantTable.h"
+#include "graphicobjects/data/ShaderVariantTable.h"
 #include "graphics/batch/BatchRendererLink.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "graphics/system/GraphicSystemImpl.h"

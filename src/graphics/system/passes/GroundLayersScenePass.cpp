@@ -2,7 +2,7 @@
 
 #include "engine/main/scene/NiNode.h"
 #include "graphicobjects/GraphicObject.h"
-#include "graphicobjects/IndicationSystem.h"
+#include "graphicobjects/indication/IndicationSystem.h"
 #include "graphics/focus/FocusSystemLink.h"
 #include "graphics/system/GraphicSystemImpl.h"
 

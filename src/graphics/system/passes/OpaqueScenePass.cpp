@@ -2,7 +2,7 @@
 
 #include "engine/main/math/NiColorA.h"
 #include "graphicobjects/GraphicObject.h"
-#include "graphicobjects/ShaderVariantTable.h"
+#include "graphicobjects/data/ShaderVariantTable.h"
 #include "graphics/batch/BatchRendererLink.h"
 #include "graphics/scene/ExteriorAreaLink.h"
 #include "graphics/scene/GroundViewerLink.h"

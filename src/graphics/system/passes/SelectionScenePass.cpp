@@ -1,6 +1,6 @@
 #include "graphics/system/passes/SelectionScenePass.h"
 
-#include "graphicobjects/BillboardSystem.h"
+#include "graphicobjects/sprites/BillboardSystem.h"
 #include "graphics/focus/FocusSystemLink.h"
 #include "graphics/scene/DeepSeaEffectLink.h"
 #include "graphics/scene/WeatherLink.h"

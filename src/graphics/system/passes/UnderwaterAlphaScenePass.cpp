@@ -1,7 +1,7 @@
 #include "graphics/system/passes/UnderwaterAlphaScenePass.h"
 
 #include "engine/main/render/NiRenderer.h"
-#include "graphicobjects/BillboardSystem.h"
+#include "graphicobjects/sprites/BillboardSystem.h"
 #include "graphics/effects/PostProcessingLink.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"

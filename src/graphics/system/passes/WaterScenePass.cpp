@@ -1,6 +1,6 @@
 #include "graphics/system/passes/WaterScenePass.h"
 
-#include "graphicobjects/BillboardSystem.h"
+#include "graphicobjects/sprites/BillboardSystem.h"
 #include "graphics/scene/EnvironmentWaterLink.h"
 #include "graphics/scene/PlantSystemLink.h"
 #include "graphics/system/GraphicSettings.h"

@@ -1,6 +1,6 @@
 #include "online/messages/client/ClientCreateLocation.h"
 
-#include "core/FolderRelations.h"
+#include "core/files/FolderRelations.h"
 #include "online/messages/MessageFields.h"
 #include "online/transport/NetStream.h"
 

@@ -2,7 +2,7 @@
 
 #include "actors/ObjectActionQueries.h"
 #include "ai/codes/AnimCodes.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"

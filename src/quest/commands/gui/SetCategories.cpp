@@ -1,6 +1,6 @@
 #include "quest/commands/gui/SetCategories.h"
 
-#include "core/XMLStringList.h"
+#include "core/xml/XMLStringList.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestMissionLink.h"
 #include "quest/QuestScreensLink.h"

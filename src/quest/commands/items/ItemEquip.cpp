@@ -1,7 +1,7 @@
 #include "quest/commands/items/ItemEquip.h"
 
 #include "ai/services/InventoryLink.h"
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 #include "objects/GameObjectManager.h"
 #include "quest/QuestCodes.h"
 #include "quest/commands/ActiveAvatar.h"

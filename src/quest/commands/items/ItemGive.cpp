@@ -1,7 +1,7 @@
 #include "quest/commands/items/ItemGive.h"
 
 #include "ai/services/InventoryLink.h"
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestCodes.h"

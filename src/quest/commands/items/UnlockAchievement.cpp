@@ -2,7 +2,7 @@
 
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
-#include "core/DataImpl.h"
+#include "core/records/DataImpl.h"
 #include "objects/DataRef.h"
 #include "quest/QuestCodes.h"
 

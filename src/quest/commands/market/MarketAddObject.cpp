@@ -1,6 +1,6 @@
 #include "quest/commands/market/MarketAddObject.h"
 
-#include "economy/MarketplaceController.h"
+#include "economy/market/MarketplaceController.h"
 #include "objects/Keywords.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestSourceLog.h"

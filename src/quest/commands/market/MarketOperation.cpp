@@ -1,6 +1,6 @@
 #include "quest/commands/market/MarketOperation.h"
 
-#include "economy/MarketplaceController.h"
+#include "economy/market/MarketplaceController.h"
 #include "quest/QuestCodes.h"
 
 MarketOperation::MarketOperation() : AppObjectCommand(COMMAND_MARKETOPERATION) {}

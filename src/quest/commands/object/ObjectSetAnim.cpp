@@ -3,7 +3,7 @@
 #include "actors/ActorQueries.h"
 #include "actors/TargetHelpers.h"
 #include "ai/codes/AnimCodes.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"

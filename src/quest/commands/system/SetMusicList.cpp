@@ -3,7 +3,7 @@
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/ParkServices.h"
 #include "core/StringConvert.h"
-#include "core/XMLStringList.h"
+#include "core/xml/XMLStringList.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestSourceLog.h"
 #include "quest/RequiredLink.h"

@@ -1,7 +1,7 @@
 #include "quest/commands/system/SystemWeatherSim.h"
 
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestSourceLog.h"
 #include "quest/WideTag.h"

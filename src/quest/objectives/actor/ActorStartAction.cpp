@@ -2,7 +2,7 @@
 
 #include "ai/codes/AnimCodes.h"
 #include "ai/services/ObjectiveEvent.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

@@ -2,7 +2,7 @@
 
 #include "ai/codes/NeedCodes.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "objects/HashKeyCache.h"
 #include "quest/ObjectiveText.h"
 #include "quest/QuestSourceLog.h"

@@ -3,7 +3,7 @@
 #include "ai/codes/NeedCodes.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
+#include "core/xml/XMLDocument.h"
 #include "quest/ObjectiveText.h"
 #include "quest/QuestSourceLog.h"
 

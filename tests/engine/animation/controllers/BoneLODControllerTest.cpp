@@ -1,9 +1,9 @@
 #include "engine/animation/AnimationTestSupport.h"
 
 #include "engine/animation/controllers/NiBoneLODController.h"
-#include "engine/main/geometry/NiSkinData.h"
-#include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/geometry/skin/NiSkinData.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/scene/NiNode.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "engine/animation/AnimationTestSupport.h"
 
-#include "engine/animation/controllers/NiColorExtraDataController.h"
-#include "engine/animation/controllers/NiFloatExtraDataController.h"
-#include "engine/animation/controllers/NiFloatsExtraDataController.h"
+#include "engine/animation/controllers/extradata/NiColorExtraDataController.h"
+#include "engine/animation/controllers/extradata/NiFloatExtraDataController.h"
+#include "engine/animation/controllers/extradata/NiFloatsExtraDataController.h"
 #include "engine/main/extradata/NiFloatsExtraData.h"
 #include "engine/main/scene/NiNode.h"
 

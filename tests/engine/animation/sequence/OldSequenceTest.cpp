@@ -4,7 +4,7 @@
 #include "engine/animation/NiSequence.h"
 #include "engine/animation/NiSequenceStreamHelper.h"
 #include "engine/animation/controllers/NiTransformController.h"
-#include "engine/animation/controllers/NiVisController.h"
+#include "engine/animation/controllers/properties/NiVisController.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
 #include "engine/main/extradata/NiStringExtraData.h"
 

@@ -1,6 +1,6 @@
 #include "engine/main/GeometryTestSupport.h"
 
-#include "engine/main/geometry/NiSkinInstance.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/math/NiMath.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/NiNode.h"

@@ -1,8 +1,8 @@
 #include "engine/main/GeometryTestSupport.h"
 
-#include "engine/main/geometry/NiParticleMeshes.h"
-#include "engine/main/scene/NiPointLight.h"
-#include "engine/main/scene/NiTextureEffect.h"
+#include "engine/main/geometry/particles/NiParticleMeshes.h"
+#include "engine/main/scene/lights/NiPointLight.h"
+#include "engine/main/scene/lights/NiTextureEffect.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <gtest/gtest.h>

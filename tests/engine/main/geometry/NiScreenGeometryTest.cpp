@@ -1,7 +1,7 @@
 #include "engine/main/GeometryTestSupport.h"
 
-#include "engine/main/geometry/NiScreenGeometry.h"
-#include "engine/main/geometry/NiScreenPolygon.h"
+#include "engine/main/geometry/screen/NiScreenGeometry.h"
+#include "engine/main/geometry/screen/NiScreenPolygon.h"
 #include "engine/main/properties/NiAlphaProperty.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/stream/NiSceneStream.h"

@@ -1,6 +1,6 @@
 #include "engine/main/GeometryTestSupport.h"
 
-#include "engine/main/geometry/NiSkinInstance.h"
+#include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"

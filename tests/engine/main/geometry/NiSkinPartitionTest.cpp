@@ -1,7 +1,7 @@
 #include "engine/main/GeometryTestSupport.h"
 
-#include "engine/main/geometry/NiSkinData.h"
-#include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/geometry/skin/NiSkinData.h"
+#include "engine/main/geometry/skin/NiSkinPartition.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/main/scene/CollectGeometryLeaves.h"
+#include "engine/main/scene/picking/CollectGeometryLeaves.h"
 #include "engine/main/GeometryTestSupport.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/scene/NiNode.h"

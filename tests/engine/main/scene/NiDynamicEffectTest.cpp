@@ -1,11 +1,11 @@
 #include "engine/main/SceneTestSupport.h"
-#include "engine/main/scene/NiAmbientLight.h"
-#include "engine/main/scene/NiDirectionalLight.h"
-#include "engine/main/scene/NiEffectStateSet.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/main/scene/NiPointLight.h"
-#include "engine/main/scene/NiSpotLight.h"
-#include "engine/main/scene/NiTextureEffect.h"
+#include "engine/main/scene/lights/NiAmbientLight.h"
+#include "engine/main/scene/lights/NiDirectionalLight.h"
+#include "engine/main/scene/lights/NiEffectStateSet.h"
+#include "engine/main/scene/lights/NiPointLight.h"
+#include "engine/main/scene/lights/NiSpotLight.h"
+#include "engine/main/scene/lights/NiTextureEffect.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <gtest/gtest.h>

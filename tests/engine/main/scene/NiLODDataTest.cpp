@@ -1,8 +1,8 @@
 #include "engine/main/SceneTestSupport.h"
 #include "engine/main/scene/NiCamera.h"
-#include "engine/main/scene/NiLODNode.h"
-#include "engine/main/scene/NiRangeLODData.h"
-#include "engine/main/scene/NiScreenLODData.h"
+#include "engine/main/scene/lod/NiLODNode.h"
+#include "engine/main/scene/lod/NiRangeLODData.h"
+#include "engine/main/scene/lod/NiScreenLODData.h"
 
 #include <gtest/gtest.h>
 

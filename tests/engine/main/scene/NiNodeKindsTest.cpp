@@ -4,10 +4,10 @@
 #include "engine/main/scene/NiBSPNode.h"
 #include "engine/main/scene/NiBillboardNode.h"
 #include "engine/main/scene/NiCamera.h"
-#include "engine/main/scene/NiLODNode.h"
-#include "engine/main/scene/NiRangeLODData.h"
 #include "engine/main/scene/NiSortAdjustNode.h"
 #include "engine/main/scene/NiSwitchNode.h"
+#include "engine/main/scene/lod/NiLODNode.h"
+#include "engine/main/scene/lod/NiRangeLODData.h"
 
 #include <gtest/gtest.h>
 

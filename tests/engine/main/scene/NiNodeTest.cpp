@@ -1,7 +1,7 @@
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/SceneTestSupport.h"
 #include "engine/main/scene/NiCamera.h"
-#include "engine/main/scene/NiPointLight.h"
+#include "engine/main/scene/lights/NiPointLight.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "engine/main/scene/NiRayPicker.h"
+#include "engine/main/scene/picking/NiRayPicker.h"
 #include "engine/main/SceneTestSupport.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/main/scene/NiPickWalk.h"
 #include "engine/main/scene/NiSwitchNode.h"
+#include "engine/main/scene/picking/NiPickWalk.h"
 
 #include <gtest/gtest.h>
 

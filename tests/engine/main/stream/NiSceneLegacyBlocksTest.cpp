@@ -1,10 +1,10 @@
 // Scene-graph blocks in the forms of older file versions, built byte by byte.
 #include "engine/main/SceneTestSupport.h"
 #include "engine/main/TestObjects.h"
-#include "engine/main/scene/NiAmbientLight.h"
 #include "engine/main/scene/NiBillboardNode.h"
-#include "engine/main/scene/NiLODNode.h"
-#include "engine/main/scene/NiRangeLODData.h"
+#include "engine/main/scene/lights/NiAmbientLight.h"
+#include "engine/main/scene/lod/NiLODNode.h"
+#include "engine/main/scene/lod/NiRangeLODData.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <gtest/gtest.h>

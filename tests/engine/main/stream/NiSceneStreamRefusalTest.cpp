@@ -1,7 +1,7 @@
 #include "engine/main/RecordedReports.h"
 #include "engine/main/TestObjects.h"
-#include "engine/main/geometry/NiParticleMeshes.h"
-#include "engine/main/geometry/NiParticleMeshesData.h"
+#include "engine/main/geometry/particles/NiParticleMeshes.h"
+#include "engine/main/geometry/particles/NiParticleMeshesData.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,0 @@
-#include "core/MemAlloc.h"
-
-#include "core/CustomHeap.h"
-
-MemAlloc::MemAlloc() : m_heap(std::make_unique<CustomHeap>()) {}
-
-MemAlloc::~MemAlloc() = default;

@@ -1,3 +1,0 @@
-#include "core/RecordObject.h"
-
-RecordObject::~RecordObject() = default;

@@ -1,4 +1,0 @@
-#include "core/XMLTypes.h"
-
-const char* const XMLTypeNames[kXMLTypeCount] = {
-    "", "", "l", "s", "c", "f", "d", "st", "wst", "b", "ul", "us", "uc", "i", "ui", "ll", "ull"};

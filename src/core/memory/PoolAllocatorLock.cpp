@@ -1,0 +1,7 @@
+#include "core/memory/PoolAllocatorLock.h"
+
+PoolAllocatorLock& PoolAllocatorLock::Instance()
+{
+    static PoolAllocatorLock* lock = new PoolAllocatorLock;
+    return *lock;
+}

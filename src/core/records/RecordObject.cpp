@@ -1,0 +1,3 @@
+#include "core/records/RecordObject.h"
+
+RecordObject::~RecordObject() = default;

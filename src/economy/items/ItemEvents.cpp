@@ -1,0 +1,23 @@
+#include "economy/items/ItemEvents.h"
+
+#include "ai/services/ObjectiveEvent.h"
+#include "ai/services/ParkServices.h"
+#include "ai/services/QuestSystemLink.h"
+#include "economy/MissingLink.h"
+#include "objects/GameObject.h"
+
+void NotifyItemEvent(int32_t typeCode, const GameObject& item, int32_t amount)
+{
+    QuestSystemLink* quests = PARKSERVICES().quests;
+    if (!quests)
+    {
+        ReportMissingLink("QUESTSYSTEM");
+        return;
+    }
+    ObjectiveEvent event;
+    event.typeCode = typeCode;
+    event.recordName = item.recordName;
+    event.folderName = item.folderName;
+    event.amount = amount;
+    quests->NotifyObjective(event);
+}

@@ -1,4 +1,0 @@
-#include "engine/animation/controllers/NiColorExtraDataController.h"
-
-NI_IMPLEMENT_CLASS(NiColorExtraDataController, NiExtraDataController);
-NI_IMPLEMENT_STREAM_CREATE(NiColorExtraDataController)

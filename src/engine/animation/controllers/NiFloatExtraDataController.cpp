@@ -1,4 +1,0 @@
-#include "engine/animation/controllers/NiFloatExtraDataController.h"
-
-NI_IMPLEMENT_CLASS(NiFloatExtraDataController, NiExtraDataController);
-NI_IMPLEMENT_STREAM_CREATE(NiFloatExtraDataController)

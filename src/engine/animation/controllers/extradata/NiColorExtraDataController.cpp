@@ -1,0 +1,4 @@
+#include "engine/animation/controllers/extradata/NiColorExtraDataController.h"
+
+NI_IMPLEMENT_CLASS(NiColorExtraDataController, NiExtraDataController);
+NI_IMPLEMENT_STREAM_CREATE(NiColorExtraDataController)

@@ -1,0 +1,4 @@
+#include "engine/animation/controllers/extradata/NiFloatExtraDataController.h"
+
+NI_IMPLEMENT_CLASS(NiFloatExtraDataController, NiExtraDataController);
+NI_IMPLEMENT_STREAM_CREATE(NiFloatExtraDataController)

@@ -1,0 +1,44 @@
+#pragma once
+// Animates one element of the float array of a named NiFloatsExtraData of
+// its target; an index outside the array changes nothing.
+
+#include "engine/animation/blend/NiBlendFloatInterpolator.h"
+#include "engine/animation/controllers/NiValueInterpController.h"
+#include "engine/animation/controllers/extradata/NiExtraDataController.h"
+#include "engine/animation/interp/NiFloatInterpolator.h"
+
+#include <string>
+
+class NiFloatsExtraDataController
+    : public NiValueInterpController<NiFloatsExtraDataController, float, NiFloatInterpolator,
+                                     NiBlendFloatInterpolator,
+                                     &NiInterpolator::IsFloatValueSupported, NiExtraDataController>
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    NiFloatsExtraDataController() = default;
+
+    int32_t GetFloatsExtraDataIndex() const { return m_iFloatsExtraDataIndex; }
+    void SetFloatsExtraDataIndex(int32_t index);
+
+    // 0 without the extra data or for an index outside it.
+    void ReadTargetValue(float& value) const;
+    void Update(float time) override;
+    // "name[index]"; null without a name.
+    const char* GetControllerID() override;
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void LoadBinary(NiSceneStream& stream) override;
+    void LinkObjects(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+private:
+    int32_t m_iFloatsExtraDataIndex = -1;
+    std::string m_kID;
+};
+
+using NiFloatsExtraDataControllerPtr = NiRefPtr<NiFloatsExtraDataController>;

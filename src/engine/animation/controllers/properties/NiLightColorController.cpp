@@ -1,0 +1,69 @@
+#include "engine/animation/controllers/properties/NiLightColorController.h"
+
+#include "engine/animation/controllers/NiControllerFields.h"
+#include "engine/animation/data/NiPosData.h"
+#include "engine/animation/interp/NiPoint3Interpolator.h"
+#include "engine/main/scene/lights/NiLight.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
+
+#include <algorithm>
+
+NI_IMPLEMENT_CLASS(NiLightColorController, NiPoint3InterpController);
+NI_IMPLEMENT_STREAM_CREATE(NiLightColorController)
+
+namespace {
+// The renderer counts a colour change of a light as three revisions.
+constexpr int LightColorRevisions = 3;
+} // namespace
+
+constexpr auto NiLightColorController::Fields()
+{
+    using Self = NiLightColorController;
+    return std::tuple{
+        NiControllerFlagsField(&Self::m_usLightFlags, 0x3F),
+        NiOldKeyDataField<NiPosData, NiPoint3Interpolator>(&Self::m_spInterpolator),
+    };
+}
+
+template class NiFieldObject<NiLightColorController, NiPoint3InterpController>;
+
+void NiLightColorController::Update(float time)
+{
+    NiPoint3 value;
+    auto* light = NiDynamicCast<NiLight>(m_pkTarget);
+    if (!GetUpdateValue(time, value) || !light)
+    {
+        return;
+    }
+    const NiColor color(std::clamp(value.x, 0.0f, 1.0f), std::clamp(value.y, 0.0f, 1.0f),
+                        std::clamp(value.z, 0.0f, 1.0f));
+    const NiColor black(0, 0, 0);
+    light->SetAmbientColor(GetAmbient() ? color : black);
+    light->SetDiffuseColor(GetAmbient() ? black : color);
+    light->SetSpecularColor(GetAmbient() ? black : color);
+    for (int i = 0; i < LightColorRevisions; ++i)
+    {
+        light->IncrementRevisionID();
+    }
+}
+
+bool NiLightColorController::InterpTargetIsCorrectType(NiObjectNET* target) const
+{
+    return NiDynamicCast<NiLight>(target) != nullptr;
+}
+
+void NiLightColorController::GetTargetPoint3Value(NiPoint3& value) const
+{
+    value = NiPoint3(0, 0, 0);
+    if (const auto* light = NiDynamicCast<NiLight>(m_pkTarget))
+    {
+        const NiColor& color = GetAmbient() ? light->GetAmbientColor() : light->GetDiffuseColor();
+        value = NiPoint3(color.r, color.g, color.b);
+    }
+}
+
+bool NiLightColorController::IsEqual(const NiObject* other) const
+{
+    const auto* typed = NiDynamicCast<NiLightColorController>(const_cast<NiObject*>(other));
+    return FieldObject::IsEqual(other) && typed && GetAmbient() == typed->GetAmbient();
+}

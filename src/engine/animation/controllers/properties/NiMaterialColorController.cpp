@@ -1,0 +1,98 @@
+#include "engine/animation/controllers/properties/NiMaterialColorController.h"
+
+#include "engine/animation/controllers/NiControllerFields.h"
+#include "engine/animation/data/NiPosData.h"
+#include "engine/animation/interp/NiPoint3Interpolator.h"
+#include "engine/main/properties/NiMaterialProperty.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
+
+#include <algorithm>
+
+NI_IMPLEMENT_CLASS(NiMaterialColorController, NiPoint3InterpController);
+NI_IMPLEMENT_STREAM_CREATE(NiMaterialColorController)
+
+namespace {
+constexpr uint16_t MaterialColorSelectMask = 0x7;
+constexpr const char* MaterialColorIDs[] = {"AMB", "DIFF", "SPEC", "SELF_ILLUM"};
+
+NiColor ClampedColor(const NiPoint3& value)
+{
+    return NiColor(std::clamp(value.x, 0.0f, 1.0f), std::clamp(value.y, 0.0f, 1.0f),
+                   std::clamp(value.z, 0.0f, 1.0f));
+}
+} // namespace
+
+constexpr auto NiMaterialColorController::Fields()
+{
+    using Self = NiMaterialColorController;
+    return std::tuple{
+        NiControllerFlagsField(&Self::m_usTargetColor, 0xFF),
+        NiOldKeyDataField<NiPosData, NiPoint3Interpolator>(&Self::m_spInterpolator),
+    };
+}
+
+template class NiFieldObject<NiMaterialColorController, NiPoint3InterpController>;
+
+NiMaterialProperty* NiMaterialColorController::GetMaterial() const
+{
+    return NiDynamicCast<NiMaterialProperty>(m_pkTarget);
+}
+
+void NiMaterialColorController::Update(float time)
+{
+    NiPoint3 value;
+    NiMaterialProperty* material = GetMaterial();
+    if (!GetUpdateValue(time, value) || !material || (m_usTargetColor & NoColorBit))
+    {
+        return;
+    }
+    const NiColor color = ClampedColor(value);
+    switch (m_usTargetColor & MaterialColorSelectMask)
+    {
+    case AMB:
+        material->SetAmbientColor(color);
+        break;
+    case DIFF:
+        material->SetDiffuseColor(color);
+        break;
+    case SPEC:
+        material->SetSpecularColor(color);
+        break;
+    default:
+        material->SetEmittance(color);
+        break;
+    }
+    material->SetRevisionID(material->GetRevisionID() + 1);
+}
+
+bool NiMaterialColorController::InterpTargetIsCorrectType(NiObjectNET* target) const
+{
+    return NiDynamicCast<NiMaterialProperty>(target) != nullptr;
+}
+
+void NiMaterialColorController::GetTargetPoint3Value(NiPoint3& value) const
+{
+    value = NiPoint3(0, 0, 0);
+    const NiMaterialProperty* material = GetMaterial();
+    if (!material || (m_usTargetColor & NoColorBit))
+    {
+        return;
+    }
+    const NiColor* colors[] = {&material->GetAmbientColor(), &material->GetDiffuseColor(),
+                               &material->GetSpecularColor(), &material->GetEmittance()};
+    const NiColor& color = *colors[m_usTargetColor & 3];
+    value = NiPoint3(color.r, color.g, color.b);
+}
+
+const char* NiMaterialColorController::GetControllerID()
+{
+    return (m_usTargetColor & NoColorBit) ? nullptr : MaterialColorIDs[m_usTargetColor & 3];
+}
+
+bool NiMaterialColorController::IsEqual(const NiObject* other) const
+{
+    const auto* typed = NiDynamicCast<NiMaterialColorController>(const_cast<NiObject*>(other));
+    return FieldObject::IsEqual(other) && typed &&
+           (m_usTargetColor & MaterialColorSelectMask) ==
+               (typed->m_usTargetColor & MaterialColorSelectMask);
+}

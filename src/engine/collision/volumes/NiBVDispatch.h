@@ -1,0 +1,59 @@
+#pragma once
+// The collision module's one dispatch record: a creator per volume kind and
+// the pair and triangle tables of the boolean tests and the contact finds,
+// indexed kind(a) * 6 + kind(b). NiCollisionLibrary fills it at start-up and
+// clears it at shutdown; empty entries are null.
+
+#include "engine/collision/volumes/NiBoundingVolume.h"
+
+#include <cstdint>
+#include <memory>
+
+class NiBoxBV;
+class NiSphereBV;
+
+class NiBVDispatch
+{
+public:
+    using CreateFunction = std::unique_ptr<NiBoundingVolume> (*)(NiSceneStream& stream,
+                                                                 uint32_t nesting);
+    using TestFunction = bool (*)(float dt, NiBoundingVolume& a, const NiPoint3& va,
+                                  NiBoundingVolume& b, const NiPoint3& vb);
+    using TriangleTestFunction = bool (*)(float dt, NiBoundingVolume& a, const NiPoint3& va,
+                                          const NiPoint3& p0, const NiPoint3& p1,
+                                          const NiPoint3& p2, const NiPoint3& vTri);
+    using FindFunction = bool (*)(float T, NiBoundingVolume& a, const NiPoint3& va,
+                                  NiBoundingVolume& b, const NiPoint3& vb, float& time,
+                                  NiPoint3& point, bool calcNormals, NiPoint3& normalA,
+                                  NiPoint3& normalB);
+    using TriangleFindFunction = bool (*)(float T, NiBoundingVolume& a, const NiPoint3& va,
+                                          const NiPoint3& p0, const NiPoint3& p1,
+                                          const NiPoint3& p2, const NiPoint3& vTri, float& time,
+                                          NiPoint3& point, bool calcNormals, NiPoint3& normalA,
+                                          NiPoint3& normalTri);
+
+    static constexpr int KINDS = NiBoundingVolume::KIND_COUNT;
+
+    static NiBVDispatch& Get() { return ms_kDispatch; }
+    static int PairIndex(int32_t kindA, int32_t kindB) { return kindA * KINDS + kindB; }
+    static bool IsKind(int32_t kind) { return kind >= 0 && kind < KINDS; }
+
+    void Fill();
+    void Clear();
+
+    // The module's shared scratch sphere set to these values; each call
+    // overwrites the last.
+    static NiSphereBV& MakeScratchSphereBV(float radius, const NiPoint3& center);
+    static std::unique_ptr<NiSphereBV> CreateSphereBV(float radius, const NiPoint3& center);
+    // Null for no points.
+    static std::unique_ptr<NiBoxBV> CreateBoxBVFromPoints(uint16_t count, const NiPoint3* points);
+
+    CreateFunction m_apfnCreate[KINDS] = {};
+    TestFunction m_apfnTest[KINDS * KINDS] = {};
+    FindFunction m_apfnFind[KINDS * KINDS] = {};
+    TriangleTestFunction m_apfnTriangleTest[KINDS] = {};
+    TriangleFindFunction m_apfnTriangleFind[KINDS] = {};
+
+private:
+    static NiBVDispatch ms_kDispatch;
+};

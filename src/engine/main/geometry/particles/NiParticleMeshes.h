@@ -1,0 +1,43 @@
+#pragma once
+// Particles drawn as meshes: every update places child i of the data's
+// container node at particle i, and the container, not the particle
+// geometry, is culled and drawn.
+
+#include "engine/main/geometry/particles/NiParticleMeshesData.h"
+#include "engine/main/geometry/particles/NiParticles.h"
+
+class NiParticleMeshes : public NiParticles
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    explicit NiParticleMeshes(NiParticleMeshesData* data) : NiParticles(data) {}
+
+    NiParticleMeshesData* GetMeshData() const
+    {
+        return static_cast<NiParticleMeshesData*>(m_spModelData.Get());
+    }
+
+    void UpdateTreeDown(float time, bool runControllers) override;
+    void UpdateSelectedTreeDown(float time) override;
+    void ComputeWorldTransform() override;
+    void SetPartialUpdateFlags(bool& selected, bool transformsFromAbove, bool& rigid) override;
+    void PushPropertiesDown(NiPropertySet* state) override;
+    void PushEffectsDown(NiEffectStateSet* state) override;
+    void OnVisible(NiCamera& camera) override;
+    void PurgeRendererData(NiRenderer* renderer) override;
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+protected:
+    NiParticleMeshes() = default;
+    bool IsCompatibleData(const NiGeometryData* data) const override
+    {
+        return NiClassRecord::IsKindOf(NiParticleMeshesData::ms_kClassRecord, data);
+    }
+
+    float m_fLastTime = 0.0f;
+    bool m_bUpdateControllers = true;
+};

@@ -1,8 +1,0 @@
-#include "engine/main/scene/NiLODData.h"
-
-NI_IMPLEMENT_CLASS(NiLODData, NiObject);
-
-bool NiLODData::IsEqual(const NiObject*) const
-{
-    return true;
-}

@@ -1,0 +1,23 @@
+#pragma once
+// A light from one direction: the x axis of its world rotation.
+
+#include "engine/main/scene/lights/NiLight.h"
+
+class NiDirectionalLight : public NiLight
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    NiDirectionalLight() = default;
+
+    int32_t GetEffectType() const override { return EFFECT_DIRECTIONAL; }
+    const NiPoint3& GetWorldDirection() const { return m_kWorldDir; }
+
+    void ComputeWorldTransform() override;
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+private:
+    NiPoint3 m_kWorldDir{1.0f, 0.0f, 0.0f};
+};

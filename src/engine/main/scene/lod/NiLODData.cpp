@@ -1,0 +1,8 @@
+#include "engine/main/scene/lod/NiLODData.h"
+
+NI_IMPLEMENT_CLASS(NiLODData, NiObject);
+
+bool NiLODData::IsEqual(const NiObject*) const
+{
+    return true;
+}

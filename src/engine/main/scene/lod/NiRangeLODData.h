@@ -1,0 +1,54 @@
+#pragma once
+// Chooses a level by the distance of the node's centre along the camera's
+// view direction: the first range holding that depth.
+
+#include "engine/main/math/NiPoint3.h"
+#include "engine/main/scene/lod/NiLODData.h"
+
+#include <vector>
+
+class NiRangeLODData : public NiLODData
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    struct Range
+    {
+        float m_fNear = 0.0f;
+        float m_fFar = 0.0f;
+        float m_fWorldNear = 0.0f;
+        float m_fWorldFar = 0.0f;
+    };
+
+    NiRangeLODData() = default;
+
+    const NiPoint3& GetCenter() const { return m_kCenter; }
+    void SetCenter(const NiPoint3& center) { m_kCenter = center; }
+    const NiPoint3& GetWorldCenter() const { return m_kWorldCenter; }
+    uint32_t GetNumRanges() const { return static_cast<uint32_t>(m_kRanges.size()); }
+    // Keeps the first min(old, new) ranges.
+    void SetNumRanges(uint32_t count) { m_kRanges.resize(count); }
+    void SetRange(uint32_t index, float nearDistance, float farDistance);
+    const Range& GetRange(uint32_t index) const { return m_kRanges[index]; }
+
+    int32_t GetLODLevel(const NiCamera& camera, NiLODNode& node) const override;
+    void UpdateWorldData(NiLODNode& node) override;
+    NiLODData* Duplicate() const override;
+    int32_t GetLODIndex(int32_t globalLevel) const override;
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void LoadBinary(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+    // Reads the centre and the ranges as older level-of-detail node blocks
+    // hold them.
+    void LoadCenterAndRanges(NiSceneStream& stream);
+
+private:
+    NiPoint3 m_kCenter;
+    NiPoint3 m_kWorldCenter;
+    std::vector<Range> m_kRanges;
+};

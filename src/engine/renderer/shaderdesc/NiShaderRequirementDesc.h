@@ -1,0 +1,74 @@
+#pragma once
+// What a shader or one of its implementations needs of the hardware: shader
+// and user version ranges, platforms and skinning.
+
+#include "engine/renderer/shaderdesc/NiShaderDescBase.h"
+
+#include <cstdint>
+
+class NiShaderRequirementDesc : public NiShaderDescBase
+{
+public:
+    enum Platform : uint32_t
+    {
+        PLATFORM_DX8 = 1,
+        PLATFORM_DX9 = 2,
+        PLATFORM_XBOX = 4
+    };
+
+    bool SaveBinary(NiBinaryShaderStream& stream) const override;
+    bool LoadBinary(NiBinaryShaderStream& stream) override;
+
+    uint32_t GetMinPixelShaderVersion() const { return m_uiMinPixelShaderVersion; }
+    uint32_t GetMaxPixelShaderVersion() const { return m_uiMaxPixelShaderVersion; }
+    uint32_t GetMinVertexShaderVersion() const { return m_uiMinVertexShaderVersion; }
+    uint32_t GetMaxVertexShaderVersion() const { return m_uiMaxVertexShaderVersion; }
+    uint32_t GetMinUserVersion() const { return m_uiMinUserVersion; }
+    uint32_t GetMaxUserVersion() const { return m_uiMaxUserVersion; }
+    uint32_t GetPlatformFlags() const { return m_uiPlatformFlags; }
+    bool IsPlatformDX8() const { return (m_uiPlatformFlags & PLATFORM_DX8) != 0; }
+    bool IsPlatformDX9() const { return (m_uiPlatformFlags & PLATFORM_DX9) != 0; }
+    bool IsPlatformXBOX() const { return (m_uiPlatformFlags & PLATFORM_XBOX) != 0; }
+    uint32_t GetBonesPerPartition() const { return m_uiBonesPerPartition; }
+    uint32_t GetBinormalTangentMethod() const { return m_uiBinormalTangentMethod; }
+    bool GetSoftwareVPFallback() const { return m_bSoftwareVPFallback; }
+    bool GetSoftwareVPRequired() const { return m_bSoftwareVPRequired; }
+
+    // Widen the range to hold the version (unsigned comparison).
+    void AddPixelShaderVersion(uint32_t version);
+    void AddVertexShaderVersion(uint32_t version);
+    void AddUserVersion(uint32_t version);
+    void AddPlatformFlags(uint32_t flags) { m_uiPlatformFlags |= flags; }
+    // Widens the three version ranges to cover the other's and takes its
+    // platforms too.
+    void WidenTo(const NiShaderRequirementDesc& other);
+    void RemovePlatformFlags(uint32_t flags) { m_uiPlatformFlags &= ~flags; }
+    void SetPlatformDX8(bool on) { SetPlatform(PLATFORM_DX8, on); }
+    void SetPlatformDX9(bool on) { SetPlatform(PLATFORM_DX9, on); }
+    void SetPlatformXBOX(bool on) { SetPlatform(PLATFORM_XBOX, on); }
+    void SetBonesPerPartition(uint32_t bones) { m_uiBonesPerPartition = bones; }
+    void SetBinormalTangentMethod(uint32_t method) { m_uiBinormalTangentMethod = method; }
+    void SetSoftwareVPFallback(bool on) { m_bSoftwareVPFallback = on; }
+    void SetSoftwareVPRequired(bool on) { m_bSoftwareVPRequired = on; }
+
+private:
+    static void Widen(uint32_t& low, uint32_t& high, uint32_t version);
+    void SetPlatform(uint32_t flag, bool on)
+    {
+        on ? AddPlatformFlags(flag) : RemovePlatformFlags(flag);
+    }
+
+    uint32_t m_uiMinPixelShaderVersion = 0xFFFFFFFF;
+    uint32_t m_uiMaxPixelShaderVersion = 0;
+    uint32_t m_uiMinVertexShaderVersion = 0xFFFFFFFF;
+    uint32_t m_uiMaxVertexShaderVersion = 0;
+    uint32_t m_uiMinUserVersion = 0xFFFFFFFF;
+    uint32_t m_uiMaxUserVersion = 0;
+    uint32_t m_uiPlatformFlags = 0;
+    uint32_t m_uiBonesPerPartition = 0;
+    uint32_t m_uiBinormalTangentMethod = 0;
+    bool m_bSoftwareVPFallback = false;
+    bool m_bSoftwareVPRequired = false;
+};
+
+using NiShaderRequirementDescPtr = NiRefPtr<NiShaderRequirementDesc>;

@@ -1,0 +1,129 @@
+#include "engine/shaders/nsb/NSBStateGroup.h"
+
+#include "engine/main/render/NiShaderCreator.h"
+#include "engine/renderer/NiD3DPassStage.h"
+#include "engine/renderer/NiD3DRenderStateSet.h"
+#include "engine/renderer/shaderdesc/NiBinaryShaderStream.h"
+#include "engine/shaders/nsb/NSBStateConversion.h"
+#include "engine/shaders/nsf/NSFStateNames.h"
+
+void NSBStateGroup::SetState(uint32_t state, uint32_t value, bool save)
+{
+    for (NSBStateGroupEntry& entry : m_kStates)
+    {
+        if (entry.m_uiState == state)
+        {
+            NiShaderCreator::ReportError(1, 1,
+                                         "* WARNING: NSBStateGroup::SetState\n"
+                                         "    Overwriting State 0x%08x\n"
+                                         "    Original Value = 0x%08x\n"
+                                         "    New Value      = 0x%08x\n",
+                                         state, entry.m_uiValue, value);
+            entry.m_uiValue = value;
+            entry.m_uiFlags = save ? NSBStateGroupEntry::FLAG_SAVE : 0;
+            return;
+        }
+    }
+    NSBStateGroupEntry entry;
+    entry.m_uiFlags = save ? NSBStateGroupEntry::FLAG_SAVE : 0;
+    entry.m_uiState = state;
+    entry.m_uiValue = value;
+    m_kStates.push_back(std::move(entry));
+}
+
+const NSBStateGroupEntry* NSBStateGroup::FindStateInGroup(uint32_t state) const
+{
+    for (const NSBStateGroupEntry& entry : m_kStates)
+    {
+        if (entry.m_uiState == state)
+        {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+bool NSBStateGroup::SaveBinary(NiBinaryShaderStream& stream) const
+{
+    if (!stream.WriteU32(GetStateCount()))
+    {
+        return false;
+    }
+    for (const NSBStateGroupEntry& entry : m_kStates)
+    {
+        if (!stream.WriteU32(entry.m_uiFlags) || !stream.WriteU32(entry.m_uiState) ||
+            !stream.WriteU32(entry.m_uiValue) || !stream.WriteString(entry.m_kMapValue))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool NSBStateGroup::LoadBinary(NiBinaryShaderStream& stream)
+{
+    uint32_t count = 0;
+    if (!stream.ReadU32(count))
+    {
+        return false;
+    }
+    // The list grows per entry read: the count is only a promise.
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        NSBStateGroupEntry entry;
+        if (!stream.ReadU32(entry.m_uiFlags) || !stream.ReadU32(entry.m_uiState) ||
+            !stream.ReadU32(entry.m_uiValue) || !stream.ReadString(entry.m_kMapValue))
+        {
+            return false;
+        }
+        m_kStates.push_back(std::move(entry));
+    }
+    return true;
+}
+
+namespace {
+// Entries with no Direct3D equivalent carry this state number.
+constexpr uint32_t kNoD3DState = 0x7FFFFFFF;
+} // namespace
+
+bool NSBStateGroup::SetupRenderStateGroup(NiD3DRenderStateSet& group) const
+{
+    for (const NSBStateGroupEntry& entry : m_kStates)
+    {
+        uint32_t state = 0;
+        uint32_t value = 0;
+        if (!entry.UsesMapValue() && NSFStateNames::GetD3DRenderState(entry.m_uiState, state) &&
+            NSBStateConversion::ConvertRenderStateValue(entry.m_uiState, entry.m_uiValue, value) &&
+            state != kNoD3DState)
+            group.SetRenderState(state, value, entry.IsSaved());
+    }
+    return !m_kStates.empty();
+}
+
+bool NSBStateGroup::SetupTextureStageGroup(NiD3DPassStage& stage) const
+{
+    for (const NSBStateGroupEntry& entry : m_kStates)
+    {
+        uint32_t state = 0;
+        uint32_t value = 0;
+        if (!entry.UsesMapValue() &&
+            NSBStateConversion::GetD3DTextureStageState(entry.m_uiState, state) &&
+            NSBStateConversion::ConvertTextureStageValue(entry.m_uiState, entry.m_uiValue, value) &&
+            state != kNoD3DState)
+            stage.SetStageState(state, value, entry.IsSaved());
+    }
+    return !m_kStates.empty();
+}
+
+bool NSBStateGroup::SetupTextureSamplerGroup(NiD3DPassStage& stage) const
+{
+    for (const NSBStateGroupEntry& entry : m_kStates)
+    {
+        uint32_t value = 0;
+        // The renderer's samplers use the engine numbering.
+        if (!entry.UsesMapValue() && entry.m_uiState != kNoD3DState &&
+            NSBStateConversion::ConvertSamplerValue(entry.m_uiState, entry.m_uiValue, value))
+            stage.SetSamplerState(entry.m_uiState, value, entry.IsSaved());
+    }
+    return !m_kStates.empty();
+}

@@ -1,0 +1,63 @@
+#include "environment/ground/GroundOptionTargets.h"
+
+#include "environment/ground/GroundViewer.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool GroundOptionTargets::Set(OptionTarget target, double value)
+{
+    switch (target)
+    {
+    case OptionTarget::TerrainResolution: {
+        if (!std::isfinite(value) || value < 0.0 || value > 65535.0)
+        {
+            return false;
+        }
+        const auto resolution = static_cast<uint16_t>(value);
+        if (!m_kViewer.IsBuilt())
+        {
+            // Taken by the next build.
+            m_kViewer.terrainResolution = std::clamp<uint16_t>(resolution, 1, 5);
+            return true;
+        }
+        return m_kViewer.SetLevel(resolution);
+    }
+    case OptionTarget::DeepSeaEffect:
+        m_kViewer.SetDeepSeaEffect(value != 0.0);
+        return true;
+    default:
+        return !m_pkNext || m_pkNext->Set(target, value);
+    }
+}
+
+double GroundOptionTargets::Get(OptionTarget target) const
+{
+    switch (target)
+    {
+    case OptionTarget::TerrainResolution:
+        return m_kViewer.terrainResolution;
+    case OptionTarget::DeepSeaEffect:
+        return (m_kViewer.flags & GroundViewer::kFlagDeepSea) != 0 ? 1.0 : 0.0;
+    default:
+        return m_pkNext ? m_pkNext->Get(target) : 0.0;
+    }
+}
+
+uint32_t GroundOptionTargets::GetAvailableFeatures() const
+{
+    return m_pkNext ? m_pkNext->GetAvailableFeatures() : 0;
+}
+
+uint32_t GroundOptionTargets::GetEnabledFeatures() const
+{
+    return m_pkNext ? m_pkNext->GetEnabledFeatures() : 0;
+}
+
+void GroundOptionTargets::SetEnabledFeatures(uint32_t bits)
+{
+    if (m_pkNext)
+    {
+        m_pkNext->SetEnabledFeatures(bits);
+    }
+}
