@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace {
-constexpr char16_t kAISystemImplLogSource[] = u"Source\\AISystem";
+constexpr char16_t kAISystemImplLogSource[] = u"Source\\AISystemImpl";
 } // namespace
 
 AISystemImpl::~AISystemImpl()

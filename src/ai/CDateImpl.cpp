@@ -7,7 +7,7 @@
 #include <limits>
 
 namespace {
-constexpr char16_t kCDateImplLogSource[] = u"Source\\Date";
+constexpr char16_t kCDateImplLogSource[] = u"Source\\CDateImpl";
 
 void Call(const std::unique_ptr<Callback>& handler)
 {

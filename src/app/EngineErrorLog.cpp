@@ -7,7 +7,7 @@
 namespace {
 void LogEngineRefusal(const char* file, const char* reason)
 {
-    ERRORLOG().At(u"Source\\Engine", __LINE__).Console("#: #", file, reason);
+    ERRORLOG().At(u"Source\\EngineErrorLog", __LINE__).Console("#: #", file, reason);
 }
 } // namespace
 

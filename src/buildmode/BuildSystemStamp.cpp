@@ -68,7 +68,7 @@ bool BuildSystemImpl::StampObject(const GameObjectPtr& object)
     {
         static bool reported = false;
         ERRORLOG()
-            .At(u"Source\\BuildSystemImpl", __LINE__)
+            .At(u"Source\\BuildSystemStamp", __LINE__)
             .Console(std::exchange(reported, true), "BuildMenu not available");
         return false;
     }

@@ -17,7 +17,7 @@ constexpr const char16_t* kStatisticsDashLine =
 
 ErrorImpl& StatisticsLog(uint32_t line)
 {
-    return ERRORLOG().At(u"Source\\PerformanceStatistics", line);
+    return ERRORLOG().At(u"Source\\CPerformanceStatistics", line);
 }
 
 void RaiseMaximum(uint32_t& maximum, uint64_t value)

@@ -5,7 +5,7 @@
 void LogUnsavedRow(const EditRow& row, const char* reason)
 {
     ERRORLOG()
-        .At(u"Source\\EditObject", __LINE__)
+        .At(u"Source\\EditorRows", __LINE__)
         .Error("\"#\" is not saved: #", HashKeyCache::GetName(row.Key), reason);
 }
 

@@ -19,7 +19,7 @@
 #include <string>
 
 namespace {
-constexpr const char* kFlareSource = "Source\\LensFlare";
+constexpr const char* kFlareSource = "Source\\CLensFlareImpl";
 constexpr const char* kFlareUpdateName = "CLensFlareImpl::Update";
 constexpr int32_t kFlareTimerEvent = 2;
 constexpr uint32_t kFlareTextures = 3;

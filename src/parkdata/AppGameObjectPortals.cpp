@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace {
-constexpr char16_t kPortalLogSource[] = u"Source\\AppGameObject";
+constexpr char16_t kPortalLogSource[] = u"Source\\AppGameObjectPortals";
 
 constexpr uint32_t kPortalSinglePlayFlag = 1;
 // AI target states of an arriving actor: inside a building, or outdoors.

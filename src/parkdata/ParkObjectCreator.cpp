@@ -32,7 +32,7 @@
 #include <utility>
 
 namespace {
-constexpr char kCreationLogSource[] = "Source\\AppGameObject";
+constexpr char kCreationLogSource[] = "Source\\ParkObjectCreator";
 // Default children, attachments and items are created from inside a creation;
 // records that name each other in a ring would otherwise recurse without end.
 constexpr int kCreationMaxDepth = 16;

@@ -21,7 +21,7 @@ using UShort = uint16_t;
 using Int = GameInt;
 using Int64 = int64_t;
 
-constexpr char kVariableSchemaLogSource[] = "Source\\AppGameObject";
+constexpr char kVariableSchemaLogSource[] = "Source\\VariableSchema";
 
 const NiPoint3 kZero(0.0f, 0.0f, 0.0f);
 const cPosition kNoPosition{};

@@ -14,7 +14,7 @@ bool OpenIn(std::u16string_view folder, const WString& name,
     std::u16string path;
     if (!platform::JoinUnderRoot(folder, name, path))
     {
-        ERRORLOG().At(u"Source\\EventSystem", __LINE__).Error(u"Event file name # refused", name);
+        ERRORLOG().At(u"Source\\EventFiles", __LINE__).Error(u"Event file name # refused", name);
         return false;
     }
     return (events.*open)(path);

@@ -116,7 +116,7 @@ void CVideoSystem::SetSequence(std::u16string_view folder, const WStringList& na
         if (!StaysInFolder(folder, names[i]))
         {
             ERRORLOG()
-                .At(u"Source\\VideoSystem", __LINE__)
+                .At(u"Source\\CVideoSystem", __LINE__)
                 .Error(u"Video file name # refused: it must stay inside the folder #", names[i],
                        folder);
             continue;

@@ -771,7 +771,7 @@ void CDSDialog::SwitchToTarget()
     if (!IsPlainDSLocationName(name))
     {
         ERRORLOG()
-            .At(u"Source\\DSDialog", __LINE__)
+            .At(u"Source\\CDSDialog", __LINE__)
             .Error(u"Switch to: \"#\" is no location name, nothing loaded.", name);
         return;
     }

@@ -112,7 +112,7 @@ void CAudioDialog::SaveLocationFile()
     {
         // Without a running location there is no level file to write.
         ERRORLOG()
-            .At(u"Source\\AudioDialog", __LINE__)
+            .At(u"Source\\CAudioDialog", __LINE__)
             .Debug(u"Save Loc-File: no location is running.");
         return;
     }
@@ -122,7 +122,7 @@ void CAudioDialog::SaveLocationFile()
     if (!files.LoadLocation(folder, name))
     {
         ERRORLOG()
-            .At(u"Source\\AudioDialog", __LINE__)
+            .At(u"Source\\CAudioDialog", __LINE__)
             .Error(u"Save Loc-File: # could not be loaded again, not saved.", name);
         return;
     }

@@ -251,7 +251,7 @@ void CWeatherDialog::ImportFile()
     if (!DataRef(recordName, recordFolder).GetObject())
     {
         ERRORLOG()
-            .At(u"Source\\DialogWeather", __LINE__)
+            .At(u"Source\\CWeatherDialog", __LINE__)
             .Debug("Weather settings file # is no data record: not imported", path);
         return;
     }

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::u16string_view kExteriorGroundSource = u"Source\\ExteriorArea";
+constexpr std::u16string_view kExteriorGroundSource = u"Source\\CExteriorAreaGround";
 constexpr uint32_t kFlatNormalTexture = 4;
 
 } // namespace

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::u16string_view kExteriorSource = u"Source\\ExteriorArea";
+constexpr std::u16string_view kExteriorSource = u"Source\\CExteriorAreaImpl";
 constexpr std::string_view kExteriorUpdateName = "CExteriorAreaImpl::Update";
 constexpr int32_t kTimerEvent = 2;
 

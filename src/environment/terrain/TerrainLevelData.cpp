@@ -11,7 +11,7 @@
 #include <string>
 
 namespace {
-constexpr char16_t kTerrainLevelDataSource[] = u"Source\\AppTerrainLevelData.cpp";
+constexpr char16_t kTerrainLevelDataSource[] = u"Source\\TerrainLevelData";
 
 ErrorImpl& LevelDataLog(uint32_t line)
 {

@@ -27,7 +27,7 @@
 #include <vector>
 
 namespace {
-constexpr char16_t kLoadSaveSource[] = u"Source\\LoadSave.cpp";
+constexpr char16_t kLoadSaveSource[] = u"Source\\LoadSaveImpl";
 
 // A section written and read by another service, with its console entries.
 struct SectionSlot

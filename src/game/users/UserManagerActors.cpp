@@ -21,7 +21,7 @@
 #include <algorithm>
 
 namespace {
-constexpr char kUserActorsLogSource[] = "Source\\UserManager";
+constexpr char kUserActorsLogSource[] = "Source\\UserManagerActors";
 
 using IdList = STDvector<uint32_t>;
 

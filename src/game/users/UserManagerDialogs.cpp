@@ -12,7 +12,7 @@
 namespace {
 ErrorImpl& UserDialogLog(uint32_t line)
 {
-    return ERRORLOG().At("Source\\UserManager", line);
+    return ERRORLOG().At("Source\\UserManagerDialogs", line);
 }
 
 // The profile file chosen in the dialog; false when none was chosen.

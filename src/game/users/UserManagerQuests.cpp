@@ -19,7 +19,7 @@
 #include <string>
 
 namespace {
-constexpr char kUserQuestsLogSource[] = "Source\\UserManager";
+constexpr char kUserQuestsLogSource[] = "Source\\UserManagerQuests";
 
 using IdList = STDvector<uint32_t>;
 

@@ -22,7 +22,7 @@
 #include <sstream>
 
 namespace {
-constexpr char kProfileReaderLogSource[] = "Source\\UserManager";
+constexpr char kProfileReaderLogSource[] = "Source\\UserProfileReader";
 // The AI state of a mount that carries its rider.
 constexpr int32_t kRiddenTargetState = 22;
 

@@ -14,7 +14,7 @@
 #include <sstream>
 
 namespace {
-constexpr char kProfileWriterLogSource[] = "Source\\UserManager";
+constexpr char kProfileWriterLogSource[] = "Source\\UserProfileWriter";
 
 using IdList = STDvector<uint32_t>;
 

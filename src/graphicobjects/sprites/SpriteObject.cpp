@@ -29,7 +29,7 @@ bool SpriteObject::Create(const WString& record, const WString& folder, Graphics
     if (!m_spObject)
     {
         ERRORLOG()
-            .At(u"Source\\SpriteRepository", __LINE__)
+            .At(u"Source\\SpriteObject", __LINE__)
             .Error(u"# in # not found", record, folder);
         return false;
     }

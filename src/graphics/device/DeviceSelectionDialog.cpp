@@ -9,7 +9,7 @@
 #include <string>
 
 namespace {
-constexpr char16_t kDeviceDialogSource[] = u"Source\\DeviceSelection";
+constexpr char16_t kDeviceDialogSource[] = u"Source\\DeviceSelectionDialog";
 
 void AddDeviceListEntry(HWND dialog, int list, const WString& text, LPARAM data)
 {

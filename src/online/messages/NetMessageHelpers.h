@@ -17,7 +17,7 @@
 
 class NetStream;
 
-inline constexpr char kNetMessageHelpersLogSource[] = "Source\\NetMessages\\NetMessageHelpers";
+inline constexpr char kNetMessageHelpersLogSource[] = "Source\\NetMessageHelpers";
 
 void WriteDataEntries(NetStream& stream, const DataEntries& entries);
 bool ReadDataEntries(NetStream& stream, DataEntries& entries);

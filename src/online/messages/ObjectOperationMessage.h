@@ -18,7 +18,7 @@ class GameObject;
 class ObjectOperationMessage
 {
 public:
-    static constexpr char kLogSource[] = "Source\\NetMessages\\ObjectOperationMessage";
+    static constexpr char kLogSource[] = "Source\\ObjectOperationMessage";
     static constexpr uint8_t kOperatorAdd = 1;
     static constexpr uint8_t kOperatorSubtract = 2;
 

@@ -15,7 +15,7 @@ gui::Button* FindLook(gui::Container& bar, std::u16string_view name,
     {
         // The button keeps its other look, or stays inert without both.
         ERRORLOG()
-            .At(u"Source\\GuiFrontMenuBuildoptions", __LINE__)
+            .At(u"Source\\GuiFrontMenuBuildoptionButton", __LINE__)
             .Console(u"GuiFrontMenuBuildoptions: button # not found", WString(name));
     }
     else

@@ -39,7 +39,7 @@ GraphColour ParseGraphColour(std::string_view text)
             if (reported.insert(std::string(text)).second)
             {
                 ERRORLOG()
-                    .At(u"Source\\GuiStatistics", __LINE__)
+                    .At(u"Source\\ParseGraphColour", __LINE__)
                     .Console("graph colour '#' is not six hexadecimal digits, white is used",
                              std::string(text));
             }

@@ -35,7 +35,7 @@ GuiFrontendBuildoptionButton::GuiFrontendBuildoptionButton(GuiFrontendBuildoptio
     if (!HasTemplate(bar, m_buttonName) || !HasTemplate(bar, selectedName))
     {
         ERRORLOG()
-            .At(u"Source\\GuiFrontendBuildoptions", __LINE__)
+            .At(u"Source\\GuiFrontendBuildoptionButton", __LINE__)
             .Console("GuiFrontendBuildoptions: no template buttons for #", m_buttonName);
         return;
     }
