@@ -28,9 +28,7 @@ bool SpriteObject::Create(const WString& record, const WString& folder, Graphics
     m_spObject = GAMEOBJECTMANAGER().RegisterObject(folder, record, 0);
     if (!m_spObject)
     {
-        ERRORLOG()
-            .At(u"Source\\SpriteObject", __LINE__)
-            .Error(u"# in # not found", record, folder);
+        ERRORLOG().At(u"Source\\SpriteObject", __LINE__).Error(u"# in # not found", record, folder);
         return false;
     }
     if (!m_spObject->GetFlag(GRAPHIC))
