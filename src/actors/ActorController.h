@@ -24,7 +24,7 @@
 #include <cstdint>
 #include <memory>
 
-struct NiPoint3;
+class NiPoint3;
 
 // True while the controllers do no AI work: the application runs as a
 // network client, or a recorded game is being replayed.

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class ActorController;
-struct NiPoint3;
+class NiPoint3;
 
 // Path searches around a requested walk are limited to this budget.
 inline constexpr int32_t kRequestedWalkSearchBudget = 10;

@@ -25,7 +25,7 @@
 
 class AudioDevice;
 class AudioSound;
-class EventData;
+struct EventData;
 class XMLDocument;
 
 class AudioSystem : public AudioSystemLink

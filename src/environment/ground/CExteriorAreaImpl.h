@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <vector>
 
-class EventData;
+struct EventData;
 class NiAVObject;
 
 // What the ground ring takes from the tiled ground and its surfaces.

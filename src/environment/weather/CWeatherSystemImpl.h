@@ -20,7 +20,7 @@
 #include <memory>
 
 struct EventData;
-struct IDirect3DDevice9;
+class IDirect3DDevice9;
 class NiColorA;
 
 class CWeatherSystemImpl : public WeatherSystemLink, public WeatherLink

@@ -131,7 +131,7 @@ public:
     bool FindUserQuest(const WString& name, QuestPtr& quest) const;
     bool HasQuestNamed(const String& name) const;
     bool AssignQuest(uint32_t questId);
-    bool CreateQuest(const WString& questName);
+    bool CreateQuest(const WString& questName) override;
     bool CreateQuestFromSave(const WString& questName, uint32_t& questId);
     void RemoveQuest(uint32_t questId, bool destroy);
     void RemoveQuestByName(const WString& name) override;

@@ -11,7 +11,7 @@
 #include <vector>
 
 class DataRef;
-class EventData;
+struct EventData;
 class GuiCommandItem;
 
 namespace gui {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-class EventData;
+struct EventData;
 class GuiCommandItem;
 
 namespace gui {

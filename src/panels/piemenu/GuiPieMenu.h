@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-class EventData;
+struct EventData;
 class GuiCommandItem;
 
 namespace gui {

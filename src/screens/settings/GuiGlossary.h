@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-class EventData;
+struct EventData;
 class ObjectPreview;
 class ObjectPreviewHost;
 

@@ -44,7 +44,7 @@ public:
     uint32_t GetObjectId() const { return m_objectId; }
 
 protected:
-    void Release();
+    void Release() override;
     // The small step for the first ten steps of a press, the large one after.
     int32_t GrowingStep(int32_t small, int32_t large);
     void ClearDirection(uint8_t bits) { m_direction &= static_cast<uint8_t>(~bits); }

@@ -3,7 +3,7 @@
 // with it, where the object in hand follows the pointer, and what a held press that moves
 // far and long enough becomes. One mode serves each family of tools (see ToolModes.h).
 
-struct NiPoint3;
+class NiPoint3;
 class BuildToolsLink;
 
 class ToolMode
