@@ -3,8 +3,8 @@
 // food but stands outside the actor's influence, so every entry is rated and
 // none leads to a path search; and the rating pass ChooseNeed of one actor over
 // 20 and 100 candidate objects, each offering three of its five needs.
-#include "actors/ActorController.h"
-#include "actors/ActorNeeds.h"
+#include "actors/actor/ActorController.h"
+#include "actors/actor/ActorNeeds.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"

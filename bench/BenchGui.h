@@ -13,8 +13,8 @@
 #include "gui/Manager.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Picture.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
 
 namespace benchgui {
 

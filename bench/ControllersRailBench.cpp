@@ -7,7 +7,7 @@
 #include "SoakPark.h"
 #include "ai/AISystemImpl.h"
 #include "ai/controllers/AIController.h"
-#include "ai/services/ParkServices.h"
+#include "park/ParkServices.h"
 #include "support/FakeParkServices.h"
 
 #include "RoundTimes.h"

@@ -9,7 +9,7 @@
 #include "editor/objects/CCustomizerDialog.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "objects/GameObjectManager.h"
-#include "objects/Multiselection.h"
+#include "objects/links/Multiselection.h"
 #include "support/PreviewScene.h"
 
 #include <benchmark/benchmark.h>

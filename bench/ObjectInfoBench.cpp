@@ -5,7 +5,7 @@
 #include "ai/codes/NeedCodes.h"
 #include "core/LanguageImpl.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "tradescreens/objectinfo/ObjectInfoHeader.h"
 #include "tradescreens/objectinfo/ObjectInfoPageBody.h"
 

@@ -2,12 +2,12 @@
 // shamans in the park: the avatar serves nobody, so the panel goes through
 // every shaman and its patient before it finds none healing (the worst case),
 // or finds the last one healing.
-#include "actors/ParkActorActions.h"
+#include "actors/actor/ParkActorActions.h"
 #include "ai/codes/NeedCodes.h"
-#include "ai/services/LocationStatesLink.h"
-#include "ai/services/ParkServices.h"
 #include "objects/GameObjectManager.h"
 #include "panels/status/GuiNeedStatus.h"
+#include "park/ParkServices.h"
+#include "park/online/LocationStatesLink.h"
 
 #include <benchmark/benchmark.h>
 

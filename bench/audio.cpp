@@ -5,15 +5,15 @@
 #include "SoundWriter.h"
 #include "ai/AITime.h"
 #include "ai/codes/AnimCodes.h"
-#include "ai/services/CameraSystemLink.h"
-#include "ai/services/ParkServices.h"
 #include "audio/AudioDevice.h"
 #include "audio/AudioSystem.h"
 #include "audio/OggFile.h"
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraSystemLink.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>

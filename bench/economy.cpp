@@ -11,8 +11,8 @@
 #include "economy/Statistic.h"
 #include "economy/market/MarketplaceController.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <benchmark/benchmark.h>
 

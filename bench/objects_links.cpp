@@ -5,8 +5,8 @@
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"
-#include "objects/LinkSearches.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/LinkSearches.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <benchmark/benchmark.h>
 

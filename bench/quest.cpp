@@ -13,7 +13,7 @@
 #include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "platform/win32/FileSystem.h"
 #include "quest/Objective.h"
 #include "quest/QuestCodes.h"

@@ -4,19 +4,19 @@
 
 #include "FuzzSupport.h"
 
-#include "actors/MoveSettings.h"
+#include "actors/motion/MoveSettings.h"
 #include "ai/AISystemImpl.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/EventSystem.h"
 #include "core/LanguageImpl.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
 
 #include <cstdint>
 #include <cstdlib>

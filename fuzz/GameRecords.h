@@ -6,15 +6,15 @@
 #include "ai/AISystemImpl.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/EventSystem.h"
 #include "core/LanguageImpl.h"
 #include "game/input/TestImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
 #include "parkdata/AppGameObject.h"
 
 namespace fuzzing {

@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 #include "core/files/FolderRelations.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "online/messages/NetMessageFactory.h"
 #include "online/messages/RoleMessages.h"
 

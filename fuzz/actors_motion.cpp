@@ -4,8 +4,8 @@
 // read outside a table.
 #include "FuzzPark.h"
 
-#include "actors/MoveSettings.h"
-#include "actors/ObjectMotion.h"
+#include "actors/motion/MoveSettings.h"
+#include "actors/motion/ObjectMotion.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "app/events/EventSystem.h"
 #include "objects/GameObjectManager.h"

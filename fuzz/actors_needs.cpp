@@ -5,10 +5,10 @@
 // hang or read past a list.
 #include "FuzzPark.h"
 
-#include "actors/ActorController.h"
-#include "actors/CellListController.h"
-#include "actors/DiseaseTable.h"
-#include "actors/InteractorListController.h"
+#include "actors/actor/ActorController.h"
+#include "actors/candidates/CellListController.h"
+#include "actors/candidates/InteractorListController.h"
+#include "actors/visitor/DiseaseTable.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
@@ -16,9 +16,9 @@
 #include "controllers/NeedController.h"
 #include "controllers/NeedPositionController.h"
 #include "core/MTRand.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "objects/variables/HashKeyCache.h"
 #include "parkdata/AppGameObject.h"
 
 #include <cstdint>

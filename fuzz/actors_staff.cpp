@@ -7,17 +7,17 @@
 // answers queries; nothing may crash, hang or read past a list.
 #include "FuzzPark.h"
 
-#include "actors/GarbagemanAIController.h"
-#include "actors/GardenerAIController.h"
-#include "actors/MechanicAIController.h"
-#include "actors/StaffAIController.h"
+#include "actors/staff/GarbagemanAIController.h"
+#include "actors/staff/GardenerAIController.h"
+#include "actors/staff/MechanicAIController.h"
+#include "actors/staff/StaffAIController.h"
 #include "ai/AITime.h"
 #include "ai/codes/NeedCodes.h"
 #include "core/MTRand.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectLinks.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "objects/variables/HashKeyCache.h"
 #include "parkdata/AppGameObject.h"
 
 #include <array>

@@ -7,21 +7,21 @@
 // history grow past its bound.
 #include "FuzzPark.h"
 
-#include "actors/LastWayCells.h"
-#include "actors/VisitorDirection.h"
-#include "actors/VisitorLeaving.h"
-#include "actors/VisitorMood.h"
-#include "actors/VisitorSatisfaction.h"
-#include "actors/VisitorShopChoice.h"
+#include "actors/motion/LastWayCells.h"
+#include "actors/visitor/VisitorDirection.h"
+#include "actors/visitor/VisitorLeaving.h"
+#include "actors/visitor/VisitorMood.h"
+#include "actors/visitor/VisitorSatisfaction.h"
+#include "actors/visitor/VisitorShopChoice.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "controllers/LastWayCellListController.h"
 #include "core/MTRand.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -5,18 +5,18 @@
 // visitor itself, states and levels of any value. Nothing may crash, hang or read past a list.
 #include "FuzzPark.h"
 
-#include "actors/VisitorAIController.h"
-#include "actors/VisitorSeats.h"
-#include "actors/VisitorWalking.h"
+#include "actors/visitor/VisitorAIController.h"
+#include "actors/visitor/VisitorSeats.h"
+#include "actors/visitor/VisitorWalking.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "core/MTRand.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectLinks.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "objects/variables/HashKeyCache.h"
 #include "parkdata/AppGameObject.h"
 
 #include <cstdint>

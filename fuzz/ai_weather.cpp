@@ -4,7 +4,6 @@
 #include "FuzzSupport.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "ai/services/ParkServices.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
@@ -13,6 +12,7 @@
 #include "core/StringConvert.h"
 #include "core/records/DataImpl.h"
 #include "core/xml/XMLDocument.h"
+#include "park/ParkServices.h"
 
 #include <cstdint>
 

@@ -3,13 +3,13 @@
 // profile, steepness check and decorations on a fixed winding path: no value a data record
 // can hold may crash, hang or allocate without bound.
 #include "FuzzSupport.h"
-#include "ai/services/ParkServices.h"
 #include "buildmode/rails/RailDecorations.h"
 #include "buildmode/rails/RailLayoutChecks.h"
 #include "buildmode/rails/RailProfile.h"
 #include "core/ErrorImpl.h"
 #include "core/records/DataImpl.h"
 #include "objects/GameObjectManager.h"
+#include "park/ParkServices.h"
 
 #include <cmath>
 #include <cstdint>

@@ -12,7 +12,7 @@
 #include "buildmode/TerraformSystem.h"
 #include "buildmode/controllers/CFenceBuildController.h"
 #include "buildmode/controllers/CWayBuildController.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
 #include "parkdata/AppGameObject.h"
 #include "support/FakeBuildModeServices.h"
 #include "support/PathToolRecords.h"

@@ -8,11 +8,11 @@
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "controllers/EmitterController.h"
+#include "controllers/animation/EmitterController.h"
 #include "core/MTRand.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectLinks.h"
+#include "objects/links/ObjectSubordinator.h"
 
 #include <cstdint>
 

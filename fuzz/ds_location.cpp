@@ -8,7 +8,7 @@
 #include "editor/ds/DSObjectSections.h"
 #include "editor/ds/DSObjectTable.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "support/PlainDSScene.h"
 
 #include <cstdint>

@@ -6,7 +6,6 @@
 
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "ai/services/ParkServices.h"
 #include "core/LanguageImpl.h"
 #include "core/xml/XMLDocument.h"
 #include "economy/EcoSimImpl.h"
@@ -15,6 +14,7 @@
 #include "economy/market/MarketingSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
+#include "park/ParkServices.h"
 
 #include <cstdint>
 #include <cstdlib>

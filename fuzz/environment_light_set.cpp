@@ -2,12 +2,12 @@
 // light-set dialog applies one: the sun light and the weather's fog state.
 #include "FuzzApplication.h"
 #include "FuzzSupport.h"
-#include "ai/services/ParkServices.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "core/MTRand.h"
 #include "core/files/PathHelpers.h"
 #include "environment/GraphicSystemData.h"
 #include "graphics/scene/LightSystem.h"
+#include "park/ParkServices.h"
 
 #include <cstdint>
 #include <filesystem>

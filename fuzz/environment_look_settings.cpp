@@ -2,7 +2,6 @@
 // document, then writes the look and reads it back: whatever a file holds,
 // loading stays safe and what it set survives a save.
 #include "FuzzSupport.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/files/FolderRelations.h"
 #include "core/xml/XMLDocument.h"
@@ -15,6 +14,7 @@
 #include "graphicobjects/data/GraphicData.h"
 #include "graphics/scene/LightSystem.h"
 #include "graphics/system/GraphicSystemImpl.h"
+#include "park/ParkServices.h"
 
 #include <cmath>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <cstdint>
 

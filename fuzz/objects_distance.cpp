@@ -5,7 +5,7 @@
 #include "core/files/FileIndex.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <cstdint>
 #include <limits>

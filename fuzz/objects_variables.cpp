@@ -7,7 +7,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectPathStore.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <cstdint>
 #include <string>

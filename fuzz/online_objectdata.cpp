@@ -4,7 +4,7 @@
 // the stream. The block is written, dumped and acknowledged again after reading.
 #include "FuzzSupport.h"
 #include "OnlineFuzzObject.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "online/messages/NetMessageHelpers.h"
 #include "online/transport/NetStream.h"
 

@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 #include "OnlineRoleMessages.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "online/messages/NetMessageFactory.h"
 #include "online/transport/NetConnection.h"
 

@@ -6,7 +6,6 @@
 #include "FuzzSupport.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "ai/services/ParkServices.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/FrameServices.h"
 #include "app/events/EventData.h"
@@ -33,6 +32,7 @@
 #include "panels/menus/GuiFrontend.h"
 #include "panels/menus/GuiIngameOptions.h"
 #include "panels/status/GuiSkills.h"
+#include "park/ParkServices.h"
 #include "screens/ScreenServices.h"
 
 #include <cstddef>

@@ -5,7 +5,6 @@
 // allocates by a count the file gives.
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "ai/services/ParkServices.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
@@ -19,7 +18,8 @@
 #include "game/quests/AppQuestSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "park/ParkServices.h"
 #include "quest/Quest.h"
 #include "quest/QuestServices.h"
 

@@ -6,7 +6,7 @@
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"
 #include "objects/GameObject.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "quest/objects/ObjectParameterOperations.h"
 
 #include <array>

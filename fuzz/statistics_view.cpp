@@ -5,7 +5,6 @@
 
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "ai/services/ParkServices.h"
 #include "core/LanguageImpl.h"
 #include "core/records/DataImpl.h"
 #include "core/xml/XMLDocument.h"
@@ -13,10 +12,11 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "panels/statistics/GuestBookRow.h"
 #include "panels/statistics/ParseGraphColour.h"
 #include "panels/statistics/StatisticTableColumns.h"
+#include "park/ParkServices.h"
 
 #include <cstdint>
 #include <string_view>

@@ -4,7 +4,6 @@
 // the goods and upgrades panels, the staff list and the customise screen show
 // and hide.
 #include "FuzzSupport.h"
-#include "ai/services/ParkServices.h"
 #include "app/FrameServices.h"
 #include "app/events/EventSystem.h"
 #include "buildmode/BuildModeServices.h"
@@ -23,6 +22,7 @@
 #include "panels/BuildMenuLink.h"
 #include "panels/PanelServices.h"
 #include "panels/menus/GuiFrontMenu.h"
+#include "park/ParkServices.h"
 #include "platform/win32/FileSystem.h"
 #include "screens/ScreenServices.h"
 #include "tradescreens/buildmenu/GuiBuildoptions.h"

@@ -1,11 +1,11 @@
 #include "actors/ItemTable.h"
 
-#include "actors/ObjectValues.h"
+#include "actors/actor/ObjectValues.h"
 #include "ai/codes/NeedCodes.h"
 #include "core/StringConvert.h"
 #include "core/records/DataImpl.h"
 #include "objects/DataRef.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 namespace {
 // A figure is taken only from a setting of the column's own type.

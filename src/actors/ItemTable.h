@@ -7,12 +7,12 @@
 // getters answer false (value untouched), the flags false, the text empty.
 
 #include "actors/TextKeyHash.h"
-#include "ai/services/ItemRegistry.h"
-#include "ai/services/ItemTableLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "objects/MiscFolder.h"
 #include "objects/NeedCode.h"
+#include "park/economy/ItemRegistry.h"
+#include "park/economy/ItemTableLink.h"
 
 #include <cstdint>
 #include <unordered_map>

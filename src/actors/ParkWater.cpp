@@ -1,6 +1,6 @@
 #include "actors/ParkWater.h"
 
-#include "actors/TransformHelpers.h"
+#include "actors/motion/TransformHelpers.h"
 #include "ai/terrain/TerrainImpl.h"
 
 float ParkWater::GetWaterLevel() const

@@ -2,7 +2,7 @@
 // The water of the current level as the lower layers read it
 // (PARKSERVICES().water), from the terrain.
 
-#include "ai/services/WaterQueries.h"
+#include "park/world/WaterQueries.h"
 
 class ParkWater : public WaterQueries
 {

@@ -4,7 +4,7 @@
 #include "ai/controllers/AIScanTarget.h"
 #include "core/ErrorImpl.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectInfluence.h"
+#include "objects/world/ObjectInfluence.h"
 
 #include <sstream>
 #include <vector>

@@ -32,7 +32,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "objects/GameObject.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/MessageBox.h"

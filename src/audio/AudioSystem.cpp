@@ -1,13 +1,13 @@
 #include "audio/AudioSystem.h"
 
-#include "ai/services/CameraSystemLink.h"
-#include "ai/services/ParkServices.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
 #include "audio/OpenALDevice.h"
 #include "core/ErrorImpl.h"
 #include "core/files/FolderRelations.h"
 #include "objects/Config.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraSystemLink.h"
 
 #include <algorithm>
 #include <chrono>

@@ -6,11 +6,11 @@
 // level's music and environment lists. Before a successful Initialize (or
 // under "noaudio") every operation does nothing and answers 0, null or false.
 
-#include "ai/services/AudioSystemLink.h"
 #include "audio/ObjectSoundSet.h"
 #include "audio/SoundFileIndex.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
+#include "park/ui/AudioSystemLink.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // The sounds of one active game object: one per animation or satisfied need
 // (by the key of the variable that names its file) and a default sound.
 
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 
 #include <cstdint>
 #include <unordered_map>

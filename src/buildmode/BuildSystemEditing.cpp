@@ -5,16 +5,16 @@
 #include "buildmode/BuildSystemImpl.h"
 
 #include "ai/collision/CollisionSystemImpl.h"
-#include "ai/services/CameraSystemLink.h"
-#include "ai/services/FocusSystem.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/Multiselection.h"
+#include "objects/links/Multiselection.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraSystemLink.h"
+#include "park/ui/FocusSystem.h"
 
 #include <cmath>
 

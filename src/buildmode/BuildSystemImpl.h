@@ -5,11 +5,11 @@
 // placed, paid and undoable park objects, checks where objects may stand, and
 // removes, carries and nudges them.
 
-#include "ai/services/BuildSystemLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
+#include "park/world/BuildSystemLink.h"
 
 #include <cstdint>
 #include <optional>

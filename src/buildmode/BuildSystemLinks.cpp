@@ -3,8 +3,6 @@
 
 #include "buildmode/BuildSystemImpl.h"
 
-#include "ai/services/AppTerrainLink.h"
-#include "ai/services/ParkServices.h"
 #include "app/Application.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/CSnapSystemImpl.h"
@@ -13,7 +11,9 @@
 #include "buildmode/rails/RailEnds.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
+#include "park/ParkServices.h"
+#include "park/world/AppTerrainLink.h"
 
 bool BuildSystemImpl::HasFreeLink(const GameObject& object) const
 {

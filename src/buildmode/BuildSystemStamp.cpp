@@ -7,9 +7,9 @@
 #include "core/ErrorImpl.h"
 #include "core/files/FolderRelations.h"
 #include "objects/GameObject.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <algorithm>
 #include <optional>

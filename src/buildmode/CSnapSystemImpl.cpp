@@ -6,7 +6,7 @@
 #include "buildmode/ObjectPoint.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>

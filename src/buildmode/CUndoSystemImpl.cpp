@@ -1,14 +1,14 @@
 #include "buildmode/CUndoSystemImpl.h"
 
-#include "ai/services/EcoSimLink.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/FrameServices.h"
 #include "buildmode/BuildAccounts.h"
 #include "buildmode/CellRefresh.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
+#include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 #include "parkdata/AppGameObject.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // their money: undoing a purchase refunds the price, undoing a sale takes the
 // sale value back, undoing ground painting refunds its cost.
 
-#include "ai/services/UndoSystemLink.h"
 #include "buildmode/UndoRecord.h"
 #include "core/Singleton.h"
+#include "park/world/UndoSystemLink.h"
 
 #include <deque>
 #include <map>

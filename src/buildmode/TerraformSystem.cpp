@@ -1,7 +1,5 @@
 #include "buildmode/TerraformSystem.h"
 
-#include "ai/services/EcoSimLink.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
@@ -13,6 +11,8 @@
 #include "core/KeyNames.h"
 #include "objects/Config.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 
 #include <algorithm>
 #include <cmath>

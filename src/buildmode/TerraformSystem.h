@@ -5,10 +5,10 @@
 // objects. Edits run in fixed steps of 0.05 seconds, are recorded for undo, paid
 // from "ground" and announced to the online peers.
 
-#include "ai/services/TerraformSystemLink.h"
 #include "buildmode/Integrator.h"
 #include "buildmode/UndoRecord.h"
 #include "core/Singleton.h"
+#include "park/world/TerraformSystemLink.h"
 
 #include <array>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "ai/collision/CollisionSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <algorithm>
 #include <cmath>

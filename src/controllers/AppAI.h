@@ -4,10 +4,10 @@
 // AI steps of every frame. An AI step advances the AI clock, the game date,
 // the AI weather and the terrain clock, and updates the controllers.
 
-#include "actors/ObjectEvaluations.h"
-#include "ai/services/AfterLoadLink.h"
+#include "actors/actor/ObjectEvaluations.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
+#include "park/level/AfterLoadLink.h"
 
 #include <cstdint>
 #include <map>

@@ -1,9 +1,9 @@
 #include "controllers/DecayController.h"
 
-#include "actors/ActorController.h"
-#include "actors/ActorVariables.h"
-#include "actors/ObjectEvaluations.h"
-#include "controllers/AnimationTime.h"
+#include "actors/actor/ActorController.h"
+#include "actors/actor/ActorVariables.h"
+#include "actors/actor/ObjectEvaluations.h"
+#include "controllers/animation/AnimationTime.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 

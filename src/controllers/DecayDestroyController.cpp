@@ -1,11 +1,11 @@
 #include "controllers/DecayDestroyController.h"
 
-#include "actors/ActorController.h"
-#include "actors/ActorVariables.h"
-#include "actors/TransformHelpers.h"
+#include "actors/actor/ActorController.h"
+#include "actors/actor/ActorVariables.h"
+#include "actors/motion/TransformHelpers.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "controllers/AnimationTime.h"
+#include "controllers/animation/AnimationTime.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 

@@ -1,9 +1,9 @@
 #include "controllers/DoorController.h"
 #include "controllers/PassageFrame.h"
 
-#include "actors/ActorVariables.h"
-#include "actors/Interactors.h"
-#include "actors/TransformHelpers.h"
+#include "actors/actor/ActorVariables.h"
+#include "actors/candidates/Interactors.h"
+#include "actors/motion/TransformHelpers.h"
 #include "ai/CollectObjectsInBox.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
@@ -11,7 +11,7 @@
 #include "core/KeyNames.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // the collision map and puts them back.
 
 #include "ai/controllers/AIController.h"
-#include "ai/services/DoorPassageLink.h"
+#include "park/world/DoorPassageLink.h"
 
 class DoorController : public AIController, public DoorPassageLink
 {

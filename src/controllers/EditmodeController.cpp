@@ -1,9 +1,9 @@
 #include "controllers/EditmodeController.h"
 
-#include "actors/ActorVariables.h"
-#include "ai/services/DialogSystemLink.h"
-#include "ai/services/ParkServices.h"
+#include "actors/actor/ActorVariables.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/DialogSystemLink.h"
 
 void EditmodeController::Update(GameObjectPtr object)
 {

@@ -1,7 +1,7 @@
 #include "controllers/FlagByName.h"
 
 #include "objects/GameObject.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 bool HasFlagByName(GameObjectPtr object, std::string_view name)
 {

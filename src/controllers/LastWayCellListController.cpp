@@ -1,7 +1,7 @@
 #include "controllers/LastWayCellListController.h"
 
-#include "actors/ActorQueries.h"
-#include "actors/ActorVariables.h"
+#include "actors/actor/ActorQueries.h"
+#include "actors/actor/ActorVariables.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "objects/DataRef.h"
 #include "objects/GameObject.h"

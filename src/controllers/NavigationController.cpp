@@ -1,14 +1,14 @@
 #include "controllers/NavigationController.h"
 
-#include "actors/ActorModes.h"
-#include "actors/MoveSettings.h"
-#include "actors/NavigationDispatch.h"
-#include "actors/ObjectMotion.h"
-#include "ai/services/PathInterpolatorLink.h"
+#include "actors/actor/ActorModes.h"
+#include "actors/motion/MoveSettings.h"
+#include "actors/motion/NavigationDispatch.h"
+#include "actors/motion/ObjectMotion.h"
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
+#include "park/world/PathInterpolatorLink.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "controllers/NeedPositionController.h"
 
-#include "actors/ControllerOf.h"
-#include "actors/TargetPositionChecks.h"
-#include "actors/WayCell.h"
+#include "actors/actor/ControllerOf.h"
+#include "actors/motion/TargetPositionChecks.h"
+#include "actors/motion/WayCell.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "objects/Keywords.h"

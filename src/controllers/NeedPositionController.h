@@ -7,7 +7,7 @@
 
 #include "ai/controllers/AIController.h"
 #include "objects/NeedCode.h"
-#include "objects/VariableTypes.h"
+#include "objects/variables/VariableTypes.h"
 
 class NeedPositionController : public AIController
 {

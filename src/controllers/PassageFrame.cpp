@@ -1,11 +1,11 @@
 #include "controllers/PassageFrame.h"
 
-#include "actors/ActorVariables.h"
-#include "actors/Interactors.h"
-#include "actors/TransformHelpers.h"
+#include "actors/actor/ActorVariables.h"
+#include "actors/candidates/Interactors.h"
+#include "actors/motion/TransformHelpers.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 namespace {
 constexpr float kPassageMargin = 50.0f;

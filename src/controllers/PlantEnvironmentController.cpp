@@ -1,17 +1,17 @@
 #include "controllers/PlantEnvironmentController.h"
 
-#include "actors/ActorVariables.h"
-#include "actors/ObjectEvaluations.h"
-#include "actors/ObjectValues.h"
-#include "actors/TransformHelpers.h"
+#include "actors/actor/ActorVariables.h"
+#include "actors/actor/ObjectEvaluations.h"
+#include "actors/actor/ObjectValues.h"
+#include "actors/motion/TransformHelpers.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
-#include "ai/services/AppTerrainLink.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "core/ErrorImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/world/AppTerrainLink.h"
 
 #include <cmath>
 

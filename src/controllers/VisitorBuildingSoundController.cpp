@@ -1,10 +1,10 @@
 #include "controllers/VisitorBuildingSoundController.h"
 
-#include "actors/ActorVariables.h"
-#include "controllers/AnimationSound.h"
+#include "actors/actor/ActorVariables.h"
+#include "controllers/animation/AnimationSound.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
 
 #include <algorithm>
 

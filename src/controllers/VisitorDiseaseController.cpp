@@ -1,18 +1,18 @@
 #include "controllers/VisitorDiseaseController.h"
 
-#include "actors/ActorConditions.h"
-#include "actors/ActorQueries.h"
-#include "actors/ActorVariables.h"
-#include "actors/DiseaseTable.h"
-#include "actors/ObjectEvaluations.h"
+#include "actors/actor/ActorConditions.h"
+#include "actors/actor/ActorQueries.h"
+#include "actors/actor/ActorVariables.h"
+#include "actors/actor/ObjectEvaluations.h"
+#include "actors/visitor/DiseaseTable.h"
 #include "ai/codes/NeedCodes.h"
-#include "ai/services/MessageSystemLink.h"
-#include "ai/services/ParkServices.h"
 #include "core/LanguageImpl.h"
 #include "core/MTRand.h"
 #include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/MessageSystemLink.h"
 
 #include <algorithm>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "gui/widgets/ScrollableContainer.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <algorithm>
 #include <limits>

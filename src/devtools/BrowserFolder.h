@@ -8,7 +8,7 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "devtools/DeveloperWindow.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 
 #include <cstdint>
 #include <vector>

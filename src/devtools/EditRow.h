@@ -3,7 +3,7 @@
 // value as text, and which table it came from.
 
 #include "core/Strings.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 
 struct EditRow
 {

@@ -8,9 +8,9 @@
 #include "core/records/DataImpl.h"
 #include "devtools/RowMap.h"
 #include "objects/GameObject.h"
-#include "objects/HashKeyCache.h"
-#include "objects/ValueText.h"
-#include "objects/VariableDataForms.h"
+#include "objects/variables/HashKeyCache.h"
+#include "objects/variables/ValueText.h"
+#include "objects/variables/VariableDataForms.h"
 
 #include <typeinfo>
 #include <utility>

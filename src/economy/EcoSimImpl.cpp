@@ -1,10 +1,5 @@
 #include "economy/EcoSimImpl.h"
 
-#include "ai/services/GuiDepositLink.h"
-#include "ai/services/LevelSettingsLink.h"
-#include "ai/services/NoticeData.h"
-#include "ai/services/NoticeLink.h"
-#include "ai/services/ParkServices.h"
 #include "app/Application.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
@@ -13,8 +8,13 @@
 #include "economy/MissingLink.h"
 #include "economy/TextPlaceholders.h"
 #include "objects/DataRef.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
+#include "park/level/LevelSettingsLink.h"
+#include "park/ui/GuiDepositLink.h"
+#include "park/ui/NoticeData.h"
+#include "park/ui/NoticeLink.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,12 +8,12 @@
 // only when the deposit rises above its delimit; the spending tools ask
 // IsAccountBlocked first.
 
-#include "ai/services/EcoSimLink.h"
-#include "ai/services/LocationSection.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/NeedCode.h"
+#include "park/economy/EcoSimLink.h"
+#include "park/online/LocationSection.h"
 
 #include <cstdint>
 #include <map>

@@ -4,16 +4,16 @@
 #include "economy/EcoSimImpl.h"
 
 #include "ai/codes/NeedCodes.h"
-#include "ai/services/FacilityRatingLink.h"
-#include "ai/services/ItemTableLink.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/StatisticLink.h"
-#include "ai/services/VisitorItemsLink.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "economy/MissingLink.h"
-#include "objects/AttachmentCast.h"
 #include "objects/Keywords.h"
+#include "objects/links/AttachmentCast.h"
+#include "park/ParkServices.h"
+#include "park/economy/FacilityRatingLink.h"
+#include "park/economy/ItemTableLink.h"
+#include "park/economy/StatisticLink.h"
+#include "park/economy/VisitorItemsLink.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
 #include "economy/MessageSystem.h"
 
 #include "ai/AITime.h"
-#include "ai/services/AudioSystemLink.h"
-#include "ai/services/ParkServices.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/xml/XMLDocument.h"
 #include "economy/MissingLink.h"
 #include "economy/TextPlaceholders.h"
+#include "park/ParkServices.h"
+#include "park/ui/AudioSystemLink.h"
 
 namespace {
 constexpr size_t kMessageMaxParameters = 3;

@@ -5,10 +5,10 @@
 // as they evaluate their objects. Both keep a text key and up to three
 // parameters; the text is built when it is shown.
 
-#include "ai/services/LocationSection.h"
-#include "ai/services/MessageSystemLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
+#include "park/online/LocationSection.h"
+#include "park/ui/MessageSystemLink.h"
 
 #include <cstdint>
 #include <deque>

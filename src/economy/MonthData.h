@@ -3,7 +3,7 @@
 // update and the economy's takings per account. The takings sit in the
 // link's record, which the quest objectives read.
 
-#include "ai/services/StatisticLink.h"
+#include "park/economy/StatisticLink.h"
 
 #include <cstdint>
 

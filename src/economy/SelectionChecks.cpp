@@ -1,10 +1,10 @@
 #include "economy/SelectionChecks.h"
 
-#include "ai/services/BuildSystemLink.h"
-#include "ai/services/ParkServices.h"
 #include "economy/MissingLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/world/BuildSystemLink.h"
 
 bool IsPlacementValid(uint32_t id)
 {

@@ -1,13 +1,8 @@
 #include "economy/Statistic.h"
 
-#include "actors/ObjectEvaluations.h"
+#include "actors/actor/ObjectEvaluations.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
-#include "ai/services/LevelSettingsLink.h"
-#include "ai/services/NoticeData.h"
-#include "ai/services/NoticeLink.h"
-#include "ai/services/ObjectRatingLink.h"
-#include "ai/services/ParkServices.h"
 #include "core/ErrorImpl.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/MissingLink.h"
@@ -16,6 +11,11 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/MiscFolder.h"
+#include "park/ParkServices.h"
+#include "park/economy/ObjectRatingLink.h"
+#include "park/level/LevelSettingsLink.h"
+#include "park/ui/NoticeData.h"
+#include "park/ui/NoticeLink.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,10 +6,10 @@
 // and closes the month's record with the economy's takings per account. The
 // last record is always the provisional record of the running month.
 
-#include "ai/services/LocationSection.h"
-#include "ai/services/StatisticLink.h"
 #include "core/Singleton.h"
 #include "economy/MonthData.h"
+#include "park/economy/StatisticLink.h"
+#include "park/online/LocationSection.h"
 
 #include <cstdint>
 #include <vector>

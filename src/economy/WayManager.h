@@ -6,13 +6,13 @@
 // planned path to the next one up to date. Ids 0 and null handles stand for
 // failure or none. Main thread only.
 
-#include "ai/services/WayManagerLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
+#include "park/world/WayManagerLink.h"
 
 #include <cstdint>
 #include <vector>

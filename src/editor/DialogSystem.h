@@ -3,8 +3,8 @@
 // in 22 numbered slots, opened and closed by index. While any slot is
 // occupied the graphic system picks every object, NOPICK ones too.
 
-#include "ai/services/DialogSystemLink.h"
 #include "core/Singleton.h"
+#include "park/ui/DialogSystemLink.h"
 #include "platform/window/WinUser.h"
 
 #include <array>

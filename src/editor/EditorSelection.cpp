@@ -1,9 +1,9 @@
 #include "editor/EditorSelection.h"
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "objects/GameObject.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 
 uint32_t SelectedObjectId()
 {

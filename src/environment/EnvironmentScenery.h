@@ -3,7 +3,7 @@
 // panorama textures and the current water settings, read for a location's
 // transmission and set from one a client receives.
 
-#include "ai/services/LocationSceneryLink.h"
+#include "park/online/LocationSceneryLink.h"
 
 class EnvironmentScenery final : public LocationSceneryLink
 {

@@ -10,9 +10,9 @@
 // Missing tags are no error: each value takes its fallback, and so does a
 // stored float that is not a number.
 
-#include "ai/services/LocationSection.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
+#include "park/online/LocationSection.h"
 
 #include <cstdint>
 

@@ -13,9 +13,9 @@
 #include "graphics/scene/LightSystem.h"
 #include "objects/Config.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
-#include "objects/VariableTypes.h"
+#include "objects/variables/HashKeyCache.h"
+#include "objects/variables/VariableTypes.h"
 
 #include <algorithm>
 #include <cmath>

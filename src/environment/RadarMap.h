@@ -10,7 +10,7 @@
 #include "engine/main/math/NiColor.h"
 #include "engine/main/math/NiPoint3.h"
 #include "graphics/textures/DynamicTexture.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "game/CurrentPlace.h"
 
-#include "ai/services/LocationStatesLink.h"
-#include "ai/services/ParkServices.h"
 #include "app/Application.h"
+#include "park/ParkServices.h"
+#include "park/online/LocationStatesLink.h"
 
 #include <algorithm>
 #include <string_view>

@@ -4,10 +4,10 @@
 // states with the hooks of every state change, and the switch between
 // locations. It answers park objects' questions about the current location.
 
-#include "ai/services/LocationStatesLink.h"
 #include "app/Application.h"
 #include "app/SaveOutcome.h"
 #include "game/input/ObjectAction.h"
+#include "park/online/LocationStatesLink.h"
 
 #include <cstdint>
 

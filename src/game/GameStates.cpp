@@ -1,12 +1,6 @@
 // The Game's part in state changes: the state table, the permission and
 // after-change hooks of the state machine, and the switch between locations.
 
-#include "ai/services/AudioSystemLink.h"
-#include "ai/services/BuildSystemLink.h"
-#include "ai/services/ObjectiveEvent.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/QuestSystemLink.h"
-#include "ai/services/UserManagerLink.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
@@ -35,6 +29,12 @@
 #include "game/states/StateStressTest.h"
 #include "game/states/StateTest.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
+#include "park/quest/ObjectiveEvent.h"
+#include "park/quest/QuestSystemLink.h"
+#include "park/ui/AudioSystemLink.h"
+#include "park/world/BuildSystemLink.h"
 
 #include <vector>
 

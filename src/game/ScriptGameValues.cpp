@@ -1,6 +1,6 @@
 #include "game/ScriptGameValues.h"
 
-#include "actors/VisitorAIController.h"
+#include "actors/visitor/VisitorAIController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/CDateImpl.h"
 #include "ai/controllers/AIController.h"
@@ -27,8 +27,8 @@
 #include "objects/AnimCode.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <algorithm>
 #include <charconv>

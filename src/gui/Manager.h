@@ -7,11 +7,11 @@
 // registry of named buttons, the button highlight, the hooks that report
 // clicks and shown or hidden screens, and the fill picture for background boxes.
 
-#include "ai/services/GuiManager.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "gui/Container.h"
 #include "gui/RectPool.h"
+#include "park/ui/GuiManager.h"
 
 #include <cstdint>
 #include <functional>

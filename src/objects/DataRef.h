@@ -17,7 +17,7 @@
 #include "engine/main/math/NiPoint3.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <cstdint>
 #include <string_view>

@@ -16,14 +16,14 @@
 #include "engine/main/object/NiRefObject.h"
 #include "engine/main/object/NiRefPtr.h"
 #include "objects/ControllerName.h"
-#include "objects/HashKey.h"
-#include "objects/HashKeyCache.h"
-#include "objects/VariableEntry.h"
-#include "objects/VariableGroup.h"
-#include "objects/VariableHandle.h"
-#include "objects/VariableStore.h"
-#include "objects/VariableTable.h"
-#include "objects/VariableTypes.h"
+#include "objects/variables/HashKey.h"
+#include "objects/variables/HashKeyCache.h"
+#include "objects/variables/VariableEntry.h"
+#include "objects/variables/VariableGroup.h"
+#include "objects/variables/VariableHandle.h"
+#include "objects/variables/VariableStore.h"
+#include "objects/variables/VariableTable.h"
+#include "objects/variables/VariableTypes.h"
 
 #include <cstdint>
 #include <string_view>

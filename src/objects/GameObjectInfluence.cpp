@@ -2,8 +2,8 @@
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectInfluence.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
+#include "objects/world/ObjectInfluence.h"
 
 #include <algorithm>
 #include <set>

@@ -3,8 +3,8 @@
 #include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
 #include "objects/Keywords.h"
-#include "objects/Multiselection.h"
-#include "objects/VariableShape.h"
+#include "objects/links/Multiselection.h"
+#include "objects/variables/VariableShape.h"
 
 #include <algorithm>
 #include <vector>

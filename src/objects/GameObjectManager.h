@@ -11,8 +11,8 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKey.h"
-#include "objects/VariableTypes.h"
+#include "objects/variables/HashKey.h"
+#include "objects/variables/VariableTypes.h"
 
 #include <cstdint>
 #include <string_view>

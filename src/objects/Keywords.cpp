@@ -2,7 +2,7 @@
 
 #include "objects/Keywords.h"
 
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 // Defined in one run and in list order: the order of definition is the order
 // of interning, and the first of them creates the hash-key cache.

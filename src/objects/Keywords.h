@@ -6,7 +6,7 @@
 // interned before any other name, in list order, so their values are 0 to
 // 1197 in that order.
 
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 #include "online/ObjectUpdateReactions.h"
 
-#include "actors/TargetHelpers.h"
+#include "actors/motion/TargetHelpers.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"

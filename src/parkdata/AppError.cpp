@@ -1,14 +1,14 @@
 #include "parkdata/AppError.h"
 
-#include "ai/services/GuiConsole.h"
-#include "ai/services/GuiManager.h"
-#include "ai/services/ParkServices.h"
 #include "app/Application.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiConsole.h"
+#include "park/ui/GuiManager.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/window/WinUser.h"
 

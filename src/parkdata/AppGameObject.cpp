@@ -1,10 +1,10 @@
 #include "parkdata/AppGameObject.h"
 
-#include "ai/services/GraphicSystem.h"
-#include "ai/services/ParkServices.h"
 #include "core/LanguageImpl.h"
 #include "core/MTRand.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/GraphicSystem.h"
 #include "parkdata/ParkObjectActivator.h"
 #include "parkdata/ParkObjectCreator.h"
 #include "parkdata/ParkObjectRemover.h"

@@ -11,7 +11,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <array>
 #include <cmath>

@@ -1,9 +1,4 @@
 #include "ai/controllers/StateMachine.h"
-#include "ai/services/ActorActions.h"
-#include "ai/services/LocationStatesLink.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
-#include "ai/services/WayManagerLink.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
@@ -13,6 +8,11 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
+#include "park/ActorActions.h"
+#include "park/ParkServices.h"
+#include "park/online/LocationStatesLink.h"
+#include "park/online/UserManagerLink.h"
+#include "park/world/WayManagerLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>

@@ -4,17 +4,17 @@
 #include "parkdata/AppGameObject.h"
 
 #include "ai/codes/AnimCodes.h"
-#include "ai/services/ActorActions.h"
-#include "ai/services/AppTerrainLink.h"
-#include "ai/services/InventoryLink.h"
-#include "ai/services/ObjectSync.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectLinks.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "park/ActorActions.h"
+#include "park/ObjectSync.h"
+#include "park/ParkServices.h"
+#include "park/economy/InventoryLink.h"
+#include "park/online/UserManagerLink.h"
+#include "park/world/AppTerrainLink.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "parkdata/FacilityDefaults.h"
 
-#include "ai/services/ItemRegistry.h"
-#include "ai/services/ParkServices.h"
 #include "core/ErrorImpl.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/economy/ItemRegistry.h"
 
 #include <algorithm>
 

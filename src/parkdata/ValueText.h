@@ -8,7 +8,7 @@
 #include "engine/main/math/NiColor.h"
 #include "engine/main/math/NiColorA.h"
 #include "engine/main/math/NiPoint3.h"
-#include "objects/VariableTypes.h"
+#include "objects/variables/VariableTypes.h"
 
 #include <cstdint>
 #include <type_traits>

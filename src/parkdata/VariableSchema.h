@@ -8,8 +8,8 @@
 // that compute what they add.
 
 #include "objects/GameObject.h"
-#include "objects/HashKey.h"
-#include "objects/VariableTypes.h"
+#include "objects/variables/HashKey.h"
+#include "objects/variables/VariableTypes.h"
 #include "parkdata/AppGameObject.h"
 
 #include <string_view>

@@ -5,8 +5,8 @@
 // element of a quest file; the quest system, the user manager, the quest list
 // and the location save read and write the fields directly.
 
-#include "ai/services/QuestLink.h"
 #include "core/Strings.h"
+#include "park/quest/QuestLink.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "quest/QuestFactory.h"
 
-#include "ai/services/ObjectiveEvent.h"
 #include "core/xml/XMLDocument.h"
+#include "park/quest/ObjectiveEvent.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestSourceLog.h"
 

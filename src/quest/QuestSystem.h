@@ -6,9 +6,9 @@
 // post-commands and expired ones with their abort-commands, and tells the game
 // through four callbacks. Also keeps the index of random quests by level.
 
-#include "ai/services/QuestSystemLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
+#include "park/quest/QuestSystemLink.h"
 #include "quest/ObjectiveHandler.h"
 #include "quest/QuestHandle.h"
 

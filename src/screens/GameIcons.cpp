@@ -12,8 +12,8 @@
 #include "gui/widgets/Picture.h"
 #include "objects/DataRef.h"
 #include "objects/GameObject.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
 #include "platform/win32/RelativePath.h"
 
 #include <memory>

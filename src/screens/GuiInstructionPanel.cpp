@@ -1,7 +1,5 @@
 #include "screens/GuiInstructionPanel.h"
 
-#include "ai/services/AudioSystemLink.h"
-#include "ai/services/ParkServices.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventData.h"
 #include "app/events/EventSystem.h"
@@ -14,6 +12,8 @@
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/ScrollableContainer.h"
 #include "gui/widgets/Text.h"
+#include "park/ParkServices.h"
+#include "park/ui/AudioSystemLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"

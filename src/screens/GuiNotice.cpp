@@ -1,8 +1,5 @@
 #include "screens/GuiNotice.h"
 
-#include "ai/services/AudioSystemLink.h"
-#include "ai/services/FormatMessageText.h"
-#include "ai/services/ParkServices.h"
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
@@ -13,6 +10,9 @@
 #include "gui/widgets/LoadBar.h"
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/Text.h"
+#include "park/FormatMessageText.h"
+#include "park/ParkServices.h"
+#include "park/ui/AudioSystemLink.h"
 #include "screens/GameIcons.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"

@@ -4,8 +4,8 @@
 // closes after the display time or on a click. Notices of a key without a
 // setting are logged and dropped, so the ones behind them still show.
 
-#include "ai/services/NoticeData.h"
-#include "ai/services/NoticeLink.h"
+#include "park/ui/NoticeData.h"
+#include "park/ui/NoticeLink.h"
 #include "screens/GuiAppContainer.h"
 
 #include <deque>

@@ -1,7 +1,7 @@
 #include "screens/SpokenText.h"
 
-#include "ai/services/AudioSystemLink.h"
-#include "ai/services/ParkServices.h"
+#include "park/ParkServices.h"
+#include "park/ui/AudioSystemLink.h"
 
 namespace {
 

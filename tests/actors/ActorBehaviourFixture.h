@@ -6,11 +6,11 @@
 
 #include "MotionParkFixture.h"
 
-#include "actors/ActorController.h"
+#include "actors/actor/ActorController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/codes/NeedCodes.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ActorBehaviourFixture.h"
 
-#include "actors/ActorConditions.h"
+#include "actors/actor/ActorConditions.h"
 #include "ai/CDateImpl.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "actors/ActorController.h"
-#include "actors/ControllerOf.h"
-#include "actors/InteractorListController.h"
+#include "actors/actor/ActorController.h"
+#include "actors/actor/ControllerOf.h"
+#include "actors/candidates/InteractorListController.h"
 #include "ai/AIFixture.h"
 #include "ai/AISystemImpl.h"
 #include "ai/controllers/AIControllerPtr.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/TargetStateListener.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/TargetStateListener.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ActorBehaviourFixture.h"
 
-#include "actors/ActorFeedback.h"
+#include "actors/actor/ActorFeedback.h"
 #include "app/events/EventSystem.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 
 #include "ActorMoveFixture.h"
 
-#include "actors/ObjectChangeBroadcast.h"
-#include "ai/services/LocationObjectMessage.h"
+#include "actors/messages/ObjectChangeBroadcast.h"
 #include "core/ApplicationFlags.h"
+#include "park/online/LocationObjectMessage.h"
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 

@@ -1,6 +1,6 @@
 #include "ActorHelperFixture.h"
 
-#include "actors/ActorModes.h"
+#include "actors/actor/ActorModes.h"
 #include "app/events/EventSystem.h"
 #include "objects/Keywords.h"
 

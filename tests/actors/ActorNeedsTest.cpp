@@ -1,6 +1,6 @@
 #include "ActorBehaviourFixture.h"
 
-#include "actors/ActorNeeds.h"
+#include "actors/actor/ActorNeeds.h"
 #include "ai/collision/CollisionSystemImpl.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "actors/ActorQueries.h"
+#include "actors/actor/ActorQueries.h"
 #include "ActorMoveFixture.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "core/ApplicationFlags.h"
 #include "objects/MathConstants.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "ActorBehaviourFixture.h"
 
-#include "actors/StateChangeBroadcast.h"
+#include "actors/messages/StateChangeBroadcast.h"
 #include "ai/CDateImpl.h"
-#include "ai/services/LocationObjectMessage.h"
+#include "park/online/LocationObjectMessage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "ActorBehaviourFixture.h"
 
-#include "actors/AvatarActions.h"
-#include "actors/AvatarController.h"
-#include "actors/ObjectValues.h"
-#include "ai/services/NoticeData.h"
+#include "actors/actor/ObjectValues.h"
+#include "actors/avatar/AvatarActions.h"
+#include "actors/avatar/AvatarController.h"
 #include "app/events/EventData.h"
+#include "park/ui/NoticeData.h"
 
 #include <gtest/gtest.h>
 

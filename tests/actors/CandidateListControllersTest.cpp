@@ -1,9 +1,9 @@
 #include "ActorMoveFixture.h"
 
-#include "actors/CellListController.h"
-#include "actors/InteractorListController.h"
+#include "actors/candidates/CellListController.h"
+#include "actors/candidates/InteractorListController.h"
 #include "ai/controllers/AIControllerPtr.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "support/FakeActorController.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "actors/CandidateList.h"
-#include "actors/CellListController.h"
-#include "actors/InteractorListController.h"
-#include "objects/HashKeyCache.h"
+#include "actors/candidates/CandidateList.h"
+#include "actors/candidates/CellListController.h"
+#include "actors/candidates/InteractorListController.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "MotionParkFixture.h"
 
-#include "actors/ActorController.h"
-#include "actors/Interactors.h"
-#include "actors/ObjectMotion.h"
+#include "actors/actor/ActorController.h"
+#include "actors/candidates/Interactors.h"
+#include "actors/motion/ObjectMotion.h"
 #include "ai/AISystemImpl.h"
 #include "ai/codes/AnimCodes.h"
-#include "ai/services/GraphicDataLink.h"
-#include "ai/services/PathInterpolatorLink.h"
 #include "objects/MathConstants.h"
+#include "park/ui/GraphicDataLink.h"
+#include "park/world/PathInterpolatorLink.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "ai/collision/CollisionFixture.h"
 #include "parkdata/CreationFixture.h"
 
-#include "actors/MoveSettings.h"
+#include "actors/motion/MoveSettings.h"
 #include "app/events/EventSystem.h"
 #include "objects/Keywords.h"
 

@@ -1,5 +1,5 @@
-#include "actors/ObjectActionQueries.h"
-#include "actors/ActorController.h"
+#include "actors/actor/ObjectActionQueries.h"
+#include "actors/actor/ActorController.h"
 #include "ai/AIFixture.h"
 #include "ai/AISystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"

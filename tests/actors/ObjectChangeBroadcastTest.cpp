@@ -1,6 +1,6 @@
 #include "ActorHelperFixture.h"
 
-#include "actors/ObjectChangeBroadcast.h"
+#include "actors/messages/ObjectChangeBroadcast.h"
 #include "objects/Keywords.h"
 
 #include <gtest/gtest.h>

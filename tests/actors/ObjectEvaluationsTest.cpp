@@ -1,4 +1,4 @@
-#include "actors/ObjectEvaluations.h"
+#include "actors/actor/ObjectEvaluations.h"
 #include "actors/ItemTable.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"

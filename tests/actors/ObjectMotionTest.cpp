@@ -1,9 +1,9 @@
 #include "MotionParkFixture.h"
 
-#include "actors/ActorVariables.h"
-#include "actors/AnimationKinds.h"
-#include "actors/ObjectMotion.h"
-#include "objects/HashKeyCache.h"
+#include "actors/actor/ActorVariables.h"
+#include "actors/actor/AnimationKinds.h"
+#include "actors/motion/ObjectMotion.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <gtest/gtest.h>
 

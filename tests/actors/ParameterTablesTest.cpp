@@ -1,5 +1,5 @@
-#include "actors/DiseaseTable.h"
 #include "actors/ItemTable.h"
+#include "actors/visitor/DiseaseTable.h"
 #include "ai/codes/NeedCodes.h"
 #include "support/FixtureRecords.h"
 

@@ -1,10 +1,10 @@
 #include "MotionParkFixture.h"
 
-#include "actors/ActorQueries.h"
-#include "actors/PathPlanners.h"
-#include "actors/TargetHelpers.h"
+#include "actors/actor/ActorQueries.h"
+#include "actors/motion/PathPlanners.h"
+#include "actors/motion/TargetHelpers.h"
 #include "objects/MathConstants.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "parkdata/AppGameObject.h"
 
 #include <gtest/gtest.h>

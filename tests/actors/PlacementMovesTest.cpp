@@ -1,4 +1,4 @@
-#include "actors/PlacementMoves.h"
+#include "actors/motion/PlacementMoves.h"
 #include "ActorMoveFixture.h"
 #include "objects/MathConstants.h"
 

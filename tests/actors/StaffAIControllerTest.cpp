@@ -1,8 +1,8 @@
 #include "StaffFixture.h"
 
-#include "actors/ObjectValues.h"
+#include "actors/actor/ObjectValues.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
-#include "ai/services/ObjectiveEvent.h"
+#include "park/quest/ObjectiveEvent.h"
 
 #include <gtest/gtest.h>
 

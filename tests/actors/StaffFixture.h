@@ -7,11 +7,11 @@
 
 #include "ActorBehaviourFixture.h"
 
-#include "actors/GarbagemanAIController.h"
-#include "actors/GardenerAIController.h"
-#include "actors/MechanicAIController.h"
-#include "actors/StaffAIController.h"
-#include "objects/ObjectLinks.h"
+#include "actors/staff/GarbagemanAIController.h"
+#include "actors/staff/GardenerAIController.h"
+#include "actors/staff/MechanicAIController.h"
+#include "actors/staff/StaffAIController.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <string>
 #include <vector>

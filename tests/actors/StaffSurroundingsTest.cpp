@@ -1,7 +1,7 @@
 #include "StaffFixture.h"
 
-#include "actors/StaffEnvironmentController.h"
-#include "actors/StaffHomeController.h"
+#include "actors/staff/StaffEnvironmentController.h"
+#include "actors/staff/StaffHomeController.h"
 
 #include <gtest/gtest.h>
 

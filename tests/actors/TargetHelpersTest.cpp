@@ -1,6 +1,6 @@
 #include "ActorHelperFixture.h"
 
-#include "actors/TargetHelpers.h"
+#include "actors/motion/TargetHelpers.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 

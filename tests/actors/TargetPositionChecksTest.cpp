@@ -1,6 +1,6 @@
 #include "ActorHelperFixture.h"
 
-#include "actors/TargetPositionChecks.h"
+#include "actors/motion/TargetPositionChecks.h"
 #include "objects/Keywords.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ActorHelperFixture.h"
 
-#include "actors/TransformHelpers.h"
+#include "actors/motion/TransformHelpers.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"

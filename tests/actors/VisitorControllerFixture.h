@@ -5,7 +5,7 @@
 
 #include "ActorBehaviourFixture.h"
 
-#include "actors/VisitorAIController.h"
+#include "actors/visitor/VisitorAIController.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
 

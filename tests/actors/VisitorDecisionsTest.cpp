@@ -1,7 +1,7 @@
 #include "VisitorControllerFixture.h"
 
-#include "actors/VisitorNeeds.h"
-#include "actors/VisitorWalking.h"
+#include "actors/visitor/VisitorNeeds.h"
+#include "actors/visitor/VisitorWalking.h"
 #include "ai/controllers/StateMachine.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "actors/VisitorEnvironmentController.h"
+#include "actors/visitor/VisitorEnvironmentController.h"
 
 #include "VisitorFixture.h"
 

@@ -3,7 +3,7 @@
 // diseases), the recording fakes of the neighbour services, the AI weather and
 // game date, and registered visitors that carry the variables the helpers read.
 
-#include "actors/DiseaseTable.h"
+#include "actors/visitor/DiseaseTable.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"

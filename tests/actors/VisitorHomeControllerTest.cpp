@@ -1,4 +1,4 @@
-#include "actors/VisitorHomeController.h"
+#include "actors/visitor/VisitorHomeController.h"
 
 #include "VisitorFixture.h"
 

@@ -1,6 +1,6 @@
 // A visitor's purchase asks the park's inventory whether the visitor carries
 // the item, and asks for a roof only in heavy weather without an umbrella.
-#include "actors/VisitorItems.h"
+#include "actors/visitor/VisitorItems.h"
 
 #include "VisitorFixture.h"
 

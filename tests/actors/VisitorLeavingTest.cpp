@@ -1,4 +1,4 @@
-#include "actors/VisitorLeaving.h"
+#include "actors/visitor/VisitorLeaving.h"
 
 #include "VisitorFixture.h"
 

@@ -1,4 +1,4 @@
-#include "actors/VisitorMood.h"
+#include "actors/visitor/VisitorMood.h"
 
 #include "VisitorFixture.h"
 #include "ai/controllers/AIController.h"

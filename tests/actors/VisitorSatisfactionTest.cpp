@@ -1,4 +1,4 @@
-#include "actors/VisitorSatisfaction.h"
+#include "actors/visitor/VisitorSatisfaction.h"
 
 #include "VisitorFixture.h"
 

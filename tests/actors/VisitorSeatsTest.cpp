@@ -1,7 +1,7 @@
 #include "VisitorControllerFixture.h"
 
-#include "actors/VisitorSeats.h"
-#include "objects/ObjectLinks.h"
+#include "actors/visitor/VisitorSeats.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "actors/VisitorShopChoice.h"
+#include "actors/visitor/VisitorShopChoice.h"
 
 #include "VisitorFixture.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <gtest/gtest.h>
 

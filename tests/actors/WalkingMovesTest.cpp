@@ -1,4 +1,4 @@
-#include "actors/WalkingMoves.h"
+#include "actors/motion/WalkingMoves.h"
 #include "ActorMoveFixture.h"
 #include "objects/MathConstants.h"
 

@@ -8,14 +8,14 @@
 #include "ai/collision/CollisionFixture.h"
 #include "parkdata/CreationFixture.h"
 
-#include "ai/services/EcoSimLink.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
+#include "park/economy/EcoSimLink.h"
 #include "support/FakeBuildModeServices.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "buildmode/WallLayout.h"
 #include "buildmode/rails/RailEnds.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 namespace {
 

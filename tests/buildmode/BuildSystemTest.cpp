@@ -1,8 +1,8 @@
 #include "BuildModeFixture.h"
 
 #include "objects/Keywords.h"
-#include "objects/Multiselection.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/Multiselection.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <algorithm>
 #include <cmath>

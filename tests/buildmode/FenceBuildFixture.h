@@ -8,7 +8,7 @@
 
 #include "buildmode/controllers/CFenceBuildController.h"
 #include "objects/GameObjectManager.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <vector>
 

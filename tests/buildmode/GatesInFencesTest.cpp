@@ -3,7 +3,7 @@
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <algorithm>
 #include <string>

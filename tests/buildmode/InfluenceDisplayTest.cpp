@@ -1,7 +1,7 @@
 #include "BuildModeFixture.h"
 
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <string>
 

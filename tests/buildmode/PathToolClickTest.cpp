@@ -5,7 +5,7 @@
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <string>
 

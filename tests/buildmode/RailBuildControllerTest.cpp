@@ -6,7 +6,7 @@
 #include "buildmode/rails/RailLayoutChecks.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <algorithm>
 #include <cmath>

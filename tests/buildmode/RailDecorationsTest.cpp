@@ -3,7 +3,7 @@
 #include "buildmode/rails/RailDecorations.h"
 #include "buildmode/rails/RailLayoutChecks.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 namespace {
 

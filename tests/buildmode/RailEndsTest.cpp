@@ -2,7 +2,7 @@
 
 #include "buildmode/rails/RailEnds.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/MTRand.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 namespace {
 

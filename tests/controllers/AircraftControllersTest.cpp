@@ -1,11 +1,11 @@
 #include "FacilityFixture.h"
-#include "controllers/AircraftController.h"
-#include "controllers/AircraftHomeController.h"
-#include "controllers/MountedVehicleHomeController.h"
+#include "controllers/vehicles/AircraftController.h"
+#include "controllers/vehicles/AircraftHomeController.h"
+#include "controllers/vehicles/MountedVehicleHomeController.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
-#include "objects/ObjectLinks.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectLinks.h"
+#include "objects/links/ObjectSubordinator.h"
 #include "parkdata/AppGameObject.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ControllerFixture.h"
-#include "actors/DiseaseTable.h"
 #include "actors/ItemTable.h"
+#include "actors/visitor/DiseaseTable.h"
 #include "ai/controllers/AIController.h"
 #include "ai/controllers/AIControllerPtr.h"
 #include "ai/terrain/TerrainImpl.h"

@@ -1,10 +1,10 @@
-#include "controllers/BoatAIController.h"
+#include "controllers/vehicles/BoatAIController.h"
 #include "actors/ActorBehaviourFixture.h"
-#include "actors/TargetHelpers.h"
+#include "actors/motion/TargetHelpers.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "objects/MathConstants.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "controllers/BoatHomeController.h"
+#include "controllers/vehicles/BoatHomeController.h"
 #include "FacilityFixture.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "parkdata/AppGameObject.h"
 
 #include <gtest/gtest.h>

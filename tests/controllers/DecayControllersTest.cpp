@@ -1,13 +1,13 @@
 #include "FacilityFixture.h"
-#include "actors/DiseaseTable.h"
+#include "actors/visitor/DiseaseTable.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "controllers/DecayAnimController.h"
 #include "controllers/DecayController.h"
 #include "controllers/DecayDestroyController.h"
 #include "controllers/VisitorBuildingSoundController.h"
 #include "controllers/VisitorDiseaseController.h"
+#include "controllers/animation/DecayAnimController.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "ai/codes/AnimCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "app/events/EventSystem.h"
-#include "controllers/DoorAnimController.h"
+#include "controllers/animation/DoorAnimController.h"
 #include "objects/Keywords.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "controllers/EmitterController.h"
+#include "controllers/animation/EmitterController.h"
 #include "FacilityFixture.h"
 #include "core/StringConvert.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "parkdata/AppGameObject.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "controllers/LastWayCellListController.h"
 
 #include "actors/ActorMoveFixture.h"
-#include "actors/LastWayCells.h"
-#include "actors/VisitorDirection.h"
+#include "actors/motion/LastWayCells.h"
+#include "actors/visitor/VisitorDirection.h"
 #include "ai/AISystemImpl.h"
 #include "core/MTRand.h"
 #include "objects/Keywords.h"

@@ -1,12 +1,12 @@
 #include "controllers/NavigationController.h"
 #include "ControllerFixture.h"
-#include "actors/ActorController.h"
-#include "actors/MoveSettings.h"
-#include "actors/NavigationDispatch.h"
-#include "ai/services/GraphicDataLink.h"
-#include "ai/services/PathInterpolatorLink.h"
+#include "actors/actor/ActorController.h"
+#include "actors/motion/MoveSettings.h"
+#include "actors/motion/NavigationDispatch.h"
 #include "core/StringConvert.h"
 #include "objects/Keywords.h"
+#include "park/ui/GraphicDataLink.h"
+#include "park/world/PathInterpolatorLink.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "controllers/NeedController.h"
 #include "ControllerFixture.h"
 #include "ai/controllers/AIControllerPtr.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
 #include "support/FakeActorController.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "actors/ObjectStart.h"
+#include "actors/actor/ObjectStart.h"
 #include "ControllerFixture.h"
 #include "objects/Keywords.h"
 

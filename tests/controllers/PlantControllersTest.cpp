@@ -1,12 +1,12 @@
 #include "FacilityFixture.h"
-#include "actors/DiseaseTable.h"
-#include "actors/TransformHelpers.h"
+#include "actors/motion/TransformHelpers.h"
+#include "actors/visitor/DiseaseTable.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/events/EventSystem.h"
 #include "controllers/PlantDecayController.h"
 #include "controllers/PlantEnvironmentController.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
 #include <cstdio>
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "RailFixture.h"
-#include "controllers/RailHomeController.h"
-#include "controllers/RailHomeVehicles.h"
-#include "controllers/RailMeasure.h"
-#include "controllers/RailMoveState.h"
+#include "controllers/rails/RailHomeController.h"
+#include "controllers/rails/RailHomeVehicles.h"
+#include "controllers/rails/RailMeasure.h"
+#include "controllers/rails/RailMoveState.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "controllers/RailTrack.h"
+#include "controllers/rails/RailTrack.h"
 #include "RailFixture.h"
-#include "controllers/RailMeasure.h"
-#include "controllers/RailReservation.h"
+#include "controllers/rails/RailMeasure.h"
+#include "controllers/rails/RailReservation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "RailFixture.h"
 #include "controllers/FlagByName.h"
 #include "controllers/PassageFrame.h"
-#include "controllers/RailTriggerAnimController.h"
-#include "controllers/TrailerAiController.h"
+#include "controllers/rails/RailTriggerAnimController.h"
+#include "controllers/vehicles/TrailerAiController.h"
 
 #include <gtest/gtest.h>
 

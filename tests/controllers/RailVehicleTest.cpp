@@ -1,7 +1,7 @@
 #include "RailFixture.h"
-#include "controllers/CoasterAIController.h"
-#include "controllers/RailAIController.h"
-#include "controllers/RailMoveState.h"
+#include "controllers/rails/RailAIController.h"
+#include "controllers/rails/RailMoveState.h"
+#include "controllers/vehicles/CoasterAIController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "FacilityFixture.h"
-#include "controllers/BoneModificationController.h"
 #include "controllers/EditmodeController.h"
-#include "controllers/FloatController.h"
-#include "controllers/MountedEntertainerController.h"
+#include "controllers/animation/BoneModificationController.h"
+#include "controllers/animation/FloatController.h"
+#include "controllers/vehicles/MountedEntertainerController.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 

@@ -10,9 +10,9 @@
 // Used by the soak test and by the soak_digest tool, which prints the digest
 // to renew the stored one when a change of behaviour is meant.
 
-#include "actors/ParkActorActions.h"
-#include "actors/ParkObjectSync.h"
 #include "actors/ParkWater.h"
+#include "actors/actor/ParkActorActions.h"
+#include "actors/messages/ParkObjectSync.h"
 #include "ai/terrain/FakeGroundServices.h"
 
 #include <cstdint>

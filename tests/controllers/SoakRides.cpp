@@ -2,7 +2,7 @@
 
 #include "RailTrackBuilder.h"
 #include "ai/AISystemImpl.h"
-#include "ai/services/ParkServices.h"
+#include "park/ParkServices.h"
 #include "parkdata/AppGameObject.h"
 #include "parkdata/VariableSchema.h"
 

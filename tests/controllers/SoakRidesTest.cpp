@@ -1,9 +1,9 @@
 #include "SoakRides.h"
-#include "controllers/RailMoveState.h"
+#include "controllers/rails/RailMoveState.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "core/MTRand.h"
 #include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
 #include "parkdata/AppGameObject.h"
 #include "parkdata/VariableSchema.h"
 

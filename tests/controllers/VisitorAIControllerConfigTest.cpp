@@ -1,6 +1,6 @@
 #include "ControllerFixture.h"
 
-#include "actors/VisitorAIController.h"
+#include "actors/visitor/VisitorAIController.h"
 
 #include <gtest/gtest.h>
 

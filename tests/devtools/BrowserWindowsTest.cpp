@@ -11,7 +11,7 @@
 #include "gui/widgets/ScrollableContainer.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <gtest/gtest.h>
 

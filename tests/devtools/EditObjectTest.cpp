@@ -5,7 +5,7 @@
 #include "gui/widgets/EditText.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <gtest/gtest.h>
 

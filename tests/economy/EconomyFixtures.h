@@ -2,11 +2,11 @@
 // Shared pieces of the economy tests: the fixture records, bare objects with
 // variables set by hand, and a save-game round trip through a file.
 
-#include "ai/services/LocationSection.h"
 #include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
+#include "park/online/LocationSection.h"
 #include "support/FixtureRecords.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "ItemFixture.h"
 
-#include "ai/services/LocationObjectMessage.h"
+#include "park/online/LocationObjectMessage.h"
 
 #include <optional>
 

@@ -14,7 +14,7 @@
 #include "economy/market/Kontor.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
 #include "parkdata/AppGameObject.h"
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"

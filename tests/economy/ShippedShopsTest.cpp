@@ -2,12 +2,12 @@
 
 #include "actors/ItemTable.h"
 #include "ai/codes/NeedCodes.h"
-#include "ai/services/ParkServices.h"
 #include "core/StringConvert.h"
 #include "core/records/DataImpl.h"
 #include "economy/EcoSimImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "parkdata/AppGameObject.h"
 #include "support/FakeParkServices.h"
 #include "support/ShippedRecords.h"

@@ -9,7 +9,7 @@
 #include "editor/DialogSystem.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "objects/GameObjectManager.h"
-#include "objects/Multiselection.h"
+#include "objects/links/Multiselection.h"
 #include "platform/window/CommonDialogs.h"
 #include "platform/window/DialogUser.h"
 #include "support/FakeParkServices.h"

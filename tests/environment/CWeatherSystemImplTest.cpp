@@ -1,6 +1,5 @@
 #include "environment/weather/CWeatherSystemImpl.h"
 
-#include "ai/services/WeatherLightSettings.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/particle/NiPSysData.h"
@@ -10,6 +9,7 @@
 #include "engine/particle/emitters/NiPSysBoxEmitter.h"
 #include "engine/renderer/FakeDX9Renderer.h"
 #include "graphicobjects/CastFolder.h"
+#include "park/world/WeatherLightSettings.h"
 #include "support/CapturedLog.h"
 #include "support/FixtureRecords.h"
 

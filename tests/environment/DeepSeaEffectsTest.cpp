@@ -3,11 +3,11 @@
 #include "environment/water/DeepWaterCells.h"
 
 #include "GroundFixture.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/WaterQueries.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/NiParticleSystem.h"
+#include "park/ParkServices.h"
+#include "park/world/WaterQueries.h"
 #include "support/CapturedLog.h"
 #include "support/FixtureRecords.h"
 

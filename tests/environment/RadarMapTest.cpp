@@ -5,7 +5,7 @@
 #include "app/events/EventSystem.h"
 #include "engine/renderer/FakeDX9Renderer.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <gtest/gtest.h>
 

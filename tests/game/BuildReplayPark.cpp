@@ -2,7 +2,6 @@
 
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
@@ -16,6 +15,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "parkdata/AppGameObject.h"
 #include "support/PathToolRecords.h"
 

@@ -14,11 +14,11 @@
 // Its records are the folders "buildpark", "fence", "cursor" and "terraform" of
 // the replay records; their parameters are added here as objects are made.
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/TerrainSectionLink.h"
 #include "ai/terrain/FakeGroundServices.h"
 #include "buildmode/BuildModeServices.h"
 #include "game/input/BuildModeInput.h"
+#include "park/ParkServices.h"
+#include "park/world/TerrainSectionLink.h"
 
 #include <cstdint>
 

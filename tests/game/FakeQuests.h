@@ -4,11 +4,11 @@
 // writes "name" and "assignedlocation" and the objective list, and can be
 // told to fail. Installed in PARKSERVICES().quests for its lifetime.
 
-#include "ai/services/ObjectiveEvent.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/QuestLink.h"
-#include "ai/services/QuestSystemLink.h"
 #include "core/xml/XMLDocument.h"
+#include "park/ParkServices.h"
+#include "park/quest/ObjectiveEvent.h"
+#include "park/quest/QuestLink.h"
+#include "park/quest/QuestSystemLink.h"
 
 #include <map>
 #include <memory>

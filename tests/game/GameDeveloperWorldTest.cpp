@@ -2,7 +2,7 @@
 // way names, and the session recording of the application's role.
 #include "game/input/developer/GameDeveloperWorld.h"
 #include "ParkFileFixture.h"
-#include "actors/ActorController.h"
+#include "actors/actor/ActorController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/controllers/AIControllerPtr.h"
 #include "app/BaseApplication.h"

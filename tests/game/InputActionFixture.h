@@ -3,9 +3,6 @@
 // installed, and helpers that drive the event system one frame at a time.
 
 #include "InputActionFakes.h"
-#include "ai/services/FocusSystem.h"
-#include "ai/services/MessageSystemLink.h"
-#include "ai/services/ParkServices.h"
 #include "app/events/EventSystem.h"
 #include "app/options/SpecialFlags.h"
 #include "game/Game.h"
@@ -13,7 +10,10 @@
 #include "game/links/GameServices.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/Multiselection.h"
+#include "objects/links/Multiselection.h"
+#include "park/ParkServices.h"
+#include "park/ui/FocusSystem.h"
+#include "park/ui/MessageSystemLink.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "game/level/LoadSaveImpl.h"
 
 #include "ParkFileFixture.h"
-#include "ai/services/LocationSection.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/TerrainSectionLink.h"
 #include "core/xml/XMLDocument.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/online/LocationSection.h"
+#include "park/world/TerrainSectionLink.h"
 
 #include <algorithm>
 #include <csignal>

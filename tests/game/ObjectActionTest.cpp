@@ -11,7 +11,7 @@
 #include "game/links/GameServices.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "support/FakeParkServices.h"
 #include "support/MasterCameraLink.h"
 

@@ -1,7 +1,7 @@
 #include "game/input/ObjectSelection.h"
 
 #include "ParkFileFixture.h"
-#include "actors/ActorController.h"
+#include "actors/actor/ActorController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/controllers/AIControllerPtr.h"
 #include "engine/main/math/NiPoint3.h"

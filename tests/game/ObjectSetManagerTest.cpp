@@ -1,8 +1,8 @@
 #include "game/level/ObjectSetManager.h"
 
 #include "ParkFileFixture.h"
-#include "ai/services/ParkServices.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "platform/win32/Utf.h"
 
 #include <algorithm>

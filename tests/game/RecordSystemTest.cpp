@@ -4,7 +4,6 @@
 
 #include "ParkFileFixture.h"
 #include "ai/AITime.h"
-#include "ai/services/ParkServices.h"
 #include "app/events/EventSystem.h"
 #include "core/xml/XMLDocument.h"
 #include "game/level/LoadSaveImpl.h"
@@ -12,6 +11,7 @@
 #include "objects/Keywords.h"
 #include "online/messages/NetMessageFactory.h"
 #include "online/transport/NetDataType.h"
+#include "park/ParkServices.h"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 #include "economy/Statistic.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObjectManager.h"
-#include "objects/VariableTypes.h"
+#include "objects/variables/VariableTypes.h"
 #include "support/CapturedLog.h"
 #include "support/FixtureRecords.h"
 

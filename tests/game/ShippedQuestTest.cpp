@@ -1,12 +1,12 @@
 #include "AppQuestFixture.h"
 
 #include "ai/AITime.h"
-#include "ai/services/ObjectiveEvent.h"
 #include "app/events/EventSystem.h"
 #include "core/xml/XMLDocument.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/items/Inventory.h"
 #include "objects/Keywords.h"
+#include "park/quest/ObjectiveEvent.h"
 #include "quest/Command.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestFactory.h"

@@ -1,7 +1,7 @@
 #include "game/quests/ShowNoticeWithValues.h"
-#include "ai/services/NoticeData.h"
-#include "ai/services/NoticeLink.h"
 #include "core/LanguageImpl.h"
+#include "park/ui/NoticeData.h"
+#include "park/ui/NoticeLink.h"
 #include "platform/win32/Utf.h"
 #include "support/TempFolder.h"
 

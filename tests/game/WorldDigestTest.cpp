@@ -1,8 +1,8 @@
 #include "game/recording/WorldDigest.h"
 
 #include "ParkFileFixture.h"
-#include "ai/services/ParkServices.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 
 #include <string>
 

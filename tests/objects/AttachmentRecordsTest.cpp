@@ -1,6 +1,6 @@
 #include "ManagedObjects.h"
 #include "objects/DataRef.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
 #include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>

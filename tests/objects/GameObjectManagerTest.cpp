@@ -1,7 +1,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"
-#include "objects/VariableShape.h"
+#include "objects/variables/VariableShape.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "objects/Keywords.h"
 
 #include <gtest/gtest.h>

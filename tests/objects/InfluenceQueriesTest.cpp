@@ -1,8 +1,8 @@
 #include "ManagedObjects.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectInfluence.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
+#include "objects/world/ObjectInfluence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "objects/Keywords.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <gtest/gtest.h>
 

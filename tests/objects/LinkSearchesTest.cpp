@@ -1,7 +1,7 @@
-#include "objects/LinkSearches.h"
+#include "objects/links/LinkSearches.h"
 #include "ManagedObjects.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <gtest/gtest.h>
 

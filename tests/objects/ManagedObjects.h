@@ -4,7 +4,7 @@
 // object goes again when the test ends.
 
 #include "objects/GameObjectManager.h"
-#include "objects/Multiselection.h"
+#include "objects/links/Multiselection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "objects/Multiselection.h"
+#include "objects/links/Multiselection.h"
 #include "ManagedObjects.h"
 #include "objects/Keywords.h"
 

@@ -1,4 +1,4 @@
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "ManagedObjects.h"
 #include "objects/Keywords.h"
 #include "support/CapturedLog.h"

@@ -1,8 +1,8 @@
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
 #include "ManagedObjects.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectGraphics.h"
-#include "objects/ObjectPlacement.h"
+#include "objects/world/ObjectGraphics.h"
+#include "objects/world/ObjectPlacement.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>

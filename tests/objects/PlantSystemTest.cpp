@@ -1,6 +1,6 @@
 // The grass service: which renderer exists for the grass options, when the
 // options remake it, objects handed on, and the missing factory.
-#include "objects/PlantSystem.h"
+#include "objects/world/PlantSystem.h"
 
 #include "core/SingletonRegistry.h"
 #include "objects/GameObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Sample values of every variable type, and the types as a GoogleTest list.
 
-#include "objects/VariableTypes.h"
+#include "objects/variables/VariableTypes.h"
 
 #include <gtest/gtest.h>
 

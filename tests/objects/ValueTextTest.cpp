@@ -1,4 +1,4 @@
-#include "objects/ValueText.h"
+#include "objects/variables/ValueText.h"
 
 #include <gtest/gtest.h>
 

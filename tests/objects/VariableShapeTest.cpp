@@ -2,11 +2,11 @@
 // and copying move an object between layouts without losing a value, a
 // handle follows an object of another layout, and layouts no object uses
 // any more are released.
-#include "objects/VariableShape.h"
+#include "objects/variables/VariableShape.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/VariableGroup.h"
-#include "objects/VariableHandle.h"
+#include "objects/variables/VariableGroup.h"
+#include "objects/variables/VariableHandle.h"
 #include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "RecordedScenery.h"
 #include "RecordingOnlineLinks.h"
 #include "TestAccounts.h"
-#include "actors/ActorController.h"
+#include "actors/actor/ActorController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "objects/Keywords.h"

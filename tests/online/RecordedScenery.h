@@ -1,7 +1,7 @@
 #pragma once
 // The world's scenery as the online tests see it: what a location sends is the test's, what a
 // client takes over is kept, and every water height is recorded.
-#include "ai/services/LocationSceneryLink.h"
+#include "park/online/LocationSceneryLink.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "game/level/LevelSettings.h"
 #include "objects/GameObject.h"
 #include "objects/ManagedObjects.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "panels/PanelServices.h"
 #include "panels/ShopLink.h"
 #include "support/CapturedLog.h"

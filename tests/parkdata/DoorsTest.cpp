@@ -2,7 +2,7 @@
 #include "ai/collision/CollisionFixture.h"
 
 #include "objects/MathConstants.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "objects/variables/HashKeyCache.h"
 #include "support/FakeParkServices.h"
 
 #include <gtest/gtest.h>

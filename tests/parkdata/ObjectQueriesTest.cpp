@@ -3,7 +3,7 @@
 #include "LifecycleFixture.h"
 
 #include "ai/codes/AnimCodes.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "parkdata/AppGameObject.h"
 
 #include <gtest/gtest.h>

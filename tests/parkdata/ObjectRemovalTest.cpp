@@ -5,7 +5,7 @@
 
 #include "ai/codes/NeedCodes.h"
 #include "objects/MathConstants.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "parkdata/AppGameObject.h"
 
 #include <gtest/gtest.h>

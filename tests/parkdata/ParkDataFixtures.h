@@ -6,7 +6,7 @@
 #include "core/records/DataImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "quest/commands/AppObjectAndInteractorCommand.h"
 #include "ObjectiveFixture.h"
-#include "ai/services/FocusSystem.h"
-#include "ai/services/ParkServices.h"
+#include "park/ParkServices.h"
+#include "park/ui/FocusSystem.h"
 #include "quest/QuestCodes.h"
 
 namespace {

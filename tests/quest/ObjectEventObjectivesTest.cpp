@@ -1,7 +1,7 @@
 #include "WatchFixture.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
-#include "ai/services/ObjectiveEvent.h"
+#include "park/quest/ObjectiveEvent.h"
 #include "quest/QuestCodes.h"
 #include "quest/objectives/object/ObjectDestroyed.h"
 #include "quest/objectives/object/ObjectSatisfyNeed.h"

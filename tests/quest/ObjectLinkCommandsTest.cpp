@@ -1,6 +1,6 @@
 #include "ObjectiveFixture.h"
 #include "ai/codes/AnimCodes.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "quest/commands/object/CameraChase.h"
 #include "quest/commands/object/ObjectEnterLocation.h"
 #include "quest/commands/object/ObjectLink.h"

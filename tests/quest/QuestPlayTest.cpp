@@ -1,6 +1,6 @@
 #include "ObjectiveFixture.h"
-#include "ai/services/ObjectiveEvent.h"
 #include "app/events/EventSystem.h"
+#include "park/quest/ObjectiveEvent.h"
 #include "quest/Quest.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestSystem.h"

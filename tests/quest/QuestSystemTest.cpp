@@ -1,7 +1,7 @@
 #include "QuestTestSupport.h"
 #include "ai/AITime.h"
-#include "ai/services/ParkServices.h"
 #include "app/events/EventSystem.h"
+#include "park/ParkServices.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/QuestServices.h"
 #include "support/CapturedLog.h"

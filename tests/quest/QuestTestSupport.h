@@ -2,8 +2,8 @@
 // Objectives and commands of the tests' own, a journal of what they did, and
 // helpers that load quests from text.
 
-#include "ai/services/ObjectiveEvent.h"
 #include "core/xml/XMLDocument.h"
+#include "park/quest/ObjectiveEvent.h"
 #include "quest/Command.h"
 #include "quest/Objective.h"
 #include "quest/Quest.h"

@@ -5,8 +5,8 @@
 #include "gui/widgets/ScrollBar.h"
 #include "gui/widgets/Slider.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "ScreenFixture.h"
-#include "ai/services/FormatMessageText.h"
-#include "ai/services/NoticeLink.h"
 #include "economy/NoticeSystem.h"
 #include "gui/GuiKinds.h"
 #include "gui/widgets/Text.h"
+#include "park/FormatMessageText.h"
+#include "park/ui/NoticeLink.h"
 
 using screentest::SlotScreenTest;
 

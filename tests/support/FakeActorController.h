@@ -3,7 +3,7 @@
 // (by id) or cell (by cell index) for a need, the objects an actor flees, and
 // the answer to a met need; it records the need feedback it receives.
 
-#include "actors/ActorController.h"
+#include "actors/actor/ActorController.h"
 
 #include <map>
 #include <set>

@@ -3,10 +3,10 @@
 // the trade-shop info screen, the graphic system's picks and the online
 // layer's ground updates. Answers come from public fields.
 
-#include "ai/services/GraphicDataLink.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
+#include "park/ui/GraphicDataLink.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,8 +4,8 @@
 // "door" for the walks to find it.
 
 #include "ai/controllers/AIController.h"
-#include "ai/services/DoorPassageLink.h"
 #include "objects/GameObject.h"
+#include "park/world/DoorPassageLink.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // initialised, added and removed.
 
 #include "objects/GameObject.h"
-#include "objects/GrassFactoryLink.h"
+#include "objects/world/GrassFactoryLink.h"
 
 #include <memory>
 #include <set>

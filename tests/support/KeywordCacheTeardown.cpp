@@ -2,7 +2,7 @@
 // run that only lists the tests tears no test environment down: destroy the
 // services at exit then, so that the leak check sees only real leaks.
 #include "core/SingletonRegistry.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <cstdlib>
 

@@ -7,7 +7,7 @@
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Text.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
 #include "screens/ScreenServices.h"
 #include "support/FakeParkServices.h"
 #include "tradescreens/PanelSelectionHooks.h"

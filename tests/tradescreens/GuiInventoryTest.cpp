@@ -1,6 +1,5 @@
 #include "TradeScreenFixture.h"
 
-#include "ai/services/GuiManager.h"
 #include "buildmode/BuildModeServices.h"
 #include "core/Singleton.h"
 #include "game/links/BuildModeGraphics.h"
@@ -8,6 +7,7 @@
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Text.h"
 #include "objects/Keywords.h"
+#include "park/ui/GuiManager.h"
 #include "screens/ScreenSingleton.h"
 #include "support/FakeParkServices.h"
 #include "tradescreens/trade/GuiInventory.h"

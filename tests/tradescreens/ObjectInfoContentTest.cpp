@@ -4,8 +4,8 @@
 #include "ai/AISystemImpl.h"
 #include "economy/MessageSystem.h"
 
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
 #include "tradescreens/objectinfo/ObjectInfoHeader.h"
 #include "tradescreens/objectinfo/ObjectInfoNumbers.h"
 #include "tradescreens/objectinfo/ObjectInfoPageBody.h"

@@ -3,10 +3,10 @@
 // posts one fresh local message, "buildonground", in place of the object's
 // earlier ones.
 
-#include "actors/ActorController.h"
-#include "ai/services/MessageSystemLink.h"
-#include "ai/services/ParkServices.h"
+#include "actors/actor/ActorController.h"
 #include "objects/GameObject.h"
+#include "park/ParkServices.h"
+#include "park/ui/MessageSystemLink.h"
 
 #include <cstdint>
 #include <utility>

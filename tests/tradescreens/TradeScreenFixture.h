@@ -9,7 +9,7 @@
 #include "economy/EcoSimImpl.h"
 #include "economy/market/Kontor.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <functional>
 #include <string>

@@ -3,7 +3,7 @@
 // variable schema gave the object the variable already, added otherwise.
 
 #include "objects/GameObject.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <string_view>
 

@@ -4,7 +4,7 @@
 #include "WorldUnits.h"
 
 #include "engine/main/math/NiPoint3.h"
-#include "objects/VariableTypes.h"
+#include "objects/variables/VariableTypes.h"
 
 #include <cmath>
 #include <map>

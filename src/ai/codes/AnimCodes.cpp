@@ -1,7 +1,7 @@
 #include "ai/codes/AnimCodes.h"
 
 #include "ai/codes/CodeTableData.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 std::vector<String> AnimCodes::Name;
 std::map<String, AnimCode, std::less<>> AnimCodes::NameMap;

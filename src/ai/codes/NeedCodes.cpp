@@ -1,7 +1,7 @@
 #include "ai/codes/NeedCodes.h"
 
 #include "ai/codes/CodeTableData.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 std::vector<String> NeedCodes::Name;
 std::map<String, NeedCode, std::less<>> NeedCodes::NameMap;

@@ -5,8 +5,8 @@
 // the game runs. Codes passed in lie in 0..kCount - 1.
 
 #include "core/Strings.h"
-#include "objects/HashKey.h"
-#include "objects/VariableTypes.h"
+#include "objects/variables/HashKey.h"
+#include "objects/variables/VariableTypes.h"
 
 #include <bitset>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // name, its "need" key, the satisfaction an object starts with and whether it
 // is a list need. The need code table of the AI implements it.
 
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 
 #include <cstdint>
 #include <string_view>

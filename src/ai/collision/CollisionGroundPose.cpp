@@ -1,13 +1,13 @@
 #include "ai/collision/CollisionGroundPose.h"
 #include "ai/codes/AnimCodes.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/WaterQueries.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/ErrorImpl.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
-#include "objects/VariableHandle.h"
+#include "objects/variables/VariableHandle.h"
+#include "park/ParkServices.h"
+#include "park/world/WaterQueries.h"
 
 #include <algorithm>
 #include <array>

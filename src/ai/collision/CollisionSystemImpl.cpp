@@ -1,12 +1,12 @@
 #include "ai/collision/CollisionSystemImpl.h"
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/WaterQueries.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventData.h"
 #include "app/events/EventSystem.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/world/WaterQueries.h"
 
 #include <algorithm>
 #include <limits>

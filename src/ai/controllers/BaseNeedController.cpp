@@ -6,7 +6,7 @@
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "objects/Keywords.h"
-#include "objects/VariableHandle.h"
+#include "objects/variables/VariableHandle.h"
 
 #include <utility>
 #include <vector>

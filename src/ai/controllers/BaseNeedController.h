@@ -11,7 +11,7 @@
 // and the rise rate ("speed" + name). The code tables must be built first.
 
 #include "ai/controllers/AIController.h"
-#include "objects/VariableTypes.h"
+#include "objects/variables/VariableTypes.h"
 
 #include <array>
 #include <cstdint>

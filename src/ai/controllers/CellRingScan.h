@@ -8,8 +8,8 @@
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "objects/GameObject.h"
-#include "objects/HashKey.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKey.h"
 
 #include <algorithm>
 #include <cstdint>

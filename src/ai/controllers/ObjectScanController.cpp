@@ -4,7 +4,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <algorithm>
 #include <array>

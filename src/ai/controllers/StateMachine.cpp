@@ -1,9 +1,9 @@
 #include "ai/controllers/StateMachine.h"
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/TargetStateListener.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/TargetStateListener.h"
 
 void StateMachine::SetTargetState(GameObjectPtr object, int32_t state)
 {

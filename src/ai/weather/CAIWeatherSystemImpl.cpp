@@ -2,16 +2,16 @@
 
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "ai/services/AudioSystemLink.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/PlantSway.h"
-#include "ai/services/WeatherSystemLink.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/Application.h"
 #include "app/events/EventSystem.h"
 #include "core/MTRand.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/MathConstants.h"
+#include "park/ParkServices.h"
+#include "park/ui/AudioSystemLink.h"
+#include "park/world/PlantSway.h"
+#include "park/world/WeatherSystemLink.h"
 
 #include <algorithm>
 #include <cmath>

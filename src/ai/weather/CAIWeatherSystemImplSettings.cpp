@@ -1,9 +1,6 @@
 // The weather's settings records, their ini export and the "weatheroptions"
 // section of save games and level light and fog settings.
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/WeatherLightSettings.h"
-#include "ai/services/WeatherSystemLink.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/MTRand.h"
@@ -14,6 +11,9 @@
 #include "engine/main/math/NiColorA.h"
 #include "objects/ColorPacking.h"
 #include "objects/Config.h"
+#include "park/ParkServices.h"
+#include "park/world/WeatherLightSettings.h"
+#include "park/world/WeatherSystemLink.h"
 
 #include <algorithm>
 #include <vector>

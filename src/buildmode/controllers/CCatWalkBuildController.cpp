@@ -1,8 +1,5 @@
 #include "buildmode/controllers/CCatWalkBuildController.h"
 
-#include "ai/services/InventoryLink.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/WaterQueries.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
@@ -11,7 +8,10 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
+#include "park/ParkServices.h"
+#include "park/economy/InventoryLink.h"
+#include "park/world/WaterQueries.h"
 #include "parkdata/AppGameObject.h"
 #include "parkdata/FacilityDefaults.h"
 

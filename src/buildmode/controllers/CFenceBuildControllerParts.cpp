@@ -5,10 +5,6 @@
 #include "buildmode/controllers/CFenceBuildController.h"
 
 #include "ai/collision/CollisionSystemImpl.h"
-#include "ai/services/EcoSimLink.h"
-#include "ai/services/GraphicSystem.h"
-#include "ai/services/GuiConsole.h"
-#include "ai/services/ParkServices.h"
 #include "buildmode/BuildAccounts.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
@@ -23,10 +19,14 @@
 #include "engine/main/math/NiColorA.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
+#include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
+#include "park/ui/GraphicSystem.h"
+#include "park/ui/GuiConsole.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>

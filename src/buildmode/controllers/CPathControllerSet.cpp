@@ -8,7 +8,7 @@
 #include "buildmode/controllers/CWayBuildController.h"
 #include "core/Strings.h"
 #include "objects/GameObject.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <string_view>
 

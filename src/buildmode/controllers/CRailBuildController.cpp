@@ -1,8 +1,6 @@
 #include "buildmode/controllers/CRailBuildController.h"
 
 #include "ai/collision/CollisionSystemImpl.h"
-#include "ai/services/GraphicSystem.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
@@ -18,10 +16,12 @@
 #include "engine/main/math/NiColorA.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
+#include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
+#include "park/ui/GraphicSystem.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>

@@ -1,8 +1,6 @@
 #include "buildmode/controllers/CWayBuildController.h"
 
 #include "ai/collision/CollisionSystemImpl.h"
-#include "ai/services/GraphicSystem.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/ObjectPoint.h"
@@ -11,6 +9,8 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/GraphicSystem.h"
 
 #include <set>
 

@@ -1,12 +1,12 @@
 #include "buildmode/rails/RailDecorations.h"
 
-#include "ai/services/GraphicSystem.h"
-#include "ai/services/ParkServices.h"
 #include "core/ErrorImpl.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/Config.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/GraphicSystem.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/MiscFolder.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "parkdata/AppGameObject.h"
 
 namespace {

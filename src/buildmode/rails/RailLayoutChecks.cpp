@@ -1,6 +1,6 @@
 #include "buildmode/rails/RailLayoutChecks.h"
 
-#include "controllers/RailMeasure.h"
+#include "controllers/rails/RailMeasure.h"
 #include "objects/GameObjectManager.h"
 
 #include <cmath>

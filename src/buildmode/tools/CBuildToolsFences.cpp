@@ -5,9 +5,6 @@
 #include "buildmode/tools/CBuildToolsImpl.h"
 
 #include "ai/collision/CollisionSystemImpl.h"
-#include "ai/services/GraphicSystem.h"
-#include "ai/services/GuiConsole.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
@@ -21,7 +18,10 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
+#include "park/ParkServices.h"
+#include "park/ui/GraphicSystem.h"
+#include "park/ui/GuiConsole.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>

@@ -6,9 +6,6 @@
 #include "buildmode/tools/CBuildToolsImpl.h"
 
 #include "ai/collision/CollisionSystemImpl.h"
-#include "ai/services/EcoSimLink.h"
-#include "ai/services/GraphicSystem.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildAccounts.h"
 #include "buildmode/BuildModeServices.h"
@@ -22,8 +19,11 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
-#include "objects/ObjectLinks.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectLinks.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
+#include "park/ui/GraphicSystem.h"
 #include "parkdata/AppGameObject.h"
 #include "parkdata/FacilityDefaults.h"
 

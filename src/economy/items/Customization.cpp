@@ -1,7 +1,5 @@
 #include "economy/items/Customization.h"
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "core/ErrorImpl.h"
 #include "economy/MissingLink.h"
 #include "economy/items/Inventory.h"
@@ -10,7 +8,9 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 
 #include <algorithm>
 #include <vector>

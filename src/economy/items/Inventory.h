@@ -6,9 +6,9 @@
 // tells the quest system, refreshes the inventory screen when asked, and sends
 // changed ownership to the other side in the online roles.
 
-#include "ai/services/InventoryLink.h"
 #include "core/Singleton.h"
 #include "objects/GameObjectPtr.h"
+#include "park/economy/InventoryLink.h"
 
 #include <set>
 

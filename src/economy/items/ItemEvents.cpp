@@ -1,10 +1,10 @@
 #include "economy/items/ItemEvents.h"
 
-#include "ai/services/ObjectiveEvent.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/QuestSystemLink.h"
 #include "economy/MissingLink.h"
 #include "objects/GameObject.h"
+#include "park/ParkServices.h"
+#include "park/quest/ObjectiveEvent.h"
+#include "park/quest/QuestSystemLink.h"
 
 void NotifyItemEvent(int32_t typeCode, const GameObject& item, int32_t amount)
 {

@@ -1,10 +1,5 @@
 #include "economy/market/Kontor.h"
 
-#include "ai/services/AudioSystemLink.h"
-#include "ai/services/ClientLocationManagerLink.h"
-#include "ai/services/ObjectiveEvent.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
@@ -19,9 +14,14 @@
 #include "objects/Config.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 #include "objects/MiscFolder.h"
+#include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
+#include "park/online/ClientLocationManagerLink.h"
+#include "park/online/UserManagerLink.h"
+#include "park/quest/ObjectiveEvent.h"
+#include "park/ui/AudioSystemLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>

@@ -6,11 +6,11 @@
 // optional filter of the caller. Purchases create the goods, hand them to the
 // buyer's inventory or animals and book their price; sales give them back.
 
-#include "ai/services/KontorLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "economy/market/KontorOffer.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
+#include "park/economy/KontorLink.h"
 
 #include <functional>
 #include <map>

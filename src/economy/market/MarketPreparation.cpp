@@ -2,7 +2,7 @@
 // one random attachment per slot and a random texture; every staff member a
 // name and a salary around the economy's.
 
-#include "actors/AnimalCareLevels.h"
+#include "actors/staff/AnimalCareLevels.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "core/MTRand.h"
@@ -13,7 +13,7 @@
 #include "economy/market/MarketplaceController.h"
 #include "objects/DataRef.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>

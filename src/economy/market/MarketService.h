@@ -1,9 +1,9 @@
 #pragma once
 // The market as the level set-up reaches it: the market object every level needs.
 
-#include "ai/services/MarketLink.h"
 #include "core/Singleton.h"
 #include "economy/market/MarketplaceController.h"
+#include "park/economy/MarketLink.h"
 
 class MarketService : public MarketLink
 {

@@ -4,11 +4,11 @@
 // creation picks one and draws visitors by its strength, which fades as its
 // LIFECOUNT grows towards MARKETINGDURATION months.
 
-#include "ai/services/LocationSection.h"
-#include "ai/services/MarketingLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "objects/GameObjectPtr.h"
+#include "park/economy/MarketingLink.h"
+#include "park/online/LocationSection.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,10 +1,8 @@
 #include "economy/market/MarketplaceController.h"
 
-#include "actors/DiseaseTable.h"
+#include "actors/visitor/DiseaseTable.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/StatisticLink.h"
 #include "core/MTRand.h"
 #include "core/records/DataImpl.h"
 #include "economy/MissingLink.h"
@@ -13,6 +11,8 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/MiscFolder.h"
+#include "park/ParkServices.h"
+#include "park/economy/StatisticLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>

@@ -11,11 +11,11 @@
 // but Sell fails. Main thread only; every draw comes from MTRAND().
 
 #include "ai/controllers/AIController.h"
-#include "ai/services/LevelSettingsLink.h"
 #include "core/Strings.h"
 #include "economy/market/MarketItem.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
+#include "park/level/LevelSettingsLink.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
 #include "editor/level/CLeveleditorDialog.h"
 
-#include "actors/ObjectEvaluations.h"
+#include "actors/actor/ObjectEvaluations.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "economy/EcoSimImpl.h"

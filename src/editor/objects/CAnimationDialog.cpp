@@ -1,8 +1,8 @@
 #include "editor/objects/CAnimationDialog.h"
 
-#include "actors/ActorModes.h"
-#include "actors/ActorQueries.h"
-#include "actors/TargetHelpers.h"
+#include "actors/actor/ActorModes.h"
+#include "actors/actor/ActorQueries.h"
+#include "actors/motion/TargetHelpers.h"
 #include "ai/codes/AnimCodes.h"
 #include "core/StringConvert.h"
 #include "editor/DialogList.h"

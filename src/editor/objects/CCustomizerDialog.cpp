@@ -1,7 +1,5 @@
 #include "editor/objects/CCustomizerDialog.h"
 
-#include "ai/services/InventoryLink.h"
-#include "ai/services/ParkServices.h"
 #include "core/StringConvert.h"
 #include "core/records/DataImpl.h"
 #include "economy/items/Customization.h"
@@ -18,7 +16,9 @@
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "park/ParkServices.h"
+#include "park/economy/InventoryLink.h"
 #include "platform/d3dx9/images/ArgbImage.h"
 #include "platform/gdi/GdiBrush.h"
 #include "platform/window/CommonDialogs.h"

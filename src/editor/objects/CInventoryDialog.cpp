@@ -1,10 +1,10 @@
 #include "editor/objects/CInventoryDialog.h"
 
-#include "ai/services/InventoryLink.h"
-#include "ai/services/ParkServices.h"
 #include "editor/DialogList.h"
 #include "editor/EditorSelection.h"
 #include "objects/GameObjectManager.h"
+#include "park/ParkServices.h"
+#include "park/economy/InventoryLink.h"
 
 HWND CInventoryDialog::Create(HINSTANCE instance)
 {

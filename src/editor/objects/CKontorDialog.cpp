@@ -1,7 +1,5 @@
 #include "editor/objects/CKontorDialog.h"
 
-#include "ai/services/InventoryLink.h"
-#include "ai/services/ParkServices.h"
 #include "core/StringConvert.h"
 #include "economy/market/Kontor.h"
 #include "editor/DialogList.h"
@@ -10,6 +8,8 @@
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/economy/InventoryLink.h"
 
 #include <array>
 #include <string_view>

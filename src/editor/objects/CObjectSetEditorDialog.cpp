@@ -1,7 +1,5 @@
 #include "editor/objects/CObjectSetEditorDialog.h"
 
-#include "ai/services/ObjectSetManagerLink.h"
-#include "ai/services/ParkServices.h"
 #include "app/Application.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/ErrorImpl.h"
@@ -12,7 +10,9 @@
 #include "environment/GraphicSystemData.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/Multiselection.h"
+#include "objects/links/Multiselection.h"
+#include "park/ParkServices.h"
+#include "park/world/ObjectSetManagerLink.h"
 
 #include <set>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "editor/ways/CWayEditorDialog.h"
 
-#include "actors/ActorVariables.h"
-#include "actors/ObjectMotion.h"
+#include "actors/actor/ActorVariables.h"
+#include "actors/motion/ObjectMotion.h"
 #include "ai/codes/AnimCodes.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/ErrorImpl.h"

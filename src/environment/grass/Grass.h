@@ -10,7 +10,7 @@
 #include "engine/main/texture/NiTexture.h"
 #include "environment/GraphicResourceHold.h"
 #include "graphics/shaders/EShader.h"
-#include "objects/GrassRenderer.h"
+#include "objects/world/GrassRenderer.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The plant system's grass renderers: plain or alpha-blended grass over the
 // game terrain and its ground surfaces.
 
-#include "objects/GrassFactoryLink.h"
+#include "objects/world/GrassFactoryLink.h"
 
 class GroundSurfaceManager;
 class TerrainImpl;

@@ -12,13 +12,13 @@
 // cooled and highlighted cells), AppTerrainEnvironment.cpp (surroundings),
 // AppTerrainLevelData.cpp (Load and Save).
 
-#include "ai/services/AppTerrainLink.h"
-#include "ai/services/EnvironmentValues.h"
-#include "ai/services/TerrainSectionLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "environment/ground/SurfaceRangeList.h"
 #include "objects/GameObjectPtr.h"
+#include "park/world/AppTerrainLink.h"
+#include "park/world/EnvironmentValues.h"
+#include "park/world/TerrainSectionLink.h"
 
 #include <cstdint>
 #include <functional>

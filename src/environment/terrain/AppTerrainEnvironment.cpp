@@ -1,12 +1,12 @@
 #include "environment/terrain/AppTerrain.h"
 
 #include "ai/collision/CCellPartitionSystemImpl.h"
-#include "ai/services/ObjectRatingLink.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
+#include "park/economy/ObjectRatingLink.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "environment/terrain/AppTerrain.h"
 
 #include "ai/collision/CCellPartitionSystemImpl.h"
-#include "ai/services/BuildSystemLink.h"
-#include "ai/services/FocusSystem.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/FocusSystem.h"
+#include "park/world/BuildSystemLink.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,6 @@
 #include "ai/CDateImpl.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
-#include "ai/services/AudioSystemLink.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/TerraformSystemLink.h"
-#include "ai/services/UndoSystemLink.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "core/ErrorImpl.h"
@@ -18,6 +14,10 @@
 #include "graphics/scene/PlantSystemLink.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
+#include "park/ParkServices.h"
+#include "park/ui/AudioSystemLink.h"
+#include "park/world/TerraformSystemLink.h"
+#include "park/world/UndoSystemLink.h"
 
 namespace {
 constexpr char16_t kAppTerrainLevelDataSource[] = u"Source\\AppTerrainLevelData.cpp";

@@ -2,12 +2,12 @@
 
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/WeatherSystemLink.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "core/StringConvert.h"
 #include "environment/ground/CExteriorAreaImpl.h"
+#include "park/ParkServices.h"
+#include "park/world/WeatherSystemLink.h"
 #include "platform/win32/DebugOutput.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "environment/water/DeepSeaBubbleEmitter.h"
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/WaterQueries.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "engine/main/math/NiMath.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/NiPSysRandom.h"
+#include "park/ParkServices.h"
+#include "park/world/WaterQueries.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,6 @@
 // light dialogs and the graphics options write some of its switches, which is
 // why its state is public.
 
-#include "ai/services/WeatherSystemLink.h"
 #include "core/Singleton.h"
 #include "engine/main/math/NiColor.h"
 #include "environment/AlphaModifier.h"
@@ -14,6 +13,7 @@
 #include "environment/weather/WeatherParticleEffect.h"
 #include "environment/weather/WindModifier.h"
 #include "graphics/scene/WeatherLink.h"
+#include "park/world/WeatherSystemLink.h"
 
 #include <array>
 #include <cstdint>

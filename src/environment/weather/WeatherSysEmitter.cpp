@@ -1,14 +1,14 @@
 #include "environment/weather/WeatherSysEmitter.h"
 
 #include "ai/AITime.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/WaterQueries.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/EventSystem.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/NiPSysRandom.h"
 #include "environment/weather/WeatherEffectSettings.h"
+#include "park/ParkServices.h"
+#include "park/world/WaterQueries.h"
 
 #include <cmath>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "game/camera/AvatarCamera.h"
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "game/camera/DirectCameraControllerImpl.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "parkdata/AppGameObject.h"
 
 bool PointCameraAtAvatar(bool chase)

@@ -12,8 +12,8 @@
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
 #include "game/camera/DirectCameraControllerImpl.h"
 
-#include "actors/ActorModes.h"
+#include "actors/actor/ActorModes.h"
 #include "app/Application.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventData.h"

@@ -6,9 +6,9 @@
 // (GRAVITYMODE set) or flies; zooming out past its far limit takes off. The
 // camera object is looked up by id on every call and never held.
 
-#include "ai/services/CameraControllerLink.h"
 #include "core/Singleton.h"
 #include "engine/main/math/NiPoint3.h"
+#include "park/ui/CameraControllerLink.h"
 
 #include "core/Strings.h"
 

@@ -1,11 +1,9 @@
 #include "game/input/ObjectAction.h"
 
-#include "actors/ObjectActionQueries.h"
+#include "actors/actor/ObjectActionQueries.h"
 #include "ai/CollectObjectsInBox.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
-#include "ai/services/DialogSystemLink.h"
-#include "ai/services/ParkServices.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/ApplicationFlags.h"
@@ -21,6 +19,8 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/DialogSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 

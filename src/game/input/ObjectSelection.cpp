@@ -1,6 +1,6 @@
 #include "game/input/ObjectSelection.h"
 
-#include "actors/ObjectActionQueries.h"
+#include "actors/actor/ObjectActionQueries.h"
 #include "game/input/ObjectAction.h"
 #include "objects/GameObject.h"
 

@@ -1,13 +1,13 @@
 #include "game/input/TestImpl.h"
 
-#include "ai/services/FocusSystem.h"
-#include "ai/services/ParkServices.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
 #include "game/Game.h"
 #include "game/input/InputGuiLink.h"
 #include "game/links/GameServices.h"
 #include "objects/GameObjectManager.h"
+#include "park/ParkServices.h"
+#include "park/ui/FocusSystem.h"
 
 #include <cmath>
 #include <memory>

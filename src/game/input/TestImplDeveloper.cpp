@@ -3,11 +3,6 @@
 
 #include "ai/AISystemImpl.h"
 #include "ai/AITime.h"
-#include "ai/services/DialogSystemLink.h"
-#include "ai/services/MessageSystemLink.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
-#include "ai/services/WeatherSystemLink.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/events/EventData.h"
 #include "app/events/EventSystem.h"
@@ -28,6 +23,11 @@
 #include "game/links/GameServices.h"
 #include "game/screenshots/ScreenshotHandler.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
+#include "park/ui/DialogSystemLink.h"
+#include "park/ui/MessageSystemLink.h"
+#include "park/world/WeatherSystemLink.h"
 
 #include <algorithm>
 

@@ -2,8 +2,6 @@
 // save locations, save games and profiles, and add or delete the active
 // user's quests.
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/QuestSystemLink.h"
 #include "app/events/EventData.h"
 #include "core/LanguageImpl.h"
 #include "core/files/DirectoryWalk.h"
@@ -17,6 +15,8 @@
 #include "game/links/GameServices.h"
 #include "game/quests/QuestPtr.h"
 #include "game/users/UserManager.h"
+#include "park/ParkServices.h"
+#include "park/quest/QuestSystemLink.h"
 #include "platform/window/WinUser.h"
 
 namespace {

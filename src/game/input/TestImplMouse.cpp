@@ -2,10 +2,6 @@
 // build tools (what each tool makes of them is its ToolMode), the turn of the
 // object being placed and the mouse cursor.
 
-#include "ai/services/ActorActions.h"
-#include "ai/services/DialogSystemLink.h"
-#include "ai/services/FocusSystem.h"
-#include "ai/services/ParkServices.h"
 #include "app/events/EventData.h"
 #include "app/events/EventSystem.h"
 #include "core/StringConvert.h"
@@ -22,8 +18,12 @@
 #include "game/users/UserManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/Multiselection.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/Multiselection.h"
+#include "objects/links/ObjectLinks.h"
+#include "park/ActorActions.h"
+#include "park/ParkServices.h"
+#include "park/ui/DialogSystemLink.h"
+#include "park/ui/FocusSystem.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,11 +2,6 @@
 // search parameters and write reports to the console log.
 
 #include "ai/AITime.h"
-#include "ai/services/ActorActions.h"
-#include "ai/services/FocusSystem.h"
-#include "ai/services/InventoryLink.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "app/events/EventData.h"
 #include "core/ErrorImpl.h"
 #include "core/MTRand.h"
@@ -26,7 +21,12 @@
 #include "game/links/SceneLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "park/ActorActions.h"
+#include "park/ParkServices.h"
+#include "park/economy/InventoryLink.h"
+#include "park/online/UserManagerLink.h"
+#include "park/ui/FocusSystem.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>

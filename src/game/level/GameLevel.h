@@ -3,7 +3,7 @@
 // created or loaded: the user manager's state of the level, and the level
 // settings, which go back to their defaults.
 
-#include "ai/services/GameLevelLink.h"
+#include "park/level/GameLevelLink.h"
 
 class GameLevel final : public GameLevelLink
 {

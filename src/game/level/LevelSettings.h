@@ -4,10 +4,10 @@
 // build categories, random quests and the level the save was started from.
 // The economy, build menu, market, quest and statistics services read them.
 
-#include "ai/services/LevelSettingsLink.h"
-#include "ai/services/LocationSection.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
+#include "park/level/LevelSettingsLink.h"
+#include "park/online/LocationSection.h"
 
 #include <cstdint>
 

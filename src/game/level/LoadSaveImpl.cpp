@@ -1,12 +1,8 @@
 #include "game/level/LoadSaveImpl.h"
 
-#include "ai/services/AfterLoadLink.h"
+#include "park/level/AfterLoadLink.h"
 
 #include "ai/codes/NeedCodes.h"
-#include "ai/services/CameraSystemLink.h"
-#include "ai/services/LocationSection.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/TerrainSectionLink.h"
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
@@ -17,6 +13,10 @@
 #include "game/users/PlayerDataLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/online/LocationSection.h"
+#include "park/ui/CameraSystemLink.h"
+#include "park/world/TerrainSectionLink.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 

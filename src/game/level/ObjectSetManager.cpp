@@ -6,7 +6,7 @@
 #include "core/xml/XMLDocument.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 

@@ -4,9 +4,9 @@
 // gives the members new ids and re-links parents within the set; containers
 // are never stored inside a set.
 
-#include "ai/services/ObjectSetManagerLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
+#include "park/world/ObjectSetManagerLink.h"
 
 #include <cstdint>
 #include <memory>

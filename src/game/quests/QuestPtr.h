@@ -2,7 +2,7 @@
 // A counted handle of a quest: holding it holds one reference of the quest,
 // which the quest system destroys when its count falls below 1.
 
-#include "ai/services/QuestLink.h"
+#include "park/quest/QuestLink.h"
 
 #include <utility>
 #include <vector>

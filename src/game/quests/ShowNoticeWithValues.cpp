@@ -1,10 +1,10 @@
 #include "game/quests/ShowNoticeWithValues.h"
 
-#include "ai/services/NoticeData.h"
-#include "ai/services/NoticeLink.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/SubstituteTextParameters.h"
+#include "park/ui/NoticeData.h"
+#include "park/ui/NoticeLink.h"
 
 void ShowNoticeWithValues(NoticeLink& popup, NoticeData notice, WString first, WString second)
 {

@@ -1,7 +1,6 @@
 #include "game/recording/RecordSystem.h"
 
 #include "ai/AITime.h"
-#include "ai/services/ParkServices.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
@@ -12,9 +11,10 @@
 #include "game/states/StateReplay.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "online/messages/NetMessageFactory.h"
 #include "online/recording/RecordUpdateGameObject.h"
+#include "park/ParkServices.h"
 #include "parkdata/AppGameObject.h"
 
 #include <vector>

@@ -11,10 +11,10 @@
 // StopRecording adds "dataflow" and writes the file (temporary file and
 // rename, so an old recording survives a failed write).
 
-#include "ai/services/ObjectRecordLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "online/transport/NetStream.h"
+#include "park/world/ObjectRecordLink.h"
 
 #include <cstdint>
 #include <memory>

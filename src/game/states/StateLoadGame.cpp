@@ -1,11 +1,11 @@
 #include "game/states/StateLoadGame.h"
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/QuestSystemLink.h"
 #include "game/level/GameWorldLink.h"
 #include "game/links/GameServices.h"
 #include "game/links/ScreensLink.h"
 #include "game/users/UserManager.h"
+#include "park/ParkServices.h"
+#include "park/quest/QuestSystemLink.h"
 
 StateLoadGame::StateLoadGame()
     : FrontEndState("loadgame", u"avatar", u"loadgame", "statemusiclist", u"Source\\StateLoadGame")

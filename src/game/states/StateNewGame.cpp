@@ -1,14 +1,14 @@
 #include "game/states/StateNewGame.h"
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "game/level/GameWorldLink.h"
 #include "game/links/GameServices.h"
 #include "game/links/ScreensLink.h"
 #include "game/users/UserManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 
 namespace {
 // The avatar's clothes, in the order they are listed.

@@ -1,7 +1,5 @@
 #include "game/states/StateReplay.h"
 
-#include "ai/services/CameraSystemLink.h"
-#include "ai/services/ParkServices.h"
 #include "app/Application.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
@@ -17,6 +15,8 @@
 #include "game/states/StateMusicList.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraSystemLink.h"
 #include "parkdata/AppGameObject.h"
 
 namespace {

@@ -1,9 +1,6 @@
 #include "game/states/StateRoom.h"
 
 #include "ai/controllers/StateMachine.h"
-#include "ai/services/ActorActions.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "app/Application.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
@@ -14,6 +11,9 @@
 #include "game/links/ScreensLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ActorActions.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "parkdata/AppGameObject.h"
 
 namespace {

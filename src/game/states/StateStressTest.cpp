@@ -1,10 +1,6 @@
 #include "game/states/StateStressTest.h"
 
 #include "ai/collision/CollisionSystemImpl.h"
-#include "ai/services/ActorActions.h"
-#include "ai/services/CameraSystemLink.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/MTRand.h"
@@ -20,7 +16,11 @@
 #include "objects/AnimCode.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "park/ActorActions.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
+#include "park/ui/CameraSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/Singleton.h"
 #include "game/states/StateTest.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 
 #include <cstdint>
 #include <string_view>

@@ -8,12 +8,12 @@
 // plain path component: names that would leave or widen that folder are
 // refused wherever a user is added.
 
-#include "ai/services/UserManagerLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "game/quests/QuestPtr.h"
 #include "game/users/PlayerDataLink.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
+#include "park/online/UserManagerLink.h"
 
 #include <cstdint>
 #include <functional>

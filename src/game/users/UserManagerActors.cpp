@@ -1,12 +1,6 @@
 // The actors a user owns: above all animals, listed in the owner's
 // USERACTORLIST and carried from location to location with the user.
 
-#include "ai/services/InventoryLink.h"
-#include "ai/services/LocationObjectMessage.h"
-#include "ai/services/LocationServiceLocationManagerLink.h"
-#include "ai/services/ObjectiveEvent.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/QuestSystemLink.h"
 #include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
@@ -16,6 +10,12 @@
 #include "game/users/UserManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/economy/InventoryLink.h"
+#include "park/online/LocationObjectMessage.h"
+#include "park/online/LocationServiceLocationManagerLink.h"
+#include "park/quest/ObjectiveEvent.h"
+#include "park/quest/QuestSystemLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>

@@ -4,8 +4,6 @@
 // names the user's.
 
 #include "ai/AITime.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/QuestSystemLink.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/files/PathHelpers.h"
@@ -13,6 +11,8 @@
 #include "game/links/GameServices.h"
 #include "game/users/UserManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/quest/QuestSystemLink.h"
 
 #include <algorithm>
 #include <functional>

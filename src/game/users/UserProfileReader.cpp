@@ -2,9 +2,6 @@
 
 #include "ai/codes/AnimCodes.h"
 #include "ai/controllers/StateMachine.h"
-#include "ai/services/ActorActions.h"
-#include "ai/services/InventoryLink.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/MTRand.h"
@@ -16,6 +13,9 @@
 #include "game/users/UserManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ActorActions.h"
+#include "park/ParkServices.h"
+#include "park/economy/InventoryLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>

@@ -7,12 +7,12 @@
 // Nothing is loaded by the scan: a resource is loaded on its first request,
 // counted on further ones and unloaded when the last user releases it.
 
-#include "ai/services/GraphicDataLink.h"
 #include "app/GraphicDataPreloadLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "graphicobjects/data/GraphicDataEntry.h"
 #include "graphicobjects/data/GraphicDataImageLoader.h"
+#include "park/ui/GraphicDataLink.h"
 
 #include "engine/main/math/NiXform.h"
 

@@ -4,9 +4,9 @@
 // actor is loaded. Each actor evaluates its own copy at its animation time
 // to move and turn along the path.
 
-#include "ai/services/PathInterpolatorLink.h"
 #include "engine/animation/interp/NiInterpolator.h"
 #include "engine/main/math/NiRotMatrix.h"
+#include "park/world/PathInterpolatorLink.h"
 
 class PathInterpolator : public PathInterpolatorLink
 {

@@ -6,7 +6,6 @@
 // coloured ground areas. Game code tells it what is focused and which texture
 // to show; the graphic system starts it and runs its frame steps.
 
-#include "ai/services/FocusSystem.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiColor.h"
@@ -15,6 +14,7 @@
 #include "graphics/focus/FocusSystemLink.h"
 #include "graphics/focus/LayerGeometry.h"
 #include "objects/GameObjectPtr.h"
+#include "park/ui/FocusSystem.h"
 
 #include <cstdint>
 #include <memory>

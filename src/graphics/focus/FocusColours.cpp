@@ -1,7 +1,7 @@
 #include "graphics/focus/FocusColours.h"
 
 #include "objects/GameObject.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 namespace {
 // False when the key is there in another type; found tells whether it was read.

@@ -12,7 +12,7 @@
 #include "graphics/shaders/CShaderSystem.h"
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <algorithm>
 #include <bit>

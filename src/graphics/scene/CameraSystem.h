@@ -8,13 +8,13 @@
 // controller works with: eye, view direction, looking at and centring on a
 // point and keeping the camera inside the terrain.
 
-#include "ai/services/CameraSystemLink.h"
 #include "core/Singleton.h"
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/math/NiRotMatrix.h"
 #include "engine/main/object/NiMapTpl.h"
 #include "engine/main/scene/NiNode.h"
 #include "objects/GameObjectPtr.h"
+#include "park/ui/CameraSystemLink.h"
 
 #include <cstdint>
 #include <string_view>

@@ -7,7 +7,6 @@
 // camera is under water the sun shows the underwater colour set; the cache
 // keeps the object's own colours.
 
-#include "ai/services/LightSystemLink.h"
 #include "core/Singleton.h"
 #include "engine/main/math/NiColor.h"
 #include "engine/main/math/NiPoint3.h"
@@ -15,6 +14,7 @@
 #include "engine/main/object/NiMapTpl.h"
 #include "engine/main/scene/lights/NiLight.h"
 #include "objects/GameObjectPtr.h"
+#include "park/world/LightSystemLink.h"
 
 #include <array>
 #include <cstdint>

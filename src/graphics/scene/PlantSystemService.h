@@ -6,9 +6,9 @@
 // the renderer. The AI weather sways the plants through it: the sway is the
 // plant system's one value, which the frame hands on as the shading value.
 
-#include "ai/services/PlantSway.h"
 #include "graphics/scene/PlantSystemLink.h"
-#include "objects/PlantSystem.h"
+#include "objects/world/PlantSystem.h"
+#include "park/world/PlantSway.h"
 
 class PlantSystemService : public PlantSystemLink, public PlantSway
 {

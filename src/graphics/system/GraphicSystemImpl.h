@@ -33,7 +33,6 @@
 //   GraphicSystemHosts.cpp       what the statistics and the object previews
 //                                read of the system, and the frame timer
 
-#include "ai/services/GraphicSystem.h"
 #include "app/FrameServices.h"
 #include "core/Strings.h"
 #include "core/memory/AllocObject.h"
@@ -52,6 +51,7 @@
 #include "graphics/system/SceneDrawList.h"
 #include "graphics/system/WaterPlaneDescription.h"
 #include "objects/GameObjectPtr.h"
+#include "park/ui/GraphicSystem.h"
 
 #include <cstdint>
 #include <memory>

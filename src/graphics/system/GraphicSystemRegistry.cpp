@@ -24,7 +24,7 @@
 #include "graphics/water/MirrorWaterLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 // console is hidden are shown the next time it shows. It serves the park's
 // console link, one line per message.
 
-#include "ai/services/GuiConsole.h"
 #include "core/Singleton.h"
 #include "gui/widgets/ScrollableContainer.h"
+#include "park/ui/GuiConsole.h"
 
 #include <deque>
 

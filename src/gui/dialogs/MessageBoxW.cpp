@@ -1,7 +1,5 @@
 #include "gui/dialogs/MessageBoxW.h"
 
-#include "ai/services/AudioSystemLink.h"
-#include "ai/services/ParkServices.h"
 #include "core/LanguageImpl.h"
 #include "graphics/gui/GuiRenderer.h"
 #include "gui/ContainerLoad.h"
@@ -11,6 +9,8 @@
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Text.h"
 #include "objects/DataRef.h"
+#include "park/ParkServices.h"
+#include "park/ui/AudioSystemLink.h"
 
 namespace gui {
 namespace {

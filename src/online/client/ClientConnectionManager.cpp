@@ -1,9 +1,5 @@
 #include "online/client/ClientConnectionManager.h"
 
-#include "ai/services/GuiManager.h"
-#include "ai/services/NoticeData.h"
-#include "ai/services/NoticeLink.h"
-#include "ai/services/ParkServices.h"
 #include "app/FrameServices.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
@@ -27,6 +23,10 @@
 #include "online/transport/MessageTransport.h"
 #include "online/transport/NetConnection.h"
 #include "online/transport/NetTransport.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiManager.h"
+#include "park/ui/NoticeData.h"
+#include "park/ui/NoticeLink.h"
 #include "platform/win32/Timing.h"
 #include "platform/winsock/Winsock.h"
 

@@ -1,14 +1,10 @@
 #include "online/client/ClientLocationManager.h"
 
-#include "actors/ActorController.h"
-#include "actors/ActorVariables.h"
-#include "actors/TargetHelpers.h"
+#include "actors/actor/ActorController.h"
+#include "actors/actor/ActorVariables.h"
+#include "actors/motion/TargetHelpers.h"
 #include "ai/AISystemImpl.h"
 #include "ai/codes/NeedCodes.h"
-#include "ai/services/FocusSystem.h"
-#include "ai/services/LocationObjectMessage.h"
-#include "ai/services/LocationSceneryLink.h"
-#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/FrameServices.h"
 #include "core/Callback1Param.h"
@@ -37,6 +33,10 @@
 #include "online/messages/locationservice/LocationServiceUpdateObject.h"
 #include "online/messages/objectservice/ObjectServiceLeaveLocation.h"
 #include "online/transport/NetConnection.h"
+#include "park/ParkServices.h"
+#include "park/online/LocationObjectMessage.h"
+#include "park/online/LocationSceneryLink.h"
+#include "park/ui/FocusSystem.h"
 #include "parkdata/AppGameObject.h"
 
 #include <cmath>

@@ -4,9 +4,9 @@
 // local player changes to the location service. Bound to the client connection by the client
 // connection manager.
 
-#include "ai/services/ClientLocationManagerLink.h"
 #include "core/Singleton.h"
 #include "online/client/ClientLocationEntry.h"
+#include "park/online/ClientLocationManagerLink.h"
 
 #include <cstdint>
 

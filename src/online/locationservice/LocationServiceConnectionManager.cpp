@@ -1,7 +1,5 @@
 #include "online/locationservice/LocationServiceConnectionManager.h"
 
-#include "ai/services/GuiManager.h"
-#include "ai/services/ParkServices.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
@@ -16,6 +14,8 @@
 #include "online/transport/AddressText.h"
 #include "online/transport/NetConnection.h"
 #include "online/transport/NetTransport.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiManager.h"
 #include "platform/winsock/Winsock.h"
 
 namespace {

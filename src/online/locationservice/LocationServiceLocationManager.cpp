@@ -1,9 +1,6 @@
 #include "online/locationservice/LocationServiceLocationManager.h"
 
-#include "actors/TargetHelpers.h"
-#include "ai/services/InventoryLink.h"
-#include "ai/services/LocationObjectMessage.h"
-#include "ai/services/ParkServices.h"
+#include "actors/motion/TargetHelpers.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/EventSystem.h"
 #include "app/events/JobManager.h"
@@ -35,6 +32,9 @@
 #include "online/messages/locationservice/LocationServiceUpdateLocationGround.h"
 #include "online/messages/locationservice/LocationServiceUpdateObject.h"
 #include "online/transport/NetConnection.h"
+#include "park/ParkServices.h"
+#include "park/economy/InventoryLink.h"
+#include "park/online/LocationObjectMessage.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>

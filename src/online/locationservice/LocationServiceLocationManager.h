@@ -9,9 +9,9 @@
 // table, or about an object the sender does not own, or with a body that names another
 // client, is refused with a log entry and changes nothing.
 
-#include "ai/services/LocationServiceLocationManagerLink.h"
 #include "core/Singleton.h"
 #include "online/locationservice/LocationServiceEntry.h"
+#include "park/online/LocationServiceLocationManagerLink.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,11 +2,11 @@
 
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "ai/services/LocationSceneryLink.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "core/ErrorImpl.h"
 #include "online/OnlineServices.h"
 #include "online/messages/client/ClientCreateLocation.h"
+#include "park/online/LocationSceneryLink.h"
 
 #include <algorithm>
 #include <array>

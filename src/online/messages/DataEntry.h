@@ -1,7 +1,7 @@
 #pragma once
 // One variable that a message carries: its data-type code (NetDataType) and its name's key.
 
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 
 #include <cstdint>
 #include <vector>

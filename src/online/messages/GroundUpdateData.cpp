@@ -1,10 +1,10 @@
 #include "online/messages/GroundUpdateData.h"
 
-#include "ai/services/AppTerrainLink.h"
-#include "ai/services/ParkServices.h"
 #include "online/messages/MessageFields.h"
 #include "online/messages/NetMessageHelpers.h"
 #include "online/transport/NetStream.h"
+#include "park/ParkServices.h"
+#include "park/world/AppTerrainLink.h"
 
 #include <set>
 

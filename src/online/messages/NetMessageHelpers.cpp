@@ -5,7 +5,7 @@
 #include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPathStore.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "online/transport/LittleEndian.h"
 #include "online/transport/NetStream.h"
 

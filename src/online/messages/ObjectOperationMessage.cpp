@@ -2,7 +2,7 @@
 
 #include "core/ErrorImpl.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "online/messages/MessageFields.h"
 
 #include <sstream>

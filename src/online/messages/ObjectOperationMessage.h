@@ -5,7 +5,7 @@
 // type. The operand travels in its plain encoding as the rest of the message.
 
 #include "core/Strings.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 #include "online/transport/NetDataType.h"
 #include "online/transport/NetStream.h"
 

@@ -3,7 +3,7 @@
 // type of each code. Codes 0 to 30 are variables of the object's typed tables; code 31 is the
 // object's path, which is no variable. Variables of the other tables have no code.
 
-#include "objects/VariableTypes.h"
+#include "objects/variables/VariableTypes.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,13 +1,13 @@
 #include "panels/command/CommandItemChecks.h"
 
 #include "ai/controllers/StateMachine.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/GameOrdersLink.h"
 #include "panels/command/GuiCommand.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "parkdata/AppGameObject.h"
 
 namespace commanditems {

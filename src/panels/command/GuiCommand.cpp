@@ -1,9 +1,5 @@
 #include "panels/command/GuiCommand.h"
 
-#include "ai/services/ActorActions.h"
-#include "ai/services/FocusSystem.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "core/LanguageImpl.h"
 #include "gui/Manager.h"
 #include "gui/widgets/Picture.h"
@@ -17,6 +13,10 @@
 #include "panels/command/GuiCommandTake.h"
 #include "panels/command/GuiCommandTalk.h"
 #include "panels/piemenu/GuiPieMenu.h"
+#include "park/ActorActions.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
+#include "park/ui/FocusSystem.h"
 #include "screens/widgets/ScreenWidgets.h"
 
 using screens::FindRequired;

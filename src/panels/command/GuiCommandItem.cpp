@@ -1,13 +1,13 @@
 #include "panels/command/GuiCommandItem.h"
 
-#include "ai/services/FocusSystem.h"
-#include "ai/services/ParkServices.h"
 #include "gui/GuiKinds.h"
 #include "gui/animation/ControllerSetUVPosSize.h"
 #include "gui/widgets/Button.h"
 #include "objects/GameObjectManager.h"
 #include "panels/GameOrdersLink.h"
 #include "panels/command/GuiCommandItemParent.h"
+#include "park/ParkServices.h"
+#include "park/ui/FocusSystem.h"
 #include "screens/GuiAppContainer.h"
 
 GuiCommandItem::GuiCommandItem() : gui::Container(gui::KindOf(gui::WidgetKind::Container), nullptr)

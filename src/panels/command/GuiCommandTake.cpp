@@ -1,11 +1,11 @@
 #include "panels/command/GuiCommandTake.h"
 
-#include "ai/services/ActorActions.h"
-#include "ai/services/ParkServices.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/GameOrdersLink.h"
 #include "panels/command/CommandItemChecks.h"
+#include "park/ActorActions.h"
+#include "park/ParkServices.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "panels/command/GuiCommandTalk.h"
 
 #include "ai/controllers/StateMachine.h"
-#include "ai/services/FormatMessageText.h"
 #include "core/LanguageImpl.h"
 #include "core/SubstituteTextParameters.h"
 #include "engine/main/math/MathHelpers.h"
@@ -9,6 +8,7 @@
 #include "objects/Keywords.h"
 #include "panels/GameOrdersLink.h"
 #include "panels/command/CommandItemChecks.h"
+#include "park/FormatMessageText.h"
 #include "screens/GuiNotice.h"
 
 bool GuiCommandTalk::CheckAvailable(GameObjectPtr object)

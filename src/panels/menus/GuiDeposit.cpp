@@ -2,7 +2,6 @@
 
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "ai/services/ParkServices.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
@@ -18,6 +17,7 @@
 #include "panels/ToggleScreen.h"
 #include "panels/menus/GuiFrontMenu.h"
 #include "panels/statistics/StatisticsLink.h"
+#include "park/ParkServices.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/widgets/ScreenWidgets.h"

@@ -5,8 +5,8 @@
 // the money at every booking; the other values refresh once a second while
 // the bar is shown.
 
-#include "ai/services/GuiDepositLink.h"
 #include "core/Strings.h"
+#include "park/ui/GuiDepositLink.h"
 #include "screens/GuiAppContainer.h"
 
 #include <array>

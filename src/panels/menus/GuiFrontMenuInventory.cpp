@@ -1,14 +1,14 @@
 #include "panels/menus/GuiFrontMenuInventory.h"
 
-#include "ai/services/GuiInventoryLink.h"
-#include "ai/services/LocationStatesLink.h"
-#include "ai/services/ParkServices.h"
 #include "core/ErrorImpl.h"
 #include "economy/MissingLink.h"
 #include "gui/Manager.h"
 #include "gui/widgets/Button.h"
 #include "panels/menus/GuiFrontMenuInventoryButton.h"
 #include "panels/menus/InventoryCategories.h"
+#include "park/ParkServices.h"
+#include "park/online/LocationStatesLink.h"
+#include "park/ui/GuiInventoryLink.h"
 #include "screens/ScreenSingleton.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "panels/menus/GuiFrontMenuMMO.h"
 
-#include "ai/services/LocationStatesLink.h"
-#include "ai/services/ParkServices.h"
 #include "gui/widgets/Button.h"
 #include "panels/ToggleScreen.h"
+#include "park/ParkServices.h"
+#include "park/online/LocationStatesLink.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/widgets/ScreenWidgets.h"

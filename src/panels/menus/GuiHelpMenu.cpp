@@ -12,7 +12,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
 #include "panels/menus/GuiFrontMenu.h"
 #include "panels/statistics/StatisticWidgets.h"
 #include "screens/ScreenSingleton.h"

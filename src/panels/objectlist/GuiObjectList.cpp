@@ -1,7 +1,5 @@
 #include "panels/objectlist/GuiObjectList.h"
 
-#include "ai/services/FocusSystem.h"
-#include "ai/services/ParkServices.h"
 #include "app/FrameServices.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
@@ -15,6 +13,8 @@
 #include "gui/widgets/ScrollableContainer.h"
 #include "panels/menus/GuiFrontMenu.h"
 #include "panels/objectlist/GuiObjectListEntry.h"
+#include "park/ParkServices.h"
+#include "park/ui/FocusSystem.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/widgets/ScreenWidgets.h"

@@ -1,6 +1,6 @@
 #include "panels/objectlist/ObjectListSort.h"
 
-#include "actors/ObjectEvaluations.h"
+#include "actors/actor/ObjectEvaluations.h"
 #include "ai/codes/NeedCodes.h"
 #include "economy/EcoSimImpl.h"
 #include "objects/GameObject.h"

@@ -1,15 +1,12 @@
 #include "panels/piemenu/GuiPieMenu.h"
 
-#include "ai/services/AppTerrainLink.h"
-#include "ai/services/FocusSystem.h"
-#include "ai/services/ParkServices.h"
 #include "core/LanguageImpl.h"
 #include "gui/Manager.h"
 #include "gui/widgets/Picture.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "panels/GameOrdersLink.h"
 #include "panels/command/AddCommandItem.h"
 #include "panels/command/GuiCommandCleanShitIndirect.h"
@@ -29,6 +26,9 @@
 #include "panels/piemenu/GuiPieMenuStaffLayOff.h"
 #include "panels/piemenu/GuiPieMenuStamp.h"
 #include "panels/piemenu/GuiPieMenuUpgrade.h"
+#include "park/ParkServices.h"
+#include "park/ui/FocusSystem.h"
+#include "park/world/AppTerrainLink.h"
 #include "screens/widgets/ScreenWidgets.h"
 
 using screens::FindRequired;

@@ -3,7 +3,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "panels/GameOrdersLink.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "panels/piemenu/GuiPieMenuEqualizePrices.h"
 
-#include "actors/ObjectEvaluations.h"
+#include "actors/actor/ObjectEvaluations.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

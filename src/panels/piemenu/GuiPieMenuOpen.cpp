@@ -1,10 +1,10 @@
 #include "panels/piemenu/GuiPieMenuOpen.h"
 
-#include "ai/services/EcoSimLink.h"
-#include "ai/services/ParkServices.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/command/CommandItemChecks.h"
+#include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 #include "parkdata/AppGameObject.h"
 
 bool GuiPieMenuOpen::CheckAvailable(GameObjectPtr object)

@@ -1,6 +1,6 @@
 #include "panels/status/GuiAnimalStatusCare.h"
 
-#include "actors/AnimalCareLevels.h"
+#include "actors/staff/AnimalCareLevels.h"
 #include "ai/CDateImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"

@@ -1,7 +1,5 @@
 #include "panels/status/GuiAvatarStatusExperience.h"
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
@@ -13,6 +11,8 @@
 #include "objects/Keywords.h"
 #include "panels/PanelBars.h"
 #include "panels/status/NeedTexts.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/widgets/ScreenWidgets.h"

@@ -4,7 +4,7 @@
 // refreshed every 0.2 s while the tab is shown.
 
 #include "app/events/ShownTimer.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 #include "screens/GuiAppContainer.h"
 
 #include <cstdint>

@@ -1,7 +1,5 @@
 #include "panels/status/GuiAvatarStatusQuestlist.h"
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "core/StringConvert.h"
 #include "game/input/ObjectAction.h"
 #include "gui/KeyCodes.h"
@@ -14,6 +12,8 @@
 #include "panels/status/GuiAvatarStatus.h"
 #include "panels/status/GuiAvatarStatusExperience.h"
 #include "panels/status/GuiAvatarStatusQuestlistEntry.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "quest/Objective.h"
 #include "quest/Quest.h"
 #include "quest/QuestMissionLink.h"

@@ -1,10 +1,10 @@
 #pragma once
 // The avatar of the active user, which the commands about the player act on.
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 
 // Null without a user manager or an avatar.
 inline GameObjectPtr ActiveAvatar()

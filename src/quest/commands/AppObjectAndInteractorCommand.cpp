@@ -1,10 +1,10 @@
 #include "quest/commands/AppObjectAndInteractorCommand.h"
 
-#include "ai/services/FocusSystem.h"
-#include "ai/services/ParkServices.h"
 #include "core/StringConvert.h"
 #include "core/xml/XMLDocument.h"
 #include "objects/GameObjectManager.h"
+#include "park/ParkServices.h"
+#include "park/ui/FocusSystem.h"
 #include "quest/QuestSourceLog.h"
 #include "quest/objects/InteractorTags.h"
 #include "quest/objects/ObjectSelection.h"

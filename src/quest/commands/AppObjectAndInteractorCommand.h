@@ -6,7 +6,7 @@
 
 #include "core/Strings.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/VariableTypes.h"
+#include "objects/variables/VariableTypes.h"
 #include "quest/Command.h"
 #include "quest/commands/ObjectTargetTags.h"
 

@@ -4,7 +4,7 @@
 // saves those tags around the class's own parameters and selects the objects.
 
 #include "core/Strings.h"
-#include "objects/VariableTypes.h"
+#include "objects/variables/VariableTypes.h"
 #include "quest/Command.h"
 #include "quest/commands/ObjectTargetTags.h"
 

@@ -3,7 +3,7 @@
 // by record name within a data folder, shows the object's picture as icon and
 // loads and saves the selection tags around the class's own parameters.
 
-#include "objects/VariableTypes.h"
+#include "objects/variables/VariableTypes.h"
 #include "quest/Objective.h"
 
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "objects/CompareOperator.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 
 #include <cstdint>
 #include <optional>

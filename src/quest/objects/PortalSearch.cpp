@@ -1,10 +1,10 @@
 #include "quest/objects/PortalSearch.h"
 
-#include "ai/services/LocationStatesLink.h"
-#include "ai/services/ParkServices.h"
 #include "core/StringConvert.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/online/LocationStatesLink.h"
 #include "quest/objects/ObjectSelection.h"
 
 #include <algorithm>

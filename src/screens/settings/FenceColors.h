@@ -5,7 +5,7 @@
 // only in "_j_" against "_f_".
 
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 
 struct NiColorA;
 

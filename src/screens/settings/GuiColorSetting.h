@@ -7,7 +7,7 @@
 #include "screens/GuiAppContainer.h"
 
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 
 #include <array>
 

@@ -21,7 +21,7 @@
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/GuiGlobals.h"
 #include "screens/widgets/ScreenWidgets.h"

@@ -3,7 +3,7 @@
 // arrows, or an animated icon when any direction will do, with a line of text.
 // It reads no mouse and reports nothing: the way code decides.
 
-#include "ai/services/GuiMouseGesturesLink.h"
+#include "park/ui/GuiMouseGesturesLink.h"
 #include "screens/GuiAppContainer.h"
 
 #include <array>

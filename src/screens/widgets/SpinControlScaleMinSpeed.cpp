@@ -1,13 +1,13 @@
 #include "screens/widgets/SpinControlScaleMinSpeed.h"
 
-#include "ai/services/InventoryLink.h"
-#include "ai/services/ParkServices.h"
-#include "controllers/MountedMaxima.h"
+#include "controllers/vehicles/MountedMaxima.h"
 #include "core/StringConvert.h"
 #include "gui/widgets/Button.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/economy/InventoryLink.h"
 
 #include <algorithm>
 

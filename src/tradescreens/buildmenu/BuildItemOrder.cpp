@@ -1,6 +1,6 @@
 #include "tradescreens/buildmenu/BuildItemOrder.h"
 
-#include "actors/ObjectEvaluations.h"
+#include "actors/actor/ObjectEvaluations.h"
 #include "economy/EcoSimImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

@@ -1,16 +1,16 @@
 #include "tradescreens/buildmenu/CustomizeEntries.h"
 
-#include "ai/services/InventoryLink.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "core/StringConvert.h"
 #include "core/records/DataImpl.h"
 #include "objects/DataRef.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
+#include "park/economy/InventoryLink.h"
+#include "park/online/UserManagerLink.h"
 #include "screens/GameIcons.h"
 
 #include <algorithm>

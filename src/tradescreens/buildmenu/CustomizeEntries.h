@@ -7,7 +7,7 @@
 
 #include "core/Strings.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 #include "tradescreens/buildmenu/CustomizeChoice.h"
 
 #include <vector>

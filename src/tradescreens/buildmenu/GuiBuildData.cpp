@@ -1,7 +1,5 @@
 #include "tradescreens/buildmenu/GuiBuildData.h"
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/StatisticLink.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/ErrorImpl.h"
@@ -15,6 +13,8 @@
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/economy/StatisticLink.h"
 #include "screens/GameIcons.h"
 
 #include <algorithm>

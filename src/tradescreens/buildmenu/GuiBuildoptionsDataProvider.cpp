@@ -3,7 +3,7 @@
 #include "objects/DataRef.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 namespace {
 

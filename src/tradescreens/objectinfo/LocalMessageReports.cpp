@@ -1,6 +1,6 @@
 #include "tradescreens/objectinfo/LocalMessageReports.h"
 
-#include "actors/ActorController.h"
+#include "actors/actor/ActorController.h"
 #include "ai/AISystemImpl.h"
 #include "controllers/PlantDecayController.h"
 #include "objects/GameObject.h"

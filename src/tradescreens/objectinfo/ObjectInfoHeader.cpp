@@ -1,14 +1,14 @@
 #include "tradescreens/objectinfo/ObjectInfoHeader.h"
 
-#include "actors/ObjectEvaluations.h"
+#include "actors/actor/ObjectEvaluations.h"
 #include "ai/codes/NeedCodes.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "economy/EcoSimImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
 #include "tradescreens/objectinfo/ObjectInfoNumbers.h"
 #include "tradescreens/objectinfo/ObjectInfoPages.h"
 

@@ -1,10 +1,10 @@
 #include "tradescreens/objectinfo/ObjectInfoPageBody.h"
 
-#include "actors/DiseaseTable.h"
-#include "actors/ObjectEvaluations.h"
+#include "actors/actor/ObjectEvaluations.h"
+#include "actors/visitor/DiseaseTable.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
-#include "controllers/RailMeasure.h"
+#include "controllers/rails/RailMeasure.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/SubstituteTextParameters.h"

@@ -1,8 +1,8 @@
 #include "tradescreens/objectinfo/ObjectInfoPages.h"
 
 #include "objects/GameObject.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "tradescreens/objectinfo/ObjectInfoValueRows.h"
 
-#include "actors/ObjectEvaluations.h"
+#include "actors/actor/ObjectEvaluations.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "objects/GameObject.h"

@@ -5,8 +5,8 @@
 #include "core/SubstituteTextParameters.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
 
 namespace tradeshopinfo {
 

@@ -1,6 +1,6 @@
 #include "tradescreens/parklists/GuiAnimalList.h"
 
-#include "actors/ActorConditions.h"
+#include "actors/actor/ActorConditions.h"
 #include "core/LanguageImpl.h"
 #include "gui/Manager.h"
 #include "gui/widgets/Button.h"

@@ -1,7 +1,5 @@
 #include "tradescreens/parklists/GuiParkObjectList.h"
 
-#include "ai/services/GuiManager.h"
-#include "ai/services/ParkServices.h"
 #include "game/input/ObjectSelectionLink.h"
 #include "game/links/GameServices.h"
 #include "gui/widgets/Button.h"
@@ -10,6 +8,8 @@
 #include "panels/command/CommandItemChecks.h"
 #include "panels/menus/GuiFrontMenu.h"
 #include "panels/objectlist/GuiObjectListEntry.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiManager.h"
 #include "screens/widgets/ScreenWidgets.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "tradescreens/parklists/SaleListEntry.h"
 
-#include "actors/ObjectEvaluations.h"
+#include "actors/actor/ObjectEvaluations.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "economy/EcoSimImpl.h"

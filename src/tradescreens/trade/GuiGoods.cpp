@@ -1,8 +1,6 @@
 #include "tradescreens/trade/GuiGoods.h"
 
-#include "actors/ObjectEvaluations.h"
-#include "ai/services/ItemTableLink.h"
-#include "ai/services/ParkServices.h"
+#include "actors/actor/ObjectEvaluations.h"
 #include "app/events/EventCallback.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
@@ -13,6 +11,8 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/economy/ItemTableLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/widgets/ScreenWidgets.h"

@@ -6,9 +6,9 @@
 // items change. Buttons are reused across rebuilds; the selection survives a
 // rebuild only through the remembered name (the item's id in decimal).
 
-#include "ai/services/GuiInventoryLink.h"
 #include "core/Strings.h"
 #include "gui/ObjectPool.h"
+#include "park/ui/GuiInventoryLink.h"
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/buildmenu/CustomizeEntries.h"
 #include "tradescreens/items/ItemGridFrame.h"

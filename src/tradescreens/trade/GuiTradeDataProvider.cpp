@@ -1,6 +1,6 @@
 #include "tradescreens/trade/GuiTradeDataProvider.h"
 
-#include "actors/ActorConditions.h"
+#include "actors/actor/ActorConditions.h"
 #include "buildmode/BuildModeServices.h"
 #include "core/StringConvert.h"
 #include "game/input/ObjectAction.h"

@@ -5,7 +5,7 @@
 // object in the trade shop's object info panel.
 
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 #include "tradescreens/buildmenu/GuiBuildoptionsDataProvider.h"
 
 #include <cstdint>

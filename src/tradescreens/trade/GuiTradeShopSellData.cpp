@@ -1,7 +1,5 @@
 #include "tradescreens/trade/GuiTradeShopSellData.h"
 
-#include "ai/services/GuiManager.h"
-#include "ai/services/ParkServices.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/SubstituteTextParameters.h"
@@ -10,6 +8,8 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiManager.h"
 
 std::vector<uint32_t> GuiTradeShopSellData::GetSourceIds()
 {

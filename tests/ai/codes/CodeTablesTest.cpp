@@ -1,7 +1,7 @@
 #include "ai/AIFixture.h"
 
 #include "ai/codes/NeedCodeTableView.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "ai/controllers/ObjectScanController.h"
 #include "ai/controllers/ScanControllerTarget.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 
 #include <gtest/gtest.h>
 

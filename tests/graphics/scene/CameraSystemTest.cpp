@@ -1,7 +1,7 @@
 #include "graphics/scene/CameraSystem.h"
 #include "engine/main/scene/NiCamera.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "support/CapturedLog.h"
 #include "support/NullRenderer.h"
 

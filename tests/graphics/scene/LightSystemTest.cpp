@@ -6,7 +6,7 @@
 #include "engine/main/scene/lights/NiPointLight.h"
 #include "engine/main/scene/lights/NiSpotLight.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 

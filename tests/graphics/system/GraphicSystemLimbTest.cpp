@@ -4,7 +4,7 @@
 #include "graphicobjects/CastFolder.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
+#include "objects/links/ObjectSubordinator.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "game/input/developer/GameDeveloperWorld.h"
 
-#include "actors/ActorController.h"
-#include "actors/StaffPosts.h"
-#include "actors/TargetHelpers.h"
+#include "actors/actor/ActorController.h"
+#include "actors/motion/TargetHelpers.h"
+#include "actors/staff/StaffPosts.h"
 #include "ai/AISystemImpl.h"
 #include "ai/controllers/StateMachine.h"
 #include "core/StringConvert.h"

@@ -1,11 +1,11 @@
 #include "quest/commands/actor/ActorGoInteractor.h"
 
-#include "actors/ObjectActionQueries.h"
+#include "actors/actor/ObjectActionQueries.h"
 #include "ai/codes/AnimCodes.h"
 #include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestSourceLog.h"
 

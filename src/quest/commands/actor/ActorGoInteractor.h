@@ -3,7 +3,7 @@
 // interactor object to play an animation there, optionally only those whose
 // bool variable of "hashkey" is true.
 
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 #include "quest/commands/AppObjectAndInteractorCommand.h"
 
 class ActorGoInteractor : public AppObjectAndInteractorCommand

@@ -1,6 +1,6 @@
 #include "quest/commands/actor/ActorLink.h"
 
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "quest/QuestCodes.h"
 #include "quest/commands/ActiveAvatar.h"
 

@@ -1,6 +1,6 @@
 #include "quest/commands/actor/AvatarSetAnim.h"
 
-#include "actors/TargetHelpers.h"
+#include "actors/motion/TargetHelpers.h"
 #include "ai/codes/AnimCodes.h"
 #include "quest/QuestCodes.h"
 #include "quest/commands/ActiveAvatar.h"

@@ -1,7 +1,7 @@
 #include "quest/commands/gui/CameraLock.h"
 
-#include "ai/services/CameraControllerLink.h"
-#include "ai/services/ParkServices.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraControllerLink.h"
 #include "quest/QuestCodes.h"
 #include "quest/RequiredLink.h"
 

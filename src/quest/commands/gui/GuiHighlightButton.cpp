@@ -1,7 +1,7 @@
 #include "quest/commands/gui/GuiHighlightButton.h"
 
-#include "ai/services/GuiManager.h"
-#include "ai/services/ParkServices.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiManager.h"
 #include "quest/QuestCodes.h"
 #include "quest/RequiredLink.h"
 

@@ -1,8 +1,8 @@
 #include "quest/commands/items/ItemEquip.h"
 
-#include "ai/services/InventoryLink.h"
 #include "core/records/DataImpl.h"
 #include "objects/GameObjectManager.h"
+#include "park/economy/InventoryLink.h"
 #include "quest/QuestCodes.h"
 #include "quest/commands/ActiveAvatar.h"
 

@@ -1,8 +1,8 @@
 #include "quest/commands/items/ItemGive.h"
 
-#include "ai/services/InventoryLink.h"
 #include "core/records/DataImpl.h"
 #include "objects/Keywords.h"
+#include "park/economy/InventoryLink.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestCodes.h"
 #include "quest/commands/ActiveAvatar.h"

@@ -1,9 +1,9 @@
 #include "quest/commands/items/UnlockAchievement.h"
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "core/records/DataImpl.h"
 #include "objects/DataRef.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "quest/QuestCodes.h"
 
 UnlockAchievement::UnlockAchievement() : Command(COMMAND_UNLOCKACHIEVEMENT) {}

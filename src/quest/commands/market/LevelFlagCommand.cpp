@@ -1,6 +1,6 @@
 #include "quest/commands/market/LevelFlagCommand.h"
 
-#include "ai/services/ParkServices.h"
+#include "park/ParkServices.h"
 #include "quest/RequiredLink.h"
 
 QuestParameters LevelFlagCommand::Parameters()

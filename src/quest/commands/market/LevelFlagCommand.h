@@ -2,7 +2,7 @@
 // The base of the commands that switch one setting of the running level to
 // the value of their required "enabled" tag.
 
-#include "ai/services/LevelSettingsLink.h"
+#include "park/level/LevelSettingsLink.h"
 #include "quest/commands/AppObjectCommand.h"
 
 class LevelFlagCommand : public AppObjectCommand

@@ -1,8 +1,8 @@
 #include "quest/commands/mission/MissionPromptCommand.h"
 
-#include "ai/services/GuiManager.h"
-#include "ai/services/ParkServices.h"
 #include "core/StringConvert.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiManager.h"
 #include "quest/QuestMissionLink.h"
 #include "quest/QuestServices.h"
 #include "quest/RequiredLink.h"

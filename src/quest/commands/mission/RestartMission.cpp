@@ -1,6 +1,6 @@
 #include "quest/commands/mission/RestartMission.h"
 
-#include "ai/services/GuiManager.h"
+#include "park/ui/GuiManager.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestMissionLink.h"
 #include "quest/QuestSourceLog.h"

@@ -1,7 +1,7 @@
 #include "quest/commands/mission/SystemDeleteQuest.h"
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "quest/QuestCodes.h"
 #include "quest/RequiredLink.h"
 

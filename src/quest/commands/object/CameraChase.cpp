@@ -1,8 +1,8 @@
 #include "quest/commands/object/CameraChase.h"
 
-#include "ai/services/CameraControllerLink.h"
-#include "ai/services/ParkServices.h"
 #include "objects/GameObject.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraControllerLink.h"
 #include "quest/QuestCodes.h"
 #include "quest/RequiredLink.h"
 #include "quest/objects/ObjectSelection.h"

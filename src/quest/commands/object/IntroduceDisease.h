@@ -2,7 +2,7 @@
 // The quest command "introducedisease": gives one active animal of a KIND,
 // chosen at random, the disease of the value text. The player is not told.
 
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 #include "quest/commands/AppObjectCommand.h"
 
 class IntroduceDisease : public AppObjectCommand

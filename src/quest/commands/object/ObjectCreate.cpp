@@ -1,8 +1,8 @@
 #include "quest/commands/object/ObjectCreate.h"
 
-#include "ai/services/InventoryLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/economy/InventoryLink.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestSourceLog.h"

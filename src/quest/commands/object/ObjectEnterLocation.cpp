@@ -1,10 +1,10 @@
 #include "quest/commands/object/ObjectEnterLocation.h"
 
-#include "ai/services/LocationStatesLink.h"
-#include "ai/services/ParkServices.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/online/LocationStatesLink.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestCodes.h"
 #include "quest/objects/ObjectSelection.h"

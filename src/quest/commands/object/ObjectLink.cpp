@@ -1,6 +1,6 @@
 #include "quest/commands/object/ObjectLink.h"
 
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "quest/QuestCodes.h"
 #include "quest/objects/ObjectSelection.h"
 

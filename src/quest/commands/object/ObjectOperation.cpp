@@ -1,7 +1,7 @@
 #include "quest/commands/object/ObjectOperation.h"
 
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestSourceLog.h"
 #include "quest/objects/ObjectParameterOperations.h"

@@ -3,7 +3,7 @@
 // to one variable of each selected object ("add" 5 to a "long", "append" a
 // value to a "float_vector", ...).
 
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 #include "quest/commands/AppObjectCommand.h"
 
 class ObjectOperation : public AppObjectCommand

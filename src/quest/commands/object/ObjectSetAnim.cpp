@@ -1,13 +1,13 @@
 #include "quest/commands/object/ObjectSetAnim.h"
 
-#include "actors/ActorQueries.h"
-#include "actors/TargetHelpers.h"
+#include "actors/actor/ActorQueries.h"
+#include "actors/motion/TargetHelpers.h"
 #include "ai/codes/AnimCodes.h"
 #include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/variables/HashKeyCache.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestSourceLog.h"
 

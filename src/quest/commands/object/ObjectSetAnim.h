@@ -4,7 +4,7 @@
 // or by moving there. Without an interactor, a seated animation uses each
 // object's own interactor.
 
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 #include "quest/commands/AppObjectAndInteractorCommand.h"
 
 class ObjectSetAnim : public AppObjectAndInteractorCommand

@@ -3,7 +3,7 @@
 // object from a value text. Objects are selected by record name, by KIND, by
 // marker or by a special-type index, in that order of precedence.
 
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 #include "quest/commands/AppObjectCommand.h"
 
 class GameObject;

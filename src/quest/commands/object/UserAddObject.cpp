@@ -1,9 +1,9 @@
 #include "quest/commands/object/UserAddObject.h"
 
-#include "ai/services/FocusSystem.h"
-#include "ai/services/InventoryLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/economy/InventoryLink.h"
+#include "park/ui/FocusSystem.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestSourceLog.h"

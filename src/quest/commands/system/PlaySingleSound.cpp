@@ -1,7 +1,7 @@
 #include "quest/commands/system/PlaySingleSound.h"
 
-#include "ai/services/AudioSystemLink.h"
-#include "ai/services/ParkServices.h"
+#include "park/ParkServices.h"
+#include "park/ui/AudioSystemLink.h"
 #include "quest/QuestCodes.h"
 #include "quest/RequiredLink.h"
 

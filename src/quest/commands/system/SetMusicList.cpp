@@ -1,9 +1,9 @@
 #include "quest/commands/system/SetMusicList.h"
 
-#include "ai/services/AudioSystemLink.h"
-#include "ai/services/ParkServices.h"
 #include "core/StringConvert.h"
 #include "core/xml/XMLStringList.h"
+#include "park/ParkServices.h"
+#include "park/ui/AudioSystemLink.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestSourceLog.h"
 #include "quest/RequiredLink.h"

@@ -1,6 +1,6 @@
 #include "quest/objectives/actor/ActorChangeLocation.h"
 
-#include "ai/services/ObjectiveEvent.h"
+#include "park/quest/ObjectiveEvent.h"
 #include "quest/objects/PortalSearch.h"
 
 std::unique_ptr<Objective> ActorChangeLocation::BuildEvent(const ObjectiveEvent& event)

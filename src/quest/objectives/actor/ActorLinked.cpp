@@ -1,10 +1,10 @@
 #include "quest/objectives/actor/ActorLinked.h"
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "quest/QuestSystem.h"
 
 bool ActorLinked::CheckLinks() const

@@ -1,6 +1,6 @@
 #include "quest/objectives/actor/ActorMount.h"
 
-#include "ai/services/ObjectiveEvent.h"
+#include "park/quest/ObjectiveEvent.h"
 
 std::unique_ptr<Objective> ActorMount::BuildEvent(const ObjectiveEvent& event)
 {

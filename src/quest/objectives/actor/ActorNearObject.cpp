@@ -1,9 +1,9 @@
 #include "quest/objectives/actor/ActorNearObject.h"
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestSystem.h"
 #include "quest/objects/ObjectSelection.h"

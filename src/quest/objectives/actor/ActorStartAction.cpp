@@ -1,11 +1,11 @@
 #include "quest/objectives/actor/ActorStartAction.h"
 
 #include "ai/codes/AnimCodes.h"
-#include "ai/services/ObjectiveEvent.h"
 #include "core/xml/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/quest/ObjectiveEvent.h"
 #include "quest/QuestSourceLog.h"
 
 std::unique_ptr<Objective> ActorStartAction::BuildEvent(const ObjectiveEvent& event)

@@ -1,9 +1,9 @@
 #include "quest/objectives/actor/LookAtNearObject.h"
 
-#include "ai/services/CameraControllerLink.h"
-#include "ai/services/ParkServices.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraControllerLink.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/ObjectiveText.h"
 

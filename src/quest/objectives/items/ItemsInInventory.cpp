@@ -1,11 +1,11 @@
 #include "quest/objectives/items/ItemsInInventory.h"
 
-#include "ai/services/InventoryLink.h"
-#include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "core/StringConvert.h"
 #include "objects/DataRef.h"
 #include "objects/GameObject.h"
+#include "park/ParkServices.h"
+#include "park/economy/InventoryLink.h"
+#include "park/online/UserManagerLink.h"
 #include "quest/ObjectiveText.h"
 
 void ItemsInInventory::OnLoaded(XMLDocument* /*xml*/)

@@ -3,7 +3,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "objects/LinkSearches.h"
+#include "objects/links/LinkSearches.h"
 
 #include <set>
 

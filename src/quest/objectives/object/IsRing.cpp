@@ -1,6 +1,6 @@
 #include "quest/objectives/object/IsRing.h"
 
-#include "objects/LinkSearches.h"
+#include "objects/links/LinkSearches.h"
 
 bool IsRing::TestNetwork(const GameObjectPtr& object) const
 {

@@ -1,7 +1,7 @@
 #include "quest/objectives/object/LinkNetworkObjective.h"
 
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "quest/ObjectiveText.h"
 
 bool LinkNetworkObjective::IsFulfilled()

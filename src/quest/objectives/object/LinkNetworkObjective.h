@@ -5,7 +5,7 @@
 // change them.
 
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 #include "quest/objectives/AppObjectObjective.h"
 
 class LinkNetworkObjective : public AppObjectObjective

@@ -3,7 +3,7 @@
 #include "ai/codes/NeedCodes.h"
 #include "core/StringConvert.h"
 #include "core/xml/XMLDocument.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "quest/ObjectiveText.h"
 #include "quest/QuestSourceLog.h"
 

@@ -1,6 +1,6 @@
 #include "quest/objectives/object/ObjectEventObjective.h"
 
-#include "ai/services/ObjectiveEvent.h"
+#include "park/quest/ObjectiveEvent.h"
 #include "quest/objectives/object/ObjectDestroyed.h"
 #include "quest/objectives/object/ObjectSatisfyNeed.h"
 #include "quest/objectives/object/ObjectStartAction.h"

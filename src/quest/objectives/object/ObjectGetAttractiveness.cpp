@@ -1,6 +1,6 @@
 #include "quest/objectives/object/ObjectGetAttractiveness.h"
 
-#include "actors/ObjectEvaluations.h"
+#include "actors/actor/ObjectEvaluations.h"
 #include "core/StringConvert.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"

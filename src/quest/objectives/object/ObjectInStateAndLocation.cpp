@@ -1,8 +1,8 @@
 #include "quest/objectives/object/ObjectInStateAndLocation.h"
 
-#include "ai/services/LocationStatesLink.h"
-#include "ai/services/ParkServices.h"
 #include "objects/GameObject.h"
+#include "park/ParkServices.h"
+#include "park/online/LocationStatesLink.h"
 #include "quest/QuestSystem.h"
 #include "quest/objectives/StateLocationTags.h"
 #include "quest/objects/ObjectSelection.h"

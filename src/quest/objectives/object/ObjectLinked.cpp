@@ -1,7 +1,7 @@
 #include "quest/objectives/object/ObjectLinked.h"
 
 #include "objects/GameObject.h"
-#include "objects/ObjectLinks.h"
+#include "objects/links/ObjectLinks.h"
 #include "quest/QuestSystem.h"
 #include "quest/objects/ObjectSelection.h"
 

@@ -5,7 +5,7 @@
 // "updateticks" timer events and posts the objective itself when it passes.
 
 #include "objects/CompareOperator.h"
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 #include "quest/objectives/AppObjectObjective.h"
 #include "quest/objectives/ObjectiveWatch.h"
 

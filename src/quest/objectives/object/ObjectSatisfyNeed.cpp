@@ -1,9 +1,9 @@
 #include "quest/objectives/object/ObjectSatisfyNeed.h"
 
 #include "ai/codes/NeedCodes.h"
-#include "ai/services/ObjectiveEvent.h"
 #include "core/StringConvert.h"
 #include "core/xml/XMLDocument.h"
+#include "park/quest/ObjectiveEvent.h"
 #include "quest/ObjectiveText.h"
 #include "quest/QuestSourceLog.h"
 

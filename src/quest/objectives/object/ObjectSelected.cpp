@@ -1,10 +1,10 @@
 #include "quest/objectives/object/ObjectSelected.h"
 
-#include "ai/services/FocusSystem.h"
-#include "ai/services/ParkServices.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/FocusSystem.h"
 #include "quest/ObjectiveText.h"
 #include "quest/objects/ObjectSelection.h"
 

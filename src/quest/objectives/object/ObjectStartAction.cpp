@@ -1,6 +1,6 @@
 #include "quest/objectives/object/ObjectStartAction.h"
 
-#include "ai/services/ObjectiveEvent.h"
+#include "park/quest/ObjectiveEvent.h"
 #include "quest/objectives/actor/ActorStartAction.h"
 #include "quest/objects/InteractorTags.h"
 

@@ -1,7 +1,7 @@
 #include "quest/objectives/park/AccountReached.h"
 
-#include "ai/services/ParkServices.h"
 #include "core/StringConvert.h"
+#include "park/ParkServices.h"
 #include "quest/ObjectiveText.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // reaches the target. Before two month records exist, or without statistics,
 // the amount shows "0" and the objective is not fulfilled.
 
-#include "ai/services/StatisticLink.h"
+#include "park/economy/StatisticLink.h"
 #include "quest/objectives/park/DayChange.h"
 
 #include <cstdint>

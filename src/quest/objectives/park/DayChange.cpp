@@ -1,7 +1,7 @@
 #include "quest/objectives/park/DayChange.h"
 
-#include "ai/services/ObjectiveEvent.h"
 #include "core/StringConvert.h"
+#include "park/quest/ObjectiveEvent.h"
 #include "quest/ObjectiveText.h"
 
 std::unique_ptr<Objective> DayChange::BuildEvent(const ObjectiveEvent& event)

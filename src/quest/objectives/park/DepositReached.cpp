@@ -1,8 +1,8 @@
 #include "quest/objectives/park/DepositReached.h"
 
-#include "ai/services/EcoSimLink.h"
-#include "ai/services/ParkServices.h"
 #include "core/StringConvert.h"
+#include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 #include "quest/ObjectiveText.h"
 
 bool DepositReached::IsFulfilled()

@@ -4,9 +4,9 @@
 // figure shown as status, the target in the display text. Without statistics
 // the objective is not fulfilled.
 
-#include "ai/services/ParkServices.h"
-#include "ai/services/StatisticLink.h"
 #include "core/StringConvert.h"
+#include "park/ParkServices.h"
+#include "park/economy/StatisticLink.h"
 #include "quest/ObjectiveText.h"
 #include "quest/objectives/park/DayChange.h"
 

@@ -3,7 +3,7 @@
 #include "ai/codes/NeedCodes.h"
 #include "core/StringConvert.h"
 #include "objects/GameObject.h"
-#include "objects/HashKeyCache.h"
+#include "objects/variables/HashKeyCache.h"
 #include "quest/ObjectiveText.h"
 
 NeedSatisfaction::NeedSatisfaction(int32_t ownCode, std::span<const FurtherNeed> furtherNeeds,

@@ -4,7 +4,7 @@
 // found by name in the need table, else in the class's own list of further
 // names; the status shows satisfied and counted objects.
 
-#include "objects/HashKey.h"
+#include "objects/variables/HashKey.h"
 #include "quest/objectives/park/DayChange.h"
 
 #include <cstdint>

@@ -1,0 +1,561 @@
+#include "actors/actor/ObjectEvaluations.h"
+
+#include "actors/ItemTable.h"
+#include "ai/CDateImpl.h"
+#include "ai/codes/NeedCodes.h"
+#include "core/StringConvert.h"
+#include "core/files/PathHelpers.h"
+#include "objects/Keywords.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr float kMaxAttractiveness = 5.0f;
+// The offered need codes the attractiveness looks at, in this order.
+constexpr NeedCode kOfferedNeeds[] = {NEED_EAT, NEED_DRINK, NEED_SHOPPING, NEED_SWEETIE};
+
+template <typename T> const T* EvalFind(const GameObject& object, HashKey key)
+{
+    return object.FindVariableQuiet<T>(key);
+}
+
+// The candidate, cut toward zero to an unsigned 32-bit whole number, exceeds
+// the best. A value that has no such whole number (negative, too large, not a
+// number) never wins.
+bool BeatsTruncated(float candidate, float best)
+{
+    constexpr float kLimit = 4294967296.0f;
+    if (!(candidate >= 0.0f && candidate < kLimit))
+    {
+        return false;
+    }
+    return static_cast<double>(static_cast<uint32_t>(candidate)) > static_cast<double>(best);
+}
+
+float QuarterSteps(float value)
+{
+    return std::trunc(value * 4.0f) * 0.25f;
+}
+
+// The best attractiveness of the provided items serving the need; only open
+// ones unless potential.
+float BestOffer(const GameObject& object, NeedCode code, bool potential)
+{
+    const auto* items = EvalFind<STDvector<String>>(object, PROVIDEITEMLIST);
+    if (!items)
+    {
+        return 0.0f;
+    }
+    const auto* open = EvalFind<STDvector<bool>>(object, PROVIDEITEMOPENLIST);
+    float best = 0.0f;
+    for (size_t i = 0; open && i < items->size(); ++i)
+    {
+        const ItemTable::Row* row = ITEMTABLE().Find((*items)[i]);
+        const bool offered = potential || (i < open->size() && (*open)[i]);
+        const NeedCode need = row && row->hasOfferNeed ? row->offerNeed : NEED_NONE;
+        if (offered && row && need == code && BeatsTruncated(row->attractiveness, best))
+        {
+            best = row->attractiveness;
+        }
+    }
+    return std::trunc(std::min(best, kMaxAttractiveness));
+}
+
+// The least offer of the offered needs the object has offer variables for; 6 when none.
+float LeastOffer(const GameObject& object, bool potential)
+{
+    float best = 6.0f;
+    for (const NeedCode code : kOfferedNeeds)
+    {
+        if (object.HasVariable<float>(NeedCodes::OfferKey[code]))
+        {
+            best = std::min(best, BestOffer(object, code, potential));
+        }
+    }
+    return best;
+}
+
+// The best attractiveness of the rated upgrades, only open ones unless
+// potential; false when the object has no open list or no upgrade.
+bool BestUpgrade(const GameObject& object, bool potential, float& best)
+{
+    const auto* upgrades = EvalFind<STDvector<String>>(object, UPGRADELIST);
+    const auto* open = EvalFind<STDvector<bool>>(object, UPGRADEOPENLIST);
+    best = 0.0f;
+    if (!upgrades || !open || upgrades->empty())
+    {
+        return false;
+    }
+    for (size_t i = 0; i < upgrades->size(); ++i)
+    {
+        const ItemTable::Row* row = ITEMTABLE().Find((*upgrades)[i]);
+        const bool active = potential || (i < open->size() && (*open)[i]);
+        if (active && row && BeatsTruncated(row->attractiveness, best))
+        {
+            best = row->attractiveness;
+        }
+    }
+    return true;
+}
+
+// The current upgrade step: the best open upgrade, else the base attractiveness.
+float CurrentUpgradeValue(const GameObject& object, float base)
+{
+    float best = 0.0f;
+    return BestUpgrade(object, false, best) && best != 0.0f ? best : base;
+}
+
+// The potential upgrade step: the best upgrade, open or not, capped; 0 when none.
+float PotentialUpgradeValue(const GameObject& object)
+{
+    float best = 0.0f;
+    BestUpgrade(object, true, best);
+    return std::min(best, kMaxAttractiveness);
+}
+
+bool IsFoodNeed(NeedCode code)
+{
+    return (code >= 17 && code <= 23) || (code >= 25 && code <= 32) || code == NEED_EAT ||
+           code == NEED_DRINK || (code >= 54 && code <= 68);
+}
+
+struct BlogLists
+{
+    STDvector<String>* labels;
+    STDvector<WString>* substitutions;
+    STDvector<WString>* authors;
+    STDvector<float>* satisfactions;
+    STDvector<uint32_t>* levels;
+
+    void Resize(size_t count) const
+    {
+        labels->resize(count);
+        substitutions->resize(count);
+        authors->resize(count);
+        satisfactions->resize(count);
+        levels->resize(count);
+    }
+    void Erase(size_t first, size_t last) const
+    {
+        const auto cut = [first, last](auto& list) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(first),
+                       list.begin() + static_cast<std::ptrdiff_t>(last));
+        };
+        cut(*labels);
+        cut(*substitutions);
+        cut(*authors);
+        cut(*satisfactions);
+        cut(*levels);
+    }
+};
+
+// The five lists, or false when one is missing: the missing one is reported
+// and nothing is written, so the lists never fall out of step.
+bool FindBlogLists(GameObject& object, BlogLists& lists)
+{
+    lists = {object.FindVariableQuiet<STDvector<String>>(BLOGTEXTLABELLIST),
+             object.FindVariableQuiet<STDvector<WString>>(BLOGTEXTSUBSTITUTIONLIST),
+             object.FindVariableQuiet<STDvector<WString>>(BLOGAUTHORLIST),
+             object.FindVariableQuiet<STDvector<float>>(BLOGSATISFACTIONLIST),
+             object.FindVariableQuiet<STDvector<uint32_t>>(BLOGLEVELLIST)};
+    if (!lists.labels)
+    {
+        object.GetVariable<STDvector<String>>(BLOGTEXTLABELLIST);
+    }
+    if (!lists.substitutions)
+    {
+        object.GetVariable<STDvector<WString>>(BLOGTEXTSUBSTITUTIONLIST);
+    }
+    if (!lists.authors)
+    {
+        object.GetVariable<STDvector<WString>>(BLOGAUTHORLIST);
+    }
+    if (!lists.satisfactions)
+    {
+        object.GetVariable<STDvector<float>>(BLOGSATISFACTIONLIST);
+    }
+    if (!lists.levels)
+    {
+        object.GetVariable<STDvector<uint32_t>>(BLOGLEVELLIST);
+    }
+    return lists.labels && lists.substitutions && lists.authors && lists.satisfactions &&
+           lists.levels;
+}
+} // namespace
+
+int32_t GetMaintenance(GameObjectPtr object)
+{
+    if (!object)
+    {
+        return 0;
+    }
+    if (const bool* open = EvalFind<bool>(*object, OPEN); open && !*open)
+    {
+        return 0;
+    }
+    const int32_t* base = EvalFind<int32_t>(*object, MAINTENANCE);
+    int64_t sum = base ? *base : 0;
+    const auto addOpen = [&](HashKey listKey, HashKey openKey) {
+        const auto* keys = EvalFind<STDvector<String>>(*object, listKey);
+        const auto* open = EvalFind<STDvector<bool>>(*object, openKey);
+        for (size_t i = 0; keys && open && i < keys->size() && i < open->size(); ++i)
+        {
+            int32_t maintenance = 0;
+            if ((*open)[i] && ITEMTABLE().GetItemMaintenance((*keys)[i], maintenance))
+            {
+                sum += maintenance;
+            }
+        }
+    };
+    addOpen(PROVIDEITEMLIST, PROVIDEITEMOPENLIST);
+    addOpen(UPGRADELIST, UPGRADEOPENLIST);
+    // The figure is a 32-bit amount of money; a sum beyond it wraps as the stored type does.
+    return static_cast<int32_t>(static_cast<uint32_t>(sum));
+}
+
+float GetOfferAttractiveness(GameObjectPtr object, NeedCode code)
+{
+    return object ? BestOffer(*object, code, false) : 0.0f;
+}
+
+float GetPotentialOfferAttractiveness(GameObjectPtr object, NeedCode code)
+{
+    return object ? BestOffer(*object, code, true) : 0.0f;
+}
+
+float GetAttractiveness(GameObjectPtr object)
+{
+    if (!object)
+    {
+        return 0.0f;
+    }
+    if (object->GetFlag(STAFF))
+    {
+        const auto* skills = EvalFind<STDvector<float>>(*object, SKILLPROGRESSLIST);
+        if (!skills || skills->size() <= 1)
+        {
+            return 0.0f;
+        }
+        return static_cast<float>(std::count(skills->begin(), skills->end(), 1.0f));
+    }
+    const float* base = EvalFind<float>(*object, ATTRACTIVENESS);
+    if (!base)
+    {
+        return 0.0f;
+    }
+    float value = *base;
+    if (object->HasVariable<STDvector<String>>(PROVIDEITEMLIST))
+    {
+        const float best = LeastOffer(*object, false);
+        value = best > 0.0f && best <= kMaxAttractiveness ? best : *base;
+    }
+    if (object->HasVariable<STDvector<String>>(UPGRADELIST))
+    {
+        value = CurrentUpgradeValue(*object, *base);
+    }
+    return QuarterSteps(std::min(value, kMaxAttractiveness));
+}
+
+float GetPotentialAttractiveness(GameObjectPtr object)
+{
+    const float* base = object ? EvalFind<float>(*object, ATTRACTIVENESS) : nullptr;
+    if (!base)
+    {
+        return 0.0f;
+    }
+    float value = *base;
+    if (object->HasVariable<STDvector<String>>(PROVIDEITEMLIST))
+    {
+        const float best = LeastOffer(*object, true);
+        if (best > 0.0f && best <= kMaxAttractiveness)
+        {
+            value = best;
+        }
+    }
+    if (object->HasVariable<STDvector<String>>(UPGRADELIST))
+    {
+        return std::trunc(PotentialUpgradeValue(*object));
+    }
+    return std::trunc(std::min(value, kMaxAttractiveness));
+}
+
+float GetNeedAttractiveness(GameObjectPtr object, NeedCode code)
+{
+    const float* base = object ? EvalFind<float>(*object, ATTRACTIVENESS) : nullptr;
+    if (!base)
+    {
+        return 0.0f;
+    }
+    float value = *base;
+    if (object->HasVariable<STDvector<String>>(PROVIDEITEMLIST))
+    {
+        const float offer = BestOffer(*object, code, false);
+        value = offer > 0.0f ? offer : *base;
+    }
+    if (object->HasVariable<STDvector<String>>(UPGRADELIST))
+    {
+        value = CurrentUpgradeValue(*object, *base);
+    }
+    value = std::min(value, kMaxAttractiveness);
+    const float* decay = EvalFind<float>(*object, DECAY);
+    const float* satisfaction = EvalFind<float>(*object, SATISFACTION);
+    if (object->GetFlag(PLANT) && decay)
+    {
+        value *= std::min(2.0f * (1.0f - *decay), 1.0f);
+    }
+    else if (satisfaction)
+    {
+        value *= std::max(*satisfaction, 0.5f);
+    }
+    return QuarterSteps(value);
+}
+
+float GetPotentialNeedAttractiveness(GameObjectPtr object, NeedCode code)
+{
+    const float* base = object ? EvalFind<float>(*object, ATTRACTIVENESS) : nullptr;
+    if (!base)
+    {
+        return 0.0f;
+    }
+    float value = *base;
+    if (object->HasVariable<STDvector<String>>(PROVIDEITEMLIST))
+    {
+        value = 0.0f;
+        if (object->HasVariable<float>(NeedCodes::OfferKey[code]))
+        {
+            value = std::max(BestOffer(*object, code, true), 0.0f);
+        }
+    }
+    if (object->HasVariable<STDvector<String>>(UPGRADELIST))
+    {
+        return std::trunc(PotentialUpgradeValue(*object));
+    }
+    return std::trunc(std::min(value, kMaxAttractiveness));
+}
+
+void ClearBlog(GameObjectPtr object)
+{
+    BlogLists lists{};
+    if (object && object->GetFlag(BLOG) && FindBlogLists(*object, lists))
+    {
+        lists.Resize(0);
+    }
+}
+
+void RemoveBlogEntry(GameObjectPtr object, const String& label)
+{
+    BlogLists lists{};
+    if (!object || !object->GetFlag(BLOG) || !FindBlogLists(*object, lists))
+    {
+        return;
+    }
+    const auto found = std::find(lists.labels->begin(), lists.labels->end(), label);
+    if (found == lists.labels->end())
+    {
+        return;
+    }
+    const auto index = static_cast<size_t>(found - lists.labels->begin());
+    lists.Resize(lists.labels->size());
+    lists.Erase(index, index + 1);
+}
+
+void AddBlogEntry(GameObjectPtr object, const String& label, const WString& substitution,
+                  const WString& author, float satisfaction, uint32_t level)
+{
+    if (!object)
+    {
+        return;
+    }
+    const uint32_t size = object->GetVariable<uint32_t>(BLOGSIZE);
+    BlogLists lists{};
+    if (size == 0 || !FindBlogLists(*object, lists))
+    {
+        return;
+    }
+    const size_t count = lists.labels->size();
+    lists.Resize(count);
+    const auto same = std::find(lists.authors->begin(), lists.authors->end(), author);
+    if (same != lists.authors->end())
+    {
+        const auto index = static_cast<size_t>(same - lists.authors->begin());
+        (*lists.labels)[index] = label;
+        (*lists.substitutions)[index] = substitution;
+        (*lists.satisfactions)[index] = satisfaction;
+        (*lists.levels)[index] = level;
+        return;
+    }
+    // Room for the new entry: the oldest go, also when the lists were already too long.
+    if (count >= size)
+    {
+        lists.Erase(0, count - size + 1);
+    }
+    lists.labels->push_back(label);
+    lists.substitutions->push_back(substitution);
+    lists.authors->push_back(author);
+    lists.satisfactions->push_back(satisfaction);
+    lists.levels->push_back(level);
+}
+
+void AddBlogEntryOnce(GameObjectPtr object, const String& label, const WString& substitution,
+                      const WString& author)
+{
+    const auto* labels = object ? EvalFind<STDvector<String>>(*object, BLOGTEXTLABELLIST) : nullptr;
+    if (labels && std::find(labels->begin(), labels->end(), label) == labels->end())
+    {
+        AddBlogEntry(object, label, substitution, author, 0.0f, 0);
+    }
+}
+
+bool IsTrainingNeedCode(NeedCode code)
+{
+    return (code >= 250 && code <= 260) || (code >= 265 && code <= 267) ||
+           (code >= 271 && code <= 274);
+}
+
+bool GetTrainingNeedCodes(std::vector<NeedCode>& codes)
+{
+    for (int32_t code = 250; code <= 274; ++code)
+    {
+        if (IsTrainingNeedCode(static_cast<NeedCode>(code)))
+        {
+            codes.push_back(static_cast<NeedCode>(code));
+        }
+    }
+    return true;
+}
+
+float GetRangeWeight(float value, float ramp, float low, float high)
+{
+    if (low > high)
+    {
+        high = low;
+    }
+    ramp = std::max(std::min(ramp, high - low), 0.0f);
+    const float half = ramp / 2.0f;
+    if (value < low - half || value > high + half)
+    {
+        return 0.0f;
+    }
+    if (ramp == 0.0f)
+    {
+        return 1.0f;
+    }
+    if (value < low + half)
+    {
+        return std::clamp((value - low + half) / ramp, 0.0f, 1.0f);
+    }
+    if (value > high - half)
+    {
+        return std::clamp(1.0f - (value - high + half) / ramp, 0.0f, 1.0f);
+    }
+    return 1.0f;
+}
+
+float GetRangeWeightInt(int32_t value, int32_t low, int32_t high)
+{
+    // 64 bits: the differences of two 32-bit values do not fit 32.
+    const int64_t x = value;
+    const int64_t lo = low;
+    const int64_t hi = std::max<int64_t>(low, high);
+    const int64_t ramp = std::min<int64_t>(hi - lo, 10);
+    const int64_t half = ramp / 2;
+    if (x < lo - half || x > hi + half)
+    {
+        return 0.0f;
+    }
+    if (half == 0)
+    {
+        return 1.0f;
+    }
+    const auto fraction = [ramp](int64_t part) {
+        return std::clamp(static_cast<float>(part) / static_cast<float>(ramp), 0.0f, 1.0f);
+    };
+    if (x < lo + half)
+    {
+        return fraction(x - lo + half);
+    }
+    if (x > hi - half)
+    {
+        return 1.0f - fraction(x - hi + half);
+    }
+    return 1.0f;
+}
+
+bool GetPathFolder(WString& folder, const String& path)
+{
+    GetFileFolder(folder, NarrowToWide(path));
+    return true;
+}
+
+bool IsLactating(GameObjectPtr object)
+{
+    const int32_t* months = object ? EvalFind<int32_t>(*object, DURATIONLACTATION) : nullptr;
+    if (!months)
+    {
+        return false;
+    }
+    const int64_t age = object->GetVariable<int64_t>(LIFECOUNT);
+    const int64_t ticksPerDay = GLOBALDATE().GetTicksPerDay();
+    int64_t limit = 0;
+    // A limit beyond 64 bits is longer than any age.
+    if (__builtin_mul_overflow(static_cast<int64_t>(*months) * CDateImpl::kDaysPerMonth,
+                               ticksPerDay, &limit))
+    {
+        return *months > 0;
+    }
+    return age < limit;
+}
+
+bool AreFoodNeedsLow(GameObjectPtr object, NeedCode* out, float threshold)
+{
+    const auto* needs = object ? EvalFind<STDvector<NeedCode>>(*object, NEEDLIST) : nullptr;
+    if (!needs)
+    {
+        return false;
+    }
+    const bool lactating = IsLactating(object);
+    bool counted = false;
+    for (const NeedCode code : *needs)
+    {
+        if (!IsFoodNeed(code) || (lactating && code != NEED_MILK))
+        {
+            continue;
+        }
+        const float* satisfaction = EvalFind<float>(*object, NeedCodes::SatKey[code]);
+        if (satisfaction && *satisfaction > threshold)
+        {
+            return false;
+        }
+        if (out)
+        {
+            *out = code;
+        }
+        counted = true;
+    }
+    return counted;
+}
+
+float ObjectEvaluations::GetAttractiveness(const GameObject& object) const
+{
+    return ::GetAttractiveness(const_cast<GameObject*>(&object));
+}
+
+float ObjectEvaluations::GetNeedAttractiveness(const GameObject& facility, NeedCode need) const
+{
+    return ::GetNeedAttractiveness(const_cast<GameObject*>(&facility), need);
+}
+
+float ObjectEvaluations::GetReachableNeedAttractiveness(const GameObject& facility,
+                                                        NeedCode need) const
+{
+    return ::GetPotentialNeedAttractiveness(const_cast<GameObject*>(&facility), need);
+}
+
+void ObjectEvaluations::AddBlogEntry(GameObject& object, const String& label,
+                                     const WString& substitution, const WString& author,
+                                     float satisfaction, uint32_t level)
+{
+    ::AddBlogEntry(&object, label, substitution, author, satisfaction, level);
+}

@@ -1,0 +1,402 @@
+#include "actors/candidates/CellListController.h"
+
+#include "actors/actor/ControllerOf.h"
+#include "actors/candidates/CandidateList.h"
+#include "actors/motion/GroundLayers.h"
+#include "actors/motion/PathSearchBudget.h"
+#include "actors/motion/TargetPositionChecks.h"
+#include "ai/AITime.h"
+#include "ai/codes/NeedCodes.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "objects/Keywords.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+using CellList = CandidateList<GameInt>;
+
+CandidateListKeys CellListKeys(HashKey list, HashKey values, HashKey cursor)
+{
+    return {list, values, cursor};
+}
+
+// The three keys of a cell list: NAME, NAMEVALUE and NAMEPOS.
+#define CELL_LIST_KEYS(NAME) CellListKeys(NAME, NAME##VALUE, NAME##POS)
+
+struct CellLayerList
+{
+    int32_t layer;
+    // The need that qualifies an object for the list; none for the way side,
+    // which only visitors keep.
+    NeedCode need;
+    CandidateListKeys keys;
+};
+
+// The lists in the order new cells are sorted in.
+const std::array<CellLayerList, 7>& CollectedLists()
+{
+    static const std::array<CellLayerList, 7> lists = {{
+        {kRocksideLayer, NEED_JUMP, CELL_LIST_KEYS(LISTROCKSIDE)},
+        {kWatersideLayer, NEED_WATER, CELL_LIST_KEYS(LISTWATERSIDE)},
+        {kWaysideLayer, NEED_NONE, CELL_LIST_KEYS(LISTWAYSIDE)},
+        {kWaterLayer, NEED_SWIM, CELL_LIST_KEYS(LISTSWIMWATER)},
+        {kMudLayer, NEED_WALLOW, CELL_LIST_KEYS(LISTMUD)},
+        {kLawnLayer, NEED_FORAGE, CELL_LIST_KEYS(LISTLAWN)},
+        {kLawnLayer, NEED_WORK, CELL_LIST_KEYS(LISTWORKCELL)},
+    }};
+    return lists;
+}
+
+// The lists in refresh order.
+const std::array<CellLayerList, 7>& RefreshedLists()
+{
+    static const std::array<CellLayerList, 7> lists = {{
+        CollectedLists()[0],
+        CollectedLists()[1],
+        CollectedLists()[3],
+        CollectedLists()[4],
+        CollectedLists()[5],
+        CollectedLists()[2],
+        CollectedLists()[6],
+    }};
+    return lists;
+}
+
+bool QualifiesForCellList(const GameObject& object, const CellLayerList& entry)
+{
+    if (entry.layer == kWaysideLayer)
+    {
+        return object.GetFlag(VISITOR);
+    }
+    return object.HasVariable<float>(NeedCodes::NeedKey[entry.need]);
+}
+
+GameObjectPtr CellProxy(int32_t layer, int32_t cell)
+{
+    return COLLISIONSYSTEM().QueryByKind(layer, cell);
+}
+
+// Runs a rating step up to count times, stopping after the first step that
+// ran a path search or when the list has nothing left to rate.
+template <typename Step> void RateUntilPathSearched(int32_t count, Step step)
+{
+    CollisionSystemImpl& collision = COLLISIONSYSTEM();
+    collision.SetPathQueried(false);
+    for (int32_t i = 0; i < count && !collision.WasPathQueried() && step(); ++i)
+    {
+    }
+}
+
+// Runs a rating step up to count times while the list has entries to rate.
+template <typename Step> void RateWhileUnrated(int32_t count, Step step)
+{
+    for (int32_t i = 0; i < count && step(); ++i)
+    {
+    }
+}
+} // namespace
+
+bool CellListController::Initialize()
+{
+    m_maxRange.Read(m_config);
+    return true;
+}
+
+bool CellListController::IsCellInMaxRange(GameObjectPtr object, GameObjectPtr proxy) const
+{
+    const cPosition* target = proxy ? proxy->FindVariableQuiet<cPosition>(POSITION) : nullptr;
+    return object && target &&
+           IsInSquareRange(GameObject::GetPosition(object), *target, m_maxRange.squared);
+}
+
+AnimCode EvaluateCellObject(GameObjectPtr object, GameObjectPtr proxy, NeedCode need, float& value)
+{
+    if (!proxy)
+    {
+        value = 1.0f;
+        return ANIM_STAND;
+    }
+    ActorController* controller = object ? ActorControllerOf(*object) : nullptr;
+    if (!controller)
+    {
+        value = 0.0f;
+        return ANIM_NONE;
+    }
+    return controller->GetNeedOffer(object, proxy, need, value);
+}
+
+void AddCellToList(GameObjectPtr object, GameObjectPtr proxy, const CandidateListKeys& keys,
+                   int32_t cell, float value)
+{
+    if (!object)
+    {
+        return;
+    }
+    CellList list(*object, keys);
+    if (!list.Exists() || list.Contains(cell))
+    {
+        return;
+    }
+    list.Add(cell, value > 0.0f && proxy && GameObject::IsObjectInInfluenceRange(object, proxy));
+}
+
+void RemoveCellFromList(GameObjectPtr object, const CandidateListKeys& keys, uint32_t index)
+{
+    if (object)
+    {
+        CellList(*object, keys).Remove(index);
+    }
+}
+
+void WrapCellListPos(GameObjectPtr object, const CandidateListKeys& keys)
+{
+    if (object)
+    {
+        CellList(*object, keys).Wrap();
+    }
+}
+
+void CellListController::CollectNewCells(GameObjectPtr object)
+{
+    while (true)
+    {
+        auto* pending = object->FindVariableQuiet<STDvector<GameInt>>(NEWCELLLIST);
+        if (!pending || pending->empty())
+        {
+            return;
+        }
+        const int32_t cell = pending->back();
+        pending->pop_back();
+        for (const CellLayerList& entry : CollectedLists())
+        {
+            if (!QualifiesForCellList(*object, entry))
+            {
+                continue;
+            }
+            const GameObjectPtr proxy = CellProxy(entry.layer, cell);
+            if (!proxy)
+            {
+                continue;
+            }
+            // The way side serves no need of its own: its rating decides.
+            float value = 1.0f;
+            const AnimCode action = entry.layer == kWaysideLayer
+                                        ? ANIM_STAND
+                                        : EvaluateCellObject(object, proxy, entry.need, value);
+            if (action != ANIM_NONE)
+            {
+                AddCellToList(object, proxy, entry.keys, cell, value);
+            }
+        }
+    }
+}
+
+void CellListController::RefreshCellList(GameObjectPtr object, const CandidateListKeys& keys,
+                                         int32_t layer)
+{
+    CellList list(*object, keys);
+    if (!list.Exists())
+    {
+        return;
+    }
+    list.Prune(
+        [&](const GameInt& cell) { return IsCellInMaxRange(object, CellProxy(layer, cell)); },
+        false);
+}
+
+template <typename Evaluate>
+bool CellListController::RateNextCell(const GameObjectPtr& object, const CandidateListKeys& keys,
+                                      int32_t layer, int32_t budget, Evaluate evaluate)
+{
+    CellList list(*object, keys);
+    if (list.CursorAtEnd())
+    {
+        return false;
+    }
+    // What the proxy offers and whether the object may use it at all.
+    const auto offer = [&](const GameObjectPtr& proxy, float& value) {
+        const AnimCode action = evaluate(proxy, value);
+        if (!GameObject::IsObjectInInfluenceRange(object, proxy))
+        {
+            value = 0.0f;
+        }
+        return action;
+    };
+    for (uint32_t index = 0; index < list.Cursor() && index < list.Size(); ++index)
+    {
+        const GameObjectPtr proxy = CellProxy(layer, list.At(index));
+        float value = 0.0f;
+        float length = 0.0f;
+        const AnimCode action =
+            proxy && IsCellInMaxRange(object, proxy) ? offer(proxy, value) : ANIM_NONE;
+        if (action == ANIM_NONE || value == 0.0f ||
+            !CanReachInteractor(object, proxy, action, length, true))
+        {
+            list.SetValueAt(index, 0.0f);
+        }
+    }
+    const PathSearchBudget scope(budget);
+    const uint32_t cursor = list.Cursor();
+    const GameObjectPtr proxy = CellProxy(layer, list.At(cursor));
+    if (!proxy || !IsCellInMaxRange(object, proxy))
+    {
+        list.Remove(cursor);
+        return true;
+    }
+    float value = 0.0f;
+    const AnimCode action = offer(proxy, value);
+    if (value > 0.0f)
+    {
+        float length = 0.0f;
+        value = CanReachInteractor(object, proxy, action, length, false)
+                    ? ScaleByPathLength(value, length)
+                    : 0.0f;
+    }
+    list.StoreAtCursor(value);
+    return true;
+}
+
+bool CellListController::RateNextCellByNeed(GameObjectPtr object, const CandidateListKeys& keys,
+                                            NeedCode need, int32_t layer, int32_t budget)
+{
+    return RateNextCell(object, keys, layer, budget, [&](const GameObjectPtr& proxy, float& value) {
+        return EvaluateCellObject(object, proxy, need, value);
+    });
+}
+
+bool CellListController::RateNextWaysideCell(GameObjectPtr object, const CandidateListKeys& keys,
+                                             int32_t budget)
+{
+    return RateNextCell(object, keys, kWaysideLayer, budget,
+                        [](const GameObjectPtr& /*proxy*/, float& value) {
+                            value = 1.0f;
+                            return ANIM_STAND;
+                        });
+}
+
+bool CellListController::RateNextCellByDistance(GameObjectPtr object, const CandidateListKeys& keys,
+                                                int32_t layer, float radius)
+{
+    CellList list(*object, keys);
+    if (list.CursorAtEnd())
+    {
+        return false;
+    }
+    const uint32_t cursor = list.Cursor();
+    const GameObjectPtr proxy = CellProxy(layer, list.At(cursor));
+    if (!proxy || !IsCellInMaxRange(object, proxy))
+    {
+        list.Remove(cursor);
+        return true;
+    }
+    const float value = ScaleBySquaredDistance(SquaredPositionDistance(*object, *proxy), radius);
+    const bool usable = value > 0.0f && HasFreeInteractionPoint(object, proxy, ANIM_NONE);
+    list.StoreAtCursor(usable ? value : 0.0f);
+    return true;
+}
+
+void CellListController::RateNeedLists(const GameObjectPtr& object)
+{
+    const auto* needs = object->FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
+    if (!needs)
+    {
+        return;
+    }
+    // Read in place: rating writes the candidate lists, never the need list, and adding
+    // variables leaves the addresses of the others valid.
+    const STDvector<NeedCode>& codes = *needs;
+    const bool gravity = object->GetFlag(GRAVITYMODE);
+    const bool staff = object->GetFlag(STAFF);
+    const float radius = GameObject::GetInfluenceRadius(object);
+    for (size_t k = 0; k < codes.size(); ++k)
+    {
+        const NeedCode need = codes[k];
+        if (need <= NEED_NONE || need >= NEED_CODE_COUNT || !NeedCodes::IsFlagSet(need))
+        {
+            continue;
+        }
+        const int32_t passes = gravity || k > 2 ? 1 : 2;
+        int32_t budget = 8;
+        if (k > 2)
+        {
+            budget = 1;
+        }
+        else if (gravity && !staff)
+        {
+            budget = 5;
+        }
+        for (int32_t pass = 0; pass < passes; ++pass)
+        {
+            RateNeedList(object, need, budget, radius);
+        }
+    }
+}
+
+void CellListController::RateNeedList(const GameObjectPtr& object, NeedCode need, int32_t budget,
+                                      float radius)
+{
+    const auto byNeed = [&](int32_t count, const CandidateListKeys& keys, NeedCode rated,
+                            int32_t layer) {
+        RateUntilPathSearched(
+            count, [&] { return RateNextCellByNeed(object, keys, rated, layer, budget); });
+    };
+    switch (need)
+    {
+    case NEED_JUMP:
+        RateWhileUnrated(5, [&] {
+            return RateNextCellByDistance(object, CELL_LIST_KEYS(LISTROCKSIDE), kRocksideLayer,
+                                          radius / 2.0f);
+        });
+        break;
+    case NEED_SWIM:
+    case NEED_RELAX:
+        byNeed(5, CELL_LIST_KEYS(LISTSWIMWATER), NEED_SWIM, kWaterLayer);
+        break;
+    case NEED_WALLOW:
+        byNeed(5, CELL_LIST_KEYS(LISTMUD), NEED_WALLOW, kMudLayer);
+        break;
+    case NEED_WATER:
+        byNeed(5, CELL_LIST_KEYS(LISTWATERSIDE), NEED_WATER, kWatersideLayer);
+        break;
+    case NEED_FORAGE:
+        RateWhileUnrated(15, [&] {
+            return RateNextCellByDistance(object, CELL_LIST_KEYS(LISTLAWN), kLawnLayer, radius);
+        });
+        break;
+    case NEED_WORK:
+        byNeed(15, CELL_LIST_KEYS(LISTWORKCELL), NEED_WORK, kLawnLayer);
+        break;
+    default:
+        break;
+    }
+}
+
+void CellListController::Update(GameObjectPtr object)
+{
+    if (!object || object->GetFlag(COLLIDING))
+    {
+        return;
+    }
+    CollectNewCells(object);
+    CollisionSystemImpl& collision = COLLISIONSYSTEM();
+    collision.SetQueryCentre(GameObject::GetPosition(object));
+    collision.SetQueryRange(static_cast<int32_t>(GameObject::GetInfluenceRadius(object)));
+    const int64_t step = AITIME().GetCount() / std::max(m_updateInterval, 1);
+    if (step % kRefreshSteps == object->id % kRefreshSteps)
+    {
+        for (const CellLayerList& entry : RefreshedLists())
+        {
+            RefreshCellList(object, entry.keys, entry.layer);
+        }
+    }
+    RateNeedLists(object);
+    if (object->GetFlag(VISITOR))
+    {
+        RateUntilPathSearched(
+            5, [&] { return RateNextWaysideCell(object, CELL_LIST_KEYS(LISTWAYSIDE), 1); });
+    }
+    collision.SetQueryRange(0);
+}
+
+#undef CELL_LIST_KEYS

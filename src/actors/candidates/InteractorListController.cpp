@@ -1,0 +1,582 @@
+#include "actors/candidates/InteractorListController.h"
+
+#include "actors/actor/ActorConditions.h"
+#include "actors/actor/ActorQueries.h"
+#include "actors/actor/ActorVariables.h"
+#include "actors/actor/ControllerOf.h"
+#include "actors/candidates/CandidateList.h"
+#include "actors/motion/PathSearchBudget.h"
+#include "actors/motion/TargetPositionChecks.h"
+#include "ai/AITime.h"
+#include "ai/codes/NeedCodes.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+using InteractorList = CandidateList<uint32_t>;
+
+constexpr int32_t kMaxRatingsPerPass = 10;
+
+CandidateListKeys FixedKeys(HashKey list, HashKey values, HashKey cursor)
+{
+    return {list, values, cursor};
+}
+
+CandidateListKeys NeedListKeys(NeedCode need)
+{
+    return {NeedCodes::ListKey[need], NeedCodes::ListValueKey[need], NeedCodes::ListPosKey[need]};
+}
+
+// The three keys of a fixed list: NAME, NAMEVALUE and NAMEPOS.
+#define INTERACTOR_LIST_KEYS(NAME) FixedKeys(NAME, NAME##VALUE, NAME##POS)
+
+struct ActorListOfNeed
+{
+    NeedCode need;
+    CandidateListKeys keys;
+};
+
+// The actor lists filled from other actors that serve a need, in the order
+// new actors are offered to them; escape follows, then the social lists.
+const std::array<ActorListOfNeed, 10>& ServingActorLists()
+{
+    static const std::array<ActorListOfNeed, 10> lists = {{
+        {NEED_WORK, INTERACTOR_LIST_KEYS(LISTWORKACTOR)},
+        {NEED_RIDE, INTERACTOR_LIST_KEYS(LISTRIDEACTOR)},
+        {NEED_FEEDFORAGE, INTERACTOR_LIST_KEYS(LISTFEEDFORAGEACTOR)},
+        {NEED_WATCH, INTERACTOR_LIST_KEYS(LISTWATCHACTOR)},
+        {NEED_WATER, INTERACTOR_LIST_KEYS(LISTWATERACTOR)},
+        {NEED_FLESH, INTERACTOR_LIST_KEYS(LISTFLESHACTOR)},
+        {NEED_FISH, INTERACTOR_LIST_KEYS(LISTFISHACTOR)},
+        {NEED_INSECT, INTERACTOR_LIST_KEYS(LISTINSECTACTOR)},
+        {NEED_MILK, INTERACTOR_LIST_KEYS(LISTMILKACTOR)},
+        {NEED_EAT, INTERACTOR_LIST_KEYS(LISTEATACTOR)},
+    }};
+    return lists;
+}
+
+const std::array<ActorListOfNeed, 5>& SocialActorLists()
+{
+    static const std::array<ActorListOfNeed, 5> lists = {{
+        {NEED_PLAY, INTERACTOR_LIST_KEYS(LISTPLAYACTOR)},
+        {NEED_CLEANOTHER, INTERACTOR_LIST_KEYS(LISTCLEANOTHERACTOR)},
+        {NEED_STROKE, INTERACTOR_LIST_KEYS(LISTSTROKEACTOR)},
+        {NEED_PARENT, INTERACTOR_LIST_KEYS(LISTPARENTACTOR)},
+        {NEED_COPULATE, INTERACTOR_LIST_KEYS(LISTCOPULATEACTOR)},
+    }};
+    return lists;
+}
+
+// The fixed lists in pruning order.
+const std::array<CandidateListKeys, 20>& PrunedFixedLists()
+{
+    static const std::array<CandidateListKeys, 20> lists = {
+        INTERACTOR_LIST_KEYS(LISTRIDEACTOR),     INTERACTOR_LIST_KEYS(LISTFEEDFORAGEACTOR),
+        INTERACTOR_LIST_KEYS(LISTWATCHACTOR),    INTERACTOR_LIST_KEYS(LISTWORKACTOR),
+        INTERACTOR_LIST_KEYS(LISTWATERACTOR),    INTERACTOR_LIST_KEYS(LISTFLESHACTOR),
+        INTERACTOR_LIST_KEYS(LISTFISHACTOR),     INTERACTOR_LIST_KEYS(LISTINSECTACTOR),
+        INTERACTOR_LIST_KEYS(LISTMILKACTOR),     INTERACTOR_LIST_KEYS(LISTEATACTOR),
+        INTERACTOR_LIST_KEYS(LISTPLAYACTOR),     INTERACTOR_LIST_KEYS(LISTCLEANOTHERACTOR),
+        INTERACTOR_LIST_KEYS(LISTSTROKEACTOR),   INTERACTOR_LIST_KEYS(LISTPARENTACTOR),
+        INTERACTOR_LIST_KEYS(LISTCOPULATEACTOR), INTERACTOR_LIST_KEYS(LISTHERD),
+        INTERACTOR_LIST_KEYS(LISTDOOR),          INTERACTOR_LIST_KEYS(LISTROOFING),
+        INTERACTOR_LIST_KEYS(LISTESCAPE),        INTERACTOR_LIST_KEYS(LISTFENCE),
+    };
+    return lists;
+}
+
+// The actor list rated beside a need's own list.
+const CandidateListKeys* ActorListRatedWith(NeedCode need)
+{
+    for (const auto& entry : ServingActorLists())
+    {
+        if (entry.need == need && need != NEED_WATCH)
+        {
+            return &entry.keys;
+        }
+    }
+    for (const auto& entry : SocialActorLists())
+    {
+        if (entry.need == need)
+        {
+            return &entry.keys;
+        }
+    }
+    return nullptr;
+}
+
+AnimCode InteractorOffer(const GameObjectPtr& actor, const GameObjectPtr& object, NeedCode need,
+                         float& value)
+{
+    ActorController* controller = ActorControllerOf(*actor);
+    if (!controller)
+    {
+        value = 0.0f;
+        return ANIM_NONE;
+    }
+    return controller->GetNeedOffer(actor, object, need, value);
+}
+
+bool HasListFlag(NeedCode code)
+{
+    return code > NEED_NONE && code < NEED_CODE_COUNT && NeedCodes::IsFlagSet(code) &&
+           NeedCodes::ListKey[code] != 0;
+}
+
+bool IsOnBuilding(const GameObject& object)
+{
+    if (object.GetFlag(BUILDING))
+    {
+        return true;
+    }
+    const uint32_t* parentId = object.FindVariableQuiet<uint32_t>(PARENTID);
+    const GameObjectPtr parent = parentId ? GAMEOBJECTMANAGER().FindObject(*parentId) : nullptr;
+    return parent && parent->GetFlag(BUILDING);
+}
+
+} // namespace
+
+bool InteractorListController::Initialize()
+{
+    m_maxRange.Read(m_config);
+    return true;
+}
+
+bool InteractorListController::IsInMaxRange(GameObjectPtr actor, GameObjectPtr object) const
+{
+    const cPosition* target = object ? object->FindVariableQuiet<cPosition>(POSITION) : nullptr;
+    if (!actor || !target)
+    {
+        return false;
+    }
+    const cPosition centre =
+        actor.Get() == m_updating ? m_updatingPosition : GameObject::GetPosition(actor);
+    return IsInSquareRange(centre, *target, m_maxRange.squared);
+}
+
+void AddToInteractorList(GameObjectPtr actor, GameObjectPtr object, const CandidateListKeys& keys,
+                         float value)
+{
+    if (!actor || !object)
+    {
+        return;
+    }
+    InteractorList list(*actor, keys);
+    if (!list.Exists() || list.Contains(object->id))
+    {
+        return;
+    }
+    list.Add(object->id, value > 0.0f && GameObject::IsObjectInInfluenceRange(actor, object));
+}
+
+void RemoveInteractorListEntry(GameObjectPtr actor, const CandidateListKeys& keys, uint32_t index)
+{
+    if (actor)
+    {
+        InteractorList(*actor, keys).Remove(index);
+    }
+}
+
+void WrapInteractorListCursor(GameObjectPtr actor, const CandidateListKeys& keys)
+{
+    if (actor)
+    {
+        InteractorList(*actor, keys).Wrap();
+    }
+}
+
+void InteractorListController::ClassifyNewInteractors(GameObjectPtr actor)
+{
+    GameObjectManager& objects = GAMEOBJECTMANAGER();
+    while (true)
+    {
+        auto* pending = actor->FindVariableQuiet<STDvector<uint32_t>>(NEWINTERACTORLIST);
+        if (!pending || pending->empty())
+        {
+            return;
+        }
+        const uint32_t id = pending->back();
+        pending->pop_back();
+        const GameObjectPtr object = id == actor->id ? nullptr : objects.FindObject(id);
+        if (!object)
+        {
+            continue;
+        }
+        if (object->GetFlag(ACTOR))
+        {
+            ClassifyActor(actor, object);
+        }
+        else
+        {
+            ClassifyObject(actor, object);
+        }
+    }
+}
+
+void InteractorListController::ClassifyActor(const GameObjectPtr& actor, const GameObjectPtr& other)
+{
+    const auto offerTo = [&](const ActorListOfNeed& entry) {
+        if (!actor->HasVariable<STDvector<uint32_t>>(entry.keys.list))
+        {
+            return;
+        }
+        float value = 0.0f;
+        if (InteractorOffer(actor, other, entry.need, value) != ANIM_NONE)
+        {
+            AddToInteractorList(actor, other, entry.keys, value);
+        }
+    };
+    for (const ActorListOfNeed& entry : ServingActorLists())
+    {
+        if (entry.need == NEED_WATCH && IsWatchedKind(*actor, *other))
+        {
+            continue;
+        }
+        offerTo(entry);
+    }
+    if (actor->HasVariable<STDvector<uint32_t>>(LISTESCAPE))
+    {
+        ActorController* controller = ActorControllerOf(*actor);
+        if (controller && controller->TestObjectPair(actor, other))
+        {
+            AddToInteractorList(actor, other, INTERACTOR_LIST_KEYS(LISTESCAPE), 1.0f);
+        }
+    }
+    for (const ActorListOfNeed& entry : SocialActorLists())
+    {
+        offerTo(entry);
+    }
+    if (IsSameKind(actor, other))
+    {
+        AddToInteractorList(actor, other, INTERACTOR_LIST_KEYS(LISTHERD), 1.0f);
+    }
+}
+
+bool InteractorListController::IsWatchedKind(const GameObject& actor, const GameObject& other)
+{
+    const auto* watched = actor.FindVariableQuiet<STDvector<String>>(WATCHEDSPECIESLIST);
+    const String* kind = other.FindVariableQuiet<String>(KIND);
+    return watched && kind && std::find(watched->begin(), watched->end(), *kind) != watched->end();
+}
+
+void InteractorListController::ClassifyObject(const GameObjectPtr& actor,
+                                              const GameObjectPtr& object)
+{
+    const bool animal = actor->GetFlag(ANIMAL);
+    if (object->GetFlag(DOOR) && animal && !object->GetFlag(VENDOR) &&
+        actor->HasVariable<STDvector<uint32_t>>(LISTDOOR))
+    {
+        cPosition point;
+        float heading = 0.0f;
+        if (GetDoorPoint(actor, object, false, point, heading))
+        {
+            AddToInteractorList(actor, object, INTERACTOR_LIST_KEYS(LISTDOOR), 0.0f);
+        }
+    }
+    else if (object->GetFlag(ROOFING) && !object->GetFlag(BUILDING) && animal)
+    {
+        AddToInteractorList(actor, object, INTERACTOR_LIST_KEYS(LISTROOFING), 0.0f);
+    }
+    else if (object->GetFlag(FENCE) && object->HasVariable<float>(STABILITY) &&
+             actor->HasVariable<STDvector<uint32_t>>(LISTFENCE))
+    {
+        const NiPoint3* fence = object->FindVariableQuiet<NiPoint3>(DIMENSION);
+        const NiPoint3* own = actor->FindVariableQuiet<NiPoint3>(DIMENSION);
+        if (fence && own && fence->x > own->y)
+        {
+            AddToInteractorList(actor, object, INTERACTOR_LIST_KEYS(LISTFENCE), 0.0f);
+        }
+    }
+    if (IsOnBuilding(*object) || object->GetFlag(RAILVEHICLE) || object->GetFlag(BOAT))
+    {
+        return;
+    }
+    const auto* needs = actor->FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
+    if (!needs)
+    {
+        return;
+    }
+    // Read in place: rating offers leaves the actor's need list as it is.
+    for (const NeedCode need : *needs)
+    {
+        if (need <= NEED_NONE || need >= NEED_CODE_COUNT || NeedCodes::ListKey[need] == 0 ||
+            !actor->HasVariable<STDvector<uint32_t>>(NeedCodes::ListKey[need]))
+        {
+            continue;
+        }
+        float value = 0.0f;
+        if (InteractorOffer(actor, object, need, value) != ANIM_NONE)
+        {
+            AddToInteractorList(actor, object, NeedListKeys(need), value);
+        }
+    }
+}
+
+void InteractorListController::PruneInteractorList(GameObjectPtr actor,
+                                                   const CandidateListKeys& keys)
+{
+    InteractorList list(*actor, keys);
+    if (!list.Exists())
+    {
+        return;
+    }
+    GameObjectManager& objects = GAMEOBJECTMANAGER();
+    list.Prune([&](uint32_t id) { return IsInMaxRange(actor, objects.FindObject(id)); }, true);
+}
+
+bool InteractorListController::KeepsRatedValue(const GameObjectPtr& actor,
+                                               const GameObjectPtr& object, NeedCode need)
+{
+    if (!object || !IsInMaxRange(actor, object))
+    {
+        return false;
+    }
+    float value = 1.0f;
+    const AnimCode code = InteractorOffer(actor, object, need, value);
+    if (value == 0.0f || !GameObject::IsObjectInInfluenceRange(actor, object))
+    {
+        return false;
+    }
+    float length = 0.0f;
+    return !(value > 0.0f) || CanReachInteractor(actor, object, code, length, true);
+}
+
+bool InteractorListController::KeepsRatedValueInUpdate(const GameObjectPtr& actor,
+                                                       const GameObjectPtr& object, NeedCode need)
+{
+    if (!object || actor.Get() != m_updating)
+    {
+        return KeepsRatedValue(actor, object, need);
+    }
+    for (const KeptCheck& check : m_keptChecks)
+    {
+        if (check.id == object->id && check.need == need)
+        {
+            return check.keeps;
+        }
+    }
+    const bool keeps = KeepsRatedValue(actor, object, need);
+    m_keptChecks.push_back({object->id, need, keeps});
+    return keeps;
+}
+
+bool InteractorListController::RateNextInteractor(GameObjectPtr actor,
+                                                  const CandidateListKeys& keys, NeedCode need,
+                                                  int32_t budget)
+{
+    InteractorList list(*actor, keys);
+    if (!list.Exists() || list.CursorAtEnd())
+    {
+        return false;
+    }
+    GameObjectManager& objects = GAMEOBJECTMANAGER();
+    for (uint32_t index = 0; index < list.Cursor() && index < list.Size(); ++index)
+    {
+        if (!KeepsRatedValueInUpdate(actor, objects.FindObject(list.At(index)), need))
+        {
+            list.SetValueAt(index, 0.0f);
+        }
+    }
+    const PathSearchBudget scope(budget);
+    const uint32_t cursor = list.Cursor();
+    const GameObjectPtr object = objects.FindObject(list.At(cursor));
+    if (!object || !IsInMaxRange(actor, object))
+    {
+        list.Remove(cursor);
+        return true;
+    }
+    if (budget == 0)
+    {
+        list.SetCursor(cursor + 1);
+        return true;
+    }
+    float value = 1.0f;
+    const AnimCode code = InteractorOffer(actor, object, need, value);
+    if (need != NEED_NONE && code == ANIM_NONE)
+    {
+        list.Remove(cursor);
+        return true;
+    }
+    if (!GameObject::IsObjectInInfluenceRange(actor, object))
+    {
+        value = 0.0f;
+    }
+    if (value > 0.0f)
+    {
+        float length = 0.0f;
+        value = CanReachInteractor(actor, object, code, length, false)
+                    ? ScaleByPathLength(value, length)
+                    : 0.0f;
+    }
+    list.StoreAtCursor(value);
+    return true;
+}
+
+void InteractorListController::RateNextInteractorByDistance(GameObjectPtr actor,
+                                                            const CandidateListKeys& keys,
+                                                            NeedCode need, float range)
+{
+    InteractorList list(*actor, keys);
+    if (!list.Exists() || list.CursorAtEnd())
+    {
+        return;
+    }
+    const uint32_t cursor = list.Cursor();
+    const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(list.At(cursor));
+    if (!object || !IsInMaxRange(actor, object))
+    {
+        list.Remove(cursor);
+        return;
+    }
+    const float value = ScaleBySquaredDistance(SquaredPositionDistance(*actor, *object), range);
+    const bool usable =
+        value > 0.0f && HasFreeInteractionPoint(actor, object, NeedCodes::DefaultAnim[need]);
+    list.StoreAtCursor(usable ? value : 0.0f);
+}
+
+void InteractorListController::RateNeedLists(const GameObjectPtr& actor)
+{
+    const auto* needs = actor->FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
+    if (!needs)
+    {
+        return;
+    }
+    CollisionSystemImpl& collision = COLLISIONSYSTEM();
+    // A copy, as the rating may change the need list; the buffer is kept
+    // between actors, so that the pass allocates nothing.
+    m_needCodes.assign(needs->begin(), needs->end());
+    const std::vector<NeedCode>& codes = m_needCodes;
+    const bool staff = actor->GetFlag(STAFF);
+    const bool visitor = actor->GetFlag(VISITOR);
+    const bool grounded = actor->GetFlag(GRAVITYMODE);
+    for (size_t k = 0; k < codes.size(); ++k)
+    {
+        const NeedCode need = codes[k];
+        if (!HasListFlag(need))
+        {
+            continue;
+        }
+        int32_t passes = 2;
+        int32_t budget = 8;
+        if (k >= 3)
+        {
+            passes = 1;
+            budget = 1;
+        }
+        else if (staff)
+        {
+            passes = 1;
+        }
+        else if (visitor)
+        {
+            passes = 1;
+            budget = 2;
+        }
+        else if (grounded)
+        {
+            passes = 1;
+            budget = 4;
+        }
+        const CandidateListKeys own = NeedListKeys(need);
+        const CandidateListKeys* actors = ActorListRatedWith(need);
+        const auto rateUntilSearched = [&](const CandidateListKeys& keys) {
+            // A list with nothing left to rate stays so for the rest of the pass.
+            for (int32_t call = 0; call < kMaxRatingsPerPass && !collision.WasPathQueried(); ++call)
+            {
+                if (!RateNextInteractor(actor, keys, need, budget))
+                {
+                    break;
+                }
+            }
+        };
+        for (int32_t pass = 0; pass < passes; ++pass)
+        {
+            collision.SetPathQueried(false);
+            rateUntilSearched(own);
+            if (need == NEED_WORK)
+            {
+                rateUntilSearched(INTERACTOR_LIST_KEYS(LISTWORKACTOR));
+            }
+            else if (actors)
+            {
+                RateNextInteractor(actor, *actors, need, budget);
+            }
+            if (need == NEED_JUMP && VariableOr<float>(*actor, TRAINLEVEL, 0.0f) >= 5.0f)
+            {
+                RateNextInteractor(actor, NeedListKeys(NEED_PERFORM), NEED_PERFORM, budget);
+            }
+        }
+    }
+}
+
+void InteractorListController::Update(GameObjectPtr actor)
+{
+    if (!actor || actor->GetFlag(COLLIDING))
+    {
+        return;
+    }
+    ClassifyNewInteractors(actor);
+    m_updatingPosition = GameObject::GetPosition(actor);
+    m_updating = actor.Get();
+    m_keptChecks.clear();
+    CollisionSystemImpl& collision = COLLISIONSYSTEM();
+    collision.SetQueryCentre(m_updatingPosition);
+    const auto radius = static_cast<int32_t>(GameObject::GetInfluenceRadius(actor));
+    collision.SetQueryRange(radius);
+    if (actor->HasVariable<STDvector<NeedCode>>(NEEDLIST))
+    {
+        const int64_t step = AITIME().GetCount() / std::max(m_updateInterval, 1);
+        if (step % kPruneSteps == actor->id % kPruneSteps)
+        {
+            const STDvector<NeedCode> codes = actor->GetVariable<STDvector<NeedCode>>(NEEDLIST);
+            for (const NeedCode need : codes)
+            {
+                if (HasListFlag(need))
+                {
+                    PruneInteractorList(actor, NeedListKeys(need));
+                }
+            }
+            for (const CandidateListKeys& keys : PrunedFixedLists())
+            {
+                PruneInteractorList(actor, keys);
+            }
+        }
+        if (step % 2 == 0 || actor->GetFlag(STAFF))
+        {
+            RateNeedLists(actor);
+        }
+        if (step % 4 == 0)
+        {
+            RateNextInteractor(actor, INTERACTOR_LIST_KEYS(LISTHERD), NEED_NONE, 1);
+        }
+    }
+    if (actor->GetFlag(ANIMAL) || actor->GetFlag(VISITOR))
+    {
+        RateNextInteractor(actor, INTERACTOR_LIST_KEYS(LISTDOOR), NEED_NONE, 1);
+    }
+    const float* heat = actor->FindVariableQuiet<float>(HEAT);
+    if (heat && *heat > 0.0f)
+    {
+        RateNextInteractor(actor, INTERACTOR_LIST_KEYS(LISTROOFING), NEED_NONE, 1);
+    }
+    if (actor->HasVariable<STDvector<uint32_t>>(LISTESCAPE))
+    {
+        const float* distance = actor->FindVariableQuiet<float>(ESCAPEDISTANCE);
+        RateNextInteractorByDistance(actor, INTERACTOR_LIST_KEYS(LISTESCAPE), NEED_NONE,
+                                     distance ? *distance : 0.0f);
+    }
+    if (actor->HasVariable<STDvector<uint32_t>>(LISTWATCHACTOR))
+    {
+        RateNextInteractorByDistance(actor, INTERACTOR_LIST_KEYS(LISTWATCHACTOR), NEED_WATCH,
+                                     static_cast<float>(radius));
+    }
+    collision.SetQueryRange(0);
+    m_updating = nullptr;
+}
+
+#undef INTERACTOR_LIST_KEYS

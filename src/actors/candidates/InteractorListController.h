@@ -1,0 +1,85 @@
+#pragma once
+// The controller kind "interactorlist": ranked lists, per actor, of the
+// objects around it that could serve each of its needs. The object scan drops
+// newly met objects into NEWINTERACTORLIST; the update sorts them into the
+// lists, prunes entries gone out of range every 20 steps (staggered by id) and
+// rates a few entries at the cursor, moving each rated entry toward the front
+// past entries of lower or equal value. The actor controllers read the heads.
+
+#include "actors/candidates/CandidateListKeys.h"
+#include "ai/controllers/AIController.h"
+#include "ai/controllers/MaxRangeSetting.h"
+#include "objects/GameObjectPtr.h"
+#include "objects/NeedCode.h"
+#include "platform/pathfinding/PathEngineInterface.h"
+
+#include <cstdint>
+#include <vector>
+
+class InteractorListController : public AIController
+{
+public:
+    static constexpr int32_t kPruneSteps = 20;
+
+    // Reads "maxrange"; always true.
+    bool Initialize() override;
+    void Update(GameObjectPtr actor) override;
+
+    // Sorts NEWINTERACTORLIST (taken from its end) into the actor's lists.
+    void ClassifyNewInteractors(GameObjectPtr actor);
+    // Drops entries whose object is gone or out of range, keeping the cursor
+    // on the same unrated entry.
+    void PruneInteractorList(GameObjectPtr actor, const CandidateListKeys& keys);
+    // Re-checks the rated entries, then rates the entry at the cursor with a
+    // path search limited by budget (0: no search, the cursor still moves on).
+    // False, having done nothing, when the list is missing or fully rated.
+    bool RateNextInteractor(GameObjectPtr actor, const CandidateListKeys& keys, NeedCode need,
+                            int32_t budget);
+    // Rates the entry at the cursor by its straight distance within range.
+    void RateNextInteractorByDistance(GameObjectPtr actor, const CandidateListKeys& keys,
+                                      NeedCode need, float range);
+    // The larger of the squared x and y distances, in 64 bits, within the maximum range.
+    bool IsInMaxRange(GameObjectPtr actor, GameObjectPtr object) const;
+
+    float GetMaxRange() const { return m_maxRange.range; }
+
+private:
+    void ClassifyActor(const GameObjectPtr& actor, const GameObjectPtr& other);
+    void ClassifyObject(const GameObjectPtr& actor, const GameObjectPtr& object);
+    // The other's KIND is one the actor has watched already.
+    static bool IsWatchedKind(const GameObject& actor, const GameObject& other);
+    // A rated entry keeps its value while its object still serves and is reachable.
+    bool KeepsRatedValue(const GameObjectPtr& actor, const GameObjectPtr& object, NeedCode need);
+    // KeepsRatedValue, answered once per object and need in the update of the
+    // actor: the passes of one update re-check the same rated entries, and
+    // nothing they read changes before the update ends.
+    bool KeepsRatedValueInUpdate(const GameObjectPtr& actor, const GameObjectPtr& object,
+                                 NeedCode need);
+    // The rating passes of the lists of the actor's needs.
+    void RateNeedLists(const GameObjectPtr& actor);
+
+    struct KeptCheck
+    {
+        uint32_t id;
+        NeedCode need;
+        bool keeps;
+    };
+
+    // The actor being updated (null outside an update), its position, which
+    // stays put while its lists are rated, and the answers of its checks.
+    const GameObject* m_updating = nullptr;
+    cPosition m_updatingPosition;
+    std::vector<KeptCheck> m_keptChecks;
+
+    MaxRangeSetting m_maxRange;
+    std::vector<NeedCode> m_needCodes;
+};
+
+// Appends the object once with value 0; a positive value for an object within
+// the actor's influence puts the cursor on it, any other waits for the wrap.
+void AddToInteractorList(GameObjectPtr actor, GameObjectPtr object, const CandidateListKeys& keys,
+                         float value);
+// Removes the entry from both lists when the index is below both lengths.
+void RemoveInteractorListEntry(GameObjectPtr actor, const CandidateListKeys& keys, uint32_t index);
+// A cursor at or past the end of either list becomes 0.
+void WrapInteractorListCursor(GameObjectPtr actor, const CandidateListKeys& keys);

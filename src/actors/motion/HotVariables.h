@@ -1,0 +1,38 @@
+#pragma once
+// Reads of the variables the motion step reads on every object and step, each through a
+// handle of its key's own, resolved once per shape instead of a search by key per read. The
+// handles are shared by every read of a key and type, which the motion step makes on the main
+// thread only.
+
+#include "objects/GameObject.h"
+#include "objects/variables/HashKey.h"
+#include "objects/variables/VariableHandle.h"
+
+// The object's variable of the key, or null.
+template <const HashKey& kKey, typename T> T* FindHot(GameObject& object)
+{
+    static VariableHandle<T> handle(kKey);
+    return object.FindVariableQuiet(handle);
+}
+
+// The variable's value, or the fallback when the object lacks it.
+template <const HashKey& kKey, typename T> T HotOr(GameObject& object, T fallback)
+{
+    const T* value = FindHot<kKey, T>(object);
+    return value ? *value : fallback;
+}
+
+// A flag the object lacks is off.
+template <const HashKey& kKey> bool HotFlag(GameObject& object)
+{
+    return HotOr<kKey, bool>(object, false);
+}
+
+// Writes the value when the object has the variable.
+template <const HashKey& kKey, typename T> void StoreHot(GameObject& object, const T& value)
+{
+    if (T* stored = FindHot<kKey, T>(object))
+    {
+        *stored = value;
+    }
+}

@@ -1,0 +1,275 @@
+#include "actors/visitor/VisitorMood.h"
+
+#include "actors/actor/ActorConditions.h"
+#include "actors/actor/ActorQueries.h"
+#include "actors/actor/ActorVariables.h"
+#include "actors/visitor/VisitorNeeds.h"
+#include "actors/visitor/VisitorSatisfaction.h"
+#include "ai/codes/NeedCodes.h"
+#include "ai/controllers/AIController.h"
+#include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+#include "objects/links/ObjectLinks.h"
+#include "objects/variables/VariableHandle.h"
+#include "park/ParkServices.h"
+#include "park/ui/MessageSystemLink.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace {
+// Collects the reasons of one report: the first becomes the indication, or up
+// to the limit become the visitor's messages.
+class MoodReport
+{
+public:
+    MoodReport(const GameObjectPtr& visitor, int32_t limit, MessageSystemLink* messages)
+        : m_visitor(visitor), m_limit(limit), m_messages(messages)
+    {
+    }
+
+    bool IsMessageMode() const { return m_limit > 0; }
+    bool IsDone() const { return m_count >= m_limit; }
+    bool IsClear() const { return m_clear; }
+
+    // True when the report is complete.
+    bool Add(std::string_view indication, std::string_view message, bool clears = true)
+    {
+        if (IsMessageMode())
+        {
+            Post(message);
+        }
+        else
+        {
+            SetIndicationVisualisation(m_visitor, NarrowToWide(indication));
+        }
+        ++m_count;
+        m_clear = m_clear && !clears;
+        return IsDone();
+    }
+
+    void Post(std::string_view message)
+    {
+        if (m_messages)
+        {
+            m_messages->PostMessage(NarrowToWide(message), m_visitor->id);
+        }
+    }
+
+private:
+    const GameObjectPtr& m_visitor;
+    int32_t m_limit;
+    MessageSystemLink* m_messages;
+    int32_t m_count = 0;
+    bool m_clear = true;
+};
+
+MessageSystemLink* MoodMessages()
+{
+    MessageSystemLink* messages = PARKSERVICES().messages;
+    // Tested before the log is touched: the report runs on every visitor step.
+    static bool reported = false;
+    if (!messages && !std::exchange(reported, true))
+    {
+        ERRORLOG()
+            .At(u"Source\\VisitorMood", __LINE__)
+            .Console("# not available", String("message system"));
+    }
+    return messages;
+}
+
+NeedCode AnimationNeed(const GameObject& visitor)
+{
+    return NeedOfAnimation(VariableOr<AnimCode>(visitor, ANIMATION, AnimCode{}));
+}
+
+// The interactor serves the need itself, or is a door into a building that does.
+bool InteractorOffers(const GameObjectPtr& interactor, NeedCode code)
+{
+    if (!interactor)
+    {
+        return false;
+    }
+    const HashKey offer = NeedCodes::OfferKey[code];
+    if (interactor->HasVariable<float>(offer))
+    {
+        return true;
+    }
+    if (!interactor->GetFlag(DOOR))
+    {
+        return false;
+    }
+    const GameObjectPtr building =
+        GAMEOBJECTMANAGER().FindObject(FindLinkedObjectWithFlag(interactor, BUILDING, 0));
+    return building && building->HasVariable<float>(offer);
+}
+
+// A surroundings or diversity value below which the visitor complains.
+struct Reason
+{
+    VariableHandle<float> value;
+    float limit;
+    const char* indication;
+    const char* message;
+
+    bool Applies(GameObject& visitor)
+    {
+        const float* found = visitor.FindVariableQuiet(value);
+        return found && *found < limit;
+    }
+};
+
+// Steps 10 to 20 in order; their handles resolve once per shape of the
+// visitors (the AI steps on the main thread only).
+std::array<Reason, 11>& SurroundingReasons()
+{
+    static std::array<Reason, 11> reasons{{
+        {VariableHandle<float>(ANIMALWORLD), 0.5f, "lowanimalworld", "animalworld"},
+        {VariableHandle<float>(SATDIVERSITYCOMFORT), 1.0f, "diversitycomfort", "diversitycomfort"},
+        {VariableHandle<float>(SATDIVERSITYDRINK), 1.0f, "diversitydrink", "diversitydrink"},
+        {VariableHandle<float>(SATDIVERSITYEAT), 1.0f, "diversityeat", "diversityeat"},
+        {VariableHandle<float>(SATDIVERSITYSWEETIE), 1.0f, "diversitysweetie", "diversitysweetie"},
+        {VariableHandle<float>(SATDIVERSITYSHOPPING), 1.0f, "diversityshopping",
+         "diversityshopping"},
+        {VariableHandle<float>(SATDIVERSITYRIDE), 0.5f, "diversityride", "diversityride"},
+        {VariableHandle<float>(SATANIMALDIVERSITY), 0.5f, "lowanimalworld", "animaldiversity"},
+        {VariableHandle<float>(SATDECORATION), 0.5f, "satdecoration", "decoration"},
+        {VariableHandle<float>(SATPLANTS), 0.5f, "satplants", "plants"},
+        {VariableHandle<float>(SATCLEANNESS), 0.5f, "cleanness", "cleanness"},
+    }};
+    return reasons;
+}
+
+// Steps 1 to 3: threats, disease and a scary ride end the report.
+bool ReportAlarms(MoodReport& report, const GameObjectPtr& visitor, const GameObjectPtr& interactor,
+                  bool threatened)
+{
+    bool reported = false;
+    if (threatened)
+    {
+        reported = true;
+        if (report.Add("threat", "threat"))
+        {
+            return true;
+        }
+    }
+    if (IsDiseased(visitor))
+    {
+        const String disease = VariableOr<String>(*visitor, DISEASE, {});
+        report.Add("sicken", std::string_view(disease.data(), disease.size()));
+        return true;
+    }
+    const float* maxAcceleration = visitor->FindVariableQuiet<float>(MAXACCELERATION);
+    if (maxAcceleration && interactor && interactor->GetFlag(VEHICLE) &&
+        VariableOr<float>(*visitor, MOUNTEDACCELERATION, 0.0f) > 0.5f * *maxAcceleration)
+    {
+        report.Add("scary", "scary");
+        return true;
+    }
+    return reported;
+}
+
+// Steps 4 to 20; true when the report is complete.
+bool ReportShortfalls(MoodReport& report, const GameObjectPtr& visitor,
+                      const GameObjectPtr& interactor)
+{
+    GameObject& self = *visitor;
+    const NeedCode current = AnimationNeed(self);
+    if (report.IsMessageMode() && (IsSatisfactionNeed(current) || current == NEED_ADRENALIN))
+    {
+        const String ok = GetNeedName(current) + "_ok";
+        if (report.Add({}, std::string_view(ok.data(), ok.size()), false))
+        {
+            return true;
+        }
+    }
+    const int32_t* minMoney = self.FindVariableQuiet<int32_t>(MINMONEY);
+    if (report.IsMessageMode() && minMoney && VariableOr<int32_t>(self, MONEY, 0) < *minMoney &&
+        report.Add({}, "nomoney", false))
+    {
+        return true;
+    }
+    if (const auto* needs = self.FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST))
+    {
+        for (const NeedCode code : *needs)
+        {
+            float value = 0.0f;
+            // The value first: it also tells that the code is one of the table's.
+            if (!FindNeedValue(self, code, value) || value >= 0.5f || code == current ||
+                InteractorOffers(interactor, code))
+            {
+                continue;
+            }
+            const String name = GetNeedName(code);
+            const std::string_view text(name.data(), name.size());
+            if (report.Add(text, text))
+            {
+                return true;
+            }
+        }
+    }
+    if (GetWaitSatisfaction(visitor) < 0.5f && report.Add("wait", "wait"))
+    {
+        return true;
+    }
+    float adrenalin = 0.0f;
+    if (FindNeedValue(self, NEED_ADRENALIN, adrenalin) && GetAdrenalinSatisfaction(visitor) < 0.5f)
+    {
+        const String name = GetNeedName(NEED_ADRENALIN);
+        const std::string_view text(name.data(), name.size());
+        if (report.Add(text, text))
+        {
+            return true;
+        }
+    }
+    if (FlagOf(self, RIOTER))
+    {
+        return false;
+    }
+    for (Reason& reason : SurroundingReasons())
+    {
+        if (reason.Applies(self) && report.Add(reason.indication, reason.message))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void ReportMood(GameObjectPtr visitor, int32_t limit, bool threatened)
+{
+    if (!visitor)
+    {
+        return;
+    }
+    MessageSystemLink* messages = MoodMessages();
+    MoodReport report(visitor, limit, messages);
+    if (report.IsMessageMode())
+    {
+        if (messages)
+        {
+            messages->RemoveLocalMessages(visitor->id);
+        }
+    }
+    else
+    {
+        SetIndicationVisualisation(visitor, WString());
+    }
+    const GameObjectPtr interactor = GetInteractor(visitor);
+    if (!ReportAlarms(report, visitor, interactor, threatened) &&
+        ReportShortfalls(report, visitor, interactor))
+    {
+        return;
+    }
+    if (report.IsClear())
+    {
+        // Posted on every update while the visitor is content; the message
+        // system keeps one copy of a note equal to the newest queued.
+        report.Post("happy");
+    }
+}

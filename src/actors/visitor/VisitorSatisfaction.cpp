@@ -1,0 +1,374 @@
+#include "actors/visitor/VisitorSatisfaction.h"
+
+#include "actors/actor/ActorConditions.h"
+#include "actors/actor/ActorVariables.h"
+#include "ai/CDateImpl.h"
+#include "ai/codes/NeedCodes.h"
+#include "ai/weather/CAIWeatherSystemImpl.h"
+#include "objects/GameObject.h"
+#include "objects/Keywords.h"
+#include "objects/links/ObjectSubordinator.h"
+#include "objects/variables/VariableHandle.h"
+#include "park/ParkServices.h"
+#include "park/economy/InventoryLink.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+constexpr float kHeavyWeather = 0.9f;
+constexpr float kFairWeather = 0.8f;
+constexpr uint32_t kHoldLayerType = 600;
+
+// The variables of the satisfaction, resolved once per shape of the visitors
+// it runs on (the AI steps on the main thread only).
+struct SatisfactionHandles
+{
+    VariableHandle<float> satisfaction{SATISFACTION};
+    VariableHandle<STDvector<float>> history{LISTSATISFACTION};
+    VariableHandle<STDvector<NeedCode>> needs{NEEDLIST};
+    VariableHandle<bool> rioter{RIOTER};
+    VariableHandle<float> speedDiversity{SPEEDDIVERSITY};
+    // The diversity values that recover on every update, in the order they count.
+    std::array<VariableHandle<float>, 5> diversities{
+        VariableHandle<float>(SATDIVERSITYDRINK), VariableHandle<float>(SATDIVERSITYCOMFORT),
+        VariableHandle<float>(SATDIVERSITYEAT), VariableHandle<float>(SATDIVERSITYSWEETIE),
+        VariableHandle<float>(SATDIVERSITYSHOPPING)};
+    std::array<VariableHandle<float>, 4> surroundings{
+        VariableHandle<float>(ANIMALWORLD), VariableHandle<float>(SATDECORATION),
+        VariableHandle<float>(SATPLANTS), VariableHandle<float>(SATCLEANNESS)};
+};
+
+SatisfactionHandles& Handles()
+{
+    static SatisfactionHandles handles;
+    return handles;
+}
+
+float VisitRatio(const GameObjectPtr& visitor, HashKey durationKey)
+{
+    if (!visitor)
+    {
+        return 0.0f;
+    }
+    const int32_t* duration = visitor->FindVariableQuiet<int32_t>(durationKey);
+    if (!duration)
+    {
+        return 0.0f;
+    }
+    // In double: a day length read from a save may be anything, and the 64-bit
+    // product would overflow.
+    const double ticks =
+        static_cast<double>(*duration) * static_cast<double>(GLOBALDATE().GetTicksPerDay());
+    if (!(ticks > 0.0))
+    {
+        return 0.0f;
+    }
+    const float ratio = static_cast<float>(
+        static_cast<double>(VariableOr<int64_t>(*visitor, VISITTIME, 0)) / ticks);
+    return std::min(ratio, 1.0f);
+}
+
+float CurrentWeather()
+{
+    return AIWEATHERSYSTEM().weather;
+}
+
+// The first item carrying the flag and whether it is equipped; 0 without one.
+uint32_t FindCarriedItem(const InventoryLink& inventory, const GameObject& visitor, HashKey flag)
+{
+    return inventory.FindItemWithFlag(visitor.id, flag);
+}
+
+void EquipOnce(InventoryLink& inventory, const GameObject& visitor, uint32_t item)
+{
+    if (item != 0 && !inventory.IsEquipped(visitor.id, item, 0))
+    {
+        inventory.EquipItem(visitor.id, item, 0, false, false, true);
+    }
+}
+} // namespace
+
+bool IsSatisfactionNeed(NeedCode code)
+{
+    return code > 0 && code < NeedCodes::kCount &&
+           static_cast<size_t>(code) < NeedCodes::SatKey.size() &&
+           NeedCodes::SatKey[static_cast<size_t>(code)] != HashKey{};
+}
+
+bool FindNeedValue(const GameObject& visitor, NeedCode code, float& value)
+{
+    if (!IsSatisfactionNeed(code))
+    {
+        return false;
+    }
+    const float* found = visitor.FindVariableQuiet<float>(NeedCodes::SatKey[code]);
+    if (found)
+    {
+        value = *found;
+    }
+    return found != nullptr;
+}
+
+void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
+{
+    if (!visitor)
+    {
+        return;
+    }
+    GameObject& self = *visitor;
+    SatisfactionHandles& handles = Handles();
+    if (!self.FindVariableQuiet(handles.satisfaction))
+    {
+        return;
+    }
+    float s = 1.0f;
+    if (const auto* needs = self.FindVariableQuiet(handles.needs))
+    {
+        for (const NeedCode code : *needs)
+        {
+            float v = 0.0f;
+            if (!FindNeedValue(self, code, v) || v >= 0.5f)
+            {
+                continue;
+            }
+            s *= code == NEED_RIDE ? 2.0f * v : v + 0.5f;
+        }
+    }
+    const float wait = GetWaitSatisfaction(visitor);
+    if (wait < 0.5f)
+    {
+        s *= 0.5f * wait + 0.75f;
+    }
+    float adrenalin = 0.0f;
+    if (FindNeedValue(self, NEED_ADRENALIN, adrenalin))
+    {
+        const float a = GetAdrenalinSatisfaction(visitor);
+        if (a < 0.5f)
+        {
+            s *= a + 0.5f;
+        }
+    }
+    const bool* rioter = self.FindVariableQuiet(handles.rioter);
+    if (!rioter || !*rioter)
+    {
+        const float* speedValue = self.FindVariableQuiet(handles.speedDiversity);
+        const float speed = speedValue ? *speedValue : 0.01f;
+        for (VariableHandle<float>& handle : handles.diversities)
+        {
+            if (float* d = self.FindVariableQuiet(handle))
+            {
+                if (*d < 1.0f)
+                {
+                    s *= 0.5f * *d + 0.5f;
+                }
+                const float recovered = std::min(1.0f, *d + speed);
+                if (recovered != *d)
+                {
+                    *d = recovered;
+                    self.SetChanged<float>(handle.Key());
+                }
+            }
+        }
+        for (VariableHandle<float>& handle : handles.surroundings)
+        {
+            const float* x = self.FindVariableQuiet(handle);
+            if (x && *x < 0.5f)
+            {
+                s *= 0.5f * *x + 0.75f;
+            }
+        }
+        if (threatened)
+        {
+            s *= 0.5f;
+        }
+    }
+    if (HasSevereDisease(visitor))
+    {
+        s = 0.0f;
+    }
+    else if (IsDiseased(visitor))
+    {
+        s *= 0.4f;
+    }
+    *self.FindVariableQuiet(handles.satisfaction) = s;
+    self.SetChanged<float>(SATISFACTION);
+    if (auto* history = self.FindVariableQuiet(handles.history))
+    {
+        history->push_back(s);
+        if (history->size() > kSatisfactionHistorySize)
+        {
+            history->erase(history->begin(),
+                           history->begin() + static_cast<std::ptrdiff_t>(
+                                                  history->size() - kSatisfactionHistorySize));
+        }
+        self.SetChanged<STDvector<float>>(LISTSATISFACTION);
+    }
+}
+
+float GetVisitProgress(GameObjectPtr visitor)
+{
+    return VisitRatio(visitor, DURATIONVISIT);
+}
+
+float GetMaxVisitProgress(GameObjectPtr visitor)
+{
+    return VisitRatio(visitor, MAXDURATIONVISIT);
+}
+
+float GetWaitSatisfaction(GameObjectPtr visitor)
+{
+    if (!visitor)
+    {
+        return 1.0f;
+    }
+    const float maxWait = VariableOr<float>(*visitor, MAXWAITTIME, 0.0f);
+    if (!(maxWait > 0.0f))
+    {
+        return 1.0f;
+    }
+    const AnimCode animation = VariableOr<AnimCode>(*visitor, ANIMATION, AnimCode{});
+    if (animation != ANIM_STANDMOUNTED && animation != ANIM_SSERIOUS &&
+        animation != ANIM_RIDESERIOUS)
+    {
+        return 1.0f;
+    }
+    const float t = VariableOr<float>(*visitor, MOVETIME, 0.0f);
+    if (t <= 0.0f)
+    {
+        return 1.0f;
+    }
+    if (t >= maxWait)
+    {
+        return 0.0f;
+    }
+    return 1.0f - t / maxWait;
+}
+
+float GetAdrenalinSatisfaction(GameObjectPtr visitor)
+{
+    if (!visitor)
+    {
+        return 1.0f;
+    }
+    const float level =
+        static_cast<float>(VariableOr<uint32_t>(*visitor, ATTRACTIVENESSLEVEL, 0)) * 0.1f;
+    float adrenalin = 0.0f;
+    FindNeedValue(*visitor, NEED_ADRENALIN, adrenalin);
+    float a = std::min(1.0f, (1.0f - GetVisitProgress(visitor)) * 2.0f + adrenalin);
+    if (level > a)
+    {
+        // The same level is added back, not subtracted: a visitor asking for more
+        // than it gets ends up near 1 - level + a.
+        a = a + (1.0f - level);
+    }
+    return a;
+}
+
+bool IsSeekingShelter(GameObjectPtr visitor)
+{
+    return visitor && IsSeekingShelter(*visitor);
+}
+
+bool IsSeekingShelter(const GameObject& visitor)
+{
+    if (CurrentWeather() < kHeavyWeather)
+    {
+        return false;
+    }
+    const InventoryLink* inventory = PARKSERVICES().inventory;
+    return !inventory || FindCarriedItem(*inventory, visitor, ROOFING) == 0;
+}
+
+bool IsAttractionNeed(NeedCode code)
+{
+    switch (code)
+    {
+    case NEED_CLIMB:
+    case NEED_PLAY:
+    case NEED_RIDE:
+    case NEED_WATCH:
+    case NEED_STROKE:
+    case NEED_SHOPPING:
+    case NEED_INFO:
+    case NEED_ENTERTAINMENT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void UpdateUmbrella(GameObjectPtr visitor)
+{
+    InventoryLink* inventory = PARKSERVICES().inventory;
+    if (!visitor || !inventory)
+    {
+        return;
+    }
+    const float weather = CurrentWeather();
+    const uint32_t umbrella = FindCarriedItem(*inventory, *visitor, ROOFING);
+    if (umbrella == 0)
+    {
+        return;
+    }
+    if (weather >= kHeavyWeather)
+    {
+        EquipOnce(*inventory, *visitor, umbrella);
+    }
+    else if (weather < kFairWeather && inventory->IsEquipped(visitor->id, umbrella, 0))
+    {
+        inventory->UnequipItem(visitor->id, umbrella, 0, true, 0, false);
+    }
+}
+
+void UpdateCarriedItems(GameObjectPtr visitor)
+{
+    InventoryLink* inventory = PARKSERVICES().inventory;
+    if (!visitor || !inventory)
+    {
+        return;
+    }
+    const HashKey flag = CurrentWeather() >= kHeavyWeather ? ROOFING : DECORATION;
+    EquipOnce(*inventory, *visitor, FindCarriedItem(*inventory, *visitor, flag));
+}
+
+void UpdateHeldItemLayers(GameObjectPtr visitor)
+{
+    if (!visitor)
+    {
+        return;
+    }
+    GameObject& self = *visitor;
+    auto* types = self.FindVariableQuiet<STDvector<uint32_t>>(LAYERANIMTYPELIST);
+    if (!types)
+    {
+        return;
+    }
+    auto* weights = self.FindVariableQuiet<STDvector<float>>(LAYERANIMWEIGHTLIST);
+    const bool holding = OBJECTSUBORDINATOR().FindSubordinateInSlot(self.id, "lefthand") != 0;
+    if (holding && types->empty())
+    {
+        types->push_back(kHoldLayerType);
+        if (weights)
+        {
+            weights->push_back(1.0f);
+        }
+    }
+    else if (!holding && !types->empty())
+    {
+        types->clear();
+        if (weights)
+        {
+            weights->clear();
+        }
+    }
+    else
+    {
+        return;
+    }
+    self.SetChanged<STDvector<uint32_t>>(LAYERANIMTYPELIST);
+    if (weights)
+    {
+        self.SetChanged<STDvector<float>>(LAYERANIMWEIGHTLIST);
+    }
+}

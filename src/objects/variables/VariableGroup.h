@@ -1,0 +1,52 @@
+#pragma once
+// Variables of one type that a hot loop visits together on thousands of
+// objects: the group keeps which of them the shape it last met has, and where,
+// so that objects of one shape resolve them once and the loop visits only the
+// present ones. It resolves them again when an object of another shape comes,
+// and knows the shape by its id, as a shape released meanwhile may leave its
+// address to another.
+
+#include "objects/variables/HashKey.h"
+#include "objects/variables/VariableShape.h"
+#include "objects/variables/VariableTypes.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+template <typename T> class VariableGroup
+{
+public:
+    struct Present
+    {
+        HashKey key;
+        uint32_t offset;
+    };
+
+    VariableGroup(std::initializer_list<HashKey> keys) : m_keys(keys) {}
+
+    // The group's variables that a block of the shape holds, in the group's order.
+    std::span<const Present> In(const VariableShape& shape)
+    {
+        if (shape.Id() != m_shapeId)
+        {
+            m_shapeId = shape.Id();
+            m_present.clear();
+            for (const HashKey key : m_keys)
+            {
+                const uint32_t offset = shape.Find(kTableIndex<T>, key);
+                if (offset != VariableShape::kMissing)
+                {
+                    m_present.push_back({key, offset});
+                }
+            }
+        }
+        return m_present;
+    }
+
+private:
+    std::vector<HashKey> m_keys;
+    uint64_t m_shapeId = 0; // no shape's
+    std::vector<Present> m_present;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// A variable that a hot loop reads on thousands of objects: it keeps the
+// offset of the variable for the shape it last met, so that objects of one
+// shape resolve it once, and resolves it again when an object of another
+// shape comes. It knows the shape by its id, as a shape released meanwhile
+// may leave its address to another.
+
+#include "objects/variables/HashKey.h"
+#include "objects/variables/VariableShape.h"
+#include "objects/variables/VariableTypes.h"
+
+#include <cstdint>
+
+template <typename T> class VariableHandle
+{
+public:
+    explicit VariableHandle(HashKey key) : m_key(key) {}
+
+    HashKey Key() const { return m_key; }
+
+    // The variable's offset in a block of the shape, or VariableShape::kMissing.
+    uint32_t OffsetIn(const VariableShape& shape)
+    {
+        if (shape.Id() != m_shapeId)
+        {
+            m_shapeId = shape.Id();
+            m_offset = shape.Find(kTableIndex<T>, m_key);
+        }
+        return m_offset;
+    }
+
+private:
+    HashKey m_key;
+    uint64_t m_shapeId = 0; // no shape's
+    uint32_t m_offset = VariableShape::kMissing;
+};

@@ -1,0 +1,96 @@
+#pragma once
+// The variables of one game object, laid out by the object's shape in its
+// value block, each variable's changed flag beside its value. Adding a
+// variable moves the object to the shape that has it; removing one leaves
+// its place to the next variable of its type. Values never move, so the
+// address of a variable stays valid until it is removed.
+
+#include "objects/variables/HashKey.h"
+#include "objects/variables/VariableBlock.h"
+#include "objects/variables/VariableEntry.h"
+#include "objects/variables/VariableGroup.h"
+#include "objects/variables/VariableHandle.h"
+#include "objects/variables/VariableShape.h"
+#include "objects/variables/VariableTable.h"
+#include "objects/variables/VariableTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+class VariableStore
+{
+public:
+    VariableStore();
+    VariableStore(const VariableStore&) = delete;
+    VariableStore& operator=(const VariableStore&) = delete;
+    ~VariableStore();
+
+    const VariableShape& Shape() const { return *m_shape; }
+    bool Empty() const { return m_shape->Slots().empty(); }
+
+    template <typename T> VariableEntry<T>* Find(HashKey key)
+    {
+        return EntryAt<T>(m_shape->Find(kTableIndex<T>, key));
+    }
+    template <typename T> const VariableEntry<T>* Find(HashKey key) const
+    {
+        return const_cast<VariableStore*>(this)->Find<T>(key);
+    }
+    template <typename T> VariableEntry<T>* Find(VariableHandle<T>& handle)
+    {
+        return EntryAt<T>(handle.OffsetIn(*m_shape));
+    }
+
+    // Calls visit(key, entry) for each variable of the group the store holds.
+    // The visit may change values but must not add or remove variables.
+    template <typename T, typename Visit> void ForEachIn(VariableGroup<T>& group, Visit&& visit)
+    {
+        for (const auto& present : group.In(*m_shape))
+        {
+            visit(present.key, *EntryAt<T>(present.offset));
+        }
+    }
+
+    // Adds the zero or empty variable; null when the store holds it already.
+    template <typename T> VariableEntry<T>* Add(HashKey key)
+    {
+        if (m_shape->Find(kTableIndex<T>, key) != VariableShape::kMissing)
+        {
+            return nullptr;
+        }
+        return EntryAt<T>(AddSlot(kTableIndex<T>, key));
+    }
+
+    // False when the store lacks the variable.
+    bool Remove(size_t type, HashKey key);
+
+    // Takes a copy of every variable of the source; this store holds none.
+    void CopyFrom(const VariableStore& source);
+
+    template <typename T> VariableTable<T> Table() { return {*m_shape, m_block}; }
+    template <typename T> ConstVariableTable<T> Table() const { return {*m_shape, m_block}; }
+
+    // The bytes the store holds beyond itself.
+    size_t Capacity() const { return m_block.Capacity(); }
+
+private:
+    template <typename T> VariableEntry<T>* EntryAt(uint32_t offset)
+    {
+        if (offset == VariableShape::kMissing)
+        {
+            return nullptr;
+        }
+        return &std::launder(reinterpret_cast<StoredVariable<T>*>(m_block.At(offset)))->second;
+    }
+
+    // Moves to the shape with the variable and constructs it; its offset.
+    uint32_t AddSlot(size_t type, HashKey key);
+    void Release();
+    // Moves this store's use to the shape, which another store holds or is the empty one.
+    void Take(const VariableShape& shape);
+
+    // Held, as the shapes count their stores.
+    const VariableShape* m_shape = &VariableShape::Empty();
+    VariableBlock m_block;
+};
