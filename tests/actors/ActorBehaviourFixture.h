@@ -4,7 +4,7 @@
 // registered under "actor", and animals that carry the variables of needs,
 // states and indication.
 
-#include "MotionParkFixture.h"
+#include "actors/motion/MotionParkFixture.h"
 
 #include "actors/actor/ActorController.h"
 #include "ai/AISystemImpl.h"

@@ -4,7 +4,7 @@
 // neighbour services (online managers and game recording), the application's
 // network role and a captured log.
 
-#include "ActorMoveFixture.h"
+#include "actors/motion/ActorMoveFixture.h"
 
 #include "actors/messages/ObjectChangeBroadcast.h"
 #include "core/ApplicationFlags.h"

@@ -1,5 +1,5 @@
 #include "actors/actor/ActorQueries.h"
-#include "ActorMoveFixture.h"
+#include "actors/motion/ActorMoveFixture.h"
 #include "core/ApplicationFlags.h"
 #include "objects/MathConstants.h"
 #include "park/ParkServices.h"

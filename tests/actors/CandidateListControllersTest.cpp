@@ -1,4 +1,4 @@
-#include "ActorMoveFixture.h"
+#include "actors/motion/ActorMoveFixture.h"
 
 #include "actors/candidates/CellListController.h"
 #include "actors/candidates/InteractorListController.h"

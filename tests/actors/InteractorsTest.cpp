@@ -1,4 +1,4 @@
-#include "MotionParkFixture.h"
+#include "actors/motion/MotionParkFixture.h"
 
 #include "actors/actor/ActorController.h"
 #include "actors/candidates/Interactors.h"

@@ -3,11 +3,11 @@
 // back in place once the shot is over.
 #include "game/screenshots/GameLevelShot.h"
 
-#include "StateTestSupport.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "game/screenshots/ScreenshotHandler.h"
+#include "game/states/StateTestSupport.h"
 #include "graphicobjects/data/GraphicData.h"
 #include "graphics/scene/CameraSystem.h"
 #include "graphics/system/GraphicSettings.h"

@@ -1,4 +1,4 @@
-#include "UserFixture.h"
+#include "game/users/UserFixture.h"
 
 #include "core/xml/XMLDocument.h"
 

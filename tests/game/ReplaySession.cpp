@@ -1,6 +1,5 @@
 #include "ReplaySession.h"
 
-#include "GameStateObjects.h"
 #include "ai/AITime.h"
 #include "app/FrameServices.h"
 #include "app/events/EventCallback.h"
@@ -13,6 +12,7 @@
 #include "game/links/GameServices.h"
 #include "game/recording/RecordSystem.h"
 #include "game/recording/WorldDigest.h"
+#include "game/states/GameStateObjects.h"
 #include "game/users/UserManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

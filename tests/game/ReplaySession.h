@@ -14,12 +14,12 @@
 // focus that build mode deletes, and a deselection ends the build action.
 
 #include "BuildReplayPark.h"
-#include "InputActionFakes.h"
-#include "StateJournal.h"
 #include "app/FrameServices.h"
 #include "core/Strings.h"
 #include "game/Game.h"
+#include "game/input/InputActionFakes.h"
 #include "game/input/TestImpl.h"
+#include "game/states/StateJournal.h"
 #include "support/FakeParkServices.h"
 
 #include <filesystem>

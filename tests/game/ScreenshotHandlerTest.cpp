@@ -1,12 +1,12 @@
 // Screenshots with their flash and level shots from the overhead camera.
 #include "game/screenshots/ScreenshotHandler.h"
 
-#include "StateTestSupport.h"
 #include "core/files/UserFolders.h"
 #include "core/records/DataImpl.h"
 #include "engine/main/geometry/screen/NiScreenPolygon.h"
 #include "engine/main/render/NiTextureRenderer.h"
 #include "game/screenshots/LevelShotLink.h"
+#include "game/states/StateTestSupport.h"
 #include "graphics/screenshot/ScreenshotWriter.h"
 #include "graphics/screenshot/ScreenshotWriterLink.h"
 #include "graphics/system/GraphicSystemImpl.h"

@@ -1,0 +1,135 @@
+#include "game/quests/AppQuestFixture.h"
+
+#include "ai/AITime.h"
+#include "app/events/EventSystem.h"
+#include "core/xml/XMLDocument.h"
+#include "economy/EcoSimImpl.h"
+#include "economy/items/Inventory.h"
+#include "objects/Keywords.h"
+#include "park/quest/ObjectiveEvent.h"
+#include "quest/Command.h"
+#include "quest/QuestCodes.h"
+#include "quest/QuestFactory.h"
+#include "support/ShippedRecords.h"
+
+#include <sstream>
+
+namespace {
+
+// The example quest of the game's data, played over the fixture park: the
+// deposit rises, a saddle comes into the avatar's inventory and the player
+// rides out to the meadow while the opening countdown runs.
+class ShippedQuestTest : public AppQuestFixture
+{
+protected:
+    ShippedQuestTest()
+    {
+        UseInitFolder("mission_1=1\nmission_2=0\n", "meadow.loc\n");
+        EXPECT_TRUE(LEVELLISTS().LoadLevelLists());
+        ParkServices& park = PARKSERVICES();
+        park.inventory = &INVENTORYSERVICE();
+        park.ecoSim = &ECOSIM();
+    }
+    ~ShippedQuestTest() override
+    {
+        Singleton<EcoSimImpl>::Destroy();
+        Singleton<Inventory>::Destroy();
+    }
+
+    // The quest's course, check by check, and the park's state at its end.
+    std::string Play()
+    {
+        Singleton<EventSystem>::Destroy();
+        Singleton<EcoSimImpl>::Destroy();
+        PARKSERVICES().ecoSim = &ECOSIM();
+        screens.calls.clear();
+        MESSAGESYSTEM().ClearMessages();
+        List(avatar, INVENTORYLIST).clear();
+        avatar->GetVariable<WString>(INDICATIONOBJECTVISUALISATION).clear();
+        const GameObjectPtr saddle = Create(u"saddle", u"items");
+        AITIME().SetCount(0);
+        StartQuestSystem(ShippedWidePath("init"));
+        std::ostringstream trace;
+        trace << "given " << USERMANAGER().CreateQuest(u"parkopening") << "\n";
+        const Quest* quest = UserQuest(u"parkopening");
+        EventSystem& events = EVENTSYSTEM();
+        uint32_t lastTicks = 0;
+        // The time advances as the event system's own timer does, so that
+        // each update posts exactly one timer event.
+        float time = 0.0f;
+        for (int step = 0; events.GetTicks() < 1200 && step < 5000; ++step)
+        {
+            events.Update(time);
+            time += events.GetTimerInterval();
+            const uint32_t ticks = events.GetTicks();
+            AITIME().SetCount(ticks);
+            if (ticks / 100 != lastTicks / 100)
+            {
+                Act(ticks, saddle);
+                trace << ticks << (QUESTSYSTEM().GetRunningQuests().empty() ? " ended" : " runs");
+                for (size_t k = 0; quest && !QUESTSYSTEM().GetRunningQuests().empty() &&
+                                   k < quest->m_objectives.size();
+                     ++k)
+                {
+                    trace << " " << quest->m_objectives[k]->GetFulfilled();
+                }
+                trace << "\n";
+            }
+            lastTicks = ticks;
+        }
+        trace << "deposit " << ECOSIM().GetDeposit() << "\ninventory";
+        for (const uint32_t id : INVENTORYSERVICE().GetItemList(avatar->id))
+        {
+            trace << " " << PlainText(GAMEOBJECTMANAGER().FindObject(id)->recordName);
+        }
+        trace << "\nindication "
+              << PlainText(avatar->GetVariable<WString>(INDICATIONOBJECTVISUALISATION))
+              << "\nquests " << List(avatar, QUESTIDLIST).size() << "\nscreens";
+        for (const std::string& call : screens.calls)
+        {
+            trace << " [" << call << "]";
+        }
+        trace << "\n";
+        QUESTSYSTEM().Release();
+        return trace.str();
+    }
+
+    // What the player does: saves up, buys a saddle, rides to the meadow.
+    void Act(uint32_t ticks, const GameObjectPtr& saddle)
+    {
+        if (ticks / 100 == 1)
+        {
+            ECOSIM().SetDeposit(15000);
+        }
+        if (ticks / 100 == 2)
+        {
+            EXPECT_TRUE(INVENTORYSERVICE().AddItem(avatar->id, saddle->id, false));
+        }
+        if (ticks / 100 == 3)
+        {
+            ObjectiveEvent event;
+            event.typeCode = ObjectiveEvent::kActorChangeLocation;
+            event.sourceLocation = "outdoor";
+            event.targetLocation = "meadow";
+            PARKSERVICES().quests->NotifyObjective(event);
+        }
+    }
+};
+
+TEST_F(ShippedQuestTest, TheExampleQuestPlaysToItsRewardsTheSameTwice)
+{
+    const std::string first = Play();
+    const std::string second = Play();
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first.find("given 1\n"), std::string::npos) << first;
+    // The saddle and the ride mark their objectives as they come; the
+    // deposit and the countdown are asked at each check (a deposit objective
+    // marks itself on a day change), and the quest ends at the first check
+    // after the countdown has run out.
+    EXPECT_NE(first.find("300 runs 0 0 1 1\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("1000 runs 0 0 1 1\n1100 ended\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("indication questcompleted\nquests 0\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("[instruction parkopening_intro]"), std::string::npos) << first;
+    EXPECT_NE(first.find("inventory saddle bridle\n"), std::string::npos) << first;
+}
+} // namespace
