@@ -1,6 +1,6 @@
 #include "engine/animation/controllers/NiInterpController.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiInterpController, NiTimeController);
 
@@ -9,25 +9,23 @@ NiInterpController::NiInterpController()
     SetManagerControlled(false);
 }
 
+// Only files from 10.1.0.104 to 10.1.0.108 store whether a manager drives the
+// controller; it is never written, compared or copied.
+constexpr auto NiInterpController::Fields()
+{
+    using Self = NiInterpController;
+    return std::tuple{
+        NiAccessorField(&Self::GetManagerControlled, &Self::SetManagerControlled,
+                        "IsManagerControlled")
+            .Since(NiSceneStream::GetVersion(10, 1, 0, 104))
+            .Until(NiSceneStream::GetVersion(10, 1, 0, 109))
+            .Only(NI_FIELD_STREAM | NI_FIELD_DEBUG),
+    };
+}
+
+template class NiFieldObject<NiInterpController, NiTimeController>;
+
 void NiInterpController::RecomputeKeyTimeRange()
 {
     SetKeyTimes(0.0f, 0.0f);
-}
-
-void NiInterpController::LoadBinary(NiSceneStream& stream)
-{
-    NiTimeController::LoadBinary(stream);
-    const uint32_t version = stream.GetFileVersion();
-    if (version >= NiSceneStream::GetVersion(10, 1, 0, 104) &&
-        version <= NiSceneStream::GetVersion(10, 1, 0, 108))
-    {
-        SetManagerControlled(stream.ReadU8() != 0);
-    }
-}
-
-void NiInterpController::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiTimeController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiInterpController"));
-    strings.push_back(NiDebugString("IsManagerControlled", GetManagerControlled()));
 }

@@ -5,11 +5,12 @@
 // and drives the controller (manager-controlled).
 
 #include "engine/main/object/NiTimeController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 class NiBlendInterpolator;
 class NiInterpolator;
 
-class NiInterpController : public NiTimeController
+class NiInterpController : public NiFieldObject<NiInterpController, NiTimeController>
 {
     NI_DECLARE_CLASS;
 
@@ -33,11 +34,14 @@ public:
     virtual void GuaranteeTimeRange(float start, float end) = 0;
     virtual bool InterpolatorIsCorrectType(NiInterpolator* interpolator, uint16_t index) const = 0;
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
     NiInterpController();
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiInterpController, NiTimeController>;
 
 using NiInterpControllerPtr = NiRefPtr<NiInterpController>;

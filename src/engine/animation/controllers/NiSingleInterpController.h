@@ -3,9 +3,10 @@
 
 #include "engine/animation/controllers/NiInterpController.h"
 #include "engine/animation/interp/NiInterpolator.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/main/stream/NiSceneStream.h"
 
-class NiSingleInterpController : public NiInterpController
+class NiSingleInterpController : public NiFieldObject<NiSingleInterpController, NiInterpController>
 {
     NI_DECLARE_CLASS;
 
@@ -23,16 +24,8 @@ public:
     bool TargetIsRequiredType() const override;
     virtual bool InterpTargetIsCorrectType(NiObjectNET* target) const = 0;
 
-    void LoadBinary(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-    void FinishCopy(NiCloneContext& context) override;
-
 protected:
     NiSingleInterpController() = default;
-    void CopyFieldsTo(NiSingleInterpController* destination, NiCloneContext& context) const;
 
     // Steps 1 to 4 of every update: the interpolator's value at the scaled
     // time, or false when nothing is to be written.
@@ -78,6 +71,12 @@ public:
 
 protected:
     NiInterpolatorPtr m_spInterpolator;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiSingleInterpController, NiInterpController>;
 
 using NiSingleInterpControllerPtr = NiRefPtr<NiSingleInterpController>;

@@ -2,14 +2,26 @@
 
 #include "engine/animation/blend/NiBlendAccumTransformInterpolator.h"
 #include "engine/animation/blend/NiBlendTransformInterpolator.h"
+#include "engine/animation/controllers/NiControllerFields.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
 #include "engine/main/math/MathHelpers.h"
 #include "engine/main/scene/NiAVObject.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <cmath>
 
 NI_IMPLEMENT_CLASS(NiTransformController, NiSingleInterpController);
 NI_IMPLEMENT_STREAM_CREATE(NiTransformController)
+
+constexpr auto NiTransformController::Fields()
+{
+    using Self = NiTransformController;
+    return std::tuple{
+        NiOldKeyDataField<NiTransformData, NiTransformInterpolator>(&Self::m_spInterpolator),
+    };
+}
+
+template class NiFieldObject<NiTransformController, NiSingleInterpController>;
 
 void NiTransformController::WriteTransform(NiAVObject& object, const NiQuatTransform& value,
                                            float scaleFactor)
@@ -88,32 +100,4 @@ NiTransformController::CreateBlendInterpolator(uint16_t, bool managerControlled,
 bool NiTransformController::InterpolatorIsCorrectType(NiInterpolator* interpolator, uint16_t) const
 {
     return interpolator && interpolator->IsTransformValueSupported();
-}
-
-NiObject* NiTransformController::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiTransformController;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiTransformController::LoadBinary(NiSceneStream& stream)
-{
-    NiSingleInterpController::LoadBinary(stream);
-    if (HasOldDataLink(stream))
-    {
-        stream.ReadObjectLink();
-    }
-}
-
-void NiTransformController::LinkObjects(NiSceneStream& stream)
-{
-    NiSingleInterpController::LinkObjects(stream);
-    AdoptOldData<NiTransformData, NiTransformInterpolator>(stream);
-}
-
-void NiTransformController::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiSingleInterpController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiTransformController"));
 }

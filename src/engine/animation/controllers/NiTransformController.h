@@ -4,10 +4,11 @@
 // that name "NiKeyframeController" load as this class.
 
 #include "engine/animation/controllers/NiSingleInterpController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 class NiAVObject;
 
-class NiTransformController : public NiSingleInterpController
+class NiTransformController : public NiFieldObject<NiTransformController, NiSingleInterpController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -31,10 +32,11 @@ public:
                                                  uint8_t arraySize) override;
     bool InterpolatorIsCorrectType(NiInterpolator* interpolator, uint16_t index) const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiTransformController, NiSingleInterpController>;
 
 using NiTransformControllerPtr = NiRefPtr<NiTransformController>;

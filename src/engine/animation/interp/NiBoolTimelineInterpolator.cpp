@@ -1,24 +1,14 @@
 #include "engine/animation/interp/NiBoolTimelineInterpolator.h"
 
 #include "engine/animation/keys/KeyTypeOps.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <algorithm>
 
 NI_IMPLEMENT_CLASS(NiBoolTimelineInterpolator, NiBoolInterpolator);
 NI_IMPLEMENT_STREAM_CREATE(NiBoolTimelineInterpolator)
 
-NiObject* NiBoolTimelineInterpolator::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiBoolTimelineInterpolator;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiBoolTimelineInterpolator::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiBoolInterpolator::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiBoolTimelineInterpolator"));
-}
+template class NiFieldObject<NiBoolTimelineInterpolator, NiBoolInterpolator>;
 
 bool NiBoolTimelineInterpolator::HasKeyOfValue(uint32_t from, uint32_t to, bool value) const
 {

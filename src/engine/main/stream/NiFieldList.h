@@ -5,7 +5,8 @@
 // walks after the base class's part.
 //
 // A field list is a std::tuple of the descriptors below, made with NiField,
-// NiAccessorField, NiEnumField, NiTextField and NiLinkField. A field that
+// NiAccessorField, NiEnumField, NiTextField, NiLinkField and
+// NiOwnedObjectField. A field that
 // appeared in a later file version is marked with Since: older files leave it
 // untouched, and it is always written. One that later files dropped is marked
 // with Until: only older files are read for it, and it is never written.
@@ -25,6 +26,10 @@
 
 // How one value is read and written: the stream's own calls for numbers,
 // the value's LoadBinary and SaveBinary for maths types.
+inline void NiReadFieldValue(NiSceneStream& stream, uint8_t& value)
+{
+    value = stream.ReadU8();
+}
 inline void NiReadFieldValue(NiSceneStream& stream, float& value)
 {
     value = stream.ReadFloat();
@@ -49,6 +54,13 @@ inline void NiReadFieldValue(NiSceneStream& stream, int32_t& value)
 {
     value = stream.ReadS32();
 }
+// An enumeration of 32 bits as its number.
+template <class T>
+requires(std::is_enum_v<T> &&
+         sizeof(T) == sizeof(uint32_t)) void NiReadFieldValue(NiSceneStream& stream, T& value)
+{
+    value = static_cast<T>(stream.ReadU32());
+}
 template <class T>
 requires requires(T& value, NiSceneStream& stream)
 {
@@ -59,6 +71,10 @@ void NiReadFieldValue(NiSceneStream& stream, T& value)
     value.LoadBinary(stream);
 }
 
+inline void NiWriteFieldValue(NiSceneStream& stream, uint8_t value)
+{
+    stream.WriteU8(value);
+}
 inline void NiWriteFieldValue(NiSceneStream& stream, float value)
 {
     stream.WriteFloat(value);
@@ -82,6 +98,12 @@ inline void NiWriteFieldValue(NiSceneStream& stream, uint32_t value)
 inline void NiWriteFieldValue(NiSceneStream& stream, int32_t value)
 {
     stream.WriteS32(value);
+}
+template <class T>
+requires(std::is_enum_v<T> &&
+         sizeof(T) == sizeof(uint32_t)) void NiWriteFieldValue(NiSceneStream& stream, T value)
+{
+    stream.WriteU32(static_cast<uint32_t>(value));
 }
 template <class T>
 requires requires(const T& value, NiSceneStream& stream)
@@ -359,6 +381,75 @@ constexpr NiLinkValueField<Owner, Pointer, Rule> NiLinkField(Pointer Owner::*mem
     return field;
 }
 
+// The rule of a link to an object that is compared whole (both absent, or
+// equal objects) and not listed.
+struct NiWholeObjectRule
+{
+    template <class T> static bool Same(const T* a, const T* b)
+    {
+        return !a == !b && (!a || a->IsEqual(b));
+    }
+    template <class T> static void List(NiDebugStrings&, const char*, const T*) {}
+};
+
+// An object its owner holds alone: linked and saved with it, compared whole,
+// listed by its own debug text, and copied when its owner is, the copy
+// finished with the owner's. The link is resolved as it is read.
+template <class Owner, class Target>
+struct NiOwnedObjectValueField : NiFieldCommon<NiOwnedObjectValueField<Owner, Target>>
+{
+    NiRefPtr<Target> Owner::*member = nullptr;
+
+    void Load(Owner& object, NiSceneStream& stream) const
+    {
+        object.*member = stream.ReadLinkNowAs<Target>();
+    }
+    void Register(const Owner& object, NiSceneStream& stream) const
+    {
+        if (Target* owned = object.*member)
+        {
+            owned->RegisterForStream(stream);
+        }
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        stream.WriteLinkId(object.*member);
+    }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return NiWholeObjectRule::Same((a.*member).Get(), (b.*member).Get());
+    }
+    void Copy(NiCloneContext& context, const Owner& from, Owner& to) const
+    {
+        if (Target* owned = from.*member)
+        {
+            to.*member = static_cast<Target*>(owned->CreateCopy(context));
+        }
+    }
+    void Remap(NiCloneContext& context, const Owner& from, Owner&) const
+    {
+        if (Target* owned = from.*member)
+        {
+            owned->FinishCopy(context);
+        }
+    }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        if (const Target* owned = object.*member)
+        {
+            owned->GetDebugStrings(strings);
+        }
+    }
+};
+
+template <class Owner, class Target>
+constexpr NiOwnedObjectValueField<Owner, Target> NiOwnedObjectField(NiRefPtr<Target> Owner::*member)
+{
+    NiOwnedObjectValueField<Owner, Target> field;
+    field.member = member;
+    return field;
+}
+
 // The walks over a list, in its order. Object is the class the list belongs
 // to; a field may name a member of one of its bases.
 namespace NiFields {
@@ -422,10 +513,20 @@ template <class Object, class List> bool Equal(const Object& a, const Object& b,
         list);
 }
 
-template <class Object, class List> void Copy(const Object& from, Object& to, const List& list)
+// A field that makes copies of its own takes the clone in progress.
+template <class Object, class List>
+void Copy(NiCloneContext& context, const Object& from, Object& to, const List& list)
 {
     ForEach(list, [&](const auto& field) {
-        if (field.Has(NI_FIELD_COPY))
+        if (!field.Has(NI_FIELD_COPY))
+        {
+            return;
+        }
+        if constexpr (requires { field.Copy(context, from, to); })
+        {
+            field.Copy(context, from, to);
+        }
+        else
         {
             field.Copy(from, to);
         }

@@ -28,7 +28,7 @@ template <class Derived, class Base>
 void NiFieldObject<Derived, Base>::CopyFieldsTo(Derived* destination, NiCloneContext& context) const
 {
     Base::CopyFieldsTo(destination, context);
-    NiFields::Copy(Self(), *destination, Derived::Fields());
+    NiFields::Copy(context, Self(), *destination, Derived::Fields());
 }
 
 template <class Derived, class Base>

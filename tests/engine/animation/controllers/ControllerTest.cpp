@@ -206,6 +206,22 @@ TEST_F(ControllerTest, OldStreamsGiveManagerControlAndInterpolatorsFromKeyData)
     auto* first = NiDynamicCast<NiTransformController>(managed.GetRootAt(0));
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->GetManagerControlled());
+    // Only files up to 10.1.0.108 hold that byte; later ones keep the flag
+    // bit alone.
+    for (const uint32_t version : {AnimVersion(10, 1, 0, 108), AnimVersion(10, 1, 0, 109)})
+    {
+        AnimNifBytes bytes = controller(version, "NiTransformController");
+        if (version == AnimVersion(10, 1, 0, 108))
+        {
+            bytes.U8(0);
+        }
+        NiSceneStream stream;
+        ASSERT_TRUE(bytes.U32(0xFFFFFFFF).Load(stream))
+            << std::hex << version << ": " << stream.GetLastErrorMessage();
+        auto* loaded = NiDynamicCast<NiTransformController>(stream.GetRootAt(0));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->GetManagerControlled(), version == AnimVersion(10, 1, 0, 109));
+    }
 
     NiSceneStream old;
     ASSERT_TRUE(controller(AnimVersion(10, 1, 0, 103), "NiKeyframeController")

@@ -75,9 +75,48 @@ constexpr auto FieldProbe::Fields()
 
 NI_IMPLEMENT_CLASS(FieldProbe, NiObject);
 NI_IMPLEMENT_STREAM_CREATE(FieldProbe)
+
+enum OwnerMode : uint32_t
+{
+    OwnerIdle = 0,
+    OwnerBusy = 0x01020304
+};
+
+// An object of its own, one it compares whole but only refers to, a byte
+// and an enumeration.
+class OwnerProbe : public NiFieldObject<OwnerProbe, NiObject>
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    NiRefPtr<TestNode> m_spOwned;
+    NiRefPtr<TestNode> m_spShared;
+    uint8_t m_ucByte = 0;
+    OwnerMode m_eMode = OwnerIdle;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
+};
+
+constexpr auto OwnerProbe::Fields()
+{
+    using Self = OwnerProbe;
+    return std::tuple{
+        NiOwnedObjectField(&Self::m_spOwned),
+        NiLinkField<NiWholeObjectRule>(&Self::m_spShared, "Shared"),
+        NiField(&Self::m_ucByte, "Byte"),
+        NiField(&Self::m_eMode, "Mode"),
+    };
+}
+
+NI_IMPLEMENT_CLASS(OwnerProbe, NiObject);
+NI_IMPLEMENT_STREAM_CREATE(OwnerProbe)
 } // namespace
 
 template class NiFieldObject<FieldProbe, NiObject>;
+template class NiFieldObject<OwnerProbe, NiObject>;
 
 namespace {
 constexpr uint32_t ProbeNull = 0xFFFFFFFF;
@@ -89,8 +128,13 @@ protected:
     {
         EnsureEngineStarted();
         NiSceneStream::RegisterClassLoader("FieldProbe", &FieldProbe::CreateObject);
+        NiSceneStream::RegisterClassLoader("OwnerProbe", &OwnerProbe::CreateObject);
     }
-    static void TearDownTestSuite() { NiSceneStream::UnregisterClassLoader("FieldProbe"); }
+    static void TearDownTestSuite()
+    {
+        NiSceneStream::UnregisterClassLoader("FieldProbe");
+        NiSceneStream::UnregisterClassLoader("OwnerProbe");
+    }
 
     static NiRefPtr<TestNode> Node(const char* name)
     {
@@ -111,6 +155,16 @@ protected:
         probe->m_kState = NiPoint3(1.0f, 2.0f, 3.0f);
         probe->m_fDerived = 4.0f;
         probe->SetHalf(3.0f);
+        return probe;
+    }
+
+    static NiRefPtr<OwnerProbe> FullOwner()
+    {
+        NiRefPtr<OwnerProbe> probe = new OwnerProbe;
+        probe->m_spOwned = Node("owned");
+        probe->m_spShared = Node("shared");
+        probe->m_ucByte = 0xAB;
+        probe->m_eMode = OwnerBusy;
         return probe;
     }
 
@@ -266,5 +320,70 @@ TEST_F(NiFieldObjectTest, DebugTextListsTheFieldsInOrderAfterTheClassHeader)
     }
     EXPECT_NE(listed[3].find("Unknown"), std::string::npos) << listed[3];
     EXPECT_NE(listed[5].find("held"), std::string::npos) << listed[5];
+}
+
+TEST_F(NiFieldObjectTest, OwnedAndWholeComparedObjectsRoundTripByteForByte)
+{
+    NiRefPtr<OwnerProbe> probe = FullOwner();
+    const std::vector<char> bytes = Save(probe);
+    NiSceneStream stream;
+    ASSERT_TRUE(stream.LoadFromBuffer(bytes.data(), uint32_t(bytes.size())))
+        << stream.GetLastErrorMessage();
+    auto* loaded = NiDynamicCast<OwnerProbe>(stream.GetRootAt(0));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->IsEqual(probe));
+    EXPECT_EQ(Save(loaded), bytes);
+    ASSERT_NE(loaded->m_spOwned, nullptr);
+    ASSERT_NE(loaded->m_spShared, nullptr);
+    EXPECT_STREQ(loaded->m_spShared->GetName(), "shared");
+    EXPECT_EQ(loaded->m_ucByte, 0xAB);
+    EXPECT_EQ(loaded->m_eMode, OwnerBusy);
+}
+
+TEST_F(NiFieldObjectTest, ACloneOwnsACopyOfItsObjectAndSharesTheOthers)
+{
+    NiRefPtr<OwnerProbe> probe = FullOwner();
+    NiCloneContext context;
+    context.m_eNameCopyMode = NiCloneContext::COPY_EXACT;
+    NiRefPtr<OwnerProbe> copy = NiDynamicCast<OwnerProbe>(probe->Clone(context));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->m_spOwned, nullptr);
+    EXPECT_NE(copy->m_spOwned.Get(), probe->m_spOwned.Get());
+    EXPECT_STREQ(copy->m_spOwned->GetName(), "owned");
+    EXPECT_EQ(copy->m_spShared.Get(), probe->m_spShared.Get());
+    EXPECT_TRUE(copy->IsEqual(probe));
+
+    NiRefPtr<OwnerProbe> empty = new OwnerProbe;
+    NiRefPtr<OwnerProbe> emptyCopy = NiDynamicCast<OwnerProbe>(empty->Clone());
+    ASSERT_NE(emptyCopy, nullptr);
+    EXPECT_EQ(emptyCopy->m_spOwned, nullptr);
+}
+
+TEST_F(NiFieldObjectTest, ObjectsCompareWholeAndTheOwnedOneIsListed)
+{
+    NiRefPtr<OwnerProbe> probe = FullOwner();
+    // Equal objects that are not the same compare equal; a difference in
+    // any of them, or a missing one, does not.
+    EXPECT_TRUE(FullOwner()->IsEqual(probe));
+    for (auto member : {&OwnerProbe::m_spOwned, &OwnerProbe::m_spShared})
+    {
+        NiRefPtr<OwnerProbe> renamed = FullOwner();
+        ((*renamed).*member)->SetName("other");
+        EXPECT_FALSE(renamed->IsEqual(probe));
+        NiRefPtr<OwnerProbe> missing = FullOwner();
+        (*missing).*member = nullptr;
+        EXPECT_FALSE(missing->IsEqual(probe));
+        EXPECT_FALSE(probe->IsEqual(missing));
+    }
+
+    NiDebugStrings strings;
+    probe->GetDebugStrings(strings);
+    const auto header = std::find(strings.begin(), strings.end(), NiDebugClassHeader("OwnerProbe"));
+    ASSERT_NE(header, strings.end());
+    // The owned node's own listing follows the header.
+    NiDebugStrings owned;
+    probe->m_spOwned->GetDebugStrings(owned);
+    ASSERT_GT(strings.end() - header, std::ptrdiff_t(owned.size()));
+    EXPECT_TRUE(std::equal(owned.begin(), owned.end(), header + 1));
 }
 } // namespace

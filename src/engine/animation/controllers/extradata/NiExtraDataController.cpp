@@ -1,12 +1,24 @@
 #include "engine/animation/controllers/extradata/NiExtraDataController.h"
 
-#include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/object/NiObjectNET.h"
 #include "engine/main/object/NiOwnedText.h"
-
-#include <cstring>
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiExtraDataController, NiSingleInterpController);
+
+// The extra data found by name is compared, not stored: it is found again
+// after a load and a copy.
+constexpr auto NiExtraDataController::Fields()
+{
+    using Self = NiExtraDataController;
+    return std::tuple{
+        NiTextField(&Self::m_pcExtraDataName, "Extra Data Name"),
+        NiLinkField<NiWholeObjectRule>(&Self::m_spExtraData, "Extra Data").Only(NI_FIELD_COMPARE),
+    };
+}
+
+template class NiFieldObject<NiExtraDataController, NiSingleInterpController>;
 
 void NiExtraDataController::SetExtraDataName(const char* name)
 {
@@ -35,32 +47,16 @@ bool NiExtraDataController::InterpTargetIsCorrectType(NiObjectNET* target) const
     return target && m_pcExtraDataName && target->GetExtraData(m_pcExtraDataName.get());
 }
 
-void NiExtraDataController::CopyFieldsTo(NiExtraDataController* destination,
-                                         NiCloneContext& context) const
-{
-    NiSingleInterpController::CopyFieldsTo(destination, context);
-    destination->SetExtraDataName(m_pcExtraDataName.get());
-}
-
 void NiExtraDataController::FinishCopy(NiCloneContext& context)
 {
-    NiSingleInterpController::FinishCopy(context);
-    NiObject* copied = nullptr;
-    NiObject* extraCopy = nullptr;
-    auto* copy = context.m_kCloneMap.GetAt(this, copied)
-                     ? NiDynamicCast<NiExtraDataController>(copied)
-                     : nullptr;
-    if (copy && m_pkTarget && copy->m_pkTarget && m_spExtraData &&
-        context.m_kCloneMap.GetAt(m_spExtraData, extraCopy))
+    FieldObject::FinishCopy(context);
+    auto* copy = NiCopyOf<NiExtraDataController>(context, this);
+    NiExtraData* extraCopy =
+        m_spExtraData ? NiCopyOf<NiExtraData>(context, m_spExtraData) : nullptr;
+    if (copy && m_pkTarget && copy->m_pkTarget && extraCopy)
     {
-        copy->m_spExtraData = NiDynamicCast<NiExtraData>(extraCopy);
+        copy->m_spExtraData = extraCopy;
     }
-}
-
-void NiExtraDataController::LoadBinary(NiSceneStream& stream)
-{
-    NiSingleInterpController::LoadBinary(stream);
-    m_pcExtraDataName = stream.ReadCString();
 }
 
 void NiExtraDataController::AfterLinkObjects(NiSceneStream& stream)
@@ -70,32 +66,4 @@ void NiExtraDataController::AfterLinkObjects(NiSceneStream& stream)
     {
         ResolveExtraData();
     }
-}
-
-void NiExtraDataController::SaveBinary(NiSceneStream& stream)
-{
-    NiSingleInterpController::SaveBinary(stream);
-    stream.WriteCString(m_pcExtraDataName.get());
-}
-
-bool NiExtraDataController::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiExtraDataController>(const_cast<NiObject*>(other));
-    if (!NiSingleInterpController::IsEqual(other) || !typed ||
-        !m_spExtraData != !typed->m_spExtraData ||
-        (m_spExtraData && !m_spExtraData->IsEqual(typed->m_spExtraData)) ||
-        !m_pcExtraDataName != !typed->m_pcExtraDataName)
-    {
-        return false;
-    }
-    return !m_pcExtraDataName ||
-           std::strcmp(m_pcExtraDataName.get(), typed->m_pcExtraDataName.get()) == 0;
-}
-
-void NiExtraDataController::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiSingleInterpController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiExtraDataController"));
-    strings.push_back(
-        NiDebugString("Extra Data Name", m_pcExtraDataName ? m_pcExtraDataName.get() : "NULL"));
 }

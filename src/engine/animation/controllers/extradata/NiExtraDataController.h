@@ -6,10 +6,11 @@
 
 #include "engine/animation/controllers/NiSingleInterpController.h"
 #include "engine/main/extradata/NiExtraData.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <memory>
 
-class NiExtraDataController : public NiSingleInterpController
+class NiExtraDataController : public NiFieldObject<NiExtraDataController, NiSingleInterpController>
 {
     NI_DECLARE_CLASS;
 
@@ -25,18 +26,19 @@ public:
     const char* GetControllerID() override { return m_pcExtraDataName.get(); }
 
     void FinishCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
     void AfterLinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 protected:
     NiExtraDataController() = default;
-    void CopyFieldsTo(NiExtraDataController* destination, NiCloneContext& context) const;
 
     std::unique_ptr<char[]> m_pcExtraDataName;
     NiExtraDataPtr m_spExtraData;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiExtraDataController, NiSingleInterpController>;
 
 using NiExtraDataControllerPtr = NiRefPtr<NiExtraDataController>;

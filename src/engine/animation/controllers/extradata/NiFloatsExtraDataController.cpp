@@ -1,9 +1,22 @@
 #include "engine/animation/controllers/extradata/NiFloatsExtraDataController.h"
 
+#include "engine/animation/controllers/NiControllerFields.h"
 #include "engine/main/extradata/NiFloatsExtraData.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiFloatsExtraDataController, NiExtraDataController);
 NI_IMPLEMENT_STREAM_CREATE(NiFloatsExtraDataController)
+
+constexpr auto NiFloatsExtraDataController::Fields()
+{
+    using Self = NiFloatsExtraDataController;
+    return std::tuple{
+        NiField(&Self::m_iFloatsExtraDataIndex, "m_iFloatsExtraDataIndex"),
+        NiOldKeyDataField<NiFloatData, NiFloatInterpolator>(&Self::m_spInterpolator),
+    };
+}
+
+template class NiFieldObject<NiFloatsExtraDataController, NiFloatsExtraDataControllerBase>;
 
 void NiFloatsExtraDataController::SetFloatsExtraDataIndex(int32_t index)
 {
@@ -41,48 +54,4 @@ const char* NiFloatsExtraDataController::GetControllerID()
                 std::to_string(m_iFloatsExtraDataIndex) + "]";
     }
     return m_kID.c_str();
-}
-
-NiObject* NiFloatsExtraDataController::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiFloatsExtraDataController;
-    CopyFieldsTo(copy, context);
-    copy->m_iFloatsExtraDataIndex = m_iFloatsExtraDataIndex;
-    return copy;
-}
-
-void NiFloatsExtraDataController::LoadBinary(NiSceneStream& stream)
-{
-    NiExtraDataController::LoadBinary(stream);
-    SetFloatsExtraDataIndex(stream.ReadS32());
-    if (HasOldDataLink(stream))
-    {
-        stream.ReadObjectLink();
-    }
-}
-
-void NiFloatsExtraDataController::LinkObjects(NiSceneStream& stream)
-{
-    NiExtraDataController::LinkObjects(stream);
-    AdoptOldData<NiFloatData, NiFloatInterpolator>(stream);
-}
-
-void NiFloatsExtraDataController::SaveBinary(NiSceneStream& stream)
-{
-    NiExtraDataController::SaveBinary(stream);
-    stream.WriteS32(m_iFloatsExtraDataIndex);
-}
-
-bool NiFloatsExtraDataController::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiFloatsExtraDataController>(const_cast<NiObject*>(other));
-    return NiExtraDataController::IsEqual(other) && typed &&
-           m_iFloatsExtraDataIndex == typed->m_iFloatsExtraDataIndex;
-}
-
-void NiFloatsExtraDataController::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiExtraDataController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiFloatsExtraDataController"));
-    strings.push_back(NiDebugString("m_iFloatsExtraDataIndex", m_iFloatsExtraDataIndex));
 }

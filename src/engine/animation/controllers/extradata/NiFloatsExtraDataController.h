@@ -6,13 +6,19 @@
 #include "engine/animation/controllers/NiValueInterpController.h"
 #include "engine/animation/controllers/extradata/NiExtraDataController.h"
 #include "engine/animation/interp/NiFloatInterpolator.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <string>
 
+class NiFloatsExtraDataController;
+
+using NiFloatsExtraDataControllerBase =
+    NiValueInterpController<NiFloatsExtraDataController, float, NiFloatInterpolator,
+                            NiBlendFloatInterpolator, &NiInterpolator::IsFloatValueSupported,
+                            NiExtraDataController>;
+
 class NiFloatsExtraDataController
-    : public NiValueInterpController<NiFloatsExtraDataController, float, NiFloatInterpolator,
-                                     NiBlendFloatInterpolator,
-                                     &NiInterpolator::IsFloatValueSupported, NiExtraDataController>
+    : public NiFieldObject<NiFloatsExtraDataController, NiFloatsExtraDataControllerBase>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -29,16 +35,14 @@ public:
     // "name[index]"; null without a name.
     const char* GetControllerID() override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     int32_t m_iFloatsExtraDataIndex = -1;
     std::string m_kID;
 };
+
+extern template class NiFieldObject<NiFloatsExtraDataController, NiFloatsExtraDataControllerBase>;
 
 using NiFloatsExtraDataControllerPtr = NiRefPtr<NiFloatsExtraDataController>;

@@ -1,6 +1,8 @@
 #include "engine/animation/controllers/properties/NiTextureTransformController.h"
 
+#include "engine/animation/controllers/NiControllerFields.h"
 #include "engine/main/properties/NiTextureTransform.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <memory>
 
@@ -31,6 +33,21 @@ float* TextureTransformComponent(NiTextureTransform& transform, uint32_t operati
     }
 }
 } // namespace
+
+// The map and operation are streamed, compared and copied, not listed.
+constexpr auto NiTextureTransformController::Fields()
+{
+    using Self = NiTextureTransformController;
+    constexpr uint8_t Walks = NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY;
+    return std::tuple{
+        NiField(&Self::m_bShaderMap, "Shader Map").Only(Walks),
+        NiField(&Self::m_uiMapIndex, "Map Index").Only(Walks),
+        NiField(&Self::m_eOperation, "Operation").Only(Walks),
+        NiOldKeyDataField<NiFloatData, NiFloatInterpolator>(&Self::m_spInterpolator),
+    };
+}
+
+template class NiFieldObject<NiTextureTransformController, NiFloatInterpController>;
 
 void NiTextureTransformController::SetAffectedMap(bool shaderMap, uint32_t mapIndex,
                                                   Operation operation)
@@ -123,52 +140,4 @@ const char* NiTextureTransformController::GetControllerID()
                 TextureTransformOperationNames[m_eOperation];
     }
     return m_kID.empty() ? nullptr : m_kID.c_str();
-}
-
-NiObject* NiTextureTransformController::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiTextureTransformController;
-    CopyFieldsTo(copy, context);
-    copy->SetAffectedMap(m_bShaderMap, m_uiMapIndex, m_eOperation);
-    return copy;
-}
-
-void NiTextureTransformController::LoadBinary(NiSceneStream& stream)
-{
-    NiFloatInterpController::LoadBinary(stream);
-    const bool shaderMap = stream.ReadU8() != 0;
-    const uint32_t mapIndex = stream.ReadU32();
-    SetAffectedMap(shaderMap, mapIndex, static_cast<Operation>(stream.ReadU32()));
-    if (HasOldDataLink(stream))
-    {
-        stream.ReadObjectLink();
-    }
-}
-
-void NiTextureTransformController::LinkObjects(NiSceneStream& stream)
-{
-    NiFloatInterpController::LinkObjects(stream);
-    AdoptOldData<NiFloatData, NiFloatInterpolator>(stream);
-}
-
-void NiTextureTransformController::SaveBinary(NiSceneStream& stream)
-{
-    NiFloatInterpController::SaveBinary(stream);
-    stream.WriteU8(m_bShaderMap ? 1 : 0);
-    stream.WriteU32(m_uiMapIndex);
-    stream.WriteU32(m_eOperation);
-}
-
-bool NiTextureTransformController::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiTextureTransformController>(const_cast<NiObject*>(other));
-    return NiFloatInterpController::IsEqual(other) && typed &&
-           m_bShaderMap == typed->m_bShaderMap && m_uiMapIndex == typed->m_uiMapIndex &&
-           m_eOperation == typed->m_eOperation;
-}
-
-void NiTextureTransformController::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiFloatInterpController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiTextureTransformController"));
 }

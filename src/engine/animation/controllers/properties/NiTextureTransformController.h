@@ -4,10 +4,12 @@
 
 #include "engine/animation/controllers/NiFloatInterpController.h"
 #include "engine/main/properties/NiTexturingProperty.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <string>
 
-class NiTextureTransformController : public NiFloatInterpController
+class NiTextureTransformController
+    : public NiFieldObject<NiTextureTransformController, NiFloatInterpController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -38,14 +40,10 @@ public:
     void GetTargetFloatValue(float& value) const override;
     const char* GetControllerID() override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     bool m_bShaderMap = false;
     uint32_t m_uiMapIndex = 0;
     Operation m_eOperation = TT_TRANSLATE_U;
@@ -53,5 +51,7 @@ private:
     NiTexturingProperty::Map* m_pkMap = nullptr;
     std::string m_kID;
 };
+
+extern template class NiFieldObject<NiTextureTransformController, NiFloatInterpController>;
 
 using NiTextureTransformControllerPtr = NiRefPtr<NiTextureTransformController>;

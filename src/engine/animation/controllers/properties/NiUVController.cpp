@@ -4,7 +4,7 @@
 #include "engine/animation/keys/NiKeyEvaluation.h"
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/geometry/NiGeometryData.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -25,6 +25,20 @@ float UVTilingScale(float applied, float wanted)
     return (applied == 0.0f || wanted == 0.0f) ? 1.0f : wanted / applied;
 }
 } // namespace
+
+// The key searches of a new controller start at the first keys; the data's
+// key times are not taken when it is linked or copied.
+constexpr auto NiUVController::Fields()
+{
+    using Self = NiUVController;
+    constexpr uint8_t Walks = NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY;
+    return std::tuple{
+        NiField(&Self::m_usTextureSet, "Texture Set").Only(Walks),
+        NiLinkField<NiWholeObjectRule>(&Self::m_spUVData, "UV Data").Only(Walks),
+    };
+}
+
+template class NiFieldObject<NiUVController, NiTimeController>;
 
 void NiUVController::SetUVData(NiUVData* data)
 {
@@ -115,63 +129,4 @@ void NiUVController::SetTarget(NiObjectNET* target)
 bool NiUVController::TargetIsRequiredType() const
 {
     return NiDynamicCast<NiGeometry>(m_pkTarget) != nullptr;
-}
-
-NiObject* NiUVController::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiUVController;
-    CopyFieldsTo(copy, context);
-    copy->m_usTextureSet = m_usTextureSet;
-    copy->m_spUVData = m_spUVData;
-    std::fill(std::begin(copy->m_auiLastIdx), std::end(copy->m_auiLastIdx), 0u);
-    return copy;
-}
-
-void NiUVController::LoadBinary(NiSceneStream& stream)
-{
-    NiTimeController::LoadBinary(stream);
-    m_usTextureSet = stream.ReadU16();
-    stream.ReadObjectLink();
-}
-
-void NiUVController::LinkObjects(NiSceneStream& stream)
-{
-    NiTimeController::LinkObjects(stream);
-    // The stored key times stay: linking takes the data without the range.
-    m_spUVData = stream.LookupLinkedObjectAs<NiUVData>();
-    std::fill(std::begin(m_auiLastIdx), std::end(m_auiLastIdx), 0u);
-}
-
-void NiUVController::SaveBinary(NiSceneStream& stream)
-{
-    NiTimeController::SaveBinary(stream);
-    stream.WriteU16(m_usTextureSet);
-    stream.WriteLinkId(m_spUVData);
-}
-
-bool NiUVController::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiTimeController::RegisterForStream(stream))
-    {
-        return false;
-    }
-    if (m_spUVData)
-    {
-        m_spUVData->RegisterForStream(stream);
-    }
-    return true;
-}
-
-bool NiUVController::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiUVController>(const_cast<NiObject*>(other));
-    return NiTimeController::IsEqual(other) && typed && m_usTextureSet == typed->m_usTextureSet &&
-           !m_spUVData == !typed->m_spUVData &&
-           (!m_spUVData || m_spUVData->IsEqual(typed->m_spUVData));
-}
-
-void NiUVController::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiTimeController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiUVController"));
 }

@@ -6,10 +6,11 @@
 
 #include "engine/animation/data/NiUVData.h"
 #include "engine/main/object/NiTimeController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 class NiGeometry;
 
-class NiUVController : public NiTimeController
+class NiUVController : public NiFieldObject<NiUVController, NiTimeController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -30,19 +31,16 @@ public:
     bool IsVertexController() const override { return true; }
     bool TargetIsRequiredType() const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     uint32_t m_auiLastIdx[4] = {0, 0, 0, 0};
     uint16_t m_usTextureSet = 0;
     NiUVDataPtr m_spUVData;
     bool m_bNeedsUpdate = false;
 };
+
+extern template class NiFieldObject<NiUVController, NiTimeController>;
 
 using NiUVControllerPtr = NiRefPtr<NiUVController>;
