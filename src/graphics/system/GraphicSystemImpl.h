@@ -415,6 +415,25 @@ public:
     float GetGameTime() override { return GameTimeSeconds(); }
 
 private:
+    // The steps of Initialize, in order (GraphicSystemImpl.cpp).
+    bool RefuseSecondStart();
+    bool TakeDevice();
+    bool CreateSceneHelpers();
+    bool StartShaders();
+    bool StartFocus();
+    bool StartIndications();
+    bool StartPlants();
+    bool StartLensFlare();
+    bool StartExterior();
+    bool StartDeepSea();
+    bool StartPostProcessing();
+    bool StartBillboards();
+    bool StartWater();
+    bool StartAnimationTimer();
+    bool StartShadowMapping();
+    bool StartDepthMap();
+    bool CreateSceneRoot();
+
     // Takes this system's listeners out of the object subordinator, when it still exists.
     void StopListeningToSubordination();
     bool IsDrawn(const GameObject& object) const;
