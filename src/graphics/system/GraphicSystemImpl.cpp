@@ -37,6 +37,7 @@
 #include "graphics/shadow/ShadowMappingLink.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/ObjectPicker.h"
+#include "graphics/system/SceneVisibility.h"
 #include "graphics/system/SplitAlphaAccumulator.h"
 #include "graphics/system/passes/ScenePassList.h"
 #include "graphics/water/MirrorWaterLink.h"
@@ -123,6 +124,7 @@ GraphicSystemImpl& GRAPHICSYSTEM()
 GraphicSystemImpl::GraphicSystemImpl()
     : m_pkRegistry(std::make_unique<GraphicRegistry>()),
       m_pkPicker(std::make_unique<ObjectPicker>(*this)),
+      m_pkVisibility(std::make_unique<SceneVisibility>()),
       m_pkScenePasses(std::make_unique<ScenePassList>())
 {
 }

@@ -1,5 +1,6 @@
 #include "graphics/GraphicSceneFixture.h"
 
+#include "graphicobjects/GraphicObjectGrid.h"
 #include "graphicobjects/GraphicObjectNIF.h"
 #include "graphicobjects/indication/IndicationSystem.h"
 #include "graphics/scene/LightSystem.h"
