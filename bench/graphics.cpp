@@ -13,6 +13,7 @@
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
 #include "engine/renderer/shaderdesc/NiD3DShaderFactory.h"
+#include "graphicobjects/GraphicObjectGrid.h"
 #include "graphicobjects/GraphicObjectNIF.h"
 #include "graphicobjects/data/GraphicData.h"
 #include "graphics/batch/BatchEntry.h"

@@ -9,6 +9,7 @@
 #include "app/FrameServices.h"
 #include "app/GraphicDataPreloadLink.h"
 #include "app/HighResTimer.h"
+#include "app/ServiceSteps.h"
 #include "app/ShaderDefinesGenerator.h"
 #include "app/events/DirectInputSystemImpl.h"
 #include "app/events/EventCallback.h"
@@ -42,61 +43,45 @@
 #include <filesystem>
 
 namespace {
+constexpr std::u16string_view kStartupLogSource = u"Source\\Application";
+
 ErrorImpl& StartupLog(uint32_t line)
 {
-    return ERRORLOG().At(u"Source\\Application", line);
+    return ERRORLOG().At(kStartupLogSource, line);
 }
-
-// How a step's failure is logged, and whether it ends start-up.
-enum class FailureLog
-{
-    Error,
-    Debug,
-    None
-};
-
-// A step that only starts one service of a higher layer.
-struct ServiceStep
-{
-    const char* before;
-    const char16_t* loadBarKey;
-    const char* service;
-    const char* failure;
-    FailureLog log;
-    bool ends;
-    const char* after;
-};
 
 // The services of the world, in the order StartWorldServices starts them.
 constexpr ServiceStep kWorldSteps[] = {
     {nullptr, nullptr, "GUIGRAPHICSYSTEM", "GUIGRAPHICSYSTEM().Initialize() failed!",
-     FailureLog::Error, true, "GUIGRAPHICSYSTEM initialized"},
-    {"Init Terrain", u"InitTerrain", "TERRAIN", nullptr, FailureLog::None, false,
+     StepFailureLog::Error, true, "GUIGRAPHICSYSTEM initialized"},
+    {"Init Terrain", u"InitTerrain", "TERRAIN", nullptr, StepFailureLog::None, false,
      "TERRAIN initialized"},
     {"Init CellpartitionSystem", nullptr, "CELLPARTITIONSYSTEM",
-     "CELLPARTITIONSYSTEM().Initialize() failed!", FailureLog::Error, true,
+     "CELLPARTITIONSYSTEM().Initialize() failed!", StepFailureLog::Error, true,
      "CELLPARTTIONSYSTEM initialized"},
-    {"Init Collision System", u"InitCollisionSystem", "COLLISIONSYSTEM", nullptr, FailureLog::None,
-     false, "COLLISIONSYSTEM initialized"},
+    {"Init Collision System", u"InitCollisionSystem", "COLLISIONSYSTEM", nullptr,
+     StepFailureLog::None, false, "COLLISIONSYSTEM initialized"},
     {nullptr, nullptr, "GROUNDSURFACEMANAGER", "Could not initialize GROUNDSURFACEMANAGER",
-     FailureLog::Debug, true, nullptr},
-    {nullptr, nullptr, "CODES", nullptr, FailureLog::None, false, nullptr},
+     StepFailureLog::Debug, true, nullptr},
+    {nullptr, nullptr, "CODES", nullptr, StepFailureLog::None, false, nullptr},
     {"Init AISystem", u"InitAISystem", "AISYSTEM", "AISYSTEM()..Initialize() failed!",
-     FailureLog::Error, true, "AISYSTEM initialized"},
-    {"Init CameraSystem", u"InitCameraSystem", "CAMERASYSTEM", nullptr, FailureLog::None, false,
+     StepFailureLog::Error, true, "AISYSTEM initialized"},
+    {"Init CameraSystem", u"InitCameraSystem", "CAMERASYSTEM", nullptr, StepFailureLog::None, false,
      "CAMERASYSTEM initialized"},
     {"Init LightSystem", u"InitLightSystem", "LIGHTSYSTEM",
-     "GRAPHICSYSTEM: LIGHTSYSTEM().Initialize() failed!", FailureLog::Error, true,
+     "GRAPHICSYSTEM: LIGHTSYSTEM().Initialize() failed!", StepFailureLog::Error, true,
      "LIGHTSYSTEM initialized"},
     {"Init GraphicSystem", u"InitGraphicSystem", "GRAPHICSYSTEM",
-     "GRAPHICSYSTEM().Initialize() failed!", FailureLog::Error, true, "GRAPHICSYSTEM initialized"},
-    {"Init ObjectManager", u"InitObjectManager", "GAMEOBJECTMANAGER", nullptr, FailureLog::None,
+     "GRAPHICSYSTEM().Initialize() failed!", StepFailureLog::Error, true,
+     "GRAPHICSYSTEM initialized"},
+    {"Init ObjectManager", u"InitObjectManager", "GAMEOBJECTMANAGER", nullptr, StepFailureLog::None,
      false, "GAMEOBJECTMANAGER initialized"},
     {"Init WeatherSystem", u"InitWeathersystem", "WEATHERSYSTEM",
-     "WEATHERSYSTEM.Initialize() failed!", FailureLog::Error, true, "WEATHERSYSTEM initialized"},
+     "WEATHERSYSTEM.Initialize() failed!", StepFailureLog::Error, true,
+     "WEATHERSYSTEM initialized"},
     {"Init AiWeatherSystem", nullptr, "AIWEATHERSYSTEM", "AIWEATHERSYSTEM().Initialize() failed!",
-     FailureLog::Error, true, "AIWEATHERSYSTEM initialized"},
-    {"Init GlobalDate", nullptr, "GLOBALDATE", nullptr, FailureLog::None, false,
+     StepFailureLog::Error, true, "AIWEATHERSYSTEM initialized"},
+    {"Init GlobalDate", nullptr, "GLOBALDATE", nullptr, StepFailureLog::None, false,
      "GLOBALDATE initialized"},
 };
 
@@ -791,41 +776,13 @@ bool Application::StartGraphicData()
 
 bool Application::StartWorldServices()
 {
-    for (const ServiceStep& step : kWorldSteps)
-    {
-        if (step.before)
-        {
-            StartupLog(__LINE__).Console(step.before);
-        }
-        if (step.loadBarKey)
-        {
-            LoadBarStep(step.loadBarKey);
-        }
+    return RunServiceSteps(kWorldSteps, kStartupLogSource, [this](const ServiceStep& step) {
         if (std::string_view(step.service) == "CODES")
         {
             BuildVariationSetNames();
         }
-        if (!StartService(step.service))
-        {
-            if (step.log == FailureLog::Error)
-            {
-                StartupLog(__LINE__).Error(step.failure);
-            }
-            else if (step.log == FailureLog::Debug)
-            {
-                StartupLog(__LINE__).Debug(step.failure);
-            }
-            if (step.ends)
-            {
-                return false;
-            }
-        }
-        if (step.after)
-        {
-            StartupLog(__LINE__).Console(step.after);
-        }
-    }
-    return true;
+        return StartService(step.service) ? StepStart::Started : StepStart::Failed;
+    });
 }
 
 bool Application::StartCalendar()

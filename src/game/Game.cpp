@@ -1,6 +1,6 @@
 #include "game/Game.h"
 
-#include "app/FrameServices.h"
+#include "app/ServiceSteps.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/files/IniFile.h"
@@ -16,58 +16,43 @@
 #include <sys/stat.h>
 
 namespace {
+constexpr std::u16string_view kGameLogSource = u"Source\\Game";
+
 ErrorImpl& GameLog(uint32_t line)
 {
-    return ERRORLOG().At(u"Source\\Game", line);
+    return ERRORLOG().At(kGameLogSource, line);
 }
-
-enum class StepLog
-{
-    Error,
-    Debug,
-    Console,
-    None
-};
-
-struct GameStep
-{
-    const char* console;
-    const char16_t* loadBar;
-    const char* service;
-    const char* failure;
-    StepLog log;
-    bool ends;
-};
 
 // The game's own start-up, in order; the camera controller is the game's own
 // (null service), every other step a service of another area.
-constexpr GameStep kGameSteps[] = {
-    {"Init AppAI.", u"InitApplicationAI", "APPAI", "AppAI().Initialize() failed!", StepLog::Error,
-     true},
+constexpr ServiceStep kGameSteps[] = {
+    {"Init AppAI.", u"InitApplicationAI", "APPAI", "AppAI().Initialize() failed!",
+     StepFailureLog::Error, true},
     {"InitBuildSystem", u"initbuildsystem", "BUILDSYSTEM", "BUILDSYSTEM().Initialize() failed!",
-     StepLog::Error, true},
+     StepFailureLog::Error, true},
     {"Init BUILDTOOLS.", u"initbuildtools", "BUILDTOOLS", "BUILDTOOLS().Initialize() failed!",
-     StepLog::Error, true},
+     StepFailureLog::Error, true},
     {"Init DIRECTCAMERACONTROLLER.", u"initcameracontroller", nullptr,
-     "DIRECTCAMERACONTROLLER().Initialize() failed!", StepLog::Error, true},
-    {"Init Ecosim.", u"InitEcoSim", "ECOSIM", "ECOSIM.Init() failed!", StepLog::Error, true},
-    {"Init Statistic.", u"InitStatistic", "STATISTIC", "STATISTIC.Init() failed!", StepLog::Error,
-     true},
-    {"Init MarketingSystem.", u"InitMarketingSystem", "MARKETINGSYSTEM", nullptr, StepLog::None,
-     false},
+     "DIRECTCAMERACONTROLLER().Initialize() failed!", StepFailureLog::Error, true},
+    {"Init Ecosim.", u"InitEcoSim", "ECOSIM", "ECOSIM.Init() failed!", StepFailureLog::Error, true},
+    {"Init Statistic.", u"InitStatistic", "STATISTIC", "STATISTIC.Init() failed!",
+     StepFailureLog::Error, true},
+    {"Init MarketingSystem.", u"InitMarketingSystem", "MARKETINGSYSTEM", nullptr,
+     StepFailureLog::None, false},
     {"Init Screenshot Handler.", u"InitScreenshotHandler", "SCREENSHOTHANDLER",
-     "SCREENSHOTHANDLER().Initialize() failed!", StepLog::Debug, false},
+     "SCREENSHOTHANDLER().Initialize() failed!", StepFailureLog::Debug, false},
     {"Init TERRAFORMSYSTEM.", u"InitTerraformSystem", "TERRAFORMSYSTEM",
-     "TERRAFORMSYSTEM().Initialize() failed!", StepLog::Error, true},
-    {"Init Dialogsystem.", u"InitDialogsystem", "DIALOGSYSTEM", nullptr, StepLog::None, false},
+     "TERRAFORMSYSTEM().Initialize() failed!", StepFailureLog::Error, true},
+    {"Init Dialogsystem.", u"InitDialogsystem", "DIALOGSYSTEM", nullptr, StepFailureLog::None,
+     false},
     {"Init Test.", u"InitTestEnvironment", "TEST", "TEST().InitializeAfterGUI() failed!",
-     StepLog::Console, true},
+     StepFailureLog::Console, true},
     {"Init Usermanager.", u"InitUsermanager", "USERMANAGER", "USERMANAGER().Initialize() failed!",
-     StepLog::Error, true},
+     StepFailureLog::Error, true},
     {"Init AppQuestSystem.", u"InitApplicationQuestSystem", "APPQUESTSYSTEM",
-     "AppQuestSystem()::Initialize() failed!", StepLog::Error, true},
-    {nullptr, nullptr, "RECORDSYSTEM", nullptr, StepLog::None, false},
-    {"Init GUI.", u"InitGUI", "GUISCREENS", nullptr, StepLog::None, false},
+     "AppQuestSystem()::Initialize() failed!", StepFailureLog::Error, true},
+    {nullptr, nullptr, "RECORDSYSTEM", nullptr, StepFailureLog::None, false},
+    {"Init GUI.", u"InitGUI", "GUISCREENS", nullptr, StepFailureLog::None, false},
 };
 
 // The flags the object manager sorts objects by, so that the avatar, the
@@ -116,45 +101,23 @@ bool Game::InitializeGame()
     {
         GAMEOBJECTMANAGER().AddCategoryFlag(*flag);
     }
-    for (const GameStep& step : kGameSteps)
-    {
-        if (step.console)
-        {
-            GameLog(__LINE__).Console(step.console);
-        }
-        if (step.loadBar)
-        {
-            if (LoadBarLink* loadBar = FRAMESERVICES().GetLoadBar())
+    const bool started =
+        RunServiceSteps(kGameSteps, kGameLogSource, [this](const ServiceStep& step) {
+            if (!step.service)
             {
-                loadBar->Increment(u"", step.loadBar);
+                return DIRECTCAMERACONTROLLER().Initialize() ? StepStart::Started
+                                                             : StepStart::Failed;
             }
-        }
-        if (step.service && std::string_view(step.service) == "SCREENSHOTHANDLER" && !GetRenderer())
-        {
-            return false;
-        }
-        const bool started =
-            step.service ? StartService(step.service) : DIRECTCAMERACONTROLLER().Initialize();
-        if (started || !step.failure)
-        {
-            continue;
-        }
-        if (step.log == StepLog::Error)
-        {
-            GameLog(__LINE__).Error(step.failure);
-        }
-        else if (step.log == StepLog::Debug)
-        {
-            GameLog(__LINE__).Debug(step.failure);
-        }
-        else
-        {
-            GameLog(__LINE__).Console(step.failure);
-        }
-        if (step.ends)
-        {
-            return false;
-        }
+            // Screenshots need the renderer: without one the game cannot start.
+            if (std::string_view(step.service) == "SCREENSHOTHANDLER" && !GetRenderer())
+            {
+                return StepStart::Abandoned;
+            }
+            return StartService(step.service) ? StepStart::Started : StepStart::Failed;
+        });
+    if (!started)
+    {
+        return false;
     }
 
     const uint32_t role = GetNetworkRole();

@@ -51,6 +51,24 @@ NiAlphaProperty* MakeAlpha(uint16_t flags)
     return alpha;
 }
 
+// The shape draws with its shader, or without one through the texturing's
+// apply mode and an alpha property of the flags; then it is brought up to date.
+void FinishShape(NiTriShape& shape, NiTexturingProperty& texturing, NiShader* shader,
+                 uint32_t applyMode, uint16_t alphaFlags)
+{
+    if (shader)
+    {
+        NiShaderCreator::SetShader(&shape, shader);
+    }
+    else
+    {
+        texturing.SetApplyMode(applyMode);
+        shape.AttachProperty(MakeAlpha(alphaFlags));
+    }
+    shape.Update(0.0f);
+    shape.RefreshPropertyStates();
+}
+
 float Clamped(float value)
 {
     return std::clamp(value, 0.0f, 1.0f);
@@ -92,17 +110,7 @@ bool BillboardSystem::Initialize(NiShader* pickShader)
             NiShader* shader = ShaderOfSet(set, number);
             batch->SetShader(number);
             PutTexture(*texturing, m_kRepository.GetSetTexture(set, texture), shader != nullptr);
-            if (shader)
-            {
-                NiShaderCreator::SetShader(shape, shader);
-            }
-            else
-            {
-                texturing->SetApplyMode(kApplyModulate);
-                shape->AttachProperty(MakeAlpha(kBlendedAlphaFlags));
-            }
-            shape->Update(0.0f);
-            shape->RefreshPropertyStates();
+            FinishShape(*shape, *texturing, shader, kApplyModulate, kBlendedAlphaFlags);
             batches.push_back(std::move(batch));
         }
     }
@@ -117,17 +125,7 @@ bool BillboardSystem::Initialize(NiShader* pickShader)
     m_spPickQuad = new NiTriShape(data);
     m_spPickTexturing = new NiTexturingProperty;
     m_spPickQuad->AttachProperty(m_spPickTexturing);
-    if (pickShader)
-    {
-        NiShaderCreator::SetShader(m_spPickQuad, pickShader);
-    }
-    else
-    {
-        m_spPickTexturing->SetApplyMode(kApplyReplace);
-        m_spPickQuad->AttachProperty(MakeAlpha(kTestedAlphaFlags));
-    }
-    m_spPickQuad->Update(0.0f);
-    m_spPickQuad->RefreshPropertyStates();
+    FinishShape(*m_spPickQuad, *m_spPickTexturing, pickShader, kApplyReplace, kTestedAlphaFlags);
     return true;
 }
 

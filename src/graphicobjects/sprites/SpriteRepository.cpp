@@ -48,6 +48,28 @@ std::string Decimal(uint32_t value)
     return std::to_string(value);
 }
 
+// Reads the children "0" to count - 1 of the level, the count stored under the
+// name and limited to what the file can hold; a missing child is passed over,
+// and one that reads false ends the reading with false.
+template <typename ReadOne>
+bool ReadNumbered(XML& xml, XMLLevel* level, const char* countName, const ReadOne& readOne)
+{
+    uint32_t count = 0;
+    if (!xml.GetValue(level, count, countName, true) || count >= kMaxStoredCount)
+    {
+        return false;
+    }
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        XMLLevel* tag = xml.FindChild(level, Decimal(i), true);
+        if (tag && !readOne(tag))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 WString Lower(std::u16string_view text)
 {
     WString lower(text);
@@ -663,18 +685,7 @@ bool SpriteRepository::ReadDefinitions(XML& xml, int64_t newestFileTime)
 
 bool SpriteRepository::ReadSprites(XML& xml, XMLLevel* infos)
 {
-    uint32_t count = 0;
-    if (!xml.GetValue(infos, count, "numinfos", true) || count >= kMaxStoredCount)
-    {
-        return false;
-    }
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        XMLLevel* tag = xml.FindChild(infos, Decimal(i), true);
-        if (!tag)
-        {
-            continue;
-        }
+    return ReadNumbered(xml, infos, "numinfos", [&](XMLLevel* tag) {
         SpriteInfo info;
         if (!xml.GetValue(tag, info.name, "name", true) ||
             !xml.GetValue(tag, info.folder, "folder", true) ||
@@ -689,44 +700,25 @@ bool SpriteRepository::ReadSprites(XML& xml, XMLLevel* infos)
             return false;
         }
         m_kSprites.push_back(std::move(info));
-    }
-    return true;
+        return true;
+    });
 }
 
 bool SpriteRepository::ReadSets(XML& xml, XMLLevel* sets)
 {
-    uint32_t count = 0;
-    if (!xml.GetValue(sets, count, "numsets", true) || count >= kMaxStoredCount)
-    {
-        return false;
-    }
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        XMLLevel* tag = xml.FindChild(sets, Decimal(i), true);
-        if (!tag)
-        {
-            continue;
-        }
+    return ReadNumbered(xml, sets, "numsets", [&](XMLLevel* tag) {
         auto set = std::make_unique<SpriteTextureSet>();
-        uint32_t textures = 0;
         if (!xml.GetValue(tag, set->type, "type", true) ||
             !xml.GetValue(tag, set->shaderName, "shadername", true) || !m_pkCore ||
             m_pkCore->GetShaderNumber(WStringToString(set->shaderName)) == 0 ||
             !xml.GetValue(tag, set->spriteSize, "spritesize", true) ||
             !xml.GetValue(tag, set->numStages, "numstages", true) ||
             !xml.GetValue(tag, set->numVariations, "numvariations", true) ||
-            !xml.GetValue(tag, textures, "numtex", true) || textures >= kMaxStoredCount ||
             !IsPowerOfTwo(set->spriteSize) || set->numStages == 0 || set->numVariations == 0)
         {
             return false;
         }
-        for (uint32_t t = 0; t < textures; ++t)
-        {
-            XMLLevel* textureTag = xml.FindChild(tag, Decimal(t), true);
-            if (!textureTag)
-            {
-                continue;
-            }
+        const bool read = ReadNumbered(xml, tag, "numtex", [&](XMLLevel* textureTag) {
             WString stored;
             WString path;
             if (!xml.GetValue(textureTag, stored, "texname", true) || !AtlasPathOf(stored, path))
@@ -739,10 +731,14 @@ bool SpriteRepository::ReadSets(XML& xml, XMLLevel* sets)
                 return false;
             }
             set->atlases.push_back({texture, path});
+            return true;
+        });
+        if (read)
+        {
+            m_kSets.push_back(std::move(set));
         }
-        m_kSets.push_back(std::move(set));
-    }
-    return true;
+        return read;
+    });
 }
 
 bool SpriteRepository::AtlasPathOf(const WString& storedName, WString& path) const

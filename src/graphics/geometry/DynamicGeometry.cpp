@@ -27,6 +27,20 @@ NiMaterialProperty* ChunkMaterial(const NiTriShape& chunk)
     return static_cast<NiMaterialProperty*>(chunk.GetProperty(NiProperty::MATERIAL));
 }
 
+// Changes every chunk's material and tells the renderer it changed.
+template <typename Change>
+void ChangeChunkMaterials(const std::vector<NiTriShapePtr>& chunks, const Change& change)
+{
+    for (const NiTriShapePtr& chunk : chunks)
+    {
+        if (NiMaterialProperty* material = ChunkMaterial(*chunk))
+        {
+            change(*material);
+            material->SetRevisionID(material->GetRevisionID() + 1);
+        }
+    }
+}
+
 bool ChunkHasRoom(const NiTriShape& chunk)
 {
     const NiTriShapeDynamicData& data = ChunkData(chunk);
@@ -49,14 +63,8 @@ void DynamicGeometry::SetColor(const NiColor& color)
         return;
     }
     m_kColor = color;
-    for (const NiTriShapePtr& chunk : m_kChunks)
-    {
-        if (NiMaterialProperty* material = ChunkMaterial(*chunk))
-        {
-            material->SetEmittance(color);
-            material->SetRevisionID(material->GetRevisionID() + 1);
-        }
-    }
+    ChangeChunkMaterials(m_kChunks,
+                         [&color](NiMaterialProperty& material) { material.SetEmittance(color); });
 }
 
 void DynamicGeometry::SetAlpha(float alpha)
@@ -66,14 +74,8 @@ void DynamicGeometry::SetAlpha(float alpha)
         return;
     }
     m_fAlpha = alpha;
-    for (const NiTriShapePtr& chunk : m_kChunks)
-    {
-        if (NiMaterialProperty* material = ChunkMaterial(*chunk))
-        {
-            material->SetAlpha(alpha);
-            material->SetRevisionID(material->GetRevisionID() + 1);
-        }
-    }
+    ChangeChunkMaterials(m_kChunks,
+                         [alpha](NiMaterialProperty& material) { material.SetAlpha(alpha); });
 }
 
 void DynamicGeometry::SetSceneRoot(NiNode* root, const GroundViewerLink* ground)

@@ -4,6 +4,8 @@
 // services sets its pointer when it is created and clears it when destroyed;
 // a GUI without them draws nothing and finds no textures.
 
+#include "core/Singleton.h"
+
 class GuiRenderer;
 class TextureManager;
 class SpriteTransformPool;
@@ -20,4 +22,16 @@ inline GuiGraphics& GUIGRAPHICS()
 {
     static GuiGraphics graphics;
     return graphics;
+}
+
+// The service's one instance, created on first use and entered in its slot then.
+template <typename Service, typename Slot> Service& GuiGraphicsService(Slot* GuiGraphics::*slot)
+{
+    const bool created = !Singleton<Service>::Exists();
+    Service& service = Singleton<Service>::Instance();
+    if (created)
+    {
+        GUIGRAPHICS().*slot = &service;
+    }
+    return service;
 }

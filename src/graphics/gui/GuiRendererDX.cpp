@@ -2,7 +2,6 @@
 
 #include "app/Application.h"
 #include "core/ErrorImpl.h"
-#include "core/Singleton.h"
 #include "graphics/gui/GuiGraphics.h"
 #include "graphics/gui/GuiTexture.h"
 #include "graphics/gui/SpriteTransform.h"
@@ -409,11 +408,5 @@ void GuiRendererDX::DrawRectOutline(int32_t x1, int32_t y1, int32_t x2, int32_t 
 
 GuiRendererDX& GUIRENDERERDX()
 {
-    const bool created = !Singleton<GuiRendererDX>::Exists();
-    GuiRendererDX& renderer = Singleton<GuiRendererDX>::Instance();
-    if (created)
-    {
-        GUIGRAPHICS().renderer = &renderer;
-    }
-    return renderer;
+    return GuiGraphicsService<GuiRendererDX>(&GuiGraphics::renderer);
 }

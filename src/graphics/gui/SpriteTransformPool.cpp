@@ -1,6 +1,5 @@
 #include "graphics/gui/SpriteTransformPool.h"
 
-#include "core/Singleton.h"
 #include "graphics/gui/GuiGraphics.h"
 
 SpriteTransformPool::SpriteTransformPool()
@@ -33,11 +32,5 @@ SpriteTransform* SpriteTransformPool::Allocate()
 
 SpriteTransformPool& SPRITETRANSFORMPOOL()
 {
-    const bool created = !Singleton<SpriteTransformPool>::Exists();
-    SpriteTransformPool& pool = Singleton<SpriteTransformPool>::Instance();
-    if (created)
-    {
-        GUIGRAPHICS().transforms = &pool;
-    }
-    return pool;
+    return GuiGraphicsService<SpriteTransformPool>(&GuiGraphics::transforms);
 }

@@ -7,6 +7,7 @@
 #include "engine/main/math/NiMath.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/scene/NiCamera.h"
+#include "graphics/scene/LiveMapIds.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 
@@ -183,19 +184,8 @@ void CameraSystem::UpdateCamera(GameObjectPtr object)
 
 void CameraSystem::Update()
 {
-    std::vector<uint32_t> ids;
-    for (auto pos = m_kCameras.GetFirstPos(); pos;)
-    {
-        uint32_t id = 0;
-        NiNodePtr node;
-        m_kCameras.GetNext(pos, id, node);
-        if (node)
-        {
-            ids.push_back(id);
-        }
-    }
     // Vanished objects keep their entries until they are removed.
-    for (const uint32_t id : ids)
+    for (const uint32_t id : LiveMapIds(m_kCameras))
     {
         if (GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id))
         {

@@ -8,6 +8,7 @@
 #include "engine/main/scene/lights/NiDirectionalLight.h"
 #include "engine/main/scene/lights/NiPointLight.h"
 #include "engine/main/scene/lights/NiSpotLight.h"
+#include "graphics/scene/LiveMapIds.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 
@@ -205,18 +206,7 @@ void LightSystem::ApplyLightSettings(GameObjectPtr object)
 void LightSystem::Update()
 {
     ApplyLightSettings(m_spMasterObject);
-    std::vector<uint32_t> ids;
-    for (auto pos = m_kLights.GetFirstPos(); pos;)
-    {
-        uint32_t id = 0;
-        NiRefPtr<NiLight> light;
-        m_kLights.GetNext(pos, id, light);
-        if (light)
-        {
-            ids.push_back(id);
-        }
-    }
-    for (const uint32_t id : ids)
+    for (const uint32_t id : LiveMapIds(m_kLights))
     {
         if (GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id))
         {

@@ -31,6 +31,7 @@
 #include "graphics/shadow/ShadowMappingLink.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/ObjectPicker.h"
+#include "graphics/system/SceneVisibility.h"
 #include "graphics/system/ShaderGlobals.h"
 #include "graphics/system/SplitAlphaAccumulator.h"
 #include "graphics/system/passes/SceneDrawContext.h"
@@ -319,8 +320,7 @@ void GraphicSystemImpl::UpdateObjectTree(GameObjectManager& objects, float time,
         float farDepth = 0.0f;
         GetObjectDepthRange(camera->GetWorldLocation(), graphic, object,
                             camera->GetWorldDirection(), nearDepth, farDepth);
-        m_fNearBound = std::min(m_fNearBound, nearDepth);
-        m_fFarBound = std::max(m_fFarBound, farDepth);
+        m_pkVisibility->AddDepthRange(nearDepth, farDepth);
     }
 
     const bool batched = !m_bDrawAll && m_kSlots.batching && m_kSlots.batching->IsEnabled() &&
@@ -609,7 +609,29 @@ void GraphicSystemImpl::PrepareFrame()
             graphic->SetPassMask(static_cast<uint8_t>(graphic->GetPassMask() << 4));
         }
     }
-    m_kVisibleSet.Refresh();
+    m_pkVisibility->Grid().Refresh();
+}
+
+bool GraphicSystemImpl::TestObjectVisibility(GraphicObject* graphic, GameObject& object,
+                                             NiCamera& culler, NiCamera* depthCamera)
+{
+    return SceneVisibility::Test(graphic, object, culler, depthCamera, m_uiRenderMode,
+                                 m_fHideMultiplier);
+}
+
+GraphicObjectGrid& GraphicSystemImpl::GetVisibleSet()
+{
+    return m_pkVisibility->Grid();
+}
+
+float GraphicSystemImpl::GetNearBound() const
+{
+    return m_pkVisibility->GetNearBound();
+}
+
+float GraphicSystemImpl::GetFarBound() const
+{
+    return m_pkVisibility->GetFarBound();
 }
 
 void GraphicSystemImpl::Update(NiCamera* camera, float time, NiCamera* viewCamera)
@@ -619,6 +641,19 @@ void GraphicSystemImpl::Update(NiCamera* camera, float time, NiCamera* viewCamer
         return;
     }
     const bool mainView = m_uiRenderMode == RenderMain;
+    BeginFrameValues(mainView);
+    if (m_uiRenderMode == RenderMirror && GRAPHICSETTINGS().waterReflection < 1)
+    {
+        return;
+    }
+    WalkVisibleObjects(*camera, time, viewCamera, mainView);
+    AddDrawListSprites(*camera, mainView);
+    UpdateFrameEffects(*camera, time, mainView);
+    StoreFrameTextures(time);
+}
+
+void GraphicSystemImpl::BeginFrameValues(bool mainView)
+{
     m_kFrame.focusList = m_kSlots.focus ? m_kSlots.focus->GetFocusList() : std::vector<uint32_t>();
     if (m_kSlots.plants)
     {
@@ -650,43 +685,35 @@ void GraphicSystemImpl::Update(NiCamera* camera, float time, NiCamera* viewCamer
         m_pkIndications->BeginFrame();
     }
     m_kDrawList.Clear();
-    if (m_uiRenderMode == RenderMirror && GRAPHICSETTINGS().waterReflection < 1)
-    {
-        return;
-    }
+}
+
+void GraphicSystemImpl::WalkVisibleObjects(NiCamera& camera, float time, NiCamera* viewCamera,
+                                           bool mainView)
+{
     if (mainView)
     {
-        m_fNearBound = std::numeric_limits<float>::max();
-        m_fFarBound = 0.0f;
+        m_pkVisibility->ResetDepthBounds();
     }
-
-    m_kVisiblePairs.clear();
-    m_kVisibleSet.CollectVisible(*camera, m_kVisiblePairs);
     GameObjectManager& objects = GAMEOBJECTMANAGER();
-    for (const auto& [object, graphic] : m_kVisiblePairs)
-    {
-        if (!object || (!m_bDebugView && !object->GetFlag(GRAPHIC)))
-        {
-            continue;
-        }
-        object->pickIndex = 0xFFFF;
-        UpdateObjectTree(objects, time, object, graphic, camera, nullptr, false, viewCamera);
-    }
-    m_kVisiblePairs.clear();
-
+    m_pkVisibility->ForEachDrawn(
+        camera, m_bDebugView, [&](GameObject& object, GraphicObject* graphic) {
+            object.pickIndex = 0xFFFF;
+            UpdateObjectTree(objects, time, &object, graphic, &camera, nullptr, false, viewCamera);
+        });
     if (m_kSlots.batching && m_kSlots.batching->IsEnabled())
     {
         m_kSlots.batching->RefreshGroups();
     }
-    const NiViewFrustum& frustum = camera->GetViewFrustum();
     if (mainView)
     {
-        m_fFarBound = std::min(m_fFarBound, frustum.m_fFar);
-        m_fNearBound = std::max(m_fNearBound, frustum.m_fNear);
+        m_pkVisibility->ClampDepthBounds(camera.GetViewFrustum());
     }
     SortDrawList();
+}
 
-    const NiPoint3& cameraPosition = camera->GetWorldLocation();
+void GraphicSystemImpl::AddDrawListSprites(const NiCamera& camera, bool mainView)
+{
+    const NiPoint3& cameraPosition = camera.GetWorldLocation();
     for (uint16_t i = 0; i < m_kDrawList.count; ++i)
     {
         const DrawRecord& record = m_kDrawList.records[i];
@@ -698,25 +725,29 @@ void GraphicSystemImpl::Update(NiCamera* camera, float time, NiCamera* viewCamer
         }
         DrawBillboard(record.graphic, cameraPosition);
     }
+}
+
+void GraphicSystemImpl::UpdateFrameEffects(NiCamera& camera, float time, bool mainView)
+{
     if (mainView)
     {
         if (m_fUnderwaterDepth > 0.0f && m_kSlots.deepSeaVolumes &&
             m_kSlots.deepSeaVolumes->IsEnabled())
         {
-            m_kSlots.deepSeaVolumes->Update(m_pkIconSprites.get(), camera, time);
+            m_kSlots.deepSeaVolumes->Update(m_pkIconSprites.get(), &camera, time);
         }
         if (m_kSlots.deepSeaBubbles)
         {
-            m_kSlots.deepSeaBubbles->Update(m_pkIconSprites.get(), camera, time);
+            m_kSlots.deepSeaBubbles->Update(m_pkIconSprites.get(), &camera, time);
         }
     }
     if (m_pkIconSprites)
     {
-        m_pkIconSprites->Update(*camera);
+        m_pkIconSprites->Update(camera);
     }
     if ((mainView || m_uiRenderMode == RenderDepth) && m_kSlots.plants)
     {
-        m_kSlots.plants->Update(*camera, time);
+        m_kSlots.plants->Update(camera, time);
     }
     if (mainView)
     {
@@ -724,17 +755,20 @@ void GraphicSystemImpl::Update(NiCamera* camera, float time, NiCamera* viewCamer
         NiPoint3 direction;
         m_bGroundHit = false;
         m_kGroundPosition = NiPoint3();
-        if (camera->WindowPtToRay(EVENTSYSTEM().GetMouseX(), EVENTSYSTEM().GetMouseY(), origin,
-                                  direction))
+        if (camera.WindowPtToRay(EVENTSYSTEM().GetMouseX(), EVENTSYSTEM().GetMouseY(), origin,
+                                 direction))
         {
             m_kGroundPosition = GROUNDPICKER().PickGround(origin, direction, m_bGroundHit);
         }
         if (m_kSlots.focus)
         {
-            m_kSlots.focus->Update(*camera, time);
+            m_kSlots.focus->Update(camera, time);
         }
     }
+}
 
+void GraphicSystemImpl::StoreFrameTextures(float time)
+{
     m_kFrame.causticsTexture = nullptr;
     if (m_bCaustics && m_kSlots.ground && m_kSlots.caustics &&
         (m_kSlots.ground->GetCausticsMode() & 3) == 3)

@@ -37,6 +37,7 @@
 #include "graphics/shadow/ShadowMappingLink.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/ObjectPicker.h"
+#include "graphics/system/SceneVisibility.h"
 #include "graphics/system/SplitAlphaAccumulator.h"
 #include "graphics/system/passes/ScenePassList.h"
 #include "graphics/water/MirrorWaterLink.h"
@@ -123,6 +124,7 @@ GraphicSystemImpl& GRAPHICSYSTEM()
 GraphicSystemImpl::GraphicSystemImpl()
     : m_pkRegistry(std::make_unique<GraphicRegistry>()),
       m_pkPicker(std::make_unique<ObjectPicker>(*this)),
+      m_pkVisibility(std::make_unique<SceneVisibility>()),
       m_pkScenePasses(std::make_unique<ScenePassList>())
 {
 }
@@ -153,10 +155,32 @@ float GraphicSystemImpl::GameTimeSeconds() const
 
 bool GraphicSystemImpl::Initialize()
 {
-    if (m_bInitialized)
-    {
-        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: Already initialized!");
-    }
+    // The start-up order. A step that fails has logged why and ends the start; the optional
+    // services' failures only note it and the start goes on.
+    using Step = bool (GraphicSystemImpl::*)();
+    static constexpr Step kSteps[] = {
+        &GraphicSystemImpl::RefuseSecondStart,   &GraphicSystemImpl::TakeDevice,
+        &GraphicSystemImpl::CreateSceneHelpers,  &GraphicSystemImpl::StartShaders,
+        &GraphicSystemImpl::StartFocus,          &GraphicSystemImpl::StartIndications,
+        &GraphicSystemImpl::StartPlants,         &GraphicSystemImpl::StartLensFlare,
+        &GraphicSystemImpl::StartExterior,       &GraphicSystemImpl::StartDeepSea,
+        &GraphicSystemImpl::StartPostProcessing, &GraphicSystemImpl::StartBillboards,
+        &GraphicSystemImpl::StartWater,          &GraphicSystemImpl::StartAnimationTimer,
+        &GraphicSystemImpl::StartShadowMapping,  &GraphicSystemImpl::StartDepthMap,
+        &GraphicSystemImpl::CreateSceneRoot,
+    };
+    return std::all_of(std::begin(kSteps), std::end(kSteps),
+                       [this](Step step) { return (this->*step)(); });
+}
+
+bool GraphicSystemImpl::RefuseSecondStart()
+{
+    return !m_bInitialized ||
+           GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: Already initialized!");
+}
+
+bool GraphicSystemImpl::TakeDevice()
+{
     NiDX9Renderer* renderer = CurrentGraphicRenderer();
     if (!renderer)
     {
@@ -171,6 +195,11 @@ bool GraphicSystemImpl::Initialize()
     {
         return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: CDXUtils::Initialize failed!");
     }
+    return true;
+}
+
+bool GraphicSystemImpl::CreateSceneHelpers()
+{
     m_spAlphaAccumulator = new SplitAlphaAccumulator;
     if (!InitializePicker())
     {
@@ -179,12 +208,17 @@ bool GraphicSystemImpl::Initialize()
     m_spScreenOverlay = new NiNode;
     m_spWireframe = new NiWireframeProperty;
     m_spWireframe->SetWireframe(false);
+    return true;
+}
 
-    GraphicSettings& settings = GRAPHICSETTINGS();
-    if (!SHADERSYSTEM().Initialize(settings.shaderFolders))
-    {
-        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: SHADERSYSTEM.Initialize() failed!");
-    }
+bool GraphicSystemImpl::StartShaders()
+{
+    return SHADERSYSTEM().Initialize(GRAPHICSETTINGS().shaderFolders) ||
+           GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: SHADERSYSTEM.Initialize() failed!");
+}
+
+bool GraphicSystemImpl::StartFocus()
+{
     if (m_kSlots.focus && !m_kSlots.focus->Initialize())
     {
         return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: FOCUSSYSTEM().Initialize() failed!");
@@ -198,7 +232,11 @@ bool GraphicSystemImpl::Initialize()
         }
         m_kSlots.highlight->SetEnabled(m_iHighlightType == 1);
     }
+    return true;
+}
 
+bool GraphicSystemImpl::StartIndications()
+{
     m_pkIndications = std::make_unique<IndicationSystem>();
     m_pkIndications->Load(u"indication", u"indicationobject");
     m_pkIndications->objectCreatedCallback = m_pfnActivationHook;
@@ -206,43 +244,62 @@ bool GraphicSystemImpl::Initialize()
     InstallGraphicsCore(this);
     m_bCoreInstalled = true;
     SetupLevelGraphics();
+    return true;
+}
 
-    if (PlantSystemLink* plants = m_kSlots.plants)
+bool GraphicSystemImpl::StartPlants()
+{
+    PlantSystemLink* plants = m_kSlots.plants;
+    if (!plants)
     {
-        plants->SetShadingFactor(0.5f);
-        for (const uint32_t bit : {kFeaturePlantsB, kFeatureAlphaBlendGrass})
-        {
-            plants->SetOptionBits(bit, GraphicOptionOn(bit));
-        }
-        if (plants->IsInitialized() || !plants->Initialize())
-        {
-            return GraphicStartupFailed(__LINE__,
-                                        u"GRAPHICSYSTEM: PLANTSYSTEM().Initialize() failed!");
-        }
-        plants->SetOptionBits(kFeaturePlantsA, GraphicOptionOn(kFeaturePlantsA));
+        return true;
     }
-    if (LensFlareLink* flare = m_kSlots.lensFlare)
+    plants->SetShadingFactor(0.5f);
+    for (const uint32_t bit : {kFeaturePlantsB, kFeatureAlphaBlendGrass})
     {
-        if (!flare->Initialize())
-        {
-            return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: LENSFLARE.Initialize() failed!");
-        }
-        for (uint32_t i = 0; i < LensFlareLink::ElementCount; ++i)
-        {
-            GUIGRAPHICSYSTEM().AttachNode(flare->GetElement(i));
-        }
+        plants->SetOptionBits(bit, GraphicOptionOn(bit));
     }
-    if (m_kSlots.exterior)
+    if (plants->IsInitialized() || !plants->Initialize())
     {
-        const NiColorA colour = GraphicCapabilityOn(kFeaturePostProcessing)
-                                    ? NiColorA(0.3f, 0.5f, 0.8f, 1.0f)
-                                    : NiColorA(0.79f, 0.82f, 0.94f, 1.0f);
-        if (!m_kSlots.exterior->Initialize(colour))
-        {
-            return GraphicStartupFailed(__LINE__,
-                                        u"GRAPHICSYSTEM: EXTERIORAREA().Initialize() failed!");
-        }
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: PLANTSYSTEM().Initialize() failed!");
     }
+    plants->SetOptionBits(kFeaturePlantsA, GraphicOptionOn(kFeaturePlantsA));
+    return true;
+}
+
+bool GraphicSystemImpl::StartLensFlare()
+{
+    LensFlareLink* flare = m_kSlots.lensFlare;
+    if (!flare)
+    {
+        return true;
+    }
+    if (!flare->Initialize())
+    {
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: LENSFLARE.Initialize() failed!");
+    }
+    for (uint32_t i = 0; i < LensFlareLink::ElementCount; ++i)
+    {
+        GUIGRAPHICSYSTEM().AttachNode(flare->GetElement(i));
+    }
+    return true;
+}
+
+bool GraphicSystemImpl::StartExterior()
+{
+    if (!m_kSlots.exterior)
+    {
+        return true;
+    }
+    const NiColorA colour = GraphicCapabilityOn(kFeaturePostProcessing)
+                                ? NiColorA(0.3f, 0.5f, 0.8f, 1.0f)
+                                : NiColorA(0.79f, 0.82f, 0.94f, 1.0f);
+    return m_kSlots.exterior->Initialize(colour) ||
+           GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: EXTERIORAREA().Initialize() failed!");
+}
+
+bool GraphicSystemImpl::StartDeepSea()
+{
     if (DeepSeaEffectLink* bubbles = m_kSlots.deepSeaBubbles)
     {
         bubbles->ClearList();
@@ -260,20 +317,34 @@ bool GraphicSystemImpl::Initialize()
             GraphicStartupNote(__LINE__, u"GRAPHICSYSTEM: DEEP_SEA_VOLUMES().Initialize() failed!");
         }
     }
+    return true;
+}
+
+bool GraphicSystemImpl::StartPostProcessing()
+{
     if (GraphicOptionOn(kFeaturePostProcessing) && m_kSlots.post)
     {
         m_kSlots.post->Create();
         SetPostProcessQuality(true);
     }
-    if (m_pkDevice)
-    {
-        ApplyTextureFiltering(settings.textureFilter <= 1 ? 1 : 2, settings.anisotropy);
-    }
+    const GraphicSettings& settings = GRAPHICSETTINGS();
+    ApplyTextureFiltering(settings.textureFilter <= 1 ? 1 : 2, settings.anisotropy);
+    return true;
+}
+
+bool GraphicSystemImpl::StartBillboards()
+{
     if (GraphicOptionOn(kFeatureBillboardTextures))
     {
         ReadBillboardSettings();
         BuildSpriteAtlas();
     }
+    return true;
+}
+
+bool GraphicSystemImpl::StartWater()
+{
+    // The water logs its own failure.
     if (GraphicCapabilityOn(kFeatureEnvironmentWater) && m_kSlots.water &&
         !m_kSlots.water->Initialize())
     {
@@ -283,47 +354,69 @@ bool GraphicSystemImpl::Initialize()
     {
         m_kSlots.screenshots->Create();
     }
+    return true;
+}
+
+bool GraphicSystemImpl::StartAnimationTimer()
+{
     EVENTSYSTEM().AddCallback(kAnimationTimerName,
                               std::make_unique<MethodEventCallback<GraphicSystemImpl>>(
                                   this, &GraphicSystemImpl::UpdateAnimationStateMachine),
                               kTimerEvent, 0, 0, kAnimationTimerInterval, 0);
+    return true;
+}
 
-    if (ShadowMappingLink* shadow = m_kSlots.shadow)
+bool GraphicSystemImpl::StartShadowMapping()
+{
+    ShadowMappingLink* shadow = m_kSlots.shadow;
+    if (!shadow)
     {
-        if (GraphicCapabilityOn(kFeatureShadow) && !shadow->IsSupported())
-        {
-            GraphicStartupNote(__LINE__, u"ShadowMapping not supported!");
-            ClearGraphicFeatures(kFeatureShadow | kFeatureVolumeLight);
-        }
-        if (GraphicOptionOn(kFeatureShadow) ||
-            GraphicOptionOn(kFeatureVolumeLight | kFeaturePostProcessing))
-        {
-            GraphicStartupNote(__LINE__, u"Init ShadowMapping");
-            if (!shadow->Initialize(settings.shadowTextureSize,
-                                    GraphicOptionOn(kFeatureHighQualityShadow)))
-            {
-                return GraphicStartupFailed(__LINE__, u"SHADOWMAPPING().Initialize() failed!");
-            }
-            GraphicStartupNote(__LINE__, u"SHADOWMAPPING initialized");
-        }
+        return true;
     }
-    if (m_kSlots.depth && GraphicOptionOn(kFeaturePostProcessing) &&
-        (settings.options & (kFeatureDepthOfField | kFeatureVolumeLight)) != 0)
+    if (GraphicCapabilityOn(kFeatureShadow) && !shadow->IsSupported())
     {
-        GraphicStartupNote(__LINE__, u"Init DepthMap");
-        if (m_kSlots.depth->Initialize(renderer->GetBackBufferWidth(),
-                                       renderer->GetBackBufferHeight()))
-        {
-            m_kSlots.depth->SetInUse(false);
-            GraphicStartupNote(__LINE__, u"DepthMap initialized");
-        }
-        else
-        {
-            GraphicStartupNote(__LINE__, u"DepthMap().Initialize() failed!");
-            ClearGraphicFeatures(kFeatureDepthOfField | kFeatureVolumeLight);
-        }
+        GraphicStartupNote(__LINE__, u"ShadowMapping not supported!");
+        ClearGraphicFeatures(kFeatureShadow | kFeatureVolumeLight);
     }
+    if (!GraphicOptionOn(kFeatureShadow) &&
+        !GraphicOptionOn(kFeatureVolumeLight | kFeaturePostProcessing))
+    {
+        return true;
+    }
+    GraphicStartupNote(__LINE__, u"Init ShadowMapping");
+    if (!shadow->Initialize(GRAPHICSETTINGS().shadowTextureSize,
+                            GraphicOptionOn(kFeatureHighQualityShadow)))
+    {
+        return GraphicStartupFailed(__LINE__, u"SHADOWMAPPING().Initialize() failed!");
+    }
+    GraphicStartupNote(__LINE__, u"SHADOWMAPPING initialized");
+    return true;
+}
 
+bool GraphicSystemImpl::StartDepthMap()
+{
+    if (!m_kSlots.depth || !GraphicOptionOn(kFeaturePostProcessing) ||
+        (GRAPHICSETTINGS().options & (kFeatureDepthOfField | kFeatureVolumeLight)) == 0)
+    {
+        return true;
+    }
+    GraphicStartupNote(__LINE__, u"Init DepthMap");
+    NiDX9Renderer* renderer = CurrentGraphicRenderer();
+    if (m_kSlots.depth->Initialize(renderer->GetBackBufferWidth(), renderer->GetBackBufferHeight()))
+    {
+        m_kSlots.depth->SetInUse(false);
+        GraphicStartupNote(__LINE__, u"DepthMap initialized");
+    }
+    else
+    {
+        GraphicStartupNote(__LINE__, u"DepthMap().Initialize() failed!");
+        ClearGraphicFeatures(kFeatureDepthOfField | kFeatureVolumeLight);
+    }
+    return true;
+}
+
+bool GraphicSystemImpl::CreateSceneRoot()
+{
     m_spSceneRoot = new NiNode;
     NiVertexColorProperty* vertexColours = new NiVertexColorProperty;
     vertexColours->SetSourceMode(NiVertexColorProperty::SOURCE_EMISSIVE);

@@ -9,6 +9,9 @@
 // Its jobs are done by collaborators it owns:
 //   GraphicRegistry              object id to graphic, the queues of
 //                                additions and removals, the graphic pools
+//   SceneVisibility              what the frame culls and draws: the grid
+//                                of visible objects, the visibility test,
+//                                the depth bounds of the main view
 //   SceneDrawList                the frame's draw list
 //   ScenePassList                the steps of the scene's draw (passes/)
 //   ObjectPicker                 the colour pass and the ray picker
@@ -27,7 +30,6 @@
 //                                traversal and render mode, PrepareFrame,
 //                                Update, Render and the object shader
 //                                constants
-//   GraphicSystemVisibility.cpp  object visibility and distance culling
 //   GraphicSystemIcons.cpp       sprite atlas and object icons
 //   GraphicSystemPicking.cpp     object and ground picking
 //   GraphicSystemHosts.cpp       what the statistics and the object previews
@@ -41,7 +43,6 @@
 #include "engine/main/object/NiRefPtr.h"
 #include "engine/main/scene/NiNode.h"
 #include "graphicobjects/GraphicObject.h"
-#include "graphicobjects/GraphicObjectGrid.h"
 #include "graphicobjects/GraphicsCoreLink.h"
 #include "graphics/device/DeviceCaps.h"
 #include "graphics/system/GraphicRegistry.h"
@@ -59,6 +60,7 @@
 
 class BillboardSystem;
 class GameObjectManager;
+class GraphicObjectGrid;
 class GraphicObjectKFM;
 class IDirect3DDevice9;
 class IndicationSystem;
@@ -70,6 +72,7 @@ class NiVertexColorProperty;
 class NiWireframeProperty;
 class ObjectPicker;
 class ScenePassList;
+class SceneVisibility;
 class SplitAlphaAccumulator;
 class SpriteRepository;
 enum EShader : int32_t;
@@ -234,7 +237,7 @@ public:
     void SortDrawList();
     const DrawList& GetDrawList() const { return m_kDrawList; }
 
-    // Visibility (GraphicSystemVisibility.cpp).
+    // Visibility (GraphicSystemFrame.cpp).
     bool TestObjectVisibility(GraphicObject* graphic, GameObject& object, NiCamera& culler,
                               NiCamera* depthCamera);
 
@@ -252,8 +255,8 @@ public:
     // The caustics a graphic shows this frame; null when none.
     static NiTexture* CausticsFor(const FrameValues& frame, const GraphicObject& graphic,
                                   EShader shader);
-    float GetNearBound() const { return m_fNearBound; }
-    float GetFarBound() const { return m_fFarBound; }
+    float GetNearBound() const;
+    float GetFarBound() const;
 
     // Level set-up (GraphicSystemLevel.cpp).
     void SetupLevelGraphics();
@@ -351,7 +354,7 @@ public:
     IndicationSystem* GetIndicationSystem() const { return m_pkIndications.get(); }
     SpriteRepository* GetSpriteAtlas() const { return m_pkSpriteAtlas.get(); }
     BillboardSystem* GetIconSpriteSet() const { return m_pkIconSprites.get(); }
-    GraphicObjectGrid& GetVisibleSet() { return m_kVisibleSet; }
+    GraphicObjectGrid& GetVisibleSet();
 
     // GraphicsCoreLink (GraphicSystemLinks.cpp).
     NiShader* GetShader(int32_t number) override;
@@ -415,10 +418,35 @@ public:
     float GetGameTime() override { return GameTimeSeconds(); }
 
 private:
+    // The steps of Initialize, in order (GraphicSystemImpl.cpp).
+    bool RefuseSecondStart();
+    bool TakeDevice();
+    bool CreateSceneHelpers();
+    bool StartShaders();
+    bool StartFocus();
+    bool StartIndications();
+    bool StartPlants();
+    bool StartLensFlare();
+    bool StartExterior();
+    bool StartDeepSea();
+    bool StartPostProcessing();
+    bool StartBillboards();
+    bool StartWater();
+    bool StartAnimationTimer();
+    bool StartShadowMapping();
+    bool StartDepthMap();
+    bool CreateSceneRoot();
+
     // Takes this system's listeners out of the object subordinator, when it still exists.
     void StopListeningToSubordination();
     bool IsDrawn(const GameObject& object) const;
     bool IsFocused(uint32_t id) const;
+    // The jobs of Update, in order.
+    void BeginFrameValues(bool mainView);
+    void WalkVisibleObjects(NiCamera& camera, float time, NiCamera* viewCamera, bool mainView);
+    void AddDrawListSprites(const NiCamera& camera, bool mainView);
+    void UpdateFrameEffects(NiCamera& camera, float time, bool mainView);
+    void StoreFrameTextures(float time);
     void WalkSubObject(GameObjectManager& objects, float time, uint32_t id, GameObject* object,
                        GraphicObject* graphic, NiCamera* camera, GraphicObject* parent);
     void DrawScenePasses(const NiPlaneEq* clipPlane, NiCamera& camera, FrameData* frameData,
@@ -436,7 +464,11 @@ private:
     // The indications an object asks for when its graphic is made: its mission
     // objective and its name tag, kept as the graphic's kinds 0 and 1.
     void ApplyCreationIndications(GraphicObject& graphic, const GameObject& object) const;
+    // On its parent's node when it has a parent, else where the object stands.
+    static void PlaceGraphic(GameObject& object, GraphicObject& graphic, GraphicObject* parent);
     static void PlaceOnParent(GameObject& object, GraphicObject& graphic, GraphicObject& parent);
+    // Distances, surface values (gloss, decay, snow, fur) and tints of the texture sets.
+    void ApplySurfaceValues(const GameObject& object, GraphicObject& graphic) const;
     static void UpdateAnimationVariables(GameObject& object, GraphicObjectKFM& graphic, float time);
     static void ApplyBends(const GameObject& object, GraphicObjectKFM& graphic);
     // The snow on the terrain cell of the object's CELL; 0 without a valid cell.
@@ -456,8 +488,6 @@ private:
     // Shown on the GUI graphic system's screen camera on request.
     NiNodePtr m_spScreenOverlay;
     bool m_bScreenOverlayShown = false;
-    float m_fNearBound = 1.0f;
-    float m_fFarBound = 100.0f;
     NiRefPtr<SplitAlphaAccumulator> m_spAlphaAccumulator;
     NiRefPtr<NiWireframeProperty> m_spWireframe;
     bool m_bInitialized = false;
@@ -499,13 +529,12 @@ private:
     int32_t m_iHighlightType = 0;
     uint32_t m_uiRenderMode = RenderMain;
     int32_t m_iInteractionMode = 0;
+    std::unique_ptr<SceneVisibility> m_pkVisibility;
     SceneDrawList m_kDrawList;
     std::unique_ptr<ScenePassList> m_pkScenePasses;
     // Ids of the objects on the current draw walk's path; a sub-object
     // already on it (a cycle in ids read from a save) is not walked again.
     std::vector<uint32_t> m_kWalkPath;
-    GraphicObjectGrid m_kVisibleSet;
-    std::vector<GraphicObjectGrid::VisiblePair> m_kVisiblePairs;
     FrameValues m_kFrame;
     // The filters the shaders are told (global constants point at them).
     DeviceCaps::TextureFiltering m_kFiltering;

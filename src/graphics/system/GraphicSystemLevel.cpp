@@ -18,6 +18,7 @@
 #include "graphics/scene/WeatherLink.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/ObjectPicker.h"
+#include "graphics/system/SceneVisibility.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ void GraphicSystemImpl::SetupLevelGraphics()
     if (subdivision > 0 && subdivision <= kMaxSubdivision)
     {
         const uint32_t cells = 4u << subdivision;
-        m_kVisibleSet.Initialize(cells, TERRAIN().GetWorldSize() / static_cast<float>(cells));
+        m_pkVisibility->Grid().Initialize(cells,
+                                          TERRAIN().GetWorldSize() / static_cast<float>(cells));
     }
     if (m_kSlots.focus)
     {

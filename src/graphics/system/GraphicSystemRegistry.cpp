@@ -21,6 +21,7 @@
 #include "graphics/scene/LightSystem.h"
 #include "graphics/scene/PlantSystemLink.h"
 #include "graphics/system/GraphicSettings.h"
+#include "graphics/system/SceneVisibility.h"
 #include "graphics/water/MirrorWaterLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -176,7 +177,7 @@ bool GraphicSystemImpl::RegisterGraphic(GameObject& object)
             m_kSlots.water->SetMirrorNode(graphic);
         }
     }
-    m_kVisibleSet.Add(object, graphic);
+    m_pkVisibility->Grid().Add(object, graphic);
     if (graphic->GetResourceKind() == GRAPHIC_KFM)
     {
         m_pkRegistry->AddAnimated(graphic);
@@ -190,7 +191,7 @@ void GraphicSystemImpl::UnregisterGraphic(uint32_t id)
     {
         m_pkIconSprites->RemoveObjectEntry(id);
     }
-    m_kVisibleSet.Remove(id);
+    m_pkVisibility->Grid().Remove(id);
     ReleaseGraphic(id);
     m_pkRegistry->Entries().erase(id);
     if (id != 0 && id == m_uiTerrainObject)
@@ -215,7 +216,7 @@ void GraphicSystemImpl::ReleaseAllGraphics()
     }
     for (uint32_t id : ids)
     {
-        m_kVisibleSet.Remove(id);
+        m_pkVisibility->Grid().Remove(id);
         ReleaseGraphic(id);
     }
     m_pkRegistry->ClearAnimated();

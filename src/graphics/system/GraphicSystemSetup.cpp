@@ -129,6 +129,80 @@ void SetTextureSlot(GraphicObject& graphic, uint32_t slot, int32_t index, const 
     graphic.SetTexture(request, index);
 }
 
+// The shape an object gives its graphic: rail ends, layers, pivot,
+// dimension, scale, time scale and whether it stands outdoors.
+void ApplyShapeValues(const GameObject& object, GraphicObject& graphic, uint32_t state,
+                      float sizeMultiplier)
+{
+    if (graphic.GetResourceKind() == GRAPHIC_NIF &&
+        (state & (GraphicObject::STATE_FENCE | GraphicObject::STATE_JAMB |
+                  GraphicObject::STATE_FLIGHT_PATH)) != 0)
+    {
+        if (const NiPoint3* front = FindObjectValue<NiPoint3>(object, FRONTTRANSLATION))
+        {
+            graphic.SetFrontTranslation(*front);
+        }
+        if (const NiPoint3* back = FindObjectValue<NiPoint3>(object, BACKTRANSLATION))
+        {
+            graphic.SetBackTranslation(*back);
+        }
+        if (auto* model = dynamic_cast<GraphicObjectNIF*>(&graphic))
+        {
+            model->SetEndRotations(
+                ObjectFloat(object, FRONTROTATION), ObjectFloat(object, BACKROTATION),
+                ObjectFloat(object, FRONTYROTATION), ObjectFloat(object, BACKYROTATION));
+        }
+    }
+    if (graphic.GetResourceKind() == GRAPHIC_NIF)
+    {
+        if (const int16_t* layers = FindObjectValue<int16_t>(object, NUMLAYER))
+        {
+            graphic.SetLayerCount(static_cast<uint16_t>(*layers));
+        }
+    }
+    if (const NiPoint3* pivot = FindObjectValue<NiPoint3>(object, PIVOTROTATION))
+    {
+        graphic.SetPivotRotation(*pivot);
+    }
+    if (const NiPoint3* dimension = FindObjectValue<NiPoint3>(object, DIMENSION))
+    {
+        graphic.SetDimension(*dimension);
+    }
+    if (const float* scale = FindObjectValue<float>(object, SCALE))
+    {
+        graphic.SetScale(*scale * sizeMultiplier);
+    }
+    if (const float* timeScale = FindObjectValue<float>(object, TIMESCALE);
+        timeScale && *timeScale != graphic.GetTimeScale())
+    {
+        graphic.SetTimeScale(*timeScale);
+        graphic.RaiseUpdateBits(GraphicObject::UPDATE_TIME);
+    }
+    graphic.SetStateBits(GraphicObject::STATE_OUTDOORS, !object.GetFlag(INDOOR));
+}
+
+// The animation runs on the object's own clock, behind by its latency; a
+// playing graphic whose clock is not started yet runs on the game's.
+float AnimationTime(const GameObject& object, uint32_t state, float time)
+{
+    const float* objectTime = FindObjectValue<float>(object, TIME);
+    if (!objectTime)
+    {
+        return time;
+    }
+    float animationTime = *objectTime;
+    if (const float* latency = FindObjectValue<float>(object, LATENCY);
+        latency && *latency <= *objectTime)
+    {
+        animationTime -= *latency;
+    }
+    if ((state & GraphicObject::STATE_PLAY) && animationTime < 0.0f)
+    {
+        return time;
+    }
+    return animationTime;
+}
+
 } // namespace
 
 bool GraphicSystemImpl::UpdateLimbs(GraphicObject* graphic, GameObjectPtr object)
@@ -441,71 +515,10 @@ void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObj
         graphic->SetStateBits(FrameMark, true);
     }
     UpdateLimbs(graphic, GameObjectPtr(&object));
-
-    NiPoint3* rotation = object.FindVariableQuiet<NiPoint3>(ROTATION);
-    NiPoint3* translation = object.FindVariableQuiet<NiPoint3>(TRANSLATION);
-    if (parent && parent->GetRoot())
-    {
-        PlaceOnParent(object, *graphic, *parent);
-    }
-    else
-    {
-        if (rotation)
-        {
-            graphic->SetRotation(*rotation);
-        }
-        if (translation)
-        {
-            graphic->SetTranslation(*translation, false);
-        }
-    }
+    PlaceGraphic(object, *graphic, parent);
 
     const uint32_t state = graphic->GetState();
-    if (graphic->GetResourceKind() == GRAPHIC_NIF &&
-        (state & (GraphicObject::STATE_FENCE | GraphicObject::STATE_JAMB |
-                  GraphicObject::STATE_FLIGHT_PATH)) != 0)
-    {
-        if (const NiPoint3* front = FindObjectValue<NiPoint3>(object, FRONTTRANSLATION))
-        {
-            graphic->SetFrontTranslation(*front);
-        }
-        if (const NiPoint3* back = FindObjectValue<NiPoint3>(object, BACKTRANSLATION))
-        {
-            graphic->SetBackTranslation(*back);
-        }
-        if (auto* model = dynamic_cast<GraphicObjectNIF*>(graphic))
-        {
-            model->SetEndRotations(
-                ObjectFloat(object, FRONTROTATION), ObjectFloat(object, BACKROTATION),
-                ObjectFloat(object, FRONTYROTATION), ObjectFloat(object, BACKYROTATION));
-        }
-    }
-    if (graphic->GetResourceKind() == GRAPHIC_NIF)
-    {
-        if (const int16_t* layers = FindObjectValue<int16_t>(object, NUMLAYER))
-        {
-            graphic->SetLayerCount(static_cast<uint16_t>(*layers));
-        }
-    }
-    if (const NiPoint3* pivot = FindObjectValue<NiPoint3>(object, PIVOTROTATION))
-    {
-        graphic->SetPivotRotation(*pivot);
-    }
-    if (const NiPoint3* dimension = FindObjectValue<NiPoint3>(object, DIMENSION))
-    {
-        graphic->SetDimension(*dimension);
-    }
-    if (const float* scale = FindObjectValue<float>(object, SCALE))
-    {
-        graphic->SetScale(*scale * m_fSizeMultiplier);
-    }
-    if (const float* timeScale = FindObjectValue<float>(object, TIMESCALE);
-        timeScale && *timeScale != graphic->GetTimeScale())
-    {
-        graphic->SetTimeScale(*timeScale);
-        graphic->RaiseUpdateBits(GraphicObject::UPDATE_TIME);
-    }
-    graphic->SetStateBits(GraphicObject::STATE_OUTDOORS, !object.GetFlag(INDOOR));
+    ApplyShapeValues(object, *graphic, state, m_fSizeMultiplier);
     const GameObjectPtr handle(&object);
     for (int32_t kind = 0; kind < 4; ++kind)
     {
@@ -515,38 +528,62 @@ void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObj
     {
         UpdateAnimationVariables(object, *animated, time);
     }
+    ApplySurfaceValues(object, *graphic);
 
-    ApplyDistances(*graphic, object);
-    graphic->SetStateBits(GraphicObject::STATE_ACTOR, object.GetFlag(ACTOR));
+    graphic->Update(AnimationTime(object, state, time), camera, false);
+    graphic->UpdateAnimation(time);
+}
+
+void GraphicSystemImpl::PlaceGraphic(GameObject& object, GraphicObject& graphic,
+                                     GraphicObject* parent)
+{
+    if (parent && parent->GetRoot())
+    {
+        PlaceOnParent(object, graphic, *parent);
+        return;
+    }
+    if (const NiPoint3* rotation = FindObjectValue<NiPoint3>(object, ROTATION))
+    {
+        graphic.SetRotation(*rotation);
+    }
+    if (const NiPoint3* translation = FindObjectValue<NiPoint3>(object, TRANSLATION))
+    {
+        graphic.SetTranslation(*translation, false);
+    }
+}
+
+void GraphicSystemImpl::ApplySurfaceValues(const GameObject& object, GraphicObject& graphic) const
+{
+    ApplyDistances(graphic, object);
+    graphic.SetStateBits(GraphicObject::STATE_ACTOR, object.GetFlag(ACTOR));
     if (const float* weight = FindObjectValue<float>(object, TEXTUREWEIGHT))
     {
-        graphic->SetTextureWeight(*weight);
+        graphic.SetTextureWeight(*weight);
     }
     if (const float* gloss = FindObjectValue<float>(object, GLOSSINESS))
     {
-        graphic->SetSpecularStrength(*gloss);
+        graphic.SetSpecularStrength(*gloss);
     }
     if (const float* decay = FindObjectValue<float>(object, DECAY))
     {
-        graphic->SetDecay(*decay);
+        graphic.SetDecay(*decay);
     }
     if (const float* dehydration = FindObjectValue<float>(object, DEHYDRATION))
     {
-        graphic->SetDehydration(*dehydration);
+        graphic.SetDehydration(*dehydration);
     }
     if (!object.GetFlag(ACTOR))
     {
-        graphic->SetTerrainCellValue(CellSnow(object));
+        graphic.SetTerrainCellValue(CellSnow(object));
         if (const float* snow = FindObjectValue<float>(object, SNOWCONST))
         {
-            graphic->SetSnowConstant(*snow);
+            graphic.SetSnowConstant(*snow);
         }
     }
-    if (CShaderSystem::IsFurShader(static_cast<EShader>(graphic->GetShaderId())))
+    if (CShaderSystem::IsFurShader(static_cast<EShader>(graphic.GetShaderId())))
     {
-        ApplyFurValues(object, *graphic);
+        ApplyFurValues(object, graphic);
     }
-
     if (object.HasVariable<STDvector<uint32_t>>(LAYERIDLIST))
     {
         const HashKey setColours[] = {COLORFORTEXSET0, COLORFORTEXSET1, COLORFORTEXSET2,
@@ -555,28 +592,10 @@ void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObj
         {
             if (const NiColorA* colour = FindObjectValue<NiColorA>(object, setColours[set]))
             {
-                graphic->SetTintColor(set, *colour);
+                graphic.SetTintColor(set, *colour);
             }
         }
     }
-
-    // The animation runs on the object's own clock, behind by its latency.
-    float animationTime = time;
-    if (const float* objectTime = FindObjectValue<float>(object, TIME))
-    {
-        animationTime = *objectTime;
-        if (const float* latency = FindObjectValue<float>(object, LATENCY);
-            latency && *latency <= *objectTime)
-        {
-            animationTime -= *latency;
-        }
-        if ((state & GraphicObject::STATE_PLAY) && animationTime < 0.0f)
-        {
-            animationTime = time;
-        }
-    }
-    graphic->Update(animationTime, camera, false);
-    graphic->UpdateAnimation(time);
 }
 
 void GraphicSystemImpl::PlaceOnParent(GameObject& object, GraphicObject& graphic,

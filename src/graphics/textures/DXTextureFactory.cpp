@@ -1,6 +1,5 @@
 #include "graphics/textures/DXTextureFactory.h"
 
-#include "core/Singleton.h"
 #include "graphics/gui/GuiGraphics.h"
 #include "graphics/textures/ManagedTexture.h"
 
@@ -57,11 +56,5 @@ GuiTexture* DXTextureFactory::CreateTexture()
 
 DXTextureFactory& DXTEXTUREFACTORY()
 {
-    const bool created = !Singleton<DXTextureFactory>::Exists();
-    DXTextureFactory& factory = Singleton<DXTextureFactory>::Instance();
-    if (created)
-    {
-        GUIGRAPHICS().textures = &factory;
-    }
-    return factory;
+    return GuiGraphicsService<DXTextureFactory>(&GuiGraphics::textures);
 }

@@ -1,8 +1,10 @@
 #include "graphics/GraphicSceneFixture.h"
 
+#include "graphicobjects/GraphicObjectGrid.h"
 #include "graphicobjects/GraphicObjectNIF.h"
 #include "graphicobjects/indication/IndicationSystem.h"
 #include "graphics/scene/LightSystem.h"
+#include "objects/Keywords.h"
 #include "platform/d3d9/D3D9CallLog.h"
 #include "platform/d3d9/D3D9Perf.h"
 #include "support/FixtureRecords.h"
@@ -244,6 +246,34 @@ TEST_F(GraphicSystemFrameTest, UpdateListsTheVisibleObjectsAndBoundsTheScene)
     EXPECT_FLOAT_EQ(m_pkSystem->GetFrameValues().gameTime, 12.5f);
     EXPECT_FALSE(m_pkSystem->HasGroundHit()) << "a level ray misses the ground";
     EXPECT_EQ(m_pkSystem->GetGroundPosition(), NiPoint3(0.0f, 0.0f, 0.0f));
+}
+
+TEST_F(GraphicSystemFrameTest, AnObjectThatDropsItsGraphicFlagIsDrawnOnlyInTheDebugView)
+{
+    ASSERT_TRUE(m_pkSystem->Initialize());
+    ASSERT_TRUE(m_pkSystem->GetVisibleSet().Initialize(4, 1000.0f));
+    GameObject& hut = Make(1);
+    GameObject& shed = Make(2);
+    for (GameObject* object : {&hut, &shed})
+    {
+        object->AddVariable<NiPoint3>("translation", NiPoint3(500.0f, 0.0f, 0.0f));
+        object->boundCenter = NiPoint3(500.0f, 0.0f, 0.0f);
+        object->boundRadius = 10.0f;
+        object->hideDistance = 10000.0f;
+        Register(*object);
+    }
+    shed.GetVariable<bool>(GRAPHIC) = false;
+
+    for (const bool debugView : {false, true})
+    {
+        if (m_pkSystem->GetDebugView() != debugView)
+        {
+            m_pkSystem->ToggleDebugView();
+        }
+        m_pkSystem->PrepareFrame();
+        m_pkSystem->Update(m_spCamera, 0.0f, nullptr);
+        EXPECT_EQ(m_pkSystem->GetDrawList().count, debugView ? 2 : 1) << "debug view " << debugView;
+    }
 }
 
 TEST_F(GraphicSystemFrameTest, AnUndefinedIndicationNameIsReportedOnceAndCleared)

@@ -8,6 +8,7 @@
 #include "graphics/water/MirrorWater.h"
 
 #include "graphicobjects/CastFolder.h"
+#include "graphicobjects/GraphicObjectGrid.h"
 #include "graphics/FakeGraphicServices.h"
 #include "graphics/GLTextureReadback.h"
 #include "support/PreviewScene.h"

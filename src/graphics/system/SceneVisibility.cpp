@@ -1,17 +1,24 @@
-// Whether an object is drawn in the current render mode: the camera's side
-// planes, the object's hide and show distances, its flags and the water
-// reflection options.
+// What a frame culls and draws: object visibility by the camera's side
+// planes, the hide and show distances, the flags and the water reflection
+// options; the objects found in view; the depth bounds of the main view.
 
-#include "graphics/system/GraphicSystemImpl.h"
+#include "graphics/system/SceneVisibility.h"
 
 #include "engine/main/scene/NiCamera.h"
 #include "graphics/scene/CameraSystem.h"
 #include "graphics/system/GraphicSettings.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "objects/Keywords.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
+
+constexpr uint32_t kMainMode = GraphicSystemImpl::RenderMain;
+constexpr uint32_t kMirrorMode = GraphicSystemImpl::RenderMirror;
+constexpr uint32_t kShadowMode = GraphicSystemImpl::RenderShadow;
+constexpr uint32_t kDepthMode = GraphicSystemImpl::RenderDepth;
 
 // Low reflection detail: left out of a water reflection below "high".
 constexpr uint32_t kLowReflectionDetail = 0x80000;
@@ -31,10 +38,10 @@ bool OutsideSidePlanes(const NiCamera& camera, const NiPoint3& centre, float rad
 
 } // namespace
 
-bool GraphicSystemImpl::TestObjectVisibility(GraphicObject* graphic, GameObject& object,
-                                             NiCamera& culler, NiCamera* depthCamera)
+bool SceneVisibility::Test(GraphicObject* graphic, GameObject& object, NiCamera& culler,
+                           NiCamera* depthCamera, uint32_t renderMode, float hideMultiplier)
 {
-    float limit = object.hideDistance * m_fHideMultiplier;
+    float limit = object.hideDistance * hideMultiplier;
     float share = 0.2f;
     bool visible = true;
     bool invisible = false;
@@ -91,7 +98,7 @@ bool GraphicSystemImpl::TestObjectVisibility(GraphicObject* graphic, GameObject&
             {
                 visible = ranged;
             }
-            else if (!ranged && m_uiRenderMode == RenderMirror)
+            else if (!ranged && renderMode == kMirrorMode)
             {
                 const float mirrorLimit = settings.mirrorHideDistanceFactor * limit;
                 const bool lowDetail = graphic && (graphic->GetState() & kLowReflectionDetail);
@@ -101,7 +108,7 @@ bool GraphicSystemImpl::TestObjectVisibility(GraphicObject* graphic, GameObject&
                 limit = mirrorLimit;
                 share = 0.3f;
             }
-            else if (!ranged && m_uiRenderMode == RenderShadow)
+            else if (!ranged && renderMode == kShadowMode)
             {
                 visible = object.GetFlag(SHADOW);
             }
@@ -113,20 +120,54 @@ bool GraphicSystemImpl::TestObjectVisibility(GraphicObject* graphic, GameObject&
         graphic->SetCameraDistance(distance);
         graphic->SetStateBits(GraphicObject::STATE_INVISIBLE, invisible);
         uint8_t mask = graphic->GetPassMask();
-        if (m_uiRenderMode == RenderMain)
+        if (renderMode == kMainMode)
         {
-            mask = visible ? mask | RenderDepth : mask & ~RenderDepth;
+            mask = visible ? mask | kDepthMode : mask & ~kDepthMode;
         }
         if (visible)
         {
-            mask |= static_cast<uint8_t>(m_uiRenderMode);
-            graphic->SetOpacity(FadeOver(limit, share, graphic->GetCameraDistance()));
+            mask |= static_cast<uint8_t>(renderMode);
+            graphic->SetOpacity(
+                GraphicSystemImpl::FadeOver(limit, share, graphic->GetCameraDistance()));
         }
         else
         {
-            mask &= static_cast<uint8_t>(~m_uiRenderMode);
+            mask &= static_cast<uint8_t>(~renderMode);
         }
         graphic->SetPassMask(mask);
     }
     return visible;
+}
+
+void SceneVisibility::ForEachDrawn(NiCamera& camera, bool debugView,
+                                   const std::function<void(GameObject&, GraphicObject*)>& visit)
+{
+    m_kPairs.clear();
+    m_kGrid.CollectVisible(camera, m_kPairs);
+    for (const auto& [object, graphic] : m_kPairs)
+    {
+        if (object && (debugView || object->GetFlag(GRAPHIC)))
+        {
+            visit(*object, graphic);
+        }
+    }
+    m_kPairs.clear();
+}
+
+void SceneVisibility::ResetDepthBounds()
+{
+    m_fNearBound = std::numeric_limits<float>::max();
+    m_fFarBound = 0.0f;
+}
+
+void SceneVisibility::AddDepthRange(float nearDepth, float farDepth)
+{
+    m_fNearBound = std::min(m_fNearBound, nearDepth);
+    m_fFarBound = std::max(m_fFarBound, farDepth);
+}
+
+void SceneVisibility::ClampDepthBounds(const NiViewFrustum& frustum)
+{
+    m_fFarBound = std::min(m_fFarBound, frustum.m_fFar);
+    m_fNearBound = std::max(m_fNearBound, frustum.m_fNear);
 }
