@@ -51,32 +51,18 @@ int NiBoxTreeLeaf::FindCollisions(NiBoxTreeNode* other, NiAVObject* object0, NiA
         {
             return 0;
         }
-        found = true;
-        contact.m_pkObject0 = object0;
-        contact.m_pkObject1 = object1;
-        contact.m_pkTreeObject0 = treeObject0;
-        contact.m_pkTreeObject1 = treeObject1;
         contact.m_ppkTriangle0 = m_apkVertex;
         contact.m_ppkTriangle1 = leaf.m_apkVertex;
-        contact.m_kNormal0 = m_kVolume.ContactNormal(contact.m_kPoint);
-        contact.m_kNormal1 = leaf.m_kVolume.ContactNormal(contact.m_kPoint);
-        return RunCallbacks(contact);
+        return ReportContact(contact, leaf, object0, object1, treeObject0, treeObject1, found);
     }
     if (depth1 == 0 || !other->HasChildren())
     {
         return ReportBoxContact(*other, object0, object1, treeObject0, treeObject1, found);
     }
-    for (NiBoxTreeNode* child : {other->m_spLeft.get(), other->m_spRight.get()})
-    {
-        const int result = child ? FindCollisions(child, object0, object1, treeObject0, treeObject1,
-                                                  depth0, depth1 - 1, stamp0, stamp1, found)
-                                 : 0;
-        if (result >= 1)
-        {
-            return result;
-        }
-    }
-    return 0;
+    return FirstStopBelow(*other, [&](NiBoxTreeNode& child) {
+        return FindCollisions(&child, object0, object1, treeObject0, treeObject1, depth0,
+                              depth1 - 1, stamp0, stamp1, found);
+    });
 }
 
 int NiBoxTreeLeaf::FindRayIntersections(const NiPoint3& origin, const NiPoint3& direction,

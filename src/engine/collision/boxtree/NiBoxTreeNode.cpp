@@ -68,18 +68,10 @@ int NiBoxTreeNode::FindCollisions(NiBoxTreeNode* other, NiAVObject* object0, NiA
     {
         return ReportBoxContact(*other, object0, object1, treeObject0, treeObject1, found);
     }
-    for (NiBoxTreeNode* child : {m_spLeft.get(), m_spRight.get()})
-    {
-        const int result =
-            child ? child->FindCollisions(other, object0, object1, treeObject0, treeObject1,
-                                          depth0 - 1, depth1, stamp0, stamp1, found)
-                  : 0;
-        if (result >= 1)
-        {
-            return result;
-        }
-    }
-    return 0;
+    return FirstStopBelow(*this, [&](NiBoxTreeNode& child) {
+        return child.FindCollisions(other, object0, object1, treeObject0, treeObject1, depth0 - 1,
+                                    depth1, stamp0, stamp1, found);
+    });
 }
 
 int NiBoxTreeNode::FindRayIntersections(const NiPoint3& origin, const NiPoint3& direction,
@@ -91,19 +83,9 @@ int NiBoxTreeNode::FindRayIntersections(const NiPoint3& origin, const NiPoint3& 
     {
         return 0;
     }
-    for (NiBoxTreeNode* child : {m_spLeft.get(), m_spRight.get()})
-    {
-        if (child)
-        {
-            const int result =
-                child->FindRayIntersections(origin, direction, pick, found, treeObject, stamp);
-            if (result >= 1)
-            {
-                return result;
-            }
-        }
-    }
-    return 0;
+    return FirstStopBelow(*this, [&](NiBoxTreeNode& child) {
+        return child.FindRayIntersections(origin, direction, pick, found, treeObject, stamp);
+    });
 }
 
 int NiBoxTreeNode::ReportBoxContact(NiBoxTreeNode& other, NiAVObject* object0, NiAVObject* object1,
@@ -123,6 +105,13 @@ int NiBoxTreeNode::ReportBoxContact(NiBoxTreeNode& other, NiAVObject* object0, N
     {
         return 0;
     }
+    return ReportContact(contact, other, object0, object1, treeObject0, treeObject1, found);
+}
+
+int NiBoxTreeNode::ReportContact(NiCollisionContact& contact, const NiBoxTreeNode& other,
+                                 NiAVObject* object0, NiAVObject* object1, NiAVObject* treeObject0,
+                                 NiAVObject* treeObject1, bool& found) const
+{
     found = true;
     contact.m_pkObject0 = object0;
     contact.m_pkObject1 = object1;

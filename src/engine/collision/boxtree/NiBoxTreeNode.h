@@ -47,5 +47,25 @@ protected:
                int stamp0, int stamp1);
     int ReportBoxContact(NiBoxTreeNode& other, NiAVObject* object0, NiAVObject* object1,
                          NiAVObject* treeObject0, NiAVObject* treeObject1, bool& found);
+    // Completes a contact found at its time and point between this box and
+    // other's, marks it found and runs the callbacks.
+    int ReportContact(NiCollisionContact& contact, const NiBoxTreeNode& other, NiAVObject* object0,
+                      NiAVObject* object1, NiAVObject* treeObject0, NiAVObject* treeObject1,
+                      bool& found) const;
     static int RunCallbacks(NiCollisionContact& contact);
+
+    // The first callback code (at least 1) that search gives for the
+    // children of node, left first, else 0.
+    template <class Search> static int FirstStopBelow(const NiBoxTreeNode& node, Search search)
+    {
+        for (NiBoxTreeNode* child : {node.m_spLeft.get(), node.m_spRight.get()})
+        {
+            const int result = child ? search(*child) : 0;
+            if (result >= 1)
+            {
+                return result;
+            }
+        }
+        return 0;
+    }
 };

@@ -3,6 +3,14 @@
 #include "engine/collision/volumes/NiBVDispatch.h"
 #include "engine/main/stream/NiSceneStream.h"
 
+const char* NiBoundingVolume::KindName(int32_t kind)
+{
+    // Kind 3 is never a volume of its own.
+    static const char* const Names[KIND_COUNT] = {"SPHERE_BV", "BOX_BV",   "CAPSULE_BV",
+                                                  "",          "UNION_BV", "HALFSPACE_BV"};
+    return kind >= 0 && kind < KIND_COUNT ? Names[kind] : "";
+}
+
 void NiBoundingVolume::SaveBinary(NiSceneStream& stream) const
 {
     stream.WriteS32(Type());

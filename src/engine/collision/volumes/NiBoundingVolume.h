@@ -27,6 +27,8 @@ public:
         HALFSPACE_BV = 5,
         KIND_COUNT = 6
     };
+    // "SPHERE_BV" and so on, as the viewer text names a kind.
+    static const char* KindName(int32_t kind);
     // How deep unions may nest in a stream.
     static constexpr uint32_t MAX_NESTING = 16;
 

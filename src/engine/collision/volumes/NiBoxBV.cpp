@@ -2,13 +2,6 @@
 
 #include "engine/main/math/NiXform.h"
 
-std::unique_ptr<NiBoundingVolume> NiBoxBV::CreateFromStream(NiSceneStream& stream, uint32_t)
-{
-    auto box = std::make_unique<NiBoxBV>();
-    box->LoadBinary(stream);
-    return box;
-}
-
 void NiBoxBV::LoadBinary(NiSceneStream& stream)
 {
     m_kBox.LoadBinary(stream);
@@ -22,11 +15,12 @@ void NiBoxBV::SaveBinary(NiSceneStream& stream) const
 
 void NiBoxBV::UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform)
 {
-    if (model.Type() != BOX_BV)
+    const NiBoxBV* modelBox = AsSameShape(model);
+    if (!modelBox)
     {
         return;
     }
-    const NiOrientedBox& box = static_cast<const NiBoxBV&>(model).m_kBox;
+    const NiOrientedBox& box = modelBox->m_kBox;
     m_kBox.m_kCenter = xform * box.m_kCenter;
     for (int i = 0; i < 3; ++i)
     {
@@ -35,30 +29,16 @@ void NiBoxBV::UpdateWorldData(const NiBoundingVolume& model, const NiXform& xfor
     }
 }
 
-std::unique_ptr<NiBoundingVolume> NiBoxBV::Create() const
-{
-    return std::make_unique<NiBoxBV>();
-}
-
-std::unique_ptr<NiBoundingVolume> NiBoxBV::Clone() const
-{
-    return std::make_unique<NiBoxBV>(*this);
-}
-
 void NiBoxBV::Copy(const NiBoundingVolume& other)
 {
-    if (other.Type() == BOX_BV)
+    if (const NiBoxBV* box = AsSameShape(other))
     {
-        m_kBox = static_cast<const NiBoxBV&>(other).m_kBox;
+        m_kBox = box->m_kBox;
     }
 }
 
 bool NiBoxBV::IsEqual(const NiBoundingVolume& other) const
 {
-    return other.Type() == BOX_BV && m_kBox == static_cast<const NiBoxBV&>(other).m_kBox;
-}
-
-void NiBoxBV::AddViewerStrings(const char* prefix, NiDebugStrings& strings) const
-{
-    strings.push_back(NiDebugFormat("%s = BOX_BV", prefix));
+    const NiBoxBV* box = AsSameShape(other);
+    return box && m_kBox == box->m_kBox;
 }

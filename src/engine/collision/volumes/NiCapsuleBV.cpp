@@ -17,13 +17,6 @@ void NiCapsuleBV::UpdateShape()
     m_kShape.m_kSegment.m_kDirection = m_kAxis * (2.0f * half);
 }
 
-std::unique_ptr<NiBoundingVolume> NiCapsuleBV::CreateFromStream(NiSceneStream& stream, uint32_t)
-{
-    auto capsule = std::make_unique<NiCapsuleBV>();
-    capsule->LoadBinary(stream);
-    return capsule;
-}
-
 void NiCapsuleBV::LoadBinary(NiSceneStream& stream)
 {
     m_kCenter.LoadBinary(stream);
@@ -44,11 +37,12 @@ void NiCapsuleBV::SaveBinary(NiSceneStream& stream) const
 
 void NiCapsuleBV::UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform)
 {
-    if (model.Type() != CAPSULE_BV)
+    const NiCapsuleBV* modelCapsule = AsSameShape(model);
+    if (!modelCapsule)
     {
         return;
     }
-    const auto& capsule = static_cast<const NiCapsuleBV&>(model);
+    const NiCapsuleBV& capsule = *modelCapsule;
     m_kCenter = xform * capsule.m_kCenter;
     m_kAxis = xform.m_Rotate * capsule.m_kAxis;
     m_fExtent = xform.m_fScale * capsule.m_fExtent;
@@ -56,32 +50,17 @@ void NiCapsuleBV::UpdateWorldData(const NiBoundingVolume& model, const NiXform& 
     UpdateShape();
 }
 
-std::unique_ptr<NiBoundingVolume> NiCapsuleBV::Create() const
-{
-    return std::make_unique<NiCapsuleBV>();
-}
-
-std::unique_ptr<NiBoundingVolume> NiCapsuleBV::Clone() const
-{
-    return std::make_unique<NiCapsuleBV>(*this);
-}
-
 void NiCapsuleBV::Copy(const NiBoundingVolume& other)
 {
-    if (other.Type() == CAPSULE_BV)
+    if (const NiCapsuleBV* capsule = AsSameShape(other))
     {
-        *this = static_cast<const NiCapsuleBV&>(other);
+        *this = *capsule;
         UpdateShape();
     }
 }
 
 bool NiCapsuleBV::IsEqual(const NiBoundingVolume& other) const
 {
-    return other.Type() == CAPSULE_BV &&
-           m_kShape == static_cast<const NiCapsuleBV&>(other).m_kShape;
-}
-
-void NiCapsuleBV::AddViewerStrings(const char* prefix, NiDebugStrings& strings) const
-{
-    strings.push_back(NiDebugFormat("%s = CAPSULE_BV", prefix));
+    const NiCapsuleBV* capsule = AsSameShape(other);
+    return capsule && m_kShape == capsule->m_kShape;
 }

@@ -3,27 +3,20 @@
 // included); the segment and radius the tests read are derived from them.
 
 #include "engine/collision/NiCapsuleShape.h"
-#include "engine/collision/volumes/NiBoundingVolume.h"
+#include "engine/collision/volumes/NiShapeBV.h"
 
-class NiCapsuleBV : public NiBoundingVolume
+class NiCapsuleBV : public NiShapeBV<NiCapsuleBV, NiBoundingVolume::CAPSULE_BV>
 {
 public:
     explicit NiCapsuleBV(float radius = 1.0f, float extent = 1.0f,
                          const NiPoint3& center = NiPoint3::ZERO,
                          const NiPoint3& axis = NiPoint3(1.0f, 0.0f, 0.0f));
 
-    static std::unique_ptr<NiBoundingVolume> CreateFromStream(NiSceneStream& stream,
-                                                              uint32_t nesting);
-
     void LoadBinary(NiSceneStream& stream) override;
     void SaveBinary(NiSceneStream& stream) const override;
-    int32_t Type() const override { return CAPSULE_BV; }
     void UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform) override;
-    std::unique_ptr<NiBoundingVolume> Create() const override;
-    std::unique_ptr<NiBoundingVolume> Clone() const override;
     void Copy(const NiBoundingVolume& other) override;
     bool IsEqual(const NiBoundingVolume& other) const override;
-    void AddViewerStrings(const char* prefix, NiDebugStrings& strings) const override;
 
     const NiPoint3& GetCenter() const { return m_kCenter; }
     const NiPoint3& GetAxis() const { return m_kAxis; }

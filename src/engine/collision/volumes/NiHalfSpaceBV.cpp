@@ -16,13 +16,6 @@ void NiHalfSpaceBV::SetPlane(const NiPlaneEq& plane)
     m_kPlane.m_fConstant = length > 0.0f ? plane.m_fConstant / length : 0.0f;
 }
 
-std::unique_ptr<NiBoundingVolume> NiHalfSpaceBV::CreateFromStream(NiSceneStream& stream, uint32_t)
-{
-    auto halfSpace = std::make_unique<NiHalfSpaceBV>();
-    halfSpace->LoadBinary(stream);
-    return halfSpace;
-}
-
 void NiHalfSpaceBV::LoadBinary(NiSceneStream& stream)
 {
     // Kept exactly as stored, so that saving writes the same bytes.
@@ -41,19 +34,15 @@ void NiHalfSpaceBV::SaveBinary(NiSceneStream& stream) const
 
 void NiHalfSpaceBV::UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform)
 {
-    if (model.Type() != HALFSPACE_BV)
+    const NiHalfSpaceBV* halfSpace = AsSameShape(model);
+    if (!halfSpace)
     {
         return;
     }
-    const NiPlaneEq& plane = static_cast<const NiHalfSpaceBV&>(model).m_kPlane;
+    const NiPlaneEq& plane = halfSpace->m_kPlane;
     m_kPlane.m_kNormal = xform.m_Rotate * plane.m_kNormal;
     m_kPlane.m_fConstant =
         xform.m_fScale * plane.m_fConstant + m_kPlane.m_kNormal * xform.m_Translate;
-}
-
-std::unique_ptr<NiBoundingVolume> NiHalfSpaceBV::Create() const
-{
-    return std::make_unique<NiHalfSpaceBV>();
 }
 
 std::unique_ptr<NiBoundingVolume> NiHalfSpaceBV::Clone() const
@@ -66,23 +55,19 @@ std::unique_ptr<NiBoundingVolume> NiHalfSpaceBV::Clone() const
 
 void NiHalfSpaceBV::Copy(const NiBoundingVolume& other)
 {
-    if (other.Type() == HALFSPACE_BV)
+    if (const NiHalfSpaceBV* halfSpace = AsSameShape(other))
     {
-        SetPlane(static_cast<const NiHalfSpaceBV&>(other).m_kPlane);
+        SetPlane(halfSpace->m_kPlane);
     }
 }
 
 bool NiHalfSpaceBV::IsEqual(const NiBoundingVolume& other) const
 {
-    if (other.Type() != HALFSPACE_BV)
+    const NiHalfSpaceBV* halfSpace = AsSameShape(other);
+    if (!halfSpace)
     {
         return false;
     }
-    const NiPlaneEq& plane = static_cast<const NiHalfSpaceBV&>(other).m_kPlane;
+    const NiPlaneEq& plane = halfSpace->m_kPlane;
     return m_kPlane.m_kNormal == plane.m_kNormal && m_kPlane.m_fConstant == plane.m_fConstant;
-}
-
-void NiHalfSpaceBV::AddViewerStrings(const char* prefix, NiDebugStrings& strings) const
-{
-    strings.push_back(NiDebugFormat("%s = HALFSPACE_BV", prefix));
 }

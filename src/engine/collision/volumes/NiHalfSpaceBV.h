@@ -1,10 +1,10 @@
 #pragma once
 // The solid side n.x >= c of a plane; the centre only places the drawn quad.
 
-#include "engine/collision/volumes/NiBoundingVolume.h"
+#include "engine/collision/volumes/NiShapeBV.h"
 #include "engine/main/math/NiPlaneEq.h"
 
-class NiHalfSpaceBV : public NiBoundingVolume
+class NiHalfSpaceBV : public NiShapeBV<NiHalfSpaceBV, NiBoundingVolume::HALFSPACE_BV>
 {
 public:
     // The plane through the centre with the normal made unit; a normal not
@@ -12,18 +12,13 @@ public:
     explicit NiHalfSpaceBV(const NiPoint3& center = NiPoint3::ZERO,
                            const NiPoint3& normal = NiPoint3(0.0f, 1.0f, 0.0f));
 
-    static std::unique_ptr<NiBoundingVolume> CreateFromStream(NiSceneStream& stream,
-                                                              uint32_t nesting);
-
     void LoadBinary(NiSceneStream& stream) override;
     void SaveBinary(NiSceneStream& stream) const override;
-    int32_t Type() const override { return HALFSPACE_BV; }
     void UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform) override;
-    std::unique_ptr<NiBoundingVolume> Create() const override;
-    std::unique_ptr<NiBoundingVolume> Clone() const override;
     void Copy(const NiBoundingVolume& other) override;
     bool IsEqual(const NiBoundingVolume& other) const override;
-    void AddViewerStrings(const char* prefix, NiDebugStrings& strings) const override;
+    // Makes the clone's plane unit, as SetPlane does.
+    std::unique_ptr<NiBoundingVolume> Clone() const override;
 
     const NiPlaneEq& GetPlane() const { return m_kPlane; }
     // Normal and constant divided by the normal's length.

@@ -3,13 +3,6 @@
 #include "engine/main/math/NiXform.h"
 #include "engine/main/stream/NiSceneStream.h"
 
-std::unique_ptr<NiBoundingVolume> NiSphereBV::CreateFromStream(NiSceneStream& stream, uint32_t)
-{
-    auto sphere = std::make_unique<NiSphereBV>();
-    sphere->LoadBinary(stream);
-    return sphere;
-}
-
 std::unique_ptr<NiBoundingVolume> NiSphereBV::LoadKind3AsSphere(NiSceneStream& stream, uint32_t)
 {
     NiPoint3 points[3];
@@ -38,42 +31,33 @@ void NiSphereBV::SaveBinary(NiSceneStream& stream) const
 
 void NiSphereBV::UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform)
 {
-    if (model.Type() != SPHERE_BV)
+    const NiSphereBV* modelSphere = AsSameShape(model);
+    if (!modelSphere)
     {
         return;
     }
-    const NiSphereBound& sphere = static_cast<const NiSphereBV&>(model).m_kSphere;
+    const NiSphereBound& sphere = modelSphere->m_kSphere;
     m_kSphere.m_kCenter = xform * sphere.m_kCenter;
     m_kSphere.m_fRadius = xform.m_fScale * sphere.m_fRadius;
 }
 
-std::unique_ptr<NiBoundingVolume> NiSphereBV::Create() const
-{
-    return std::make_unique<NiSphereBV>();
-}
-
-std::unique_ptr<NiBoundingVolume> NiSphereBV::Clone() const
-{
-    return std::make_unique<NiSphereBV>(*this);
-}
-
 void NiSphereBV::Copy(const NiBoundingVolume& other)
 {
-    if (other.Type() == SPHERE_BV)
+    if (const NiSphereBV* sphere = AsSameShape(other))
     {
-        m_kSphere = static_cast<const NiSphereBV&>(other).m_kSphere;
+        m_kSphere = sphere->m_kSphere;
     }
 }
 
 bool NiSphereBV::IsEqual(const NiBoundingVolume& other) const
 {
-    return other.Type() == SPHERE_BV &&
-           m_kSphere == static_cast<const NiSphereBV&>(other).m_kSphere;
+    const NiSphereBV* sphere = AsSameShape(other);
+    return sphere && m_kSphere == sphere->m_kSphere;
 }
 
 void NiSphereBV::AddViewerStrings(const char* prefix, NiDebugStrings& strings) const
 {
-    strings.push_back(NiDebugFormat("%s = SPHERE_BV", prefix));
+    NiShapeBV::AddViewerStrings(prefix, strings);
     strings.push_back(NiDebugString("     center", m_kSphere.m_kCenter));
     // Shown to hundredths, cut toward zero.
     const float radius =

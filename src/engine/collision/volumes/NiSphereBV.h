@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/collision/volumes/NiBoundingVolume.h"
+#include "engine/collision/volumes/NiShapeBV.h"
 #include "engine/main/math/NiSphereBound.h"
 
-class NiSphereBV : public NiBoundingVolume
+class NiSphereBV : public NiShapeBV<NiSphereBV, NiBoundingVolume::SPHERE_BV>
 {
 public:
     explicit NiSphereBV(float radius = 1.0f, const NiPoint3& center = NiPoint3::ZERO)
@@ -11,8 +11,6 @@ public:
     {
     }
 
-    static std::unique_ptr<NiBoundingVolume> CreateFromStream(NiSceneStream& stream,
-                                                              uint32_t nesting);
     // The old kind 3 record: three points and three values, of which the
     // first point and the third value make the sphere.
     static std::unique_ptr<NiBoundingVolume> LoadKind3AsSphere(NiSceneStream& stream,
@@ -20,10 +18,7 @@ public:
 
     void LoadBinary(NiSceneStream& stream) override;
     void SaveBinary(NiSceneStream& stream) const override;
-    int32_t Type() const override { return SPHERE_BV; }
     void UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform) override;
-    std::unique_ptr<NiBoundingVolume> Create() const override;
-    std::unique_ptr<NiBoundingVolume> Clone() const override;
     void Copy(const NiBoundingVolume& other) override;
     bool IsEqual(const NiBoundingVolume& other) const override;
     void AddViewerStrings(const char* prefix, NiDebugStrings& strings) const override;

@@ -117,7 +117,7 @@ bool NiUnionBV::IsEqual(const NiBoundingVolume& other) const
 
 void NiUnionBV::AddViewerStrings(const char* prefix, NiDebugStrings& strings) const
 {
-    strings.push_back(NiDebugFormat("%s = UNION_BV", prefix));
+    strings.push_back(NiDebugFormat("%s = %s", prefix, KindName(UNION_BV)));
     for (size_t i = 0; i < m_kChildren.size(); ++i)
     {
         const std::string childPrefix = NiDebugFormat("   child %i", static_cast<int>(i));

@@ -1,9 +1,18 @@
 #include "engine/main/geometry/NiLines.h"
 
 #include "engine/main/render/NiRenderer.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiLines, NiGeometry);
 NI_IMPLEMENT_STREAM_CREATE(NiLines);
+
+// Everything it streams, compares and copies is its base's.
+constexpr auto NiLines::Fields()
+{
+    return std::tuple{};
+}
+
+template class NiFieldObject<NiLines, NiGeometry>;
 
 void NiLines::RenderImmediate(NiRenderer* renderer)
 {
@@ -12,17 +21,4 @@ void NiLines::RenderImmediate(NiRenderer* renderer)
     {
         renderer->DrawLines(this);
     }
-}
-
-NiObject* NiLines::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiLines;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiLines::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiGeometry::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiLines"));
 }

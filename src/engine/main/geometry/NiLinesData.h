@@ -3,8 +3,9 @@
 // to vertex i + 1.
 
 #include "engine/main/geometry/NiGeometryData.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiLinesData : public NiGeometryData
+class NiLinesData : public NiFieldObject<NiLinesData, NiGeometryData>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -18,13 +19,17 @@ public:
     uint8_t* GetFlags() const { return m_pkFlags.get(); }
     void CalculateNormals() override {}
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+    // Geometry that is cloned shares its data.
+    static constexpr bool SharedByClones = true;
 
 protected:
     NiLinesData() = default;
 
     std::unique_ptr<uint8_t[]> m_pkFlags;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiLinesData, NiGeometryData>;

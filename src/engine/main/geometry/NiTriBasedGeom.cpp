@@ -1,8 +1,17 @@
 #include "engine/main/geometry/NiTriBasedGeom.h"
 
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include <algorithm>
 
 NI_IMPLEMENT_CLASS(NiTriBasedGeom, NiGeometry);
+
+// Everything it streams, compares and copies is its base's.
+constexpr auto NiTriBasedGeom::Fields()
+{
+    return std::tuple{};
+}
+
+template class NiFieldObject<NiTriBasedGeom, NiGeometry>;
 
 bool NiTriBasedGeom::GetTriangle(uint16_t i, NiPoint3*& p0, NiPoint3*& p1, NiPoint3*& p2) const
 {
@@ -32,10 +41,4 @@ uint16_t NiTriBasedGeom::GetActiveTriangleCount() const
 {
     auto* data = static_cast<NiTriBasedGeomData*>(m_spModelData.Get());
     return data ? data->GetActiveTriangleCount() : 0;
-}
-
-void NiTriBasedGeom::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiGeometry::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiTriBasedGeom"));
 }

@@ -3,8 +3,9 @@
 
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/geometry/NiTriBasedGeomData.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiTriBasedGeom : public NiGeometry
+class NiTriBasedGeom : public NiFieldObject<NiTriBasedGeom, NiGeometry>
 {
     NI_DECLARE_CLASS;
 
@@ -16,13 +17,17 @@ public:
     uint16_t GetTriangleCount() const;
     uint16_t GetActiveTriangleCount() const;
 
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
     NiTriBasedGeom() = default;
-    explicit NiTriBasedGeom(NiTriBasedGeomData* data) : NiGeometry(data) {}
+    explicit NiTriBasedGeom(NiTriBasedGeomData* data) : FieldObject(data) {}
     bool IsCompatibleData(const NiGeometryData* data) const override
     {
         return NiClassRecord::IsKindOf(NiTriBasedGeomData::ms_kClassRecord, data);
     }
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiTriBasedGeom, NiGeometry>;

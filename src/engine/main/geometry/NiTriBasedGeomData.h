@@ -3,12 +3,16 @@
 // queries that skinning and picking use.
 
 #include "engine/main/geometry/NiGeometryData.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiTriBasedGeomData : public NiGeometryData
+class NiTriBasedGeomData : public NiFieldObject<NiTriBasedGeomData, NiGeometryData>
 {
     NI_DECLARE_CLASS;
 
 public:
+    // Geometry that is cloned shares its data.
+    static constexpr bool SharedByClones = true;
+
     uint16_t GetTriangleCount() const { return m_usTriangles; }
     virtual void SetActiveTriangleCount(uint16_t) {}
     virtual uint16_t GetActiveTriangleCount() const { return m_usTriangles; }
@@ -26,24 +30,25 @@ public:
         indexCount = 0;
     }
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
     NiTriBasedGeomData() = default;
     NiTriBasedGeomData(uint16_t vertices, std::unique_ptr<NiPoint3[]> vertex,
                        std::unique_ptr<NiPoint3[]> normal, std::unique_ptr<NiColorA[]> color,
                        std::unique_ptr<NiTexCoordPair[]> texture, uint16_t sets, uint16_t method,
                        uint16_t triangles)
-        : NiGeometryData(vertices, std::move(vertex), std::move(normal), std::move(color),
-                         std::move(texture), sets, method),
+        : FieldObject(vertices, std::move(vertex), std::move(normal), std::move(color),
+                      std::move(texture), sets, method),
           m_usTriangles(triangles)
     {
     }
 
     uint16_t m_usTriangles = 0;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiTriBasedGeomData, NiGeometryData>;
 
 using NiTriBasedGeomDataPtr = NiRefPtr<NiTriBasedGeomData>;

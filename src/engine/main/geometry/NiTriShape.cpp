@@ -1,9 +1,18 @@
 #include "engine/main/geometry/NiTriShape.h"
 
 #include "engine/main/render/NiRenderer.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiTriShape, NiTriBasedGeom);
 NI_IMPLEMENT_STREAM_CREATE(NiTriShape);
+
+// Everything it streams, compares and copies is its base's.
+constexpr auto NiTriShape::Fields()
+{
+    return std::tuple{};
+}
+
+template class NiFieldObject<NiTriShape, NiTriBasedGeom>;
 
 void NiTriShape::RenderImmediate(NiRenderer* renderer)
 {
@@ -12,17 +21,4 @@ void NiTriShape::RenderImmediate(NiRenderer* renderer)
     {
         renderer->DrawTriShape(this);
     }
-}
-
-NiObject* NiTriShape::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiTriShape;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiTriShape::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiTriBasedGeom::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiTriShape"));
 }

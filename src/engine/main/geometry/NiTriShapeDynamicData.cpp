@@ -1,11 +1,23 @@
 #include "engine/main/geometry/NiTriShapeDynamicData.h"
 
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <algorithm>
 
 NI_IMPLEMENT_CLASS(NiTriShapeDynamicData, NiTriShapeData);
 NI_IMPLEMENT_STREAM_CREATE(NiTriShapeDynamicData);
+
+constexpr auto NiTriShapeDynamicData::Fields()
+{
+    using Self = NiTriShapeDynamicData;
+    return std::tuple{
+        NiField(&Self::m_usActiveVertices, "m_usActiveVertices"),
+        NiField(&Self::m_usActiveTriangles, "m_usActiveTriangles"),
+    };
+}
+
+template class NiFieldObject<NiTriShapeDynamicData, NiTriShapeData>;
 
 NiTriShapeDynamicData::NiTriShapeDynamicData(uint16_t vertices, std::unique_ptr<NiPoint3[]> vertex,
                                              std::unique_ptr<NiPoint3[]> normal,
@@ -16,9 +28,9 @@ NiTriShapeDynamicData::NiTriShapeDynamicData(uint16_t vertices, std::unique_ptr<
                                              uint16_t activeVertices, uint16_t activeTriangles)
     // Built with the active counts so that the bound covers only the
     // vertices in use.
-    : NiTriShapeData(std::min(activeVertices, vertices), std::move(vertex), std::move(normal),
-                     std::move(color), std::move(texture), sets, method,
-                     std::min(activeTriangles, triangles), std::move(triList))
+    : FieldObject(std::min(activeVertices, vertices), std::move(vertex), std::move(normal),
+                  std::move(color), std::move(texture), sets, method,
+                  std::min(activeTriangles, triangles), std::move(triList))
 {
     m_usVertices = vertices;
     m_usTriangles = triangles;
@@ -39,37 +51,9 @@ void NiTriShapeDynamicData::SetActiveTriangleCount(uint16_t count)
 
 void NiTriShapeDynamicData::LoadBinary(NiSceneStream& stream)
 {
-    NiTriShapeData::LoadBinary(stream);
-    m_usActiveVertices = stream.ReadU16();
-    m_usActiveTriangles = stream.ReadU16();
+    FieldObject::LoadBinary(stream);
     if (m_usActiveVertices > m_usVertices || m_usActiveTriangles > m_usTriangles)
     {
         stream.SetDamaged("active counts exceed the data");
     }
-}
-
-void NiTriShapeDynamicData::SaveBinary(NiSceneStream& stream)
-{
-    NiTriShapeData::SaveBinary(stream);
-    stream.WriteU16(m_usActiveVertices);
-    stream.WriteU16(m_usActiveTriangles);
-}
-
-bool NiTriShapeDynamicData::IsEqual(const NiObject* other) const
-{
-    if (!NiTriShapeData::IsEqual(other))
-    {
-        return false;
-    }
-    const auto* data = static_cast<const NiTriShapeDynamicData*>(other);
-    return m_usActiveVertices == data->m_usActiveVertices &&
-           m_usActiveTriangles == data->m_usActiveTriangles;
-}
-
-void NiTriShapeDynamicData::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiTriShapeData::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiTriShapeDynamicData"));
-    strings.push_back(NiDebugString("m_usActiveVertices", m_usActiveVertices));
-    strings.push_back(NiDebugString("m_usActiveTriangles", m_usActiveTriangles));
 }

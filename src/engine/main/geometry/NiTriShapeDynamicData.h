@@ -3,8 +3,9 @@
 // and grow at run time; the renderer and every query see only those.
 
 #include "engine/main/geometry/NiTriShapeData.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiTriShapeDynamicData : public NiTriShapeData
+class NiTriShapeDynamicData : public NiFieldObject<NiTriShapeDynamicData, NiTriShapeData>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -22,14 +23,18 @@ public:
     void SetActiveTriangleCount(uint16_t count) override;
     uint16_t GetActiveTriangleCount() const override { return m_usActiveTriangles; }
 
+    // Refuses active counts beyond the data.
     void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 protected:
     NiTriShapeDynamicData() = default;
 
     uint16_t m_usActiveVertices = 0;
     uint16_t m_usActiveTriangles = 0;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiTriShapeDynamicData, NiTriShapeData>;

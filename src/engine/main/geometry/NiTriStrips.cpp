@@ -1,9 +1,18 @@
 #include "engine/main/geometry/NiTriStrips.h"
 
 #include "engine/main/render/NiRenderer.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiTriStrips, NiTriBasedGeom);
 NI_IMPLEMENT_STREAM_CREATE(NiTriStrips);
+
+// Everything it streams, compares and copies is its base's.
+constexpr auto NiTriStrips::Fields()
+{
+    return std::tuple{};
+}
+
+template class NiFieldObject<NiTriStrips, NiTriBasedGeom>;
 
 void NiTriStrips::RenderImmediate(NiRenderer* renderer)
 {
@@ -12,17 +21,4 @@ void NiTriStrips::RenderImmediate(NiRenderer* renderer)
     {
         renderer->DrawTriStrips(this);
     }
-}
-
-NiObject* NiTriStrips::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiTriStrips;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiTriStrips::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiTriBasedGeom::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiTriStrips"));
 }

@@ -121,17 +121,14 @@ bool NiBmpFileReader::ReadPixels(NiBufferedFile& file, NiPixelData& data) const
 NiPixelData* NiBmpFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existing)
 {
     NiEngineLockGuard guard(m_kLock);
-    uint32_t width = 0;
-    uint32_t height = 0;
-    NiPixelLayout layout;
-    bool mipmaps = false;
-    if (!ReadHeader(file, width, height, layout, mipmaps))
+    FileHeader header;
+    if (!ReadFileHeader(file, header))
     {
         return nullptr;
     }
     // Larger info headers carry fields this reader does not use.
     file.Seek(static_cast<int32_t>(m_uiInfoSize - InfoHeaderSize), SEEK_CUR);
-    NiPixelData* data = ReuseOrCreate(existing, width, height, layout);
+    NiPixelData* data = ReuseOrCreate(existing, header.width, header.height, header.layout);
     if (!data)
     {
         return nullptr;
@@ -170,7 +167,7 @@ NiPixelData* NiBmpFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existi
     {
         const uint32_t bytes = data->GetPixelStride();
         uint8_t* pixel = data->GetPixels();
-        for (uint32_t i = 0; i < width * height; ++i, pixel += bytes)
+        for (uint32_t i = 0; i < header.width * header.height; ++i, pixel += bytes)
         {
             std::swap(pixel[0], pixel[2]);
         }

@@ -288,15 +288,13 @@ bool NiDdsFileReader::ReadLevel(NiBufferedFile& file, NiPixelData& data, uint32_
 NiPixelData* NiDdsFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existing)
 {
     NiEngineLockGuard guard(m_kLock);
-    uint32_t width = 0;
-    uint32_t height = 0;
-    NiPixelLayout layout;
-    bool mipmaps = false;
-    if (!ReadHeader(file, width, height, layout, mipmaps))
+    FileHeader header;
+    if (!ReadFileHeader(file, header))
     {
         return nullptr;
     }
-    NiPixelData* data = ReuseOrCreate(existing, width, height, m_kOutputLayout, m_uiLevels, true);
+    NiPixelData* data =
+        ReuseOrCreate(existing, header.width, header.height, m_kOutputLayout, m_uiLevels, true);
     if (!data)
     {
         return nullptr;

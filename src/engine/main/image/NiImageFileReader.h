@@ -44,6 +44,21 @@ public:
     static bool Refuse(const std::string& reason);
 
 protected:
+    // What a file's header gives: its level-0 size and layout, and whether it
+    // holds more levels.
+    struct FileHeader
+    {
+        uint32_t width = 0;
+        uint32_t height = 0;
+        NiPixelLayout layout;
+        bool mipmaps = false;
+    };
+    // ReadHeader into one record; false when the file is refused.
+    bool ReadFileHeader(NiBufferedFile& file, FileHeader& header)
+    {
+        return ReadHeader(file, header.width, header.height, header.layout, header.mipmaps);
+    }
+
     // True when the extension equals one of the null-terminated names.
     static bool MatchesExtension(const char* extension, const char* const* names);
     // The existing pixel data when it has this level-0 size and layout (and,

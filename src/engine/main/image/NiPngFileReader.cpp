@@ -103,11 +103,8 @@ bool NiPngFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
 
 NiPixelData* NiPngFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existing)
 {
-    uint32_t width = 0;
-    uint32_t height = 0;
-    NiPixelLayout layout;
-    bool mipmaps = false;
-    if (!ReadHeader(file, width, height, layout, mipmaps))
+    FileHeader header;
+    if (!ReadFileHeader(file, header))
     {
         return nullptr;
     }

@@ -168,15 +168,12 @@ void NiSgiFileReader::ExpandChannels(NiPixelData& data) const
 NiPixelData* NiSgiFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existing)
 {
     NiEngineLockGuard guard(m_kLock);
-    uint32_t width = 0;
-    uint32_t height = 0;
-    NiPixelLayout layout;
-    bool mipmaps = false;
-    if (!ReadHeader(file, width, height, layout, mipmaps))
+    FileHeader header;
+    if (!ReadFileHeader(file, header))
     {
         return nullptr;
     }
-    NiPixelData* data = ReuseOrCreate(existing, width, height, layout);
+    NiPixelData* data = ReuseOrCreate(existing, header.width, header.height, header.layout);
     if (!data)
     {
         return nullptr;

@@ -381,16 +381,14 @@ bool NiTgaFileReader::ConvertPixels(const uint8_t* in, uint8_t* destination, siz
 NiPixelData* NiTgaFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existing)
 {
     NiEngineLockGuard guard(m_kLock);
-    uint32_t width = 0;
-    uint32_t height = 0;
-    NiPixelLayout layout;
-    bool mipmaps = false;
-    if (!ReadHeader(file, width, height, layout, mipmaps))
+    FileHeader header;
+    if (!ReadFileHeader(file, header))
     {
         return nullptr;
     }
-    const uint32_t rowBytes =
-        m_eConversion == RowConversion::Indices4 ? width / 2 : width * m_uiFileBytesPerPixel;
+    const uint32_t rowBytes = m_eConversion == RowConversion::Indices4
+                                  ? header.width / 2
+                                  : header.width * m_uiFileBytesPerPixel;
     const bool hasMap = m_kHeader.m_ucColorMapType != 0;
     if (hasMap && !ReadColorMap(file))
     {
@@ -401,7 +399,7 @@ NiPixelData* NiTgaFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existi
         Refuse("the colour map is missing");
         return nullptr;
     }
-    NiPixelData* data = ReuseOrCreate(existing, width, height, layout);
+    NiPixelData* data = ReuseOrCreate(existing, header.width, header.height, header.layout);
     if (!data)
     {
         return nullptr;

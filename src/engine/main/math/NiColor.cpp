@@ -1,17 +1,13 @@
 #include "engine/main/math/NiColor.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/math/NiStreamFloats.h"
 
 void NiColor::LoadBinary(NiSceneStream& stream)
 {
-    r = stream.ReadFloat();
-    g = stream.ReadFloat();
-    b = stream.ReadFloat();
+    NiReadFloats(stream, {&r, &g, &b});
 }
 
 void NiColor::SaveBinary(NiSceneStream& stream) const
 {
-    stream.WriteFloat(r);
-    stream.WriteFloat(g);
-    stream.WriteFloat(b);
+    NiWriteFloats(stream, {r, g, b});
 }

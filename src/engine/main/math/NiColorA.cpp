@@ -1,19 +1,13 @@
 #include "engine/main/math/NiColorA.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/math/NiStreamFloats.h"
 
 void NiColorA::LoadBinary(NiSceneStream& stream)
 {
-    r = stream.ReadFloat();
-    g = stream.ReadFloat();
-    b = stream.ReadFloat();
-    a = stream.ReadFloat();
+    NiReadFloats(stream, {&r, &g, &b, &a});
 }
 
 void NiColorA::SaveBinary(NiSceneStream& stream) const
 {
-    stream.WriteFloat(r);
-    stream.WriteFloat(g);
-    stream.WriteFloat(b);
-    stream.WriteFloat(a);
+    NiWriteFloats(stream, {r, g, b, a});
 }

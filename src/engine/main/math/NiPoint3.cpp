@@ -1,6 +1,6 @@
 #include "engine/main/math/NiPoint3.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/math/NiStreamFloats.h"
 
 #include <cmath>
 
@@ -37,14 +37,10 @@ NiPoint3 NiPoint3::UnitCross(const NiPoint3& o) const
 
 void NiPoint3::LoadBinary(NiSceneStream& stream)
 {
-    x = stream.ReadFloat();
-    y = stream.ReadFloat();
-    z = stream.ReadFloat();
+    NiReadFloats(stream, {&x, &y, &z});
 }
 
 void NiPoint3::SaveBinary(NiSceneStream& stream) const
 {
-    stream.WriteFloat(x);
-    stream.WriteFloat(y);
-    stream.WriteFloat(z);
+    NiWriteFloats(stream, {x, y, z});
 }

@@ -103,9 +103,7 @@ bool NiQuatTransform::operator==(const NiQuatTransform& other) const
 
 void NiQuatTransform::LoadBinary(NiSceneStream& stream)
 {
-    m_kTranslate.x = stream.ReadFloat();
-    m_kTranslate.y = stream.ReadFloat();
-    m_kTranslate.z = stream.ReadFloat();
+    m_kTranslate.LoadBinary(stream);
     m_kRotate.LoadBinary(stream);
     m_fScale = stream.ReadFloat();
     if (stream.GetFileVersion() < NiSceneStream::GetVersion(10, 1, 0, 110))
@@ -127,9 +125,7 @@ void NiQuatTransform::LoadBinary(NiSceneStream& stream)
 
 void NiQuatTransform::SaveBinary(NiSceneStream& stream)
 {
-    stream.WriteFloat(m_kTranslate.x);
-    stream.WriteFloat(m_kTranslate.y);
-    stream.WriteFloat(m_kTranslate.z);
+    m_kTranslate.SaveBinary(stream);
     m_kRotate.SaveBinary(stream);
     stream.WriteFloat(m_fScale);
 }

@@ -3,7 +3,7 @@
 #include "engine/main/math/NiMath.h"
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/math/NiRotMatrix.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/math/NiStreamFloats.h"
 
 #include <cmath>
 
@@ -134,17 +134,11 @@ void NiRotQuat::Normalize()
 
 void NiRotQuat::LoadBinary(NiSceneStream& stream)
 {
-    m_fW = stream.ReadFloat();
-    m_fX = stream.ReadFloat();
-    m_fY = stream.ReadFloat();
-    m_fZ = stream.ReadFloat();
+    NiReadFloats(stream, {&m_fW, &m_fX, &m_fY, &m_fZ});
 }
 
 void NiRotQuat::SaveBinary(NiSceneStream& stream)
 {
     Snap();
-    stream.WriteFloat(m_fW);
-    stream.WriteFloat(m_fX);
-    stream.WriteFloat(m_fY);
-    stream.WriteFloat(m_fZ);
+    NiWriteFloats(stream, {m_fW, m_fX, m_fY, m_fZ});
 }

@@ -5,19 +5,21 @@
 // walks after the base class's part.
 //
 // A field list is a std::tuple of the descriptors below, made with NiField,
-// NiAccessorField, NiEnumField, NiTextField, NiLinkField and
-// NiOwnedObjectField. A field that
-// appeared in a later file version is marked with Since: older files leave it
-// untouched, and it is always written. One that later files dropped is marked
+// NiAccessorField, NiEnumField, NiTextField, NiLinkField, NiOwnedObjectField
+// and NiArrayField. A field that appeared in a later file version is marked
+// with Since: older files leave it untouched, and it is always written. One
+// that later files dropped is marked
 // with Until: only older files are read for it, and it is never written.
 // StreamOnly, CopyOnly and DebugOnly limit a field to one walk, Only to some.
 
+#include "engine/main/geometry/SameArrays.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiDebugText.h"
 #include "engine/main/object/NiRefPtr.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/system/NiText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <tuple>
@@ -447,6 +449,97 @@ constexpr NiOwnedObjectValueField<Owner, Target> NiOwnedObjectField(NiRefPtr<Tar
 {
     NiOwnedObjectValueField<Owner, Target> field;
     field.member = member;
+    return field;
+}
+
+// An owned array of plain elements whose length is another member, listed
+// before it: read and written as the raw little-endian elements the file
+// holds, a null array written as zeros. A Flagged array may be absent: a presence flag stands
+// before it and a missing one reads as null. Two nulls compare equal; a copy gets its own elements;
+// the debug text shows where the array is. Counts are 16-bit, so no file can ask for more than
+// 65535 elements.
+template <class Owner, class Element, class Count, class CountOwner>
+struct NiArrayValueField : NiFieldCommon<NiArrayValueField<Owner, Element, Count, CountOwner>>
+{
+    static_assert(std::is_trivially_copyable_v<Element> && sizeof(Count) <= 2);
+
+    std::unique_ptr<Element[]> Owner::*member = nullptr;
+    // The count may be a base class's member.
+    Count CountOwner::*count = nullptr;
+    bool flagged = false;
+
+    constexpr NiArrayValueField Flagged() const
+    {
+        NiArrayValueField copy = *this;
+        copy.flagged = true;
+        return copy;
+    }
+
+    void Load(Owner& object, NiSceneStream& stream) const
+    {
+        std::unique_ptr<Element[]>& array = object.*member;
+        array.reset();
+        if (flagged && !stream.ReadPresence())
+        {
+            return;
+        }
+        array = std::make_unique<Element[]>(object.*count);
+        stream.ReadBytes(array.get(), Bytes(object));
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        const Element* array = (object.*member).get();
+        if (flagged)
+        {
+            stream.WriteBool(array != nullptr);
+        }
+        if (array)
+        {
+            stream.WriteBytes(array, Bytes(object));
+        }
+        else if (!flagged)
+        {
+            for (uint32_t i = 0; i < Bytes(object); ++i)
+            {
+                stream.WriteU8(0);
+            }
+        }
+    }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return SameArrays((a.*member).get(), (b.*member).get(), a.*count);
+    }
+    void Copy(const Owner& from, Owner& to) const
+    {
+        const Element* array = (from.*member).get();
+        to.*member = array ? std::make_unique<Element[]>(from.*count) : nullptr;
+        if (array)
+        {
+            std::copy_n(array, from.*count, (to.*member).get());
+        }
+    }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        strings.push_back(
+            NiDebugString(this->label, static_cast<const void*>((object.*member).get())));
+    }
+
+private:
+    uint32_t Bytes(const Owner& object) const
+    {
+        return static_cast<uint32_t>(sizeof(Element)) * (object.*count);
+    }
+};
+
+template <class Owner, class Element, class Count, class CountOwner>
+requires std::is_base_of_v<CountOwner, Owner>
+constexpr NiArrayValueField<Owner, Element, Count, CountOwner>
+NiArrayField(std::unique_ptr<Element[]> Owner::*member, Count CountOwner::*count, const char* label)
+{
+    NiArrayValueField<Owner, Element, Count, CountOwner> field;
+    field.label = label;
+    field.member = member;
+    field.count = count;
     return field;
 }
 

@@ -13,7 +13,9 @@
 // and NiThing.cpp includes NiFieldObjectMethods.h, defines Fields and
 // instantiates the methods with `template class NiFieldObject<NiThing, NiBase>;`.
 // Base's constructors are inherited: NiThing's constructors call them as
-// FieldObject(...). A concrete Derived is copied by its default constructor.
+// FieldObject(...). A concrete Derived is copied by its default constructor,
+// unless it declares `static constexpr bool SharedByClones = true;`: then a
+// clone shares it, as its base does.
 // A special case overrides the method and calls the FieldObject one for the
 // listed fields.
 

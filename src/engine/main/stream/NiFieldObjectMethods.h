@@ -9,10 +9,21 @@
 
 #include <type_traits>
 
+// Whether clones share the object rather than copy it, as geometry data is
+// shared: the class says so with `static constexpr bool SharedByClones = true;`.
+template <class Derived> constexpr bool NiSharedByClones()
+{
+    if constexpr (requires { Derived::SharedByClones; })
+    {
+        return Derived::SharedByClones;
+    }
+    return false;
+}
+
 template <class Derived, class Base>
 NiObject* NiFieldObject<Derived, Base>::CreateCopy(NiCloneContext& context)
 {
-    if constexpr (std::is_abstract_v<Derived>)
+    if constexpr (std::is_abstract_v<Derived> || NiSharedByClones<Derived>())
     {
         return Base::CreateCopy(context);
     }

@@ -7,6 +7,14 @@
 NI_IMPLEMENT_CLASS(NiParticleMeshes, NiParticles);
 NI_IMPLEMENT_STREAM_CREATE(NiParticleMeshes);
 
+// Everything it streams, compares and copies is its base's.
+constexpr auto NiParticleMeshes::Fields()
+{
+    return std::tuple{};
+}
+
+template class NiFieldObject<NiParticleMeshes, NiParticles>;
+
 namespace {
 NiRotMatrix ToMatrix(const NiRotQuat& q)
 {
@@ -119,17 +127,4 @@ void NiParticleMeshes::PurgeRendererData(NiRenderer* renderer)
     {
         data->GetContainerNode()->PurgeRendererData(renderer);
     }
-}
-
-NiObject* NiParticleMeshes::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiParticleMeshes;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiParticleMeshes::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiParticles::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiParticleMeshes"));
 }

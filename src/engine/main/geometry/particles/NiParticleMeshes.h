@@ -5,14 +5,15 @@
 
 #include "engine/main/geometry/particles/NiParticleMeshesData.h"
 #include "engine/main/geometry/particles/NiParticles.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiParticleMeshes : public NiParticles
+class NiParticleMeshes : public NiFieldObject<NiParticleMeshes, NiParticles>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
 
 public:
-    explicit NiParticleMeshes(NiParticleMeshesData* data) : NiParticles(data) {}
+    explicit NiParticleMeshes(NiParticleMeshesData* data) : FieldObject(data) {}
 
     NiParticleMeshesData* GetMeshData() const
     {
@@ -28,9 +29,6 @@ public:
     void OnVisible(NiCamera& camera) override;
     void PurgeRendererData(NiRenderer* renderer) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
     NiParticleMeshes() = default;
     bool IsCompatibleData(const NiGeometryData* data) const override
@@ -40,4 +38,10 @@ protected:
 
     float m_fLastTime = 0.0f;
     bool m_bUpdateControllers = true;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiParticleMeshes, NiParticles>;

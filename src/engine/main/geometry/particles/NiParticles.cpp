@@ -1,9 +1,18 @@
 #include "engine/main/geometry/particles/NiParticles.h"
 
 #include "engine/main/render/NiRenderer.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiParticles, NiGeometry);
 NI_IMPLEMENT_STREAM_CREATE(NiParticles);
+
+// Everything it streams, compares and copies is its base's.
+constexpr auto NiParticles::Fields()
+{
+    return std::tuple{};
+}
+
+template class NiFieldObject<NiParticles, NiGeometry>;
 
 void NiParticles::RenderImmediate(NiRenderer* renderer)
 {
@@ -35,17 +44,4 @@ void NiParticles::UpdateConsistency(bool)
     {
         m_spModelData->SetConsistency(NiGeometryData::VOLATILE);
     }
-}
-
-NiObject* NiParticles::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiParticles;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiParticles::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiGeometry::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiParticles"));
 }

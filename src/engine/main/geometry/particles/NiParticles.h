@@ -4,14 +4,15 @@
 
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/geometry/particles/NiParticlesData.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiParticles : public NiGeometry
+class NiParticles : public NiFieldObject<NiParticles, NiGeometry>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
 
 public:
-    explicit NiParticles(NiParticlesData* data) : NiGeometry(data) {}
+    explicit NiParticles(NiParticlesData* data) : FieldObject(data) {}
 
     NiParticlesData* GetData() const { return static_cast<NiParticlesData*>(m_spModelData.Get()); }
 
@@ -20,15 +21,18 @@ public:
     // Always volatile, whatever the controllers.
     void UpdateConsistency(bool assumeHardwareSkinning) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
     NiParticles() = default;
     bool IsCompatibleData(const NiGeometryData* data) const override
     {
         return NiClassRecord::IsKindOf(NiParticlesData::ms_kClassRecord, data);
     }
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiParticles, NiGeometry>;
 
 using NiParticlesPtr = NiRefPtr<NiParticles>;

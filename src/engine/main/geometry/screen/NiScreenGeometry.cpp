@@ -1,17 +1,14 @@
 #include "engine/main/geometry/screen/NiScreenGeometry.h"
 
+#include "engine/main/stream/NiFieldObjectMethods.h"
+
 NI_IMPLEMENT_CLASS(NiScreenGeometry, NiTriShape);
 NI_IMPLEMENT_STREAM_CREATE(NiScreenGeometry);
 
-NiObject* NiScreenGeometry::CreateCopy(NiCloneContext& context)
+// Everything it streams, compares and copies is its base's.
+constexpr auto NiScreenGeometry::Fields()
 {
-    auto* copy = new NiScreenGeometry;
-    CopyFieldsTo(copy, context);
-    return copy;
+    return std::tuple{};
 }
 
-void NiScreenGeometry::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiTriShape::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiScreenGeometry"));
-}
+template class NiFieldObject<NiScreenGeometry, NiTriShape>;

@@ -3,22 +3,20 @@
 
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/screen/NiScreenGeometryData.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiScreenGeometry : public NiTriShape
+class NiScreenGeometry : public NiFieldObject<NiScreenGeometry, NiTriShape>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
 
 public:
-    explicit NiScreenGeometry(NiScreenGeometryData* data) : NiTriShape(data) {}
+    explicit NiScreenGeometry(NiScreenGeometryData* data) : FieldObject(data) {}
 
     NiScreenGeometryData* GetScreenData() const
     {
         return static_cast<NiScreenGeometryData*>(m_spModelData.Get());
     }
-
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 protected:
     NiScreenGeometry() = default;
@@ -26,4 +24,10 @@ protected:
     {
         return NiClassRecord::IsKindOf(NiScreenGeometryData::ms_kClassRecord, data);
     }
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiScreenGeometry, NiTriShape>;

@@ -1,13 +1,26 @@
 #include "engine/main/geometry/screen/NiScreenPolygon.h"
-#include "engine/main/geometry/SameArrays.h"
 
 #include "engine/main/render/NiRenderer.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <algorithm>
 
 NI_IMPLEMENT_CLASS(NiScreenPolygon, NiObject);
 NI_IMPLEMENT_STREAM_CREATE(NiScreenPolygon);
+
+constexpr auto NiScreenPolygon::Fields()
+{
+    using Self = NiScreenPolygon;
+    return std::tuple{
+        NiField(&Self::m_usVertices, "m_usVertices"),
+        NiArrayField(&Self::m_pkVertex, &Self::m_usVertices, "m_pkVertex"),
+        NiArrayField(&Self::m_pkTexture, &Self::m_usVertices, "m_pkTexture").Flagged(),
+        NiArrayField(&Self::m_pkColor, &Self::m_usVertices, "m_pkColor").Flagged(),
+    };
+}
+
+template class NiFieldObject<NiScreenPolygon, NiObject>;
 
 namespace {
 template <class T> std::unique_ptr<T[]> CopyOf(const T* source, uint16_t count)
@@ -59,31 +72,14 @@ void NiScreenPolygon::Draw(NiRenderer* renderer)
 
 NiObject* NiScreenPolygon::CreateCopy(NiCloneContext& context)
 {
-    auto* copy =
-        new NiScreenPolygon(m_usVertices, m_pkVertex.get(), m_pkTexture.get(), m_pkColor.get());
-    NiObject::CopyFieldsTo(copy, context);
+    auto* copy = static_cast<NiScreenPolygon*>(FieldObject::CreateCopy(context));
     copy->m_spPropertyState = new NiPropertySet(*m_spPropertyState);
     return copy;
 }
 
 void NiScreenPolygon::LoadBinary(NiSceneStream& stream)
 {
-    NiObject::LoadBinary(stream);
-    m_usVertices = stream.ReadU16();
-    m_pkVertex = std::make_unique<NiPoint3[]>(m_usVertices);
-    stream.ReadBytes(m_pkVertex.get(), 12u * m_usVertices);
-    m_pkTexture.reset();
-    if (stream.ReadPresence())
-    {
-        m_pkTexture = std::make_unique<NiTexCoordPair[]>(m_usVertices);
-        stream.ReadBytes(m_pkTexture.get(), 8u * m_usVertices);
-    }
-    m_pkColor.reset();
-    if (stream.ReadPresence())
-    {
-        m_pkColor = std::make_unique<NiColorA[]>(m_usVertices);
-        stream.ReadBytes(m_pkColor.get(), 16u * m_usVertices);
-    }
+    FieldObject::LoadBinary(stream);
     stream.ReadLinkArray();
     if (!stream.IsDamaged() && m_usVertices < 3)
     {
@@ -93,7 +89,7 @@ void NiScreenPolygon::LoadBinary(NiSceneStream& stream)
 
 void NiScreenPolygon::LinkObjects(NiSceneStream& stream)
 {
-    NiObject::LinkObjects(stream);
+    FieldObject::LinkObjects(stream);
     const uint32_t count = stream.NextLinkCount();
     for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
     {
@@ -106,7 +102,7 @@ void NiScreenPolygon::LinkObjects(NiSceneStream& stream)
 
 bool NiScreenPolygon::RegisterForStream(NiSceneStream& stream)
 {
-    if (!NiObject::RegisterForStream(stream))
+    if (!FieldObject::RegisterForStream(stream))
     {
         return false;
     }
@@ -122,23 +118,7 @@ bool NiScreenPolygon::RegisterForStream(NiSceneStream& stream)
 
 void NiScreenPolygon::SaveBinary(NiSceneStream& stream)
 {
-    NiObject::SaveBinary(stream);
-    stream.WriteU16(m_usVertices);
-    for (uint32_t i = 0; i < m_usVertices; ++i)
-    {
-        (m_pkVertex ? m_pkVertex[i] : NiPoint3::ZERO).SaveBinary(stream);
-    }
-    stream.WriteBool(m_pkTexture != nullptr);
-    for (uint32_t i = 0; m_pkTexture && i < m_usVertices; ++i)
-    {
-        stream.WriteFloat(m_pkTexture[i].u);
-        stream.WriteFloat(m_pkTexture[i].v);
-    }
-    stream.WriteBool(m_pkColor != nullptr);
-    for (uint32_t i = 0; m_pkColor && i < m_usVertices; ++i)
-    {
-        m_pkColor[i].SaveBinary(stream);
-    }
+    FieldObject::SaveBinary(stream);
     stream.WriteU32(NiProperty::MAX_TYPES);
     for (uint32_t type = 0; type < NiProperty::MAX_TYPES; ++type)
     {
@@ -148,18 +128,11 @@ void NiScreenPolygon::SaveBinary(NiSceneStream& stream)
 
 bool NiScreenPolygon::IsEqual(const NiObject* other) const
 {
-    if (!NiObject::IsEqual(other))
+    if (!FieldObject::IsEqual(other))
     {
         return false;
     }
     const auto* polygon = static_cast<const NiScreenPolygon*>(other);
-    if (m_usVertices != polygon->m_usVertices ||
-        !SameArrays(m_pkVertex.get(), polygon->m_pkVertex.get(), m_usVertices) ||
-        !SameArrays(m_pkTexture.get(), polygon->m_pkTexture.get(), m_usVertices) ||
-        !SameArrays(m_pkColor.get(), polygon->m_pkColor.get(), m_usVertices))
-    {
-        return false;
-    }
     for (uint32_t type = 0; type < NiProperty::MAX_TYPES; ++type)
     {
         if (m_spPropertyState->GetProperty(type) != polygon->m_spPropertyState->GetProperty(type))
@@ -172,12 +145,7 @@ bool NiScreenPolygon::IsEqual(const NiObject* other) const
 
 void NiScreenPolygon::GetDebugStrings(NiDebugStrings& strings) const
 {
-    NiObject::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiScreenPolygon"));
-    strings.push_back(NiDebugString("m_usVertices", m_usVertices));
-    strings.push_back(NiDebugString("m_pkVertex", static_cast<const void*>(m_pkVertex.get())));
-    strings.push_back(NiDebugString("m_pkTexture", static_cast<const void*>(m_pkTexture.get())));
-    strings.push_back(NiDebugString("m_pkColor", static_cast<const void*>(m_pkColor.get())));
+    FieldObject::GetDebugStrings(strings);
     for (uint32_t type = 0; type < NiProperty::MAX_TYPES; ++type)
     {
         const NiProperty* property = m_spPropertyState->GetProperty(type);

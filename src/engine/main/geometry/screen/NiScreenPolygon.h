@@ -7,12 +7,13 @@
 #include "engine/main/math/NiTexCoordPair.h"
 #include "engine/main/object/NiObject.h"
 #include "engine/main/properties/NiPropertySet.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <memory>
 
 class NiRenderer;
 
-class NiScreenPolygon : public NiObject
+class NiScreenPolygon : public NiFieldObject<NiScreenPolygon, NiObject>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -32,7 +33,10 @@ public:
 
     void Draw(NiRenderer* renderer);
 
+    // The listed fields, then the property state: a copy gets its own, and
+    // the file holds a link to each property that is not a default one.
     NiObject* CreateCopy(NiCloneContext& context) override;
+    // Refuses a polygon of fewer than three vertices.
     void LoadBinary(NiSceneStream& stream) override;
     void LinkObjects(NiSceneStream& stream) override;
     bool RegisterForStream(NiSceneStream& stream) override;
@@ -51,6 +55,12 @@ protected:
     // Reserved for the renderer.
     uint16_t m_usRendererValue = 0;
     uint32_t m_uiRendererData = 0;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiScreenPolygon, NiObject>;
 
 using NiScreenPolygonPtr = NiRefPtr<NiScreenPolygon>;
