@@ -1,6 +1,6 @@
 #include "controllers/LastWayCellListController.h"
 
-#include "actors/ActorMoveFixture.h"
+#include "actors/motion/ActorMoveFixture.h"
 #include "actors/motion/LastWayCells.h"
 #include "actors/visitor/VisitorDirection.h"
 #include "ai/AISystemImpl.h"
