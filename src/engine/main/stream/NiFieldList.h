@@ -5,10 +5,11 @@
 // walks after the base class's part.
 //
 // A field list is a std::tuple of the descriptors below, made with NiField,
-// NiAccessorField, NiEnumField, NiTextField and NiLinkField. A field that
-// appeared in a later file version is marked with Since: older files leave it
-// untouched, and it is always written. One that later files dropped is marked
-// with Until: only older files are read for it, and it is never written.
+// NiAccessorField, NiEnumField, NiCheckedEnumField, NiViewField, NiTextField
+// and NiLinkField. A field that appeared in a later file version is marked
+// with Since: older files leave it untouched, and it is always written. One
+// that later files dropped is marked with Until: only older files are read
+// for it, and it is never written.
 // StreamOnly, CopyOnly and DebugOnly limit a field to one walk, Only to some.
 
 #include "engine/main/object/NiCloneContext.h"
@@ -32,6 +33,10 @@ inline void NiReadFieldValue(NiSceneStream& stream, float& value)
 inline void NiReadFieldValue(NiSceneStream& stream, bool& value)
 {
     value = stream.ReadBool();
+}
+inline void NiReadFieldValue(NiSceneStream& stream, uint8_t& value)
+{
+    value = stream.ReadU8();
 }
 inline void NiReadFieldValue(NiSceneStream& stream, uint16_t& value)
 {
@@ -66,6 +71,10 @@ inline void NiWriteFieldValue(NiSceneStream& stream, float value)
 inline void NiWriteFieldValue(NiSceneStream& stream, bool value)
 {
     stream.WriteBool(value);
+}
+inline void NiWriteFieldValue(NiSceneStream& stream, uint8_t value)
+{
+    stream.WriteU8(value);
 }
 inline void NiWriteFieldValue(NiSceneStream& stream, uint16_t value)
 {
@@ -247,6 +256,106 @@ constexpr NiEnumValueField<Owner> NiEnumField(int32_t Owner::*member, const char
     field.names = names;
     field.count = Count;
     return field;
+}
+
+// A mode stored as 32 bits that must be one of its names: a file holding a
+// value beyond them is marked damaged with refusal and the mode stays as it
+// was. Its debug text names the value, or gives its number beyond the names.
+template <class Owner, class Mode>
+struct NiCheckedEnumValueField : NiFieldCommon<NiCheckedEnumValueField<Owner, Mode>>
+{
+    Mode Owner::*member = nullptr;
+    const char* const* names = nullptr;
+    uint32_t count = 0;
+    const char* refusal = nullptr;
+
+    void Load(Owner& object, NiSceneStream& stream) const
+    {
+        const uint32_t value = stream.ReadU32();
+        if (value >= count)
+        {
+            stream.SetDamaged(refusal);
+            return;
+        }
+        object.*member = static_cast<Mode>(value);
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        stream.WriteU32(static_cast<uint32_t>(object.*member));
+    }
+    bool Equal(const Owner& a, const Owner& b) const { return a.*member == b.*member; }
+    void Copy(const Owner& from, Owner& to) const { to.*member = from.*member; }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        strings.push_back(
+            NiEnumDebugString(this->label, static_cast<uint32_t>(object.*member), names, count));
+    }
+};
+
+template <class Owner, class Mode, uint32_t Count>
+constexpr NiCheckedEnumValueField<Owner, Mode>
+NiCheckedEnumField(Mode Owner::*member, const char* label, const char* const (&names)[Count],
+                   const char* refusal)
+{
+    NiCheckedEnumValueField<Owner, Mode> field;
+    field.label = label;
+    field.member = member;
+    field.names = names;
+    field.count = Count;
+    field.refusal = refusal;
+    return field;
+}
+
+// A value worked out from other members, read through its getter: compared
+// and listed, never streamed or copied (the members it comes from are). An
+// enumeration's debug text names its value, or gives its number beyond the
+// names.
+template <class Owner, class Value>
+struct NiViewValueField : NiFieldCommon<NiViewValueField<Owner, Value>>
+{
+    Value (Owner::*get)() const = nullptr;
+    const char* const* names = nullptr;
+    uint32_t count = 0;
+
+    void Load(Owner&, NiSceneStream&) const {}
+    void Save(const Owner&, NiSceneStream&) const {}
+    bool Equal(const Owner& a, const Owner& b) const { return (a.*get)() == (b.*get)(); }
+    void Copy(const Owner&, Owner&) const {}
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        if constexpr (std::is_enum_v<Value>)
+        {
+            strings.push_back(NiEnumDebugString(this->label, static_cast<uint32_t>((object.*get)()),
+                                                names, count));
+        }
+        else
+        {
+            strings.push_back(NiDebugString(this->label, (object.*get)()));
+        }
+    }
+};
+
+template <class Owner, class Value>
+requires(!std::is_enum_v<Value>) constexpr NiViewValueField<Owner, Value> NiViewField(
+    Value (Owner::*get)() const, const char* label)
+{
+    NiViewValueField<Owner, Value> field;
+    field.label = label;
+    field.get = get;
+    return field.Only(NI_FIELD_COMPARE | NI_FIELD_DEBUG);
+}
+
+template <class Owner, class Value, uint32_t Count>
+requires std::is_enum_v<Value>
+constexpr NiViewValueField<Owner, Value> NiViewField(Value (Owner::*get)() const, const char* label,
+                                                     const char* const (&names)[Count])
+{
+    NiViewValueField<Owner, Value> field;
+    field.label = label;
+    field.get = get;
+    field.names = names;
+    field.count = Count;
+    return field.Only(NI_FIELD_COMPARE | NI_FIELD_DEBUG);
 }
 
 // An owned text: a counted string in the file, null for length 0. Two nulls
