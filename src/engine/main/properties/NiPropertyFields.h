@@ -9,7 +9,8 @@
 // flags in the block every property starts with: the property's bits are
 // those within mask, or what legacy makes of them and the file version.
 // Streamed and copied; each property compares and lists what its bits mean.
-template <class Owner> struct NiPropertyFlagsValueField : NiFieldCommon<NiPropertyFlagsValueField<Owner>>
+template <class Owner>
+struct NiPropertyFlagsValueField : NiFieldCommon<NiPropertyFlagsValueField<Owner>>
 {
     using Legacy = uint16_t (*)(uint16_t flags, uint32_t version);
 
@@ -22,8 +23,8 @@ template <class Owner> struct NiPropertyFlagsValueField : NiFieldCommon<NiProper
         const uint32_t version = stream.GetFileVersion();
         const uint16_t old = stream.GetLegacyPropertyFlags();
         object.*member = version >= NiSceneStream::GetVersion(10, 0, 1, 2) ? stream.ReadU16()
-                         : legacy                                      ? legacy(old, version)
-                                                                       : static_cast<uint16_t>(old & mask);
+                         : legacy                                          ? legacy(old, version)
+                                  : static_cast<uint16_t>(old & mask);
     }
     void Save(const Owner& object, NiSceneStream& stream) const { stream.WriteU16(object.*member); }
     bool Equal(const Owner&, const Owner&) const { return true; }
@@ -32,7 +33,8 @@ template <class Owner> struct NiPropertyFlagsValueField : NiFieldCommon<NiProper
 };
 
 template <class Owner>
-constexpr NiPropertyFlagsValueField<Owner> NiPropertyFlagsField(uint16_t Owner::*member, uint16_t mask)
+constexpr NiPropertyFlagsValueField<Owner> NiPropertyFlagsField(uint16_t Owner::*member,
+                                                                uint16_t mask)
 {
     NiPropertyFlagsValueField<Owner> field;
     field.member = member;
@@ -42,7 +44,8 @@ constexpr NiPropertyFlagsValueField<Owner> NiPropertyFlagsField(uint16_t Owner::
 
 template <class Owner>
 constexpr NiPropertyFlagsValueField<Owner>
-NiPropertyFlagsField(uint16_t Owner::*member, typename NiPropertyFlagsValueField<Owner>::Legacy legacy)
+NiPropertyFlagsField(uint16_t Owner::*member,
+                     typename NiPropertyFlagsValueField<Owner>::Legacy legacy)
 {
     NiPropertyFlagsValueField<Owner> field;
     field.member = member;
