@@ -26,7 +26,7 @@ constexpr auto NiAlphaProperty::Fields()
 {
     using Self = NiAlphaProperty;
     return std::tuple{
-        NiPropertyFlagsField(&Self::m_usFlags, 0x3FFF),
+        NiLegacyFlagsField(&Self::m_usFlags, &NiLegacyPropertyFlags<0x3FFF>),
         NiField(&Self::m_ucTestRef, "m_ucTestRef")
             .Only(NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY),
         NiViewField(&Self::GetAlphaBlending, "m_bAlpha"),

@@ -12,9 +12,10 @@ const char* const FunctionNames[] = {"FOG_Z_LINEAR", "FOG_RANGE_SQ", "FOG_VERTEX
 
 // Files from 5.0.0.22 on keep the fog flags as they are now; older ones keep
 // the on bit at bit 1 and the function at bits 3 and 4.
-uint16_t LegacyFogFlags(uint16_t legacy, uint32_t version)
+uint16_t LegacyFogFlags(const NiSceneStream& stream)
 {
-    if (version >= NiSceneStream::GetVersion(5, 0, 0, 22))
+    const uint16_t legacy = stream.GetLegacyPropertyFlags();
+    if (stream.GetFileVersion() >= NiSceneStream::GetVersion(5, 0, 0, 22))
     {
         return legacy & 7;
     }
@@ -31,7 +32,7 @@ constexpr auto NiFogProperty::Fields()
 {
     using Self = NiFogProperty;
     return std::tuple{
-        NiPropertyFlagsField(&Self::m_usFlags, LegacyFogFlags),
+        NiLegacyFlagsField(&Self::m_usFlags, LegacyFogFlags),
         NiViewField(&Self::GetFog, "Enable"),
         NiField(&Self::m_fDepth, "Depth"),
         NiViewField(&Self::GetFogFunction, "Function", FunctionNames),

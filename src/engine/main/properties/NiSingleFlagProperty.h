@@ -33,8 +33,9 @@ protected:
     // listed.
     static constexpr auto FlagFields(const char* label)
     {
-        return std::tuple{NiPropertyFlagsField(&NiSingleFlagProperty::m_usFlags, 1),
-                          NiViewField(&NiSingleFlagProperty::GetBit, label)};
+        return std::tuple{
+            NiLegacyFlagsField(&NiSingleFlagProperty::m_usFlags, &NiLegacyPropertyFlags<1>),
+            NiViewField(&NiSingleFlagProperty::GetBit, label)};
     }
 
 private:

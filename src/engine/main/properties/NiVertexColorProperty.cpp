@@ -20,7 +20,7 @@ constexpr auto NiVertexColorProperty::Fields()
 {
     using Self = NiVertexColorProperty;
     return std::tuple{
-        NiPropertyFlagsField(&Self::m_usFlags, 7),
+        NiLegacyFlagsField(&Self::m_usFlags, &NiLegacyPropertyFlags<7>),
         NiCheckedEnumField(&Self::m_eSource, "m_eSource", SourceNames, NiUnknownPropertyMode),
         NiCheckedEnumField(&Self::m_eLighting, "m_eLighting", LightingNames, NiUnknownPropertyMode),
     };

@@ -16,7 +16,7 @@ constexpr auto NiZBufferProperty::Fields()
 {
     using Self = NiZBufferProperty;
     return std::tuple{
-        NiPropertyFlagsField(&Self::m_usFlags, 3),
+        NiLegacyFlagsField(&Self::m_usFlags, &NiLegacyPropertyFlags<3>),
         NiViewField(&Self::GetZBufferTest, "m_bZTest"),
         NiViewField(&Self::GetZBufferWrite, "m_bZWrite"),
         NiCheckedEnumField(&Self::m_eTest, "m_eTest", NiAlphaProperty::ms_apcTestNames,
