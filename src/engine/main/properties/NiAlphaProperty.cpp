@@ -1,6 +1,7 @@
 #include "engine/main/properties/NiAlphaProperty.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/properties/NiPropertyFields.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiAlphaProperty, NiProperty);
 NI_IMPLEMENT_STREAM_CREATE(NiAlphaProperty)
@@ -21,67 +22,21 @@ NiAlphaProperty* NiAlphaProperty::GetDefault()
     return static_cast<NiAlphaProperty*>(GetDefaultProperty(ALPHA));
 }
 
-NiObject* NiAlphaProperty::CreateCopy(NiCloneContext& context)
+constexpr auto NiAlphaProperty::Fields()
 {
-    auto* copy = new NiAlphaProperty;
-    CopyFieldsTo(copy, context);
-    return copy;
+    using Self = NiAlphaProperty;
+    return std::tuple{
+        NiLegacyFlagsField(&Self::m_usFlags, &NiLegacyPropertyFlags<0x3FFF>),
+        NiField(&Self::m_ucTestRef, "m_ucTestRef")
+            .Only(NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY),
+        NiViewField(&Self::GetAlphaBlending, "m_bAlpha"),
+        NiViewField(&Self::GetSrcBlendMode, "m_eSrcBlend", BlendNames),
+        NiViewField(&Self::GetDestBlendMode, "m_eDestBlend", BlendNames),
+        NiViewField(&Self::GetAlphaTesting, "m_bAlphaTest"),
+        NiViewField(&Self::GetTestMode, "m_eTestMode", ms_apcTestNames),
+        NiField(&Self::m_ucTestRef, "m_ucTestRef").DebugOnly(),
+        NiViewField(&Self::GetNoSorter, "m_bNoSorter"),
+    };
 }
 
-void NiAlphaProperty::CopyFieldsTo(NiAlphaProperty* destination, NiCloneContext& context) const
-{
-    NiProperty::CopyFieldsTo(destination, context);
-    destination->m_usFlags = m_usFlags;
-    destination->m_ucTestRef = m_ucTestRef;
-}
-
-void NiAlphaProperty::LoadBinary(NiSceneStream& stream)
-{
-    NiProperty::LoadBinary(stream);
-    if (stream.GetFileVersion() >= NiSceneStream::GetVersion(10, 0, 1, 2))
-    {
-        m_usFlags = stream.ReadU16();
-    }
-    else
-    {
-        m_usFlags = stream.GetLegacyPropertyFlags() & 0x3FFF;
-    }
-    m_ucTestRef = stream.ReadU8();
-}
-
-void NiAlphaProperty::SaveBinary(NiSceneStream& stream)
-{
-    NiProperty::SaveBinary(stream);
-    stream.WriteU16(m_usFlags);
-    stream.WriteU8(m_ucTestRef);
-}
-
-bool NiAlphaProperty::IsEqual(const NiObject* other) const
-{
-    if (!NiProperty::IsEqual(other))
-    {
-        return false;
-    }
-    const auto* alpha = static_cast<const NiAlphaProperty*>(other);
-    return GetAlphaBlending() == alpha->GetAlphaBlending() &&
-           GetSrcBlendMode() == alpha->GetSrcBlendMode() &&
-           GetDestBlendMode() == alpha->GetDestBlendMode() &&
-           GetAlphaTesting() == alpha->GetAlphaTesting() && GetTestMode() == alpha->GetTestMode() &&
-           m_ucTestRef == alpha->m_ucTestRef && GetNoSorter() == alpha->GetNoSorter();
-}
-
-void NiAlphaProperty::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiProperty::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiAlphaProperty"));
-    strings.push_back(NiDebugString("m_bAlpha", GetAlphaBlending()));
-    strings.push_back(
-        NiEnumDebugString("m_eSrcBlend", GetSrcBlendMode(), BlendNames, ALPHA_MAX_MODES));
-    strings.push_back(
-        NiEnumDebugString("m_eDestBlend", GetDestBlendMode(), BlendNames, ALPHA_MAX_MODES));
-    strings.push_back(NiDebugString("m_bAlphaTest", GetAlphaTesting()));
-    strings.push_back(
-        NiEnumDebugString("m_eTestMode", GetTestMode(), ms_apcTestNames, TEST_MAX_MODES));
-    strings.push_back(NiDebugString("m_ucTestRef", m_ucTestRef));
-    strings.push_back(NiDebugString("m_bNoSorter", GetNoSorter()));
-}
+template class NiFieldObject<NiAlphaProperty, NiProperty>;

@@ -2,10 +2,11 @@
 // Alpha blending and alpha testing.
 
 #include "engine/main/properties/NiProperty.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
 
-class NiAlphaProperty : public NiProperty
+class NiAlphaProperty : public NiFieldObject<NiAlphaProperty, NiProperty>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -73,16 +74,10 @@ public:
     static constexpr uint32_t GetType() { return ALPHA; }
     static NiAlphaProperty* GetDefault();
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
-protected:
-    void CopyFieldsTo(NiAlphaProperty* destination, NiCloneContext& context) const;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     static constexpr uint16_t BLEND_MASK = 0x0001, BLEND_POS = 0;
     static constexpr uint16_t SRC_MASK = 0x001E, SRC_POS = 1;
     static constexpr uint16_t DEST_MASK = 0x01E0, DEST_POS = 5;
@@ -102,5 +97,7 @@ private:
     uint16_t m_usFlags = 0x00EC;
     uint8_t m_ucTestRef = 0;
 };
+
+extern template class NiFieldObject<NiAlphaProperty, NiProperty>;
 
 using NiAlphaPropertyPtr = NiRefPtr<NiAlphaProperty>;

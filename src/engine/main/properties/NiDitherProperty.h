@@ -3,7 +3,7 @@
 
 #include "engine/main/properties/NiSingleFlagProperty.h"
 
-class NiDitherProperty : public NiSingleFlagProperty<NiProperty::DITHER>
+class NiDitherProperty : public NiSingleFlagProperty<NiDitherProperty, NiProperty::DITHER>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -16,8 +16,11 @@ public:
 
     static NiDitherProperty* GetDefault();
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+private:
+    friend FieldObject;
+    static constexpr auto Fields() { return FlagFields("m_bDither"); }
 };
+
+extern template class NiFieldObject<NiDitherProperty, NiProperty>;
 
 using NiDitherPropertyPtr = NiRefPtr<NiDitherProperty>;

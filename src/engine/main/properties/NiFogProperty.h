@@ -3,10 +3,11 @@
 
 #include "engine/main/math/NiColor.h"
 #include "engine/main/properties/NiProperty.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
 
-class NiFogProperty : public NiProperty
+class NiFogProperty : public NiFieldObject<NiFogProperty, NiProperty>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -46,16 +47,10 @@ public:
     static constexpr uint32_t GetType() { return FOG; }
     static NiFogProperty* GetDefault();
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
-protected:
-    void CopyFieldsTo(NiFogProperty* destination, NiCloneContext& context) const;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     static constexpr uint16_t FOG_MASK = 0x0001;
     static constexpr uint16_t FUNCTION_MASK = 0x0006;
     static constexpr uint16_t FUNCTION_POS = 1;
@@ -64,5 +59,7 @@ private:
     float m_fDepth = 1.0f;
     NiColor m_kColor;
 };
+
+extern template class NiFieldObject<NiFogProperty, NiProperty>;
 
 using NiFogPropertyPtr = NiRefPtr<NiFogProperty>;

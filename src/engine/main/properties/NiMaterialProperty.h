@@ -4,10 +4,11 @@
 
 #include "engine/main/math/NiColor.h"
 #include "engine/main/properties/NiProperty.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
 
-class NiMaterialProperty : public NiProperty
+class NiMaterialProperty : public NiFieldObject<NiMaterialProperty, NiProperty>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -42,16 +43,10 @@ public:
     static NiMaterialProperty* GetDefault();
     static void SetRendererDataRelease(RendererDataRelease release) { ms_pfnRelease = release; }
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
-protected:
-    void CopyFieldsTo(NiMaterialProperty* destination, NiCloneContext& context) const;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     int32_t m_iIndex;
     NiColor m_kAmb{0.5f, 0.5f, 0.5f};
     NiColor m_kDiff{0.5f, 0.5f, 0.5f};
@@ -65,5 +60,7 @@ private:
 
     static RendererDataRelease ms_pfnRelease;
 };
+
+extern template class NiFieldObject<NiMaterialProperty, NiProperty>;
 
 using NiMaterialPropertyPtr = NiRefPtr<NiMaterialProperty>;

@@ -26,17 +26,6 @@ void NiProperty::LoadBinary(NiSceneStream& stream)
     }
 }
 
-uint32_t NiProperty::ReadEnum(NiSceneStream& stream, uint32_t current, uint32_t count)
-{
-    const uint32_t value = stream.ReadU32();
-    if (value >= count)
-    {
-        stream.SetDamaged("a property holds an unknown mode");
-        return current;
-    }
-    return value;
-}
-
 NiProperty* NiProperty::GetDefaultProperty(uint32_t type)
 {
     return type < MAX_TYPES ? g_aspDefaults[type].Get() : nullptr;

@@ -42,9 +42,6 @@ public:
 
 protected:
     NiProperty() = default;
-    // Reads the stored value of an enumeration; a value beyond its last name
-    // marks the file as damaged and keeps the current value.
-    static uint32_t ReadEnum(NiSceneStream& stream, uint32_t current, uint32_t count);
 };
 
 using NiPropertyPtr = NiRefPtr<NiProperty>;

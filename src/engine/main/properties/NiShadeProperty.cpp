@@ -1,5 +1,7 @@
 #include "engine/main/properties/NiShadeProperty.h"
 
+#include "engine/main/stream/NiFieldObjectMethods.h"
+
 NI_IMPLEMENT_CLASS(NiShadeProperty, NiProperty);
 NI_IMPLEMENT_STREAM_CREATE(NiShadeProperty)
 
@@ -8,14 +10,4 @@ NiShadeProperty* NiShadeProperty::GetDefault()
     return static_cast<NiShadeProperty*>(GetDefaultProperty(SHADE));
 }
 
-NiObject* NiShadeProperty::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiShadeProperty;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiShadeProperty::GetDebugStrings(NiDebugStrings& strings) const
-{
-    AddDebugStrings(strings, "NiShadeProperty", "m_bSmooth");
-}
+template class NiFieldObject<NiShadeProperty, NiProperty>;

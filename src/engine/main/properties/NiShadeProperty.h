@@ -3,7 +3,7 @@
 
 #include "engine/main/properties/NiSingleFlagProperty.h"
 
-class NiShadeProperty : public NiSingleFlagProperty<NiProperty::SHADE>
+class NiShadeProperty : public NiSingleFlagProperty<NiShadeProperty, NiProperty::SHADE>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -16,8 +16,11 @@ public:
 
     static NiShadeProperty* GetDefault();
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+private:
+    friend FieldObject;
+    static constexpr auto Fields() { return FlagFields("m_bSmooth"); }
 };
+
+extern template class NiFieldObject<NiShadeProperty, NiProperty>;
 
 using NiShadePropertyPtr = NiRefPtr<NiShadeProperty>;

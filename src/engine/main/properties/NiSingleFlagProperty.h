@@ -1,14 +1,17 @@
 #pragma once
 // The shared form of the properties whose state is one flag bit (dithering,
 // smooth shading, specular lighting, wireframe): a 16-bit flags word of which
-// bit 0 counts.
+// bit 0 counts. Derived lists FlagFields with the debug label of its bit.
 
 #include "engine/main/properties/NiProperty.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/properties/NiPropertyFields.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
+#include <tuple>
 
-template <uint32_t TypeCode> class NiSingleFlagProperty : public NiProperty
+template <class Derived, uint32_t TypeCode>
+class NiSingleFlagProperty : public NiFieldObject<Derived, NiProperty>
 {
 public:
     uint32_t Type() const override { return TypeCode; }
@@ -16,31 +19,6 @@ public:
 
     uint16_t GetFlags() const { return m_usFlags; }
     void SetFlags(uint16_t flags) { m_usFlags = flags; }
-
-    void LoadBinary(NiSceneStream& stream) override
-    {
-        NiProperty::LoadBinary(stream);
-        if (stream.GetFileVersion() >= NiSceneStream::GetVersion(10, 0, 1, 2))
-        {
-            m_usFlags = stream.ReadU16();
-        }
-        else
-        {
-            m_usFlags = stream.GetLegacyPropertyFlags() & 1;
-        }
-    }
-
-    void SaveBinary(NiSceneStream& stream) override
-    {
-        NiProperty::SaveBinary(stream);
-        stream.WriteU16(m_usFlags);
-    }
-
-    bool IsEqual(const NiObject* other) const override
-    {
-        return NiProperty::IsEqual(other) &&
-               GetBit() == static_cast<const NiSingleFlagProperty*>(other)->GetBit();
-    }
 
 protected:
     explicit NiSingleFlagProperty(uint16_t flags) : m_usFlags(flags) {}
@@ -51,17 +29,13 @@ protected:
         m_usFlags = static_cast<uint16_t>(on ? (m_usFlags | 1) : (m_usFlags & ~1));
     }
 
-    void CopyFieldsTo(NiSingleFlagProperty* destination, NiCloneContext& context) const
+    // The whole word is streamed and copied; only the bit is compared and
+    // listed.
+    static constexpr auto FlagFields(const char* label)
     {
-        NiProperty::CopyFieldsTo(destination, context);
-        destination->m_usFlags = m_usFlags;
-    }
-
-    void AddDebugStrings(NiDebugStrings& strings, const char* className, const char* label) const
-    {
-        NiProperty::GetDebugStrings(strings);
-        strings.push_back(NiDebugClassHeader(className));
-        strings.push_back(NiDebugString(label, GetBit()));
+        return std::tuple{
+            NiLegacyFlagsField(&NiSingleFlagProperty::m_usFlags, &NiLegacyPropertyFlags<1>),
+            NiViewField(&NiSingleFlagProperty::GetBit, label)};
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/main/properties/NiSpecularProperty.h"
 
+#include "engine/main/stream/NiFieldObjectMethods.h"
+
 NI_IMPLEMENT_CLASS(NiSpecularProperty, NiProperty);
 NI_IMPLEMENT_STREAM_CREATE(NiSpecularProperty)
 
@@ -8,14 +10,4 @@ NiSpecularProperty* NiSpecularProperty::GetDefault()
     return static_cast<NiSpecularProperty*>(GetDefaultProperty(SPECULAR));
 }
 
-NiObject* NiSpecularProperty::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiSpecularProperty;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiSpecularProperty::GetDebugStrings(NiDebugStrings& strings) const
-{
-    AddDebugStrings(strings, "NiSpecularProperty", "m_bSpec");
-}
+template class NiFieldObject<NiSpecularProperty, NiProperty>;

@@ -3,7 +3,7 @@
 
 #include "engine/main/properties/NiSingleFlagProperty.h"
 
-class NiSpecularProperty : public NiSingleFlagProperty<NiProperty::SPECULAR>
+class NiSpecularProperty : public NiSingleFlagProperty<NiSpecularProperty, NiProperty::SPECULAR>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -16,8 +16,11 @@ public:
 
     static NiSpecularProperty* GetDefault();
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+private:
+    friend FieldObject;
+    static constexpr auto Fields() { return FlagFields("m_bSpec"); }
 };
+
+extern template class NiFieldObject<NiSpecularProperty, NiProperty>;
 
 using NiSpecularPropertyPtr = NiRefPtr<NiSpecularProperty>;

@@ -2,10 +2,11 @@
 // Stencil buffer testing and the actions taken on its outcome.
 
 #include "engine/main/properties/NiProperty.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
 
-class NiStencilProperty : public NiProperty
+class NiStencilProperty : public NiFieldObject<NiStencilProperty, NiProperty>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -67,16 +68,10 @@ public:
     static constexpr uint32_t GetType() { return STENCIL; }
     static NiStencilProperty* GetDefault();
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
-protected:
-    void CopyFieldsTo(NiStencilProperty* destination, NiCloneContext& context) const;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     bool m_bEnable = false;
     TestFunc m_eTest = TEST_GREATER;
     uint32_t m_uiRef = 0;
@@ -86,5 +81,7 @@ private:
     Action m_ePassAction = ACTION_INCREMENT;
     DrawMode m_eDrawMode = DRAW_CCW_OR_BOTH;
 };
+
+extern template class NiFieldObject<NiStencilProperty, NiProperty>;
 
 using NiStencilPropertyPtr = NiRefPtr<NiStencilProperty>;

@@ -3,10 +3,11 @@
 // which lighting terms apply.
 
 #include "engine/main/properties/NiProperty.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
 
-class NiVertexColorProperty : public NiProperty
+class NiVertexColorProperty : public NiFieldObject<NiVertexColorProperty, NiProperty>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -39,19 +40,15 @@ public:
     static constexpr uint32_t GetType() { return VERTEX_COLOR; }
     static NiVertexColorProperty* GetDefault();
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
-protected:
-    void CopyFieldsTo(NiVertexColorProperty* destination, NiCloneContext& context) const;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     uint16_t m_usFlags = 0;
     SourceVertexMode m_eSource = SOURCE_IGNORE;
     LightingMode m_eLighting = LIGHTING_E_A_D;
 };
+
+extern template class NiFieldObject<NiVertexColorProperty, NiProperty>;
 
 using NiVertexColorPropertyPtr = NiRefPtr<NiVertexColorProperty>;

@@ -1,5 +1,7 @@
 #include "engine/main/properties/NiWireframeProperty.h"
 
+#include "engine/main/stream/NiFieldObjectMethods.h"
+
 NI_IMPLEMENT_CLASS(NiWireframeProperty, NiProperty);
 NI_IMPLEMENT_STREAM_CREATE(NiWireframeProperty)
 
@@ -8,14 +10,4 @@ NiWireframeProperty* NiWireframeProperty::GetDefault()
     return static_cast<NiWireframeProperty*>(GetDefaultProperty(WIREFRAME));
 }
 
-NiObject* NiWireframeProperty::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiWireframeProperty;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiWireframeProperty::GetDebugStrings(NiDebugStrings& strings) const
-{
-    AddDebugStrings(strings, "NiWireframeProperty", "m_bWireframe");
-}
+template class NiFieldObject<NiWireframeProperty, NiProperty>;

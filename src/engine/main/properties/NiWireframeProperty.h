@@ -3,7 +3,7 @@
 
 #include "engine/main/properties/NiSingleFlagProperty.h"
 
-class NiWireframeProperty : public NiSingleFlagProperty<NiProperty::WIREFRAME>
+class NiWireframeProperty : public NiSingleFlagProperty<NiWireframeProperty, NiProperty::WIREFRAME>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -16,8 +16,11 @@ public:
 
     static NiWireframeProperty* GetDefault();
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+private:
+    friend FieldObject;
+    static constexpr auto Fields() { return FlagFields("m_bWireframe"); }
 };
+
+extern template class NiFieldObject<NiWireframeProperty, NiProperty>;
 
 using NiWireframePropertyPtr = NiRefPtr<NiWireframeProperty>;

@@ -3,10 +3,11 @@
 
 #include "engine/main/properties/NiAlphaProperty.h"
 #include "engine/main/properties/NiProperty.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
 
-class NiZBufferProperty : public NiProperty
+class NiZBufferProperty : public NiFieldObject<NiZBufferProperty, NiProperty>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -29,16 +30,10 @@ public:
     static constexpr uint32_t GetType() { return ZBUFFER; }
     static NiZBufferProperty* GetDefault();
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
-protected:
-    void CopyFieldsTo(NiZBufferProperty* destination, NiCloneContext& context) const;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     static constexpr uint16_t TEST_ENABLE_MASK = 0x0001;
     static constexpr uint16_t WRITE_ENABLE_MASK = 0x0002;
 
@@ -50,5 +45,7 @@ private:
     uint16_t m_usFlags = 3;
     uint32_t m_eTest = NiAlphaProperty::TEST_LESSEQUAL;
 };
+
+extern template class NiFieldObject<NiZBufferProperty, NiProperty>;
 
 using NiZBufferPropertyPtr = NiRefPtr<NiZBufferProperty>;

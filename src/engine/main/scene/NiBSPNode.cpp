@@ -1,12 +1,13 @@
 #include "engine/main/scene/NiBSPNode.h"
 
 #include "engine/main/scene/NiCamera.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 NI_IMPLEMENT_CLASS(NiBSPNode, NiNode);
 NI_IMPLEMENT_STREAM_CREATE(NiBSPNode)
 
-NiBSPNode::NiBSPNode() : NiNode(2)
+NiBSPNode::NiBSPNode() : FieldObject(2)
 {
     SetGrowBy(0);
 }
@@ -44,41 +45,13 @@ void NiBSPNode::OnVisible(NiCamera& camera)
     }
 }
 
-NiObject* NiBSPNode::CreateCopy(NiCloneContext& context)
+constexpr auto NiBSPNode::Fields()
 {
-    auto* copy = new NiBSPNode;
-    CopyFieldsTo(copy, context);
-    copy->m_kModelPlane = m_kModelPlane;
-    return copy;
+    using Self = NiBSPNode;
+    return std::tuple{
+        NiField(&Self::m_kModelPlane, "m_kModelPlane"),
+        NiField(&Self::m_kWorldPlane, "m_kWorldPlane").DebugOnly(),
+    };
 }
 
-void NiBSPNode::LoadBinary(NiSceneStream& stream)
-{
-    NiNode::LoadBinary(stream);
-    m_kModelPlane.LoadBinary(stream);
-}
-
-void NiBSPNode::SaveBinary(NiSceneStream& stream)
-{
-    NiNode::SaveBinary(stream);
-    m_kModelPlane.SaveBinary(stream);
-}
-
-bool NiBSPNode::IsEqual(const NiObject* other) const
-{
-    if (!NiNode::IsEqual(other))
-    {
-        return false;
-    }
-    const NiPlaneEq& plane = static_cast<const NiBSPNode*>(other)->m_kModelPlane;
-    return plane.m_kNormal == m_kModelPlane.m_kNormal &&
-           plane.m_fConstant == m_kModelPlane.m_fConstant;
-}
-
-void NiBSPNode::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiNode::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiBSPNode"));
-    strings.push_back("m_kModelPlane = " + NiDebugString(m_kModelPlane));
-    strings.push_back("m_kWorldPlane = " + NiDebugString(m_kWorldPlane));
-}
+template class NiFieldObject<NiBSPNode, NiNode>;

@@ -4,8 +4,9 @@
 
 #include "engine/main/math/NiPlaneEq.h"
 #include "engine/main/scene/NiNode.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiBSPNode : public NiNode
+class NiBSPNode : public NiFieldObject<NiBSPNode, NiNode>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -22,13 +23,12 @@ public:
                     bool toLocal) override;
     void OnVisible(NiCamera& camera) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiPlaneEq m_kModelPlane;
     NiPlaneEq m_kWorldPlane;
 };
+
+extern template class NiFieldObject<NiBSPNode, NiNode>;

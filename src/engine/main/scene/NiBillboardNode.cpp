@@ -1,6 +1,7 @@
 #include "engine/main/scene/NiBillboardNode.h"
 
 #include "engine/main/scene/NiCamera.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <cmath>
@@ -11,6 +12,18 @@ NI_IMPLEMENT_STREAM_CREATE(NiBillboardNode)
 namespace {
 const char* const ModeNames[] = {"ALWAYS_FACE_CAMERA", "ROTATE_ABOUT_UP", "RIGID_FACE_CAMERA",
                                  "ALWAYS_FACE_CENTER", "RIGID_FACE_CENTER"};
+
+// Files before 10.0.1.2 keep the billboard flags in the high byte of the
+// object flags, which before 4.2.0.3 lacked bit 13.
+uint16_t LegacyBillboardFlags(const NiSceneStream& stream)
+{
+    uint16_t flags = stream.GetLegacyAVObjectFlags();
+    if (stream.GetFileVersion() < NiSceneStream::GetVersion(4, 2, 0, 3))
+    {
+        flags = static_cast<uint16_t>((flags & 0x1FFF) | ((flags & 0xE000) << 1));
+    }
+    return static_cast<uint16_t>(flags >> 8);
+}
 } // namespace
 
 void NiBillboardNode::UpdateTreeDown(float time, bool runControllers)
@@ -139,48 +152,16 @@ void NiBillboardNode::RotateToCamera(const NiCamera& camera)
     }
 }
 
-NiObject* NiBillboardNode::CreateCopy(NiCloneContext& context)
+constexpr auto NiBillboardNode::Fields()
 {
-    auto* copy = new NiBillboardNode;
-    CopyFieldsTo(copy, context);
-    copy->m_usBillboardFlags = m_usBillboardFlags;
-    copy->m_fSavedTime = m_fSavedTime;
-    copy->m_bUpdateControllers = m_bUpdateControllers;
-    return copy;
+    using Self = NiBillboardNode;
+    return std::tuple{
+        NiLegacyFlagsField(&Self::m_usBillboardFlags, LegacyBillboardFlags),
+        NiViewField(&Self::GetMode, "m_eMode", ModeNames),
+        // What the last update pass was asked, for the pass at drawing time.
+        NiField(&Self::m_fSavedTime, "").CopyOnly(),
+        NiField(&Self::m_bUpdateControllers, "").CopyOnly(),
+    };
 }
 
-void NiBillboardNode::LoadBinary(NiSceneStream& stream)
-{
-    NiNode::LoadBinary(stream);
-    const uint32_t version = stream.GetFileVersion();
-    if (version >= NiSceneStream::GetVersion(10, 0, 1, 2))
-    {
-        m_usBillboardFlags = stream.ReadU16();
-        return;
-    }
-    uint16_t flags = stream.GetLegacyAVObjectFlags();
-    if (version < NiSceneStream::GetVersion(4, 2, 0, 3))
-    {
-        flags = static_cast<uint16_t>((flags & 0x1FFF) | ((flags & 0xE000) << 1));
-    }
-    m_usBillboardFlags = static_cast<uint16_t>(flags >> 8);
-}
-
-void NiBillboardNode::SaveBinary(NiSceneStream& stream)
-{
-    NiNode::SaveBinary(stream);
-    stream.WriteU16(m_usBillboardFlags);
-}
-
-bool NiBillboardNode::IsEqual(const NiObject* other) const
-{
-    return NiNode::IsEqual(other) &&
-           static_cast<const NiBillboardNode*>(other)->GetMode() == GetMode();
-}
-
-void NiBillboardNode::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiNode::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiBillboardNode"));
-    strings.push_back(NiEnumDebugString("m_eMode", GetMode(), ModeNames, 5));
-}
+template class NiFieldObject<NiBillboardNode, NiNode>;

@@ -2,10 +2,11 @@
 // A node that turns itself toward the camera each time it is drawn.
 
 #include "engine/main/scene/NiNode.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
 
-class NiBillboardNode : public NiNode
+class NiBillboardNode : public NiFieldObject<NiBillboardNode, NiNode>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -35,13 +36,10 @@ public:
     void ComputeWorldBound() override;
     void OnVisible(NiCamera& camera) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     static constexpr uint16_t MODE_MASK = 0x0007;
 
     void RotateToCamera(const NiCamera& camera);
@@ -50,3 +48,5 @@ private:
     float m_fSavedTime = 0.0f;
     bool m_bUpdateControllers = true;
 };
+
+extern template class NiFieldObject<NiBillboardNode, NiNode>;

@@ -1,10 +1,20 @@
 #include "engine/main/scene/NiSwitchNode.h"
 
 #include "engine/main/scene/NiCamera.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 NI_IMPLEMENT_CLASS(NiSwitchNode, NiNode);
 NI_IMPLEMENT_STREAM_CREATE(NiSwitchNode)
+
+namespace {
+// Files before 10.0.1.2 keep the switch flags in the high byte of the object
+// flags.
+uint16_t LegacySwitchFlags(const NiSceneStream& stream)
+{
+    return static_cast<uint16_t>(stream.GetLegacyAVObjectFlags() >> 8);
+}
+} // namespace
 
 NiAVObject* NiSwitchNode::GetActiveChild() const
 {
@@ -225,58 +235,17 @@ void NiSwitchNode::OnVisible(NiCamera& camera)
 // ---------------------------------------------------------------------------
 // Streaming, comparing, copying
 
-void NiSwitchNode::LoadBinary(NiSceneStream& stream)
+constexpr auto NiSwitchNode::Fields()
 {
-    NiNode::LoadBinary(stream);
-    if (stream.GetFileVersion() >= NiSceneStream::GetVersion(10, 0, 1, 2))
-    {
-        m_usSwitchFlags = stream.ReadU16();
-    }
-    else
-    {
-        m_usSwitchFlags = static_cast<uint16_t>(stream.GetLegacyAVObjectFlags() >> 8);
-    }
-    m_iIndex = stream.ReadS32();
+    using Self = NiSwitchNode;
+    return std::tuple{
+        NiLegacyFlagsField(&Self::m_usSwitchFlags, LegacySwitchFlags),
+        NiField(&Self::m_iIndex, "m_iIndex"),
+        NiViewField(&Self::GetUpdateOnlyActiveChild, "m_bUpdateOnlyActive"),
+        // What the last update pass was asked, for the children it passed over.
+        NiField(&Self::m_fSavedTime, "").CopyOnly(),
+        NiField(&Self::m_bUpdateControllers, "").CopyOnly(),
+    };
 }
 
-void NiSwitchNode::SaveBinary(NiSceneStream& stream)
-{
-    NiNode::SaveBinary(stream);
-    stream.WriteU16(m_usSwitchFlags);
-    stream.WriteS32(m_iIndex);
-}
-
-bool NiSwitchNode::IsEqual(const NiObject* other) const
-{
-    if (!NiNode::IsEqual(other))
-    {
-        return false;
-    }
-    const auto* node = static_cast<const NiSwitchNode*>(other);
-    return m_iIndex == node->m_iIndex &&
-           GetUpdateOnlyActiveChild() == node->GetUpdateOnlyActiveChild();
-}
-
-void NiSwitchNode::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiNode::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiSwitchNode"));
-    strings.push_back(NiDebugString("m_iIndex", m_iIndex));
-    strings.push_back(NiDebugString("m_bUpdateOnlyActive", GetUpdateOnlyActiveChild()));
-}
-
-NiObject* NiSwitchNode::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiSwitchNode;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiSwitchNode::CopyFieldsTo(NiSwitchNode* destination, NiCloneContext& context) const
-{
-    NiNode::CopyFieldsTo(destination, context);
-    destination->m_usSwitchFlags = m_usSwitchFlags;
-    destination->m_iIndex = m_iIndex;
-    destination->m_fSavedTime = m_fSavedTime;
-    destination->m_bUpdateControllers = m_bUpdateControllers;
-}
+template class NiFieldObject<NiSwitchNode, NiNode>;

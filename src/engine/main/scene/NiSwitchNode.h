@@ -5,10 +5,11 @@
 
 #include "engine/main/object/NiArrayTpl.h"
 #include "engine/main/scene/NiNode.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
 
-class NiSwitchNode : public NiNode
+class NiSwitchNode : public NiFieldObject<NiSwitchNode, NiNode>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -37,16 +38,12 @@ public:
     void ComputeWorldBound() override;
     void OnVisible(NiCamera& camera) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     static constexpr uint16_t UPDATE_ONLY_ACTIVE = 0x0001;
 
-    void CopyFieldsTo(NiSwitchNode* destination, NiCloneContext& context) const;
     bool IsStale(uint32_t index) const { return m_kChildStamps.GetAt(index) != m_uiUpdateCount; }
     void SetStamp(uint32_t index, uint32_t stamp);
     void BringUpToDate(uint32_t index);
@@ -62,5 +59,7 @@ protected:
     NiArrayTpl<uint32_t> m_kChildStamps{0, 1};
     bool m_bUpdateControllers = true;
 };
+
+extern template class NiFieldObject<NiSwitchNode, NiNode>;
 
 using NiSwitchNodePtr = NiRefPtr<NiSwitchNode>;

@@ -5,14 +5,15 @@
 // walks after the base class's part.
 //
 // A field list is a std::tuple of the descriptors below, made with NiField,
-// NiAccessorField, NiEnumField, NiTextField, NiLinkField, NiOwnedObjectField
-// and NiArrayField. A field that appeared in a later file version is marked
-// with Since: older files leave it untouched, and it is always written. One
-// that later files dropped is marked
-// with Until: only older files are read for it, and it is never written.
+// NiAccessorField, NiEnumField, NiCheckedEnumField, NiLegacyFlagsField,
+// NiViewField, NiTextField, NiLinkField, NiOwnedObjectField and NiArrayField.
+// A field that appeared in a later file version is marked with Since: older
+// files leave it untouched, and it is always written. One that later files
+// dropped is marked with Until: only older files are read for it, and it is never written.
 // StreamOnly, CopyOnly and DebugOnly limit a field to one walk, Only to some.
 
 #include "engine/main/geometry/SameArrays.h"
+#include "engine/main/math/NiPlaneEq.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiDebugText.h"
 #include "engine/main/object/NiRefPtr.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -117,6 +119,25 @@ void NiWriteFieldValue(NiSceneStream& stream, const T& value)
     value.SaveBinary(stream);
 }
 
+// How two values compare and how one is listed: with == and its debug
+// line, but a plane, which has neither, by its normal and constant.
+template <class T> bool NiSameFieldValue(const T& a, const T& b)
+{
+    return a == b;
+}
+inline bool NiSameFieldValue(const NiPlaneEq& a, const NiPlaneEq& b)
+{
+    return a.m_kNormal == b.m_kNormal && a.m_fConstant == b.m_fConstant;
+}
+template <class T> std::string NiFieldDebugString(const char* label, const T& value)
+{
+    return NiDebugString(label, value);
+}
+inline std::string NiFieldDebugString(const char* label, const NiPlaneEq& value)
+{
+    return std::string(label) + " = " + NiDebugString(value);
+}
+
 // The walks a field takes part in. Most take part in all; a member that is
 // state rather than file content may be only copied, a value worked out from
 // others only listed, and a base class's member that the file keeps in this
@@ -174,6 +195,15 @@ private:
     }
 };
 
+// A descriptor of kind Field for member, listed as label.
+template <class Field, class Member> constexpr Field NiMemberField(Member member, const char* label)
+{
+    Field field;
+    field.label = label;
+    field.member = member;
+    return field;
+}
+
 // A member streamed as its own value.
 template <class Owner, class Value> struct NiValueField : NiFieldCommon<NiValueField<Owner, Value>>
 {
@@ -187,11 +217,14 @@ template <class Owner, class Value> struct NiValueField : NiFieldCommon<NiValueF
     {
         NiWriteFieldValue(stream, object.*member);
     }
-    bool Equal(const Owner& a, const Owner& b) const { return a.*member == b.*member; }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return NiSameFieldValue(a.*member, b.*member);
+    }
     void Copy(const Owner& from, Owner& to) const { to.*member = from.*member; }
     void Debug(const Owner& object, NiDebugStrings& strings) const
     {
-        strings.push_back(NiDebugString(this->label, object.*member));
+        strings.push_back(NiFieldDebugString(this->label, object.*member));
     }
 };
 
@@ -271,6 +304,137 @@ constexpr NiEnumValueField<Owner> NiEnumField(int32_t Owner::*member, const char
     field.names = names;
     field.count = Count;
     return field;
+}
+
+// A mode stored as 32 bits that must be one of its names: a file holding a
+// value beyond them is marked damaged with refusal and the mode stays as it
+// was. Its debug text names the value, or gives its number beyond the names.
+template <class Owner, class Mode>
+struct NiCheckedEnumValueField : NiFieldCommon<NiCheckedEnumValueField<Owner, Mode>>
+{
+    Mode Owner::*member = nullptr;
+    const char* const* names = nullptr;
+    uint32_t count = 0;
+    const char* refusal = nullptr;
+
+    void Load(Owner& object, NiSceneStream& stream) const
+    {
+        const uint32_t value = stream.ReadU32();
+        if (value >= count)
+        {
+            stream.SetDamaged(refusal);
+            return;
+        }
+        object.*member = static_cast<Mode>(value);
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        stream.WriteU32(static_cast<uint32_t>(object.*member));
+    }
+    bool Equal(const Owner& a, const Owner& b) const { return a.*member == b.*member; }
+    void Copy(const Owner& from, Owner& to) const { to.*member = from.*member; }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        strings.push_back(
+            NiEnumDebugString(this->label, static_cast<uint32_t>(object.*member), names, count));
+    }
+};
+
+template <class Owner, class Mode, uint32_t Count>
+constexpr NiCheckedEnumValueField<Owner, Mode>
+NiCheckedEnumField(Mode Owner::*member, const char* label, const char* const (&names)[Count],
+                   const char* refusal)
+{
+    auto field = NiMemberField<NiCheckedEnumValueField<Owner, Mode>>(member, label);
+    field.names = names;
+    field.count = Count;
+    field.refusal = refusal;
+    return field;
+}
+
+// A flags word stored from 10.0.1.2 on. Older files keep the flags in a word
+// the base class reads first; legacy makes this word of it, given the
+// stream. Streamed and copied: each class compares and lists what its bits
+// mean.
+template <class Owner>
+struct NiLegacyFlagsValueField : NiFieldCommon<NiLegacyFlagsValueField<Owner>>
+{
+    using Legacy = uint16_t (*)(const NiSceneStream& stream);
+
+    uint16_t Owner::*member = nullptr;
+    Legacy legacy = nullptr;
+
+    void Load(Owner& object, NiSceneStream& stream) const
+    {
+        object.*member = stream.GetFileVersion() >= NiSceneStream::GetVersion(10, 0, 1, 2)
+                             ? stream.ReadU16()
+                             : legacy(stream);
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const { stream.WriteU16(object.*member); }
+    bool Equal(const Owner&, const Owner&) const { return true; }
+    void Copy(const Owner& from, Owner& to) const { to.*member = from.*member; }
+    void Debug(const Owner&, NiDebugStrings&) const {}
+};
+
+template <class Owner>
+constexpr NiLegacyFlagsValueField<Owner>
+NiLegacyFlagsField(uint16_t Owner::*member, typename NiLegacyFlagsValueField<Owner>::Legacy legacy)
+{
+    auto field = NiMemberField<NiLegacyFlagsValueField<Owner>>(member, nullptr);
+    field.legacy = legacy;
+    return field.Only(NI_FIELD_STREAM | NI_FIELD_COPY);
+}
+
+// A value worked out from other members, read through its getter: compared
+// and listed, never streamed or copied (the members it comes from are). A
+// mode given names is listed by name, or by its number beyond the names.
+template <class Owner, class Value>
+struct NiViewValueField : NiFieldCommon<NiViewValueField<Owner, Value>>
+{
+    Value (Owner::*get)() const = nullptr;
+    const char* const* names = nullptr;
+    uint32_t count = 0;
+
+    void Load(Owner&, NiSceneStream&) const {}
+    void Save(const Owner&, NiSceneStream&) const {}
+    bool Equal(const Owner& a, const Owner& b) const { return (a.*get)() == (b.*get)(); }
+    void Copy(const Owner&, Owner&) const {}
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        if constexpr (std::is_enum_v<Value> || std::is_integral_v<Value>)
+        {
+            if (names)
+            {
+                strings.push_back(NiEnumDebugString(
+                    this->label, static_cast<uint32_t>((object.*get)()), names, count));
+                return;
+            }
+        }
+        strings.push_back(NiDebugString(this->label, (object.*get)()));
+    }
+};
+
+template <class Owner, class Value>
+requires(!std::is_enum_v<Value>) constexpr NiViewValueField<Owner, Value> NiViewField(
+    Value (Owner::*get)() const, const char* label)
+{
+    NiViewValueField<Owner, Value> field;
+    field.label = label;
+    field.get = get;
+    return field.Only(NI_FIELD_COMPARE | NI_FIELD_DEBUG);
+}
+
+template <class Owner, class Value, uint32_t Count>
+requires(std::is_enum_v<Value> || std::is_integral_v<Value>) constexpr NiViewValueField<
+    Owner, Value> NiViewField(Value (Owner::*get)() const, const char* label,
+                              const char* const (&names)[Count])
+{
+    NiViewValueField<Owner, Value> field;
+    field.label = label;
+    field.get = get;
+    field.names = names;
+    field.count = Count;
+    return field.Only(NI_FIELD_COMPARE | NI_FIELD_DEBUG);
 }
 
 // An owned text: a counted string in the file, null for length 0. Two nulls

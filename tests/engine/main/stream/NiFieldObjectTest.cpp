@@ -113,10 +113,45 @@ constexpr auto OwnerProbe::Fields()
 
 NI_IMPLEMENT_CLASS(OwnerProbe, NiObject);
 NI_IMPLEMENT_STREAM_CREATE(OwnerProbe)
+// A checked mode, a byte and a value worked out from the byte.
+class ModeProbe : public NiFieldObject<ModeProbe, NiObject>
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    enum Mode : uint16_t
+    {
+        MODE_FIRST,
+        MODE_SECOND
+    };
+
+    Mode m_eMode = MODE_SECOND;
+    uint8_t m_ucBits = 0;
+    bool GetLowBit() const { return (m_ucBits & 1) != 0; }
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
+};
+
+constexpr auto ModeProbe::Fields()
+{
+    using Self = ModeProbe;
+    return std::tuple{
+        NiCheckedEnumField(&Self::m_eMode, "Mode", ProbeKindNames, "a probe holds an unknown mode"),
+        NiField(&Self::m_ucBits, "Bits").Only(NI_FIELD_STREAM | NI_FIELD_COPY),
+        NiViewField(&Self::GetLowBit, "Low"),
+    };
+}
+
+NI_IMPLEMENT_CLASS(ModeProbe, NiObject);
+NI_IMPLEMENT_STREAM_CREATE(ModeProbe)
 } // namespace
 
 template class NiFieldObject<FieldProbe, NiObject>;
 template class NiFieldObject<OwnerProbe, NiObject>;
+template class NiFieldObject<ModeProbe, NiObject>;
 
 namespace {
 constexpr uint32_t ProbeNull = 0xFFFFFFFF;
@@ -129,11 +164,13 @@ protected:
         EnsureEngineStarted();
         NiSceneStream::RegisterClassLoader("FieldProbe", &FieldProbe::CreateObject);
         NiSceneStream::RegisterClassLoader("OwnerProbe", &OwnerProbe::CreateObject);
+        NiSceneStream::RegisterClassLoader("ModeProbe", &ModeProbe::CreateObject);
     }
     static void TearDownTestSuite()
     {
         NiSceneStream::UnregisterClassLoader("FieldProbe");
         NiSceneStream::UnregisterClassLoader("OwnerProbe");
+        NiSceneStream::UnregisterClassLoader("ModeProbe");
     }
 
     static NiRefPtr<TestNode> Node(const char* name)
@@ -385,5 +422,63 @@ TEST_F(NiFieldObjectTest, ObjectsCompareWholeAndTheOwnedOneIsListed)
     probe->m_spOwned->GetDebugStrings(owned);
     ASSERT_GT(strings.end() - header, std::ptrdiff_t(owned.size()));
     EXPECT_TRUE(std::equal(owned.begin(), owned.end(), header + 1));
+}
+TEST_F(NiFieldObjectTest, ACheckedModeRefusesValuesBeyondItsNames)
+{
+    auto file = [](uint32_t mode) {
+        return NifBytes()
+            .Header(NiSceneStream::CurrentVersion, 1)
+            .U16(1)
+            .String("ModeProbe")
+            .U16(0)
+            .U32(0)
+            .U32(mode)
+            .U8(6)
+            .U32(1)
+            .U32(0);
+    };
+    const NifBytes good = file(0);
+    NiSceneStream stream;
+    ASSERT_TRUE(stream.LoadFromBuffer(good.Data(), good.Size())) << stream.GetLastErrorMessage();
+    auto* loaded = NiDynamicCast<ModeProbe>(stream.GetRootAt(0));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->m_eMode, ModeProbe::MODE_FIRST);
+    EXPECT_EQ(loaded->m_ucBits, 6);
+
+    for (uint32_t beyond : {2u, 0xFFFFFFFFu})
+    {
+        const NifBytes bad = file(beyond);
+        NiSceneStream refusing;
+        EXPECT_FALSE(refusing.LoadFromBuffer(bad.Data(), bad.Size())) << beyond;
+        EXPECT_EQ(refusing.GetLastErrorMessage(),
+                  "NIF file is damaged: a probe holds an unknown mode.")
+            << beyond;
+    }
+}
+
+TEST_F(NiFieldObjectTest, AWorkedOutValueIsComparedAndListedButNotStreamed)
+{
+    NiRefPtr<ModeProbe> probe = new ModeProbe;
+    probe->m_ucBits = 3;
+    NiRefPtr<ModeProbe> other = new ModeProbe;
+    other->m_ucBits = 5; // the same low bit
+    EXPECT_TRUE(probe->IsEqual(other));
+    other->m_ucBits = 4;
+    EXPECT_FALSE(probe->IsEqual(other));
+
+    NiDebugStrings strings;
+    probe->GetDebugStrings(strings);
+    const auto header = std::find(strings.begin(), strings.end(), NiDebugClassHeader("ModeProbe"));
+    ASSERT_NE(header, strings.end());
+    EXPECT_EQ(
+        std::vector<std::string>(header + 1, strings.end()),
+        (std::vector<std::string>{NiDebugString("Mode", "SECOND"), NiDebugString("Low", true)}));
+
+    // The mode and the byte are the whole record.
+    NiRefPtr<ModeProbe> empty = new ModeProbe;
+    EXPECT_EQ(Save(probe).size(), Save(empty).size());
+    NiRefPtr<ModeProbe> copy = NiDynamicCast<ModeProbe>(probe->Clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->m_ucBits, 3);
 }
 } // namespace

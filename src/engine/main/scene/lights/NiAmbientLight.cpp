@@ -1,17 +1,14 @@
 #include "engine/main/scene/lights/NiAmbientLight.h"
 
+#include "engine/main/stream/NiFieldObjectMethods.h"
+
 NI_IMPLEMENT_CLASS(NiAmbientLight, NiLight);
 NI_IMPLEMENT_STREAM_CREATE(NiAmbientLight)
 
-NiObject* NiAmbientLight::CreateCopy(NiCloneContext& context)
+// An ambient light holds nothing of its own.
+constexpr auto NiAmbientLight::Fields()
 {
-    auto* copy = new NiAmbientLight;
-    CopyFieldsTo(copy, context);
-    return copy;
+    return std::tuple{};
 }
 
-void NiAmbientLight::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiLight::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiAmbientLight"));
-}
+template class NiFieldObject<NiAmbientLight, NiLight>;

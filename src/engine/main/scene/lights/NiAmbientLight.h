@@ -2,8 +2,9 @@
 // A light that reaches everything equally.
 
 #include "engine/main/scene/lights/NiLight.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiAmbientLight : public NiLight
+class NiAmbientLight : public NiFieldObject<NiAmbientLight, NiLight>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -12,6 +13,10 @@ public:
     NiAmbientLight() = default;
 
     int32_t GetEffectType() const override { return EFFECT_AMBIENT; }
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiAmbientLight, NiLight>;

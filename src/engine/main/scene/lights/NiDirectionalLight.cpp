@@ -1,5 +1,7 @@
 #include "engine/main/scene/lights/NiDirectionalLight.h"
 
+#include "engine/main/stream/NiFieldObjectMethods.h"
+
 NI_IMPLEMENT_CLASS(NiDirectionalLight, NiLight);
 NI_IMPLEMENT_STREAM_CREATE(NiDirectionalLight)
 
@@ -10,16 +12,13 @@ void NiDirectionalLight::ComputeWorldTransform()
     IncrementRevisionID();
 }
 
-NiObject* NiDirectionalLight::CreateCopy(NiCloneContext& context)
+constexpr auto NiDirectionalLight::Fields()
 {
-    auto* copy = new NiDirectionalLight;
-    CopyFieldsTo(copy, context);
-    copy->m_kWorldDir = m_kWorldDir;
-    return copy;
+    using Self = NiDirectionalLight;
+    return std::tuple{
+        // Worked out in the world update; a copy starts from it.
+        NiField(&Self::m_kWorldDir, "m_kWorldDir").CopyOnly(),
+    };
 }
 
-void NiDirectionalLight::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiLight::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiDirectionalLight"));
-}
+template class NiFieldObject<NiDirectionalLight, NiLight>;

@@ -2,8 +2,9 @@
 // A light from one direction: the x axis of its world rotation.
 
 #include "engine/main/scene/lights/NiLight.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiDirectionalLight : public NiLight
+class NiDirectionalLight : public NiFieldObject<NiDirectionalLight, NiLight>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -15,9 +16,12 @@ public:
     const NiPoint3& GetWorldDirection() const { return m_kWorldDir; }
 
     void ComputeWorldTransform() override;
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiPoint3 m_kWorldDir{1.0f, 0.0f, 0.0f};
 };
+
+extern template class NiFieldObject<NiDirectionalLight, NiLight>;

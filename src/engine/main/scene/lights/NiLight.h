@@ -4,8 +4,9 @@
 
 #include "engine/main/math/NiColor.h"
 #include "engine/main/scene/lights/NiDynamicEffect.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiLight : public NiDynamicEffect
+class NiLight : public NiFieldObject<NiLight, NiDynamicEffect>
 {
     NI_DECLARE_CLASS;
 
@@ -19,18 +20,17 @@ public:
     const NiColor& GetSpecularColor() const { return m_kSpec; }
     void SetSpecularColor(const NiColor& color) { m_kSpec = color; }
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
     NiLight() = default;
-    void CopyFieldsTo(NiLight* destination, NiCloneContext& context) const;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     float m_fDimmer = 1.0f;
     NiColor m_kAmb{1.0f, 1.0f, 1.0f};
     NiColor m_kDiff{1.0f, 1.0f, 1.0f};
     NiColor m_kSpec{1.0f, 1.0f, 1.0f};
 };
+
+extern template class NiFieldObject<NiLight, NiDynamicEffect>;

@@ -1,6 +1,6 @@
 #include "engine/main/scene/lights/NiPointLight.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiPointLight, NiLight);
 NI_IMPLEMENT_STREAM_CREATE(NiPointLight)
@@ -11,53 +11,14 @@ void NiPointLight::ComputeWorldTransform()
     IncrementRevisionID();
 }
 
-NiObject* NiPointLight::CreateCopy(NiCloneContext& context)
+constexpr auto NiPointLight::Fields()
 {
-    auto* copy = new NiPointLight;
-    CopyFieldsTo(copy, context);
-    return copy;
+    using Self = NiPointLight;
+    return std::tuple{
+        NiField(&Self::m_fAtten0, "m_fAtten0"),
+        NiField(&Self::m_fAtten1, "m_fAtten1"),
+        NiField(&Self::m_fAtten2, "m_fAtten2"),
+    };
 }
 
-void NiPointLight::CopyFieldsTo(NiPointLight* destination, NiCloneContext& context) const
-{
-    NiLight::CopyFieldsTo(destination, context);
-    destination->m_fAtten0 = m_fAtten0;
-    destination->m_fAtten1 = m_fAtten1;
-    destination->m_fAtten2 = m_fAtten2;
-}
-
-void NiPointLight::LoadBinary(NiSceneStream& stream)
-{
-    NiLight::LoadBinary(stream);
-    m_fAtten0 = stream.ReadFloat();
-    m_fAtten1 = stream.ReadFloat();
-    m_fAtten2 = stream.ReadFloat();
-}
-
-void NiPointLight::SaveBinary(NiSceneStream& stream)
-{
-    NiLight::SaveBinary(stream);
-    stream.WriteFloat(m_fAtten0);
-    stream.WriteFloat(m_fAtten1);
-    stream.WriteFloat(m_fAtten2);
-}
-
-bool NiPointLight::IsEqual(const NiObject* other) const
-{
-    if (!NiLight::IsEqual(other))
-    {
-        return false;
-    }
-    const auto* light = static_cast<const NiPointLight*>(other);
-    return m_fAtten0 == light->m_fAtten0 && m_fAtten1 == light->m_fAtten1 &&
-           m_fAtten2 == light->m_fAtten2;
-}
-
-void NiPointLight::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiLight::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPointLight"));
-    strings.push_back(NiDebugString("m_fAtten0", m_fAtten0));
-    strings.push_back(NiDebugString("m_fAtten1", m_fAtten1));
-    strings.push_back(NiDebugString("m_fAtten2", m_fAtten2));
-}
+template class NiFieldObject<NiPointLight, NiLight>;

@@ -2,8 +2,9 @@
 // A light from a point, with constant, linear and quadratic attenuation.
 
 #include "engine/main/scene/lights/NiLight.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiPointLight : public NiLight
+class NiPointLight : public NiFieldObject<NiPointLight, NiLight>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -20,17 +21,14 @@ public:
     void SetQuadraticAttenuation(float value) { m_fAtten2 = value; }
 
     void ComputeWorldTransform() override;
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
-protected:
-    void CopyFieldsTo(NiPointLight* destination, NiCloneContext& context) const;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     float m_fAtten0 = 0.0f;
     float m_fAtten1 = 1.0f;
     float m_fAtten2 = 0.0f;
 };
+
+extern template class NiFieldObject<NiPointLight, NiLight>;

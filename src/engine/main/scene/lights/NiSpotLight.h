@@ -2,8 +2,9 @@
 // A point light limited to a cone along the x axis of its world rotation.
 
 #include "engine/main/scene/lights/NiPointLight.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiSpotLight : public NiPointLight
+class NiSpotLight : public NiFieldObject<NiSpotLight, NiPointLight>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -19,14 +20,14 @@ public:
     void SetSpotExponent(float exponent) { m_fSpotExponent = exponent; }
 
     void ComputeWorldTransform() override;
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiPoint3 m_kWorldDir{1.0f, 0.0f, 0.0f};
     float m_fSpotAngle = 0.0f;
     float m_fSpotExponent = 1.0f;
 };
+
+extern template class NiFieldObject<NiSpotLight, NiPointLight>;
