@@ -19,6 +19,7 @@
 #include "core/ApplicationFlags.h"
 #include "core/KeyNames.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HandleReads.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
 #include "objects/variables/VariableHandle.h"
@@ -527,30 +528,19 @@ bool ActorController::HasInfluenceRadius(GameObjectPtr object)
     return object && object->HasVariable<float>(INFLUENCERADIUS);
 }
 
-namespace {
-// The variable through a handle resolved once per shape, or, when the object lacks it, what
-// the search by key gives (logged). The rating of candidates asks for the position and radius of
-// every actor several times a step; other threads may ask too, so each keeps its own handle.
-template <typename T> T ReadThrough(GameObject& object, VariableHandle<T>& handle)
-{
-    if (const T* value = object.FindVariableQuiet(handle))
-    {
-        return *value;
-    }
-    return object.GetVariable<T>(handle.Key());
-}
-} // namespace
-
+// The rating of candidates asks for the position and radius of every actor several times a
+// step: read through handles resolved once per shape. Other threads may ask too, so each keeps
+// its own handles.
 cPosition ActorController::GetPosition(GameObjectPtr object)
 {
     static thread_local VariableHandle<cPosition> position(POSITION);
-    return object ? ReadThrough(*object, position) : cPosition{};
+    return object ? VariableThrough(*object, position) : cPosition{};
 }
 
 float ActorController::GetInfluenceRadius(GameObjectPtr object)
 {
     static thread_local VariableHandle<float> radius(INFLUENCERADIUS);
-    return object ? ReadThrough(*object, radius) : 0.0f;
+    return object ? VariableThrough(*object, radius) : 0.0f;
 }
 
 void ActorController::SetInfluenceRadius(GameObjectPtr object, float radius)

@@ -9,6 +9,7 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HandleReads.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 #include "objects/variables/VariableHandle.h"
@@ -65,16 +66,6 @@ QueryPlaceHandles& QueryPlace()
 {
     static QueryPlaceHandles handles;
     return handles;
-}
-
-// The variable through its handle; without it, what the search by key gives (logged).
-template <typename T> T& QueryVariable(GameObject& object, VariableHandle<T>& handle)
-{
-    if (T* value = object.FindVariableQuiet(handle))
-    {
-        return *value;
-    }
-    return object.GetVariable<T>(handle.Key());
 }
 
 // A float through its handle, or the fallback when the object lacks it.
@@ -463,7 +454,7 @@ float CollisionPathQueries::GetHeadingAlongPath(GameObjectPtr object)
     if (path && path->size() >= 2)
     {
         QueryPlaceHandles& handles = QueryPlace();
-        const cPosition place = QueryVariable(*object, handles.position);
+        const cPosition place = VariableThrough(*object, handles.position);
         const float fx = static_cast<float>(place.x) + QueryFloatOr(*object, handles.fineX, 0.0f);
         const float fy = static_cast<float>(place.y) + QueryFloatOr(*object, handles.fineY, 0.0f);
         const auto offsetTo = [&](uint32_t index, float& dx, float& dy) {
@@ -510,7 +501,7 @@ bool CollisionPathQueries::MoveBy(GameObjectPtr object, std::string_view kind, b
     }
 
     QueryPlaceHandles& handles = QueryPlace();
-    const cPosition place = QueryVariable(*object, handles.position);
+    const cPosition place = VariableThrough(*object, handles.position);
     const float fineX = QueryFloatOr(*object, handles.fineX, 0.0f);
     const float fineY = QueryFloatOr(*object, handles.fineY, 0.0f);
     iAgent* agent = object->agent;
@@ -624,10 +615,10 @@ bool CollisionPathQueries::AdvanceAlongPath(GameObjectPtr object, std::string_vi
     }
     const cPosition place = agent->getPosition();
     QueryPlaceHandles& handles = QueryPlace();
-    const float height = QueryVariable(*object, handles.translation).z;
-    QueryVariable(*object, handles.position) = place;
-    QueryVariable(*object, handles.fineX) = fractionX;
-    QueryVariable(*object, handles.fineY) = fractionY;
+    const float height = VariableThrough(*object, handles.translation).z;
+    VariableThrough(*object, handles.position) = place;
+    VariableThrough(*object, handles.fineX) = fractionX;
+    VariableThrough(*object, handles.fineY) = fractionY;
     CELLPARTITIONSYSTEM().MoveObject(NiPoint3(static_cast<float>(place.x) + fractionX,
                                               static_cast<float>(place.y) + fractionY, height),
                                      object);
