@@ -19,8 +19,10 @@
 #include "core/ApplicationFlags.h"
 #include "core/KeyNames.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HandleReads.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
+#include "objects/variables/VariableHandle.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -526,14 +528,19 @@ bool ActorController::HasInfluenceRadius(GameObjectPtr object)
     return object && object->HasVariable<float>(INFLUENCERADIUS);
 }
 
+// The rating of candidates asks for the position and radius of every actor several times a
+// step: read through handles resolved once per shape. Other threads may ask too, so each keeps
+// its own handles.
 cPosition ActorController::GetPosition(GameObjectPtr object)
 {
-    return object ? object->GetVariable<cPosition>(POSITION) : cPosition{};
+    static thread_local VariableHandle<cPosition> position(POSITION);
+    return object ? VariableThrough(*object, position) : cPosition{};
 }
 
 float ActorController::GetInfluenceRadius(GameObjectPtr object)
 {
-    return object ? object->GetVariable<float>(INFLUENCERADIUS) : 0.0f;
+    static thread_local VariableHandle<float> radius(INFLUENCERADIUS);
+    return object ? VariableThrough(*object, radius) : 0.0f;
 }
 
 void ActorController::SetInfluenceRadius(GameObjectPtr object, float radius)

@@ -81,6 +81,18 @@ bool RepairMotionValues(GameObject& object)
     static VariableGroup<float> floats{
         MOVETIME,        BLENDTIME,           ANIMTIME, TIMESCALE, CURVERADIUS,
         MOUNTEDVELOCITY, MOUNTEDACCELERATION, FINEPOSX, FINEPOSY,  TARGETDIR};
+    // One test for all the values: x - x is 0 for a finite x and NaN otherwise, so the sum
+    // is 0 unless a value needs repair. Only then are the values tested one by one.
+    float residue = 0.0f;
+    object.ForEachVariableOf(points, [&residue](HashKey, const NiPoint3& point) {
+        residue += (point.x - point.x) + (point.y - point.y) + (point.z - point.z);
+    });
+    object.ForEachVariableOf(floats,
+                             [&residue](HashKey, const float& value) { residue += value - value; });
+    if (residue == 0.0f)
+    {
+        return false;
+    }
     bool repaired = false;
     const auto report = [&](HashKey key) {
         ERRORLOG()

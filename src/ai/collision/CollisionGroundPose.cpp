@@ -3,6 +3,7 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "core/ErrorImpl.h"
 #include "objects/GameObject.h"
+#include "objects/HandleReads.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 #include "objects/variables/VariableHandle.h"
@@ -237,8 +238,7 @@ GroundPoseHandles& PoseHandles()
 // The point's value; a missing one is reported as GetVariable reports it.
 const NiPoint3& GroundPosePoint(GameObject& object, VariableHandle<NiPoint3>& handle)
 {
-    const NiPoint3* value = object.FindVariableQuiet(handle);
-    return value ? *value : object.GetVariable<NiPoint3>(handle.Key());
+    return VariableThrough(object, handle);
 }
 
 bool GroundPoseFlagOf(GameObject& object, VariableHandle<bool>& handle)

@@ -57,76 +57,96 @@ void CollisionKindContexts::SetDefaultMinTopHeight(std::string_view kind)
 void CollisionKindContexts::Build()
 {
     iMesh* mesh = ground.Mesh();
-    for (std::string_view kind : CollisionNames::kKinds)
+    for (KindTables& tables : kinds)
     {
-        obstacleSets[std::string(kind)] = mesh->newObstacleSet();
+        tables.set = mesh->newObstacleSet();
     }
-    for (std::string_view kind : CollisionNames::kKinds)
+    for (KindTables& tables : kinds)
     {
-        fixedContexts[std::string(kind)] = mesh->newContext();
+        tables.fixed = mesh->newContext();
     }
-    for (std::string_view kind : CollisionNames::kKinds)
+    for (KindTables& tables : kinds)
     {
-        fullContexts[std::string(kind)] = mesh->newContext();
+        tables.full = mesh->newContext();
     }
-    for (std::string_view kind : CollisionNames::kKinds)
+    for (KindTables& tables : kinds)
     {
-        const std::string key(kind);
-        iObstacleSet* set = obstacleSets[key];
-        fullContexts[key]->addObstacleSet(set);
-        fixedContexts[key]->addObstacleSet(set);
+        tables.full->addObstacleSet(tables.set);
+        tables.fixed->addObstacleSet(tables.set);
     }
+    built = true;
 }
 
 void CollisionKindContexts::Release()
 {
-    for (std::string_view kind : CollisionNames::kKinds)
+    if (!built)
     {
-        const std::string key(kind);
-        const auto set = obstacleSets.find(key);
-        if (set == obstacleSets.end() || !set->second)
+        return;
+    }
+    for (KindTables& tables : kinds)
+    {
+        if (!tables.set)
         {
             continue;
         }
-        if (iContext* context = fullContexts[key])
+        if (tables.full)
         {
-            context->removeObstacleSet(set->second);
+            tables.full->removeObstacleSet(tables.set);
         }
-        if (iContext* context = fixedContexts[key])
+        if (tables.fixed)
         {
-            context->removeObstacleSet(set->second);
-        }
-    }
-    for (auto& [kind, set] : obstacleSets)
-    {
-        if (set)
-        {
-            set->destroy();
+            tables.fixed->removeObstacleSet(tables.set);
         }
     }
-    obstacleSets.clear();
-    for (auto* map : {&fixedContexts, &fullContexts})
+    for (KindTables& tables : kinds)
     {
-        for (auto& [kind, context] : *map)
+        if (tables.set)
         {
-            if (context)
+            tables.set->destroy();
+        }
+    }
+    for (iContext* KindTables::*context : {&KindTables::fixed, &KindTables::full})
+    {
+        for (KindTables& tables : kinds)
+        {
+            if (tables.*context)
             {
-                context->destroy();
+                (tables.*context)->destroy();
             }
         }
-        map->clear();
     }
+    kinds = {};
+    built = false;
+}
+
+const CollisionKindContexts::KindTables*
+CollisionKindContexts::TablesOf(std::string_view kind) const
+{
+    if (!built)
+    {
+        return nullptr;
+    }
+    // Length and first letter tell nearly every kind from the others before the names are
+    // compared.
+    for (size_t index = 0; index < kinds.size(); ++index)
+    {
+        const std::string_view name = CollisionNames::kKinds[index];
+        if (name.size() == kind.size() && !kind.empty() && name[0] == kind[0] && name == kind)
+        {
+            return &kinds[index];
+        }
+    }
+    return nullptr;
 }
 
 iContext* CollisionKindContexts::GetKindContext(std::string_view kind, bool full) const
 {
-    if (kind.empty())
+    const KindTables* tables = TablesOf(kind);
+    if (!tables)
     {
         return nullptr;
     }
-    const auto& contexts = full ? fullContexts : fixedContexts;
-    const auto found = contexts.find(std::string(kind));
-    return found == contexts.end() ? nullptr : found->second;
+    return full ? tables->full : tables->fixed;
 }
 
 iContext* CollisionKindContexts::GetQueryContext(std::string_view kind, const GameObjectPtr& object,
@@ -144,13 +164,13 @@ iContext* CollisionKindContexts::GetQueryContext(std::string_view kind, const Ga
     {
         return nullptr;
     }
-    const auto found = obstacleSets.find(std::string(kind));
-    if (found == obstacleSets.end())
+    const KindTables* tables = TablesOf(kind);
+    if (!tables)
     {
         return nullptr;
     }
     iContext* context = object->colliderContext;
-    iObstacleSet* kindSet = found->second;
+    iObstacleSet* kindSet = tables->set;
     if (kindSet == nullptr)
     {
         return context;

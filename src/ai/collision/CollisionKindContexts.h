@@ -3,9 +3,11 @@
 // the set plus the agents of obstacles that are not ground-fixed), which of them see an
 // agent, the standing-height limits of the kinds, and the query region of a context.
 
+#include "ai/collision/CollisionNames.h"
 #include "objects/GameObjectPtr.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,10 +42,7 @@ public:
     void RemoveFromKindContexts(iAgent* agent, bool full, const GameObjectPtr& object) const;
 
     // Slots of the set and context tables.
-    size_t TableSlots() const
-    {
-        return obstacleSets.size() + fixedContexts.size() + fullContexts.size();
-    }
+    size_t TableSlots() const { return built ? 3 * kinds.size() : 0; }
 
     // The query region and path-query flag; callers set them around a series of queries and
     // restore them afterwards.
@@ -53,10 +52,22 @@ public:
     void SetQueryCentre(const cPosition& centre) { queryCentre = centre; }
 
 private:
+    // The set and contexts of one kind.
+    struct KindTables
+    {
+        iObstacleSet* set = nullptr;
+        iContext* fixed = nullptr;
+        iContext* full = nullptr;
+    };
+
+    // The tables of a kind while they are built, else null. Every move asks for its kind's
+    // context, so the few kinds are searched by name instead of hashing a copy of it.
+    const KindTables* TablesOf(std::string_view kind) const;
+
     const CollisionGroundMesh& ground;
-    std::unordered_map<std::string, iObstacleSet*> obstacleSets;
-    std::unordered_map<std::string, iContext*> fixedContexts;
-    std::unordered_map<std::string, iContext*> fullContexts;
+    // In the order of CollisionNames::kKinds.
+    std::array<KindTables, CollisionNames::kKinds.size()> kinds;
+    bool built = false;
     std::unordered_map<std::string, float> maxBaseHeight;
     std::unordered_map<std::string, float> minTopHeight;
     int32_t queryRange = 0;

@@ -9,8 +9,10 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HandleReads.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
+#include "objects/variables/VariableHandle.h"
 
 #include <algorithm>
 #include <array>
@@ -48,6 +50,29 @@ float QueryMorphScaled(const GameObject& object, float value)
 NiPoint3 QueryPointOf(GameObject& object, HashKey key)
 {
     return object.GetVariable<NiPoint3>(key);
+}
+
+// The place variables that each walking step reads and writes through the path queries,
+// resolved once per shape instead of searched by key: the queries run on the main thread only.
+struct QueryPlaceHandles
+{
+    VariableHandle<cPosition> position{POSITION};
+    VariableHandle<float> fineX{FINEPOSX};
+    VariableHandle<float> fineY{FINEPOSY};
+    VariableHandle<NiPoint3> translation{TRANSLATION};
+};
+
+QueryPlaceHandles& QueryPlace()
+{
+    static QueryPlaceHandles handles;
+    return handles;
+}
+
+// A float through its handle, or the fallback when the object lacks it.
+float QueryFloatOr(GameObject& object, VariableHandle<float>& handle, float fallback)
+{
+    const float* value = object.FindVariableQuiet(handle);
+    return value ? *value : fallback;
 }
 
 // The path's last position; cell -1 for an empty or missing path.
@@ -428,9 +453,10 @@ float CollisionPathQueries::GetHeadingAlongPath(GameObjectPtr object)
     const iPath* path = object->path;
     if (path && path->size() >= 2)
     {
-        const cPosition place = object->GetVariable<cPosition>(POSITION);
-        const float fx = static_cast<float>(place.x) + QueryFloatOr(*object, FINEPOSX, 0.0f);
-        const float fy = static_cast<float>(place.y) + QueryFloatOr(*object, FINEPOSY, 0.0f);
+        QueryPlaceHandles& handles = QueryPlace();
+        const cPosition place = VariableThrough(*object, handles.position);
+        const float fx = static_cast<float>(place.x) + QueryFloatOr(*object, handles.fineX, 0.0f);
+        const float fy = static_cast<float>(place.y) + QueryFloatOr(*object, handles.fineY, 0.0f);
         const auto offsetTo = [&](uint32_t index, float& dx, float& dy) {
             const cPosition p = path->position(index);
             dx = static_cast<float>(p.x) - fx;
@@ -474,9 +500,10 @@ bool CollisionPathQueries::MoveBy(GameObjectPtr object, std::string_view kind, b
         return false;
     }
 
-    const cPosition place = object->GetVariable<cPosition>(POSITION);
-    const float fineX = QueryFloatOr(*object, FINEPOSX, 0.0f);
-    const float fineY = QueryFloatOr(*object, FINEPOSY, 0.0f);
+    QueryPlaceHandles& handles = QueryPlace();
+    const cPosition place = VariableThrough(*object, handles.position);
+    const float fineX = QueryFloatOr(*object, handles.fineX, 0.0f);
+    const float fineY = QueryFloatOr(*object, handles.fineY, 0.0f);
     iAgent* agent = object->agent;
     iContext* context = nullptr;
     if (agent)
@@ -587,10 +614,11 @@ bool CollisionPathQueries::AdvanceAlongPath(GameObjectPtr object, std::string_vi
         return false;
     }
     const cPosition place = agent->getPosition();
-    const float height = QueryPointOf(*object, TRANSLATION).z;
-    object->GetVariable<cPosition>(POSITION) = place;
-    object->GetVariable<float>(FINEPOSX) = fractionX;
-    object->GetVariable<float>(FINEPOSY) = fractionY;
+    QueryPlaceHandles& handles = QueryPlace();
+    const float height = VariableThrough(*object, handles.translation).z;
+    VariableThrough(*object, handles.position) = place;
+    VariableThrough(*object, handles.fineX) = fractionX;
+    VariableThrough(*object, handles.fineY) = fractionY;
     CELLPARTITIONSYSTEM().MoveObject(NiPoint3(static_cast<float>(place.x) + fractionX,
                                               static_cast<float>(place.y) + fractionY, height),
                                      object);

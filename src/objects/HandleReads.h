@@ -1,0 +1,16 @@
+#pragma once
+// Reads through a variable handle for callers that must behave as a search by key does when
+// the object lacks the variable: the handle finds a present variable without a search, and a
+// missing one is left to GetVariable, which reports it and gives its shared fallback.
+
+#include "objects/GameObject.h"
+#include "objects/variables/VariableHandle.h"
+
+template <typename T> T& VariableThrough(GameObject& object, VariableHandle<T>& handle)
+{
+    if (T* value = object.FindVariableQuiet(handle))
+    {
+        return *value;
+    }
+    return object.GetVariable<T>(handle.Key());
+}
