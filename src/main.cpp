@@ -853,8 +853,10 @@ void InstallCameraControl()
 void InstallEconomyServices(const Game& game)
 {
     ParkServices& park = PARKSERVICES();
-    park.ecoSim = &ECOSIM();
-    park.economySection = &ECOSIM();
+    // The bank is reached through its slot alone; the registry still orders its destruction.
+    EcoSimImpl& bank = Singleton<EcoSimImpl>::Instance();
+    park.ecoSim = &bank;
+    park.economySection = &bank;
     park.marketing = &MARKETINGSYSTEM();
     park.marketingSection = &MARKETINGSYSTEM();
     park.messageSection = &MESSAGESYSTEM();
@@ -874,7 +876,7 @@ void InstallEconomyServices(const Game& game)
         },
         nullptr);
     InstallService(
-        "ECOSIM", [] { return ECOSIM().Init(); }, nullptr);
+        "ECOSIM", [&bank] { return bank.Init(); }, nullptr);
     InstallService(
         "STATISTIC", [] { return STATISTIC().Initialize(); }, nullptr);
     InstallService(
