@@ -800,7 +800,7 @@ void InstallGameServices(Game& game)
 {
     ParkServices& park = PARKSERVICES();
     park.users = &USERMANAGER();
-    park.objectSets = &OBJECTSETMANAGER();
+    park.objectSets = &Singleton<ObjectSetManager>::Instance();
     park.levelSettingsSection = &LEVELSETTINGS();
     park.levelSettings = &LEVELSETTINGS();
     park.graphicSettingsSection = &GRAPHICSYSTEMDATA();
@@ -866,7 +866,7 @@ void InstallEconomyServices(const Game& game)
     park.statisticsSection = &STATISTIC();
     park.messages = &MESSAGESYSTEM();
     park.ways = &WAYMANAGER();
-    park.market = &MARKETSERVICE();
+    park.market = &Singleton<MarketService>::Instance();
     APPAI().SetControllerFactory("market", &MarketplaceController::Create);
     InstallService(
         "GAMEPRESTART",
