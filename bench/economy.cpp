@@ -7,12 +7,15 @@
 #include "BenchDataRoot.h"
 
 #include "ai/CDateImpl.h"
+#include "core/Singleton.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/Statistic.h"
 #include "economy/market/MarketplaceController.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +23,14 @@
 #include <vector>
 
 namespace {
+// The bank as the program installs it: one instance, reached through its slot.
+bool InstallBank()
+{
+    EcoSimImpl& bank = Singleton<EcoSimImpl>::Instance();
+    PARKSERVICES().ecoSim = &bank;
+    return bank.Init();
+}
+
 bool EconomyReady()
 {
     static const bool ready =
@@ -48,7 +59,7 @@ bool EconomyReady()
                                          "0, 0, 0\n"
                                          "accountdelimitlist = 0, 0, 0, 0, 0, 0, 0, 0\n"
                                          "interestrate = 0.1\n"}}) &&
-        ECOSIM().Init() && STATISTIC().Initialize();
+        InstallBank() && STATISTIC().Initialize();
     return ready;
 }
 
@@ -69,7 +80,7 @@ void BM_EcoSimUpdateDay(benchmark::State& state)
     {
         manager.RegisterObject(u"none", u"bare", 0);
     }
-    EcoSimImpl& eco = ECOSIM();
+    EcoSimLink& eco = *PARKSERVICES().ecoSim;
     for (auto _ : state)
     {
         eco.SetDeposit(-1000000);
@@ -183,7 +194,7 @@ void BM_VisitorPaysFee(benchmark::State& state)
         BenchSet<int32_t>(*visitor, "moneyexpensed", 0);
         visitors.push_back(visitor);
     }
-    EcoSimImpl& eco = ECOSIM();
+    EcoSimLink& eco = *PARKSERVICES().ecoSim;
     for (auto _ : state)
     {
         for (const GameObjectPtr& visitor : visitors)

@@ -7,6 +7,7 @@
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "core/LanguageImpl.h"
+#include "core/Singleton.h"
 #include "core/xml/XMLDocument.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/MessageSystem.h"
@@ -15,6 +16,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "park/ParkServices.h"
+#include "park/online/LocationSection.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -27,7 +29,7 @@ bool EconomyFuzzSave(const WString& path)
     {
         return false;
     }
-    const bool written = ECOSIM().Save(out) && MESSAGESYSTEM().Save(out) &&
+    const bool written = PARKSERVICES().economySection->Save(out) && MESSAGESYSTEM().Save(out) &&
                          MARKETINGSYSTEM().Save(out) && STATISTIC().Save(out);
     return out.Close() && written;
 }
@@ -37,7 +39,7 @@ void EconomyFuzzLoad(const WString& path)
     XMLDocument in;
     if (in.Open(path, XMLDocument::kRead))
     {
-        ECOSIM().Load(in, 0);
+        PARKSERVICES().economySection->Load(in, 0);
         MESSAGESYSTEM().Load(in, 0);
         MARKETINGSYSTEM().Load(in, 0);
         STATISTIC().Load(in, Statistic::kFirstSaveVersion);
@@ -58,8 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         root.Write("accounttypelist = construction, shop\naccountlimitlist = -100, 0\n"
                    "accountdelimitlist = 100, 0\ninterestrate = 0.1\n",
                    "ecosim.ini");
-        return fuzzing::InitDataService(root.Path(), &GameObject::MakeRecordObject) &&
-               ECOSIM().Init();
+        // Installed as the program does: the bank's slot and its save section.
+        EcoSimImpl& bank = Singleton<EcoSimImpl>::Instance();
+        PARKSERVICES().ecoSim = &bank;
+        PARKSERVICES().economySection = &bank;
+        return fuzzing::InitDataService(root.Path(), &GameObject::MakeRecordObject) && bank.Init();
     }();
     if (!records)
     {

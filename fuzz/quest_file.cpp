@@ -10,6 +10,7 @@
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/MTRand.h"
+#include "core/Singleton.h"
 #include "core/SingletonRegistry.h"
 #include "core/records/DataImpl.h"
 #include "core/xml/XMLDocument.h"
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QUESTSERVICES();
         MTRAND();
         DATA();
-        ECOSIM();
+        PARKSERVICES().ecoSim = &Singleton<EcoSimImpl>::Instance();
         STATISTIC();
         GLOBALDATE();
         AIWEATHERSYSTEM();

@@ -800,7 +800,7 @@ void InstallGameServices(Game& game)
 {
     ParkServices& park = PARKSERVICES();
     park.users = &USERMANAGER();
-    park.objectSets = &OBJECTSETMANAGER();
+    park.objectSets = &Singleton<ObjectSetManager>::Instance();
     park.levelSettingsSection = &LEVELSETTINGS();
     park.levelSettings = &LEVELSETTINGS();
     park.graphicSettingsSection = &GRAPHICSYSTEMDATA();
@@ -853,8 +853,10 @@ void InstallCameraControl()
 void InstallEconomyServices(const Game& game)
 {
     ParkServices& park = PARKSERVICES();
-    park.ecoSim = &ECOSIM();
-    park.economySection = &ECOSIM();
+    // The bank is reached through its slot alone; the registry still orders its destruction.
+    EcoSimImpl& bank = Singleton<EcoSimImpl>::Instance();
+    park.ecoSim = &bank;
+    park.economySection = &bank;
     park.marketing = &MARKETINGSYSTEM();
     park.marketingSection = &MARKETINGSYSTEM();
     park.messageSection = &MESSAGESYSTEM();
@@ -864,7 +866,7 @@ void InstallEconomyServices(const Game& game)
     park.statisticsSection = &STATISTIC();
     park.messages = &MESSAGESYSTEM();
     park.ways = &WAYMANAGER();
-    park.market = &MARKETSERVICE();
+    park.market = &Singleton<MarketService>::Instance();
     APPAI().SetControllerFactory("market", &MarketplaceController::Create);
     InstallService(
         "GAMEPRESTART",
@@ -874,7 +876,7 @@ void InstallEconomyServices(const Game& game)
         },
         nullptr);
     InstallService(
-        "ECOSIM", [] { return ECOSIM().Init(); }, nullptr);
+        "ECOSIM", [&bank] { return bank.Init(); }, nullptr);
     InstallService(
         "STATISTIC", [] { return STATISTIC().Initialize(); }, nullptr);
     InstallService(

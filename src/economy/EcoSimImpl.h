@@ -8,7 +8,6 @@
 // only when the deposit rises above its delimit; the spending tools ask
 // IsAccountBlocked first.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/NeedCode.h"
@@ -16,25 +15,19 @@
 #include "park/online/LocationSection.h"
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 class EcoSimImpl : public EcoSimLink, public LocationSection
 {
 public:
-    using Totals = std::map<String, int32_t, std::less<>>;
-
     // Reads the record "ecosim" of the folder "."; false, with nothing
     // changed, when there is none.
     bool Init();
-    // Deposit and totals 0, no blocked flags; the accounts and rates stay.
-    void Reset();
+    void Reset() override;
 
     void Book(const String& account, int32_t amount, float factor, bool expense,
               bool reverse) override;
-    // Books the difference to value on the deposit alone, so that the
-    // deposit becomes exactly value.
-    void SetDeposit(int64_t value);
+    void SetDeposit(int64_t value) override;
     bool IsAccountBlocked(const String& account) const override;
     void BookObjectFee(GameObject& object, const String& account, bool expense, bool swapValues,
                        float factor) override;
@@ -79,9 +72,9 @@ public:
 
     int64_t GetDeposit() const override { return m_deposit; }
     float GetInterestRate() const override { return m_interestRate; }
-    const StringList& GetAccountTypes() const { return m_accountTypes; }
-    const Totals& GetIncomeTotals() const { return m_income; }
-    const Totals& GetOutgoTotals() const { return m_outgo; }
+    const StringList& GetAccountTypes() const override { return m_accountTypes; }
+    const Totals& GetIncomeTotals() const override { return m_income; }
+    const Totals& GetOutgoTotals() const override { return m_outgo; }
     const std::vector<int32_t>& GetBlockedFlags() const { return m_blocked; }
     // The month's end starts every account's totals again from 0.
     void ResetAccounts() override;
@@ -106,8 +99,3 @@ private:
     Totals m_outgo;
     float m_interestRate = 0.0f;
 };
-
-inline EcoSimImpl& ECOSIM()
-{
-    return Singleton<EcoSimImpl>::Instance();
-}

@@ -12,6 +12,7 @@
 #include "objects/Keywords.h"
 #include "objects/MiscFolder.h"
 #include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 #include "park/economy/ObjectRatingLink.h"
 #include "park/level/LevelSettingsLink.h"
 #include "park/ui/NoticeData.h"
@@ -434,7 +435,7 @@ void Statistic::UpdateDay()
 
 void Statistic::BookMonthlyCosts()
 {
-    EcoSimImpl& bank = ECOSIM();
+    EcoSimLink& bank = *PARKSERVICES().ecoSim;
     for (const GameObjectPtr& object : StatObjects(OPEN))
     {
         if (!StatFlag(*object, ACTIVE))
@@ -498,7 +499,7 @@ void Statistic::RaiseParkLevel()
 
 void Statistic::FillLastRecord()
 {
-    const EcoSimImpl& bank = ECOSIM();
+    const EcoSimLink& bank = *PARKSERVICES().ecoSim;
     MonthData& record = m_months.back();
     record.animalSatisfaction = 0.0f;
     record.visitorSatisfaction = m_visitorSatisfaction;
@@ -548,7 +549,7 @@ void Statistic::UpdateMonth(bool refreshOnly)
     RaiseParkLevel();
     m_months.emplace_back();
     FillLastRecord();
-    ECOSIM().ResetAccounts();
+    PARKSERVICES().ecoSim->ResetAccounts();
     m_months.emplace_back();
     TakeDate();
 }

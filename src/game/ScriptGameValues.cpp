@@ -12,7 +12,6 @@
 #include "core/ErrorImpl.h"
 #include "core/Singleton.h"
 #include "core/StringConvert.h"
-#include "economy/EcoSimImpl.h"
 #include "economy/Statistic.h"
 #include "engine/main/scene/NiCamera.h"
 #include "game/camera/DirectCameraControllerImpl.h"
@@ -29,6 +28,8 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 
 #include <algorithm>
 #include <charconv>
@@ -172,7 +173,7 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
 {
     if (name == "money")
     {
-        value = NumberText(ECOSIM().GetDeposit());
+        value = NumberText(PARKSERVICES().ecoSim->GetDeposit());
     }
     else if (name == "date")
     {
@@ -368,7 +369,7 @@ bool ScriptGameValues::ReadSumValue(std::string_view folderAndName, std::string&
 
 bool ScriptGameValues::ReadIncome(std::string_view account, std::string& value)
 {
-    const auto& accounts = ECOSIM().GetAccountTypes();
+    const auto& accounts = PARKSERVICES().ecoSim->GetAccountTypes();
     if (std::find(accounts.begin(), accounts.end(), account) == accounts.end())
     {
         ERRORLOG()

@@ -54,6 +54,11 @@ public:
     }
     void UpdateDay() override {}
     int64_t GetDeposit() const override { return deposit; }
+    void SetDeposit(int64_t value) override { deposit = value; }
+    void Reset() override { deposit = 0; }
+    const StringList& GetAccountTypes() const override { return m_accounts; }
+    const Totals& GetIncomeTotals() const override { return m_totals; }
+    const Totals& GetOutgoTotals() const override { return m_totals; }
     float GetInterestRate() const override { return 0.0f; }
     bool PayFacilityFee(const GameObjectPtr&, const GameObjectPtr&) override { return false; }
     bool PayEntranceFee(const GameObjectPtr&, const GameObjectPtr&) override { return false; }
@@ -76,6 +81,10 @@ public:
     }
     bool BuyItem(const GameObjectPtr&, const GameObjectPtr&, uint32_t) override { return false; }
     void ResetAccounts() override {}
+
+private:
+    StringList m_accounts;
+    Totals m_totals;
 };
 
 class BuildModeFixture : public CreationFixtureOn<CollisionFixture>

@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "core/ApplicationFlags.h"
-#include "economy/EcoSimImpl.h"
 #include "economy/items/Inventory.h"
 #include "economy/market/Kontor.h"
 #include "objects/GameObjectManager.h"
@@ -18,6 +17,7 @@
 #include "parkdata/AppGameObject.h"
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledBank.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,7 @@ protected:
         ApplicationFlags::s_application = &m_application;
         PARKSERVICES().inventory = &inventory;
         PARKSERVICES().kontor = &KONTORSERVICE();
-        PARKSERVICES().ecoSim = &ECOSIM();
-        ECOSIM().Init();
+        bank.Init();
         fakes.users.userId = 42;
     }
     ~ItemFixture() override
@@ -54,7 +53,6 @@ protected:
         Setups().clear();
         ApplicationFlags::s_application = m_previousApplication;
         Singleton<Kontor>::Destroy();
-        Singleton<EcoSimImpl>::Destroy();
     }
 
     // Variables that objects of the record name get, in any folder. The data
@@ -127,6 +125,7 @@ protected:
     }
 
     FakeParkServices fakes;
+    InstalledBank bank;
     CapturedLog log;
     Inventory& inventory = INVENTORYSERVICE();
 

@@ -11,7 +11,7 @@ protected:
         Record(u"defaultkontor", [](GameObject& o) {
             o.AddVariable<STDvector<String>>("kontor", {"hats", "tack"});
         });
-        ECOSIM().SetDeposit(1000);
+        bank.SetDeposit(1000);
     }
 
     // A shop object selling the categories, filtered by the flags.
@@ -131,7 +131,7 @@ TEST_F(KontorTest, APurchaseCreatesBooksAndAnnouncesEachUnit)
     {
         EXPECT_FALSE(AppGameObject::IsObjectActiveById(id));
     }
-    EXPECT_EQ(ECOSIM().GetDeposit(), 960);
+    EXPECT_EQ(bank.GetDeposit(), 960);
     EXPECT_EQ(Events(), (std::vector<std::string>{"303 cap hats 1", "304 cap hats 0",
                                                   "303 cap hats 1", "304 cap hats 0"}));
     EXPECT_EQ(BuySounds(), 1u);
@@ -146,7 +146,7 @@ TEST_F(KontorTest, APurchaseCreatesBooksAndAnnouncesEachUnit)
     EXPECT_TRUE(shop.BuyItem(u"animals", owner->id, u"pony", 1));
     EXPECT_EQ(fakes.log.Starting("UserManager::AddAnimal").size(), 1u);
     EXPECT_TRUE(Events().empty());
-    EXPECT_EQ(ECOSIM().GetDeposit(), 560);
+    EXPECT_EQ(bank.GetDeposit(), 560);
 }
 
 TEST_F(KontorTest, APurchaseNobodyTakesMakesAndCostsNothing)
@@ -158,13 +158,13 @@ TEST_F(KontorTest, APurchaseNobodyTakesMakesAndCostsNothing)
     ASSERT_TRUE(shop.BuyItem(u"hats", owner->id, u"crown", 1));
     fakes.users.addAnimalResult = false;
     const size_t objects = GAMEOBJECTMANAGER().GetObjects().size();
-    const int64_t deposit = ECOSIM().GetDeposit();
+    const int64_t deposit = bank.GetDeposit();
     fakes.quests.events.clear();
 
     EXPECT_FALSE(shop.BuyItem(u"hats", owner->id, u"crown", 1)) << "a second unique crown";
     EXPECT_FALSE(shop.BuyItem(u"animals", owner->id, u"pony", 1)) << "past the animal limit";
     EXPECT_EQ(GAMEOBJECTMANAGER().GetObjects().size(), objects);
-    EXPECT_EQ(ECOSIM().GetDeposit(), deposit);
+    EXPECT_EQ(bank.GetDeposit(), deposit);
     EXPECT_EQ(ItemsOf(owner).size(), 1u);
     EXPECT_TRUE(Events().empty());
     EXPECT_EQ(BuySounds(), 1u);
@@ -184,7 +184,7 @@ TEST_F(KontorTest, AClientOnlyAsksTheLocationServiceForEachUnit)
         fakes.log.Starting("ClientLocationManager::SendCreateUserObject"),
         std::vector<std::string>(3, "ClientLocationManager::SendCreateUserObject cap hats 1"));
     EXPECT_EQ(GAMEOBJECTMANAGER().GetObjects().size(), objects);
-    EXPECT_EQ(ECOSIM().GetDeposit(), 1000);
+    EXPECT_EQ(bank.GetDeposit(), 1000);
     EXPECT_TRUE(ItemsOf(owner).empty());
 }
 
@@ -206,7 +206,7 @@ TEST_F(KontorTest, SellingAnEquippedItemTakesItOffFirstAndRecordsNoUndo)
     EXPECT_FALSE(Find(cap->id));
     EXPECT_TRUE(HangsOn(owner, hair));
     EXPECT_EQ(ItemsOf(owner), (STDvector<uint32_t>{hair->id}));
-    EXPECT_EQ(ECOSIM().GetDeposit(), 1016) << "80% of the price";
+    EXPECT_EQ(bank.GetDeposit(), 1016) << "80% of the price";
     EXPECT_FALSE(shop.SellItem(owner->id, cap->id));
 
     EXPECT_TRUE(shop.SellItem(owner->id, pony->id));

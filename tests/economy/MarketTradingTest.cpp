@@ -24,14 +24,14 @@ TEST_F(MarketTradingTest, BuyingBooksTheSalePriceAndActivatesTheOffer)
     EXPECT_FALSE(MarketplaceController::Buy(market->id, stranger->id)) << "not on offer";
     EXPECT_FALSE(MarketplaceController::Buy(0, foal->id));
 
-    ECOSIM().SetDeposit(-5000);
+    bank.SetDeposit(-5000);
     EXPECT_FALSE(MarketplaceController::Buy(market->id, foal->id)) << "account blocked";
     EXPECT_FALSE(foal->GetVariable<bool>(ACTIVE));
-    EXPECT_EQ(ECOSIM().GetDeposit(), -5000);
+    EXPECT_EQ(bank.GetDeposit(), -5000);
 
-    ECOSIM().SetDeposit(5000);
+    bank.SetDeposit(5000);
     EXPECT_TRUE(MarketplaceController::Buy(market->id, foal->id));
-    EXPECT_EQ(ECOSIM().GetDeposit(), 4000);
+    EXPECT_EQ(bank.GetDeposit(), 4000);
     EXPECT_TRUE(foal->GetVariable<bool>(ACTIVE));
     EXPECT_FALSE(MarketplaceController::IsOffered(foal->id));
 }
@@ -41,20 +41,20 @@ TEST_F(MarketTradingTest, ASaleEarnsTheOfferOnceAndCannotBeUndone)
     const GameObjectPtr mine = Create(u"foal", u"animalmarket");
     const uint32_t id = mine->id;
     Sales().push_back(id);
-    ECOSIM().SetDeposit(0);
+    bank.SetDeposit(0);
     fakes.levelSettings.market.disposalEnabled = false;
     mine->GetVariable<int32_t>(SALEOFFER) = 700;
     EXPECT_FALSE(MarketplaceController::Sell(mine)) << "disposal off";
     fakes.levelSettings.market.disposalEnabled = true;
     mine->GetVariable<int32_t>(SALEOFFER) = -1;
     EXPECT_FALSE(MarketplaceController::Sell(mine)) << "no offer";
-    EXPECT_EQ(ECOSIM().GetDeposit(), 0);
+    EXPECT_EQ(bank.GetDeposit(), 0);
 
     mine->GetVariable<int32_t>(SALEOFFER) = 700;
     fakes.log.Clear();
     Changed() = false;
     EXPECT_TRUE(MarketplaceController::Sell(mine));
-    EXPECT_EQ(ECOSIM().GetDeposit(), 700);
+    EXPECT_EQ(bank.GetDeposit(), 700);
     EXPECT_FALSE(Find(id));
     EXPECT_TRUE(Sales().empty()) << "the sold id leaves the sale list";
     EXPECT_TRUE(fakes.log.Starting("UndoSystem::RecordRemoval").empty())

@@ -151,7 +151,7 @@ std::string RunNinetyDays(MarketplaceController& controller, const GameObjectPtr
         {
             statistic.UpdateMonth(false);
         }
-        ECOSIM().UpdateDay();
+        PARKSERVICES().ecoSim->UpdateDay();
         statistic.UpdateDay();
         if (day % 7 == 0 && !market->GetVariable<STDvector<uint32_t>>(INVENTORYLIST).empty())
         {
@@ -174,7 +174,7 @@ std::string RunNinetyDays(MarketplaceController& controller, const GameObjectPtr
         text << "sale " << id << ' '
              << GAMEOBJECTMANAGER().FindObject(id)->GetVariable<int32_t>(SALEOFFER) << '\n';
     }
-    text << "deposit " << ECOSIM().GetDeposit() << '\n';
+    text << "deposit " << PARKSERVICES().ecoSim->GetDeposit() << '\n';
     for (uint32_t month = 0; month < statistic.GetMonthCount(); ++month)
     {
         text << "month " << statistic.GetMonthData(month).outgo << ' '
@@ -192,7 +192,7 @@ TEST_F(MarketplaceControllerTest, NinetyDaysFromOneSeedGiveOneStateTwice)
     // The same park again: the objects, the market object and the bank anew.
     const uint32_t oldMarket = market->id;
     GAMEOBJECTMANAGER().RemoveAllObjects();
-    ECOSIM().Init();
+    bank.Init();
     market = Create(u"market", u"misc");
     controller->RemoveObjectById(oldMarket);
     controller->AddObjectById(market->id);

@@ -1,7 +1,6 @@
 #include "EconomyFixtures.h"
 
 #include "ai/CDateImpl.h"
-#include "economy/EcoSimImpl.h"
 #include "economy/Statistic.h"
 #include "economy/market/MarketingSystem.h"
 #include "objects/Config.h"
@@ -9,6 +8,7 @@
 #include "objects/Keywords.h"
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledBank.h"
 
 #include <fstream>
 #include <iterator>
@@ -30,7 +30,7 @@ protected:
         }
         GLOBALDATE().SetDate(1, 1, 1);
         statistic.Reset();
-        ECOSIM().Init();
+        bank.Init();
         EXPECT_TRUE(statistic.Initialize());
     }
     ~StatisticTest() override
@@ -38,7 +38,6 @@ protected:
         GAMEOBJECTMANAGER().RemoveAllObjects();
         GAMEOBJECTMANAGER().ClearCategoryFlags();
         MARKETINGSYSTEM().Clear();
-        Singleton<EcoSimImpl>::Destroy();
     }
 
     // A registered object with the bool flags set and the variables given.
@@ -78,6 +77,7 @@ protected:
     }
 
     FakeParkServices fakes;
+    InstalledBank bank;
     Statistic statistic;
     uint32_t m_lastId = 0;
 };
@@ -118,7 +118,7 @@ TEST_F(StatisticTest, TheMonthsEndBooksMaintenanceAndSalariesOnTheirAccounts)
         EXPECT_EQ(facilities[i]->GetVariable<int32_t>(MAINTENANCEMONTH), 0);
     }
     // The bank rounds a booking of -9 to -8: 9 - 8 + 0 on "construction".
-    EXPECT_EQ(ECOSIM().GetDeposit(), -71);
+    EXPECT_EQ(bank.GetDeposit(), -71);
     // The closed month keeps the takings; the new provisional month starts at 0.
     ASSERT_EQ(statistic.GetMonthCount(), 2u);
     const MonthData& closed = statistic.GetMonthData(0);
@@ -127,7 +127,7 @@ TEST_F(StatisticTest, TheMonthsEndBooksMaintenanceAndSalariesOnTheirAccounts)
     EXPECT_EQ(closed.outgo, 71);
     EXPECT_EQ(closed.moneyAccount, -71);
     EXPECT_EQ(closed.staffs, 0u) << "the counts of the last daily update";
-    EXPECT_EQ(ECOSIM().GetOutgoTotals().at("shop"), 0);
+    EXPECT_EQ(bank.GetOutgoTotals().at("shop"), 0);
 }
 
 TEST_F(StatisticTest, TheParkLevelRisesOneLevelAMonthWithinItsBounds)
@@ -163,7 +163,7 @@ TEST_F(StatisticTest, LossesLowerTheRatingAndALowRatingIsBoosted)
     EXPECT_FLOAT_EQ(statistic.GetRating(), 3.5) << "(0.5 × 4) × 0.5, boosted by 0.5 × 5";
     EXPECT_EQ(statistic.GetVisitorSatisfaction(), 0.5f);
 
-    ECOSIM().Book("construction", 100, 1.0f, true, false);
+    bank.Book("construction", 100, 1.0f, true, false);
     CloseMonth();
     // (2.0 × 0.5) − min(100 × 0.1, 5) is below 0; the low boost adds 0.5 × 5.
     EXPECT_FLOAT_EQ(statistic.GetRating(), 0.0);
@@ -190,8 +190,8 @@ TEST_F(StatisticTest, AMonthPastTheEndIsADefaultRecordWithALogEntry)
 TEST_F(StatisticTest, ARoundTripKeepsTheFiguresAndTheRecords)
 {
     AddVisitors({0.8f, 0.6f});
-    ECOSIM().Book("construction", 250, 1.0f, true, false);
-    ECOSIM().Book("shop", 40, 1.0f, false, false);
+    bank.Book("construction", 250, 1.0f, true, false);
+    bank.Book("shop", 40, 1.0f, false, false);
     statistic.UpdateDay();
     CloseMonth();
     statistic.SetParkLevel(3);
@@ -216,7 +216,7 @@ TEST_F(StatisticTest, ARoundTripKeepsTheFiguresAndTheRecords)
 
 TEST_F(StatisticTest, AParkSavedBeforeItsFirstDayLoadsWithItsRunningMonthsRecord)
 {
-    ECOSIM().Book("construction", 300, 1.0f, true, false);
+    bank.Book("construction", 300, 1.0f, true, false);
     Statistic fresh;
     ASSERT_EQ(fresh.GetMonthCount(), 0u);
     Statistic loaded;
@@ -225,9 +225,9 @@ TEST_F(StatisticTest, AParkSavedBeforeItsFirstDayLoadsWithItsRunningMonthsRecord
     ASSERT_EQ(loaded.GetMonthCount(), 1u);
     const MonthData& running = loaded.GetMonthData(0);
     EXPECT_EQ(running.outgoByAccount.at("construction"), 300);
-    EXPECT_EQ(running.incomeByAccount.size(), ECOSIM().GetIncomeTotals().size());
+    EXPECT_EQ(running.incomeByAccount.size(), bank.GetIncomeTotals().size());
     EXPECT_EQ(running.incomeByAccount.at("shop"), 0) << "every account, booked or not";
-    EXPECT_EQ(running.moneyAccount, ECOSIM().GetDeposit());
+    EXPECT_EQ(running.moneyAccount, bank.GetDeposit());
 }
 
 // Saves the statistics as text, takes the first match of each pattern out

@@ -1,11 +1,11 @@
 #include "game/ScriptGameValues.h"
-#include "economy/EcoSimImpl.h"
 #include "economy/Statistic.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObjectManager.h"
 #include "objects/variables/VariableTypes.h"
 #include "support/CapturedLog.h"
 #include "support/FixtureRecords.h"
+#include "support/InstalledBank.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ TEST_F(ScriptGameValuesTest, ReadsAnAccountsIncomeFromTheMonthsRecordAndRefusesA
 {
     CapturedLog log;
     UseFixtureRecords();
-    EcoSimImpl& bank = ECOSIM();
+    InstalledBank bank;
     ASSERT_TRUE(bank.Init());
     bank.Reset();
     Statistic& statistic = STATISTIC();
@@ -115,5 +115,4 @@ TEST_F(ScriptGameValuesTest, ReadsAnAccountsIncomeFromTheMonthsRecordAndRefusesA
     EXPECT_FALSE(values.ReadValue("income:souvenirs", value));
     EXPECT_TRUE(log.HasConsole("income: the economy has no account named souvenirs"));
     statistic.Reset();
-    bank.Reset();
 }

@@ -5,13 +5,13 @@
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/events/EventData.h"
 #include "app/events/EventSystem.h"
-#include "economy/EcoSimImpl.h"
 #include "gui/Manager.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Radiobutton.h"
 #include "gui/widgets/Text.h"
 #include "panels/statistics/StatisticsLink.h"
 #include "screens/widgets/ScreenWidgets.h"
+#include "support/InstalledBank.h"
 
 #include <algorithm>
 #include <string>
@@ -56,7 +56,6 @@ protected:
     void TearDown() override
     {
         Singleton<GuiDeposit>::Destroy();
-        Singleton<EcoSimImpl>::Destroy();
         Singleton<CAIWeatherSystemImpl>::Destroy();
         Singleton<CDateImpl>::Destroy();
         Singleton<AITime>::Destroy();
@@ -83,6 +82,8 @@ protected:
             button->FireEvent(gui::EventOf(gui::GuiEvent::RadioSelectionChanged));
         }
     }
+
+    InstalledBank bank;
 };
 
 TEST_F(DepositTest, TheMoneyIsAPlainDecimalInsideTheMoneyTextAndFollowsEveryBooking)
@@ -92,7 +93,7 @@ TEST_F(DepositTest, TheMoneyIsAPlainDecimalInsideTheMoneyTextAndFollowsEveryBook
     PARKSERVICES().deposit = &deposit;
     for (const int64_t money : {int64_t{-1234567}, int64_t{1234567}, int64_t{0}})
     {
-        ECOSIM().SetDeposit(money);
+        bank.SetDeposit(money);
         EXPECT_EQ(platform::Utf16ToUtf8(deposit.GetMoneyText()->GetText()),
                   "Funds: " + std::to_string(money) + " Taler");
     }

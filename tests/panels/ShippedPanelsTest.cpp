@@ -1,5 +1,4 @@
 #include "PanelFixture.h"
-#include "economy/EcoSimImpl.h"
 #include "panels/menus/GuiDeposit.h"
 #include "panels/menus/GuiFrontMenuInventoryButton.h"
 #include "panels/menus/GuiFrontMenuMMO.h"
@@ -13,6 +12,7 @@
 #include "panels/status/GuiAvatarStatusExperience.h"
 #include "panels/status/GuiNeedStatus.h"
 #include "panels/status/GuiSkills.h"
+#include "support/InstalledBank.h"
 #include "support/ShippedRecords.h"
 
 namespace {
@@ -22,6 +22,7 @@ class ShippedPanelsTest : public paneltest::PanelTest
 {
 protected:
     std::unique_ptr<ShippedRecords> records;
+    InstalledBank bank;
 
     void SetUp() override
     {
@@ -38,7 +39,6 @@ protected:
         Singleton<GuiIngameOptions>::Destroy();
         Singleton<GuiFrontMenuMMO>::Destroy();
         Singleton<GuiSkills>::Destroy();
-        Singleton<EcoSimImpl>::Destroy();
         Singleton<GuiNewsMenu>::Destroy();
         Singleton<GuiNeedStatus>::Destroy();
         Singleton<GuiAvatarStatus>::Destroy();

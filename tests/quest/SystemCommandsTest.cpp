@@ -2,7 +2,6 @@
 #include "QuestGameFakes.h"
 #include "QuestTestSupport.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "economy/EcoSimImpl.h"
 #include "economy/Statistic.h"
 #include "quest/commands/gui/CameraLock.h"
 #include "quest/commands/gui/SetCategories.h"
@@ -17,6 +16,7 @@
 #include "quest/commands/system/SystemEcoSimSetDeposit.h"
 #include "quest/commands/system/SystemEcoSimTransaction.h"
 #include "quest/commands/system/SystemWeatherSim.h"
+#include "support/InstalledBank.h"
 
 namespace {
 class SystemCommandsTest : public ObjectiveFixture
@@ -24,13 +24,13 @@ class SystemCommandsTest : public ObjectiveFixture
 protected:
     ~SystemCommandsTest() override
     {
-        Singleton<EcoSimImpl>::Destroy();
         Singleton<Statistic>::Destroy();
         Singleton<CAIWeatherSystemImpl>::Destroy();
         Singleton<QuestSystem>::Destroy();
     }
 
     FakeQuestGame game{services.log};
+    InstalledBank bank;
 };
 
 std::string SystemCommandsList(const std::string& tag, const std::vector<std::string>& entries)
@@ -52,15 +52,14 @@ std::string SystemCommandsList(const std::string& tag, const std::vector<std::st
 
 TEST_F(SystemCommandsTest, DepositIsSetOrMovedByTheAmount)
 {
-    EcoSimImpl& ecoSim = ECOSIM();
-    ecoSim.SetDeposit(200);
+    bank.SetDeposit(200);
     auto take = LoadCommand<SystemEcoSimTransaction>("<amount.l>-500</amount.l>");
     auto set = LoadCommand<SystemEcoSimSetDeposit>("<amount.l>1000</amount.l>");
     ASSERT_TRUE(take && set);
     EXPECT_TRUE(take->Execute());
-    EXPECT_EQ(ecoSim.GetDeposit(), -300);
+    EXPECT_EQ(bank.GetDeposit(), -300);
     EXPECT_TRUE(set->Execute());
-    EXPECT_EQ(ecoSim.GetDeposit(), 1000);
+    EXPECT_EQ(bank.GetDeposit(), 1000);
 
     EXPECT_EQ(LoadCommand<SystemEcoSimSetDeposit>("<onload.b>0</onload.b>"), nullptr);
     EXPECT_TRUE(log.HasConsole("Could not load amount"));

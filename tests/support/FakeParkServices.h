@@ -455,6 +455,14 @@ public:
     }
     int64_t deposit = 0;
     int64_t GetDeposit() const override { return deposit; }
+    void SetDeposit(int64_t value) override { deposit = value; }
+    void Reset() override { m_log.Add("EcoSim::Reset"); }
+    StringList accountTypes;
+    Totals income;
+    Totals outgo;
+    const StringList& GetAccountTypes() const override { return accountTypes; }
+    const Totals& GetIncomeTotals() const override { return income; }
+    const Totals& GetOutgoTotals() const override { return outgo; }
     void ResetAccounts() override { m_log.Add("EcoSim::ResetAccounts"); }
     void BookObjectFee(GameObject& object, const String& account, bool expense, bool swapValues,
                        float factor) override

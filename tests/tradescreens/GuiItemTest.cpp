@@ -5,6 +5,7 @@
 #include "gui/widgets/Picture.h"
 #include "objects/DataRef.h"
 #include "objects/Keywords.h"
+#include "support/InstalledBank.h"
 #include "tradescreens/trade/GuiInventoryItem.h"
 #include "tradescreens/trade/GuiShopItem.h"
 
@@ -36,6 +37,8 @@ protected:
         item.folderName = u"tools";
         item.objectId = id;
     }
+
+    InstalledBank bank;
 };
 
 TEST_F(GuiItemTest, QueriesAskTheLiveObjectFirstThenTheRecord)
@@ -181,7 +184,7 @@ TEST_F(GuiItemTest, CanAffordUsesA64BitCostAgainstTheDeposit)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.count << " x at deposit " << c.deposit);
-        ECOSIM().SetDeposit(c.deposit);
+        bank.SetDeposit(c.deposit);
         GuiShopItem item;
         Point(item, c.record);
         EXPECT_EQ(item.CanAfford(c.count), c.affordable);
@@ -265,7 +268,7 @@ protected:
 
 TEST_F(GuiItemAnimationTest, PictureTweensFollowSelectionPressAndHoverInThatOrder)
 {
-    ECOSIM().SetDeposit(1000);
+    bank.SetDeposit(1000);
     item.SetName(u"7");
     item.AttachAnimations(&holder, 2, 1.1f, 0.9f, 1, 4);
     item.MouseEnter();
@@ -293,7 +296,7 @@ TEST_F(GuiItemAnimationTest, ShopButtonTakesTheDisabledColourWhileUnaffordable)
         SCOPED_TRACE(deposit);
         GuiShopItem button;
         Point(button, u"hammer");
-        ECOSIM().SetDeposit(deposit);
+        bank.SetDeposit(deposit);
         button.AttachAnimations(&holder, 0, 1.1f, 0.9f, 1, 4);
         for (int i = 0; i < 40; ++i)
         {

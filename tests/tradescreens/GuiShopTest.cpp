@@ -6,6 +6,7 @@
 #include "gui/widgets/Text.h"
 #include "screens/ScreenSingleton.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledBank.h"
 #include "tradescreens/trade/GuiShop.h"
 #include "tradescreens/trade/GuiShopOpen.h"
 
@@ -61,7 +62,7 @@ protected:
         fakes.users.avatar = avatar;
         shop = Live(u"tools", u"emptystage");
         Set<STDvector<String>>(*shop, "kontor", {"goods"});
-        ECOSIM().SetDeposit(1000);
+        bank.SetDeposit(1000);
         screen = &GUISHOP();
         ASSERT_TRUE(screen->LoadLayer(false));
     }
@@ -101,6 +102,7 @@ protected:
     }
 
     FakeParkServices fakes;
+    InstalledBank bank;
     GameObjectPtr avatar;
     GameObjectPtr shop;
     GuiShop* screen = nullptr;
@@ -146,7 +148,7 @@ TEST_F(GuiShopTest, TheAmountSetsThePriceAndWhetherItCanBeBought)
     EXPECT_EQ(screen->GetPriceText()->GetText(), u"1250");
     EXPECT_FALSE(screen->GetBuyButton()->IsEnabled());
     screen->Buy();
-    EXPECT_EQ(ECOSIM().GetDeposit(), 1000) << "an unaffordable purchase is not attempted";
+    EXPECT_EQ(bank.GetDeposit(), 1000) << "an unaffordable purchase is not attempted";
 
     for (int i = 0; i < 10; ++i)
     {
@@ -165,7 +167,7 @@ TEST_F(GuiShopTest, BuyingBooksTheItemsAndAUniqueOfferLeaves)
     screen->Select(Offer(u"lantern"));
     screen->IncreaseAmount();
     screen->Buy();
-    EXPECT_EQ(ECOSIM().GetDeposit(), 500);
+    EXPECT_EQ(bank.GetDeposit(), 500);
     EXPECT_EQ(INVENTORYSERVICE().CountItems(avatar->id, u"lantern", u"goods"), 2u);
     EXPECT_EQ(screen->GetOwnedText()->GetText(), u"2");
     EXPECT_EQ(screen->GetAmount(), 1);
@@ -173,7 +175,7 @@ TEST_F(GuiShopTest, BuyingBooksTheItemsAndAUniqueOfferLeaves)
 
     screen->Select(Offer(u"crown"));
     screen->Buy();
-    EXPECT_EQ(ECOSIM().GetDeposit(), 200);
+    EXPECT_EQ(bank.GetDeposit(), 200);
     EXPECT_EQ(Offers(), (std::vector<WString>{u"lantern"}));
     EXPECT_EQ(screen->GetSelectedButton(), nullptr);
 }

@@ -13,6 +13,7 @@
 #include "quest/QuestGameFakes.h"
 #include "support/FakeBuildModeServices.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledBank.h"
 #include "tradescreens/trade/GuiInventoryData.h"
 #include "tradescreens/trade/GuiTradeShopBuyData.h"
 #include "tradescreens/trade/GuiTradeShopSellData.h"
@@ -48,7 +49,7 @@ protected:
         market->AddVariable<STDvector<uint32_t>>("selllist", {});
         market->AddVariable<bool>("marketchanged", false);
         controller->AddObjectById(market->id);
-        ECOSIM().SetDeposit(10000);
+        bank.SetDeposit(10000);
     }
     void TearDown() override
     {
@@ -107,6 +108,7 @@ protected:
     }
 
     FakeParkServices park;
+    InstalledBank bank;
     FakeTradeShopInfo info;
     FakeBuildFocus focus;
     FakeMissions missions{park.log};
@@ -188,7 +190,7 @@ TEST_F(TradeDataProvidersTest, BuyingBooksTheOfferAndPutsItIntoTheHand)
     EXPECT_FALSE(buyer.ActivateItem(unnamed, listChanged));
 
     ASSERT_TRUE(Buy(lion));
-    EXPECT_EQ(ECOSIM().GetDeposit(), 10000 - 300);
+    EXPECT_EQ(bank.GetDeposit(), 10000 - 300);
     EXPECT_TRUE(market->GetVariable<STDvector<uint32_t>>(INVENTORYLIST).empty());
     EXPECT_TRUE(lion->GetFlag(ACTIVE));
     EXPECT_TRUE(lion->GetVariable<WString>(OBJECTNAME).starts_with(u"[lion] "));
@@ -200,7 +202,7 @@ TEST_F(TradeDataProvidersTest, BuyingBooksTheOfferAndPutsItIntoTheHand)
     // Gone from the offers, it cannot be bought twice.
     Singleton<BuildSystemImpl>::Destroy(); // puts the carried actor down
     EXPECT_FALSE(Buy(lion));
-    EXPECT_EQ(ECOSIM().GetDeposit(), 10000 - 300);
+    EXPECT_EQ(bank.GetDeposit(), 10000 - 300);
 }
 
 TEST_F(TradeDataProvidersTest, AnimalLimitRefusesAnimalsButNotStaff)
@@ -223,7 +225,7 @@ TEST_F(TradeDataProvidersTest, AnimalLimitRefusesAnimalsButNotStaff)
     EXPECT_FALSE(Buy(lion));
     ASSERT_EQ(park.notices.shown.size(), 1u);
     EXPECT_EQ(park.notices.shown[0].key, GuiTradeShopBuyData::kAnimalLimitNotice);
-    EXPECT_EQ(ECOSIM().GetDeposit(), 10000);
+    EXPECT_EQ(bank.GetDeposit(), 10000);
 
     EXPECT_TRUE(Buy(vet));
     Singleton<BuildSystemImpl>::Destroy(); // puts the carried actor down
@@ -253,7 +255,7 @@ TEST_F(TradeDataProvidersTest, SellingAsksWithNameAndOfferAndDecliningWithdrawsT
     park.gui.answer = GuiManager::kYes;
     seller.ConfirmItem(items[0], listChanged);
     EXPECT_FALSE(GAMEOBJECTMANAGER().FindObject(lion->id));
-    EXPECT_EQ(ECOSIM().GetDeposit(), 10000 + 750);
+    EXPECT_EQ(bank.GetDeposit(), 10000 + 750);
 
     // Declined, the offer is -1 and confirming the same record does nothing.
     seller.ExecuteItem(items[1], listChanged);
@@ -311,7 +313,7 @@ TEST_F(TradeDataProvidersTest, UsingInventoryItems)
     bool listChanged = false;
     EXPECT_TRUE(inventory.ActivateItem(RecordOf(gift), listChanged));
     EXPECT_TRUE(listChanged);
-    EXPECT_EQ(ECOSIM().GetDeposit(), 10000 - 200);
+    EXPECT_EQ(bank.GetDeposit(), 10000 - 200);
     EXPECT_FALSE(GAMEOBJECTMANAGER().FindObject(gift->id));
     EXPECT_TRUE(park.log.Has("GuiManager::ShowMessageBox Gift You got -200. 11 0 11"));
 

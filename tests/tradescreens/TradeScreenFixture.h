@@ -6,7 +6,6 @@
 
 #include "gui/LayoutTestSupport.h"
 
-#include "economy/EcoSimImpl.h"
 #include "economy/market/Kontor.h"
 #include "objects/GameObjectManager.h"
 #include "objects/variables/HashKeyCache.h"
@@ -28,7 +27,6 @@ protected:
     {
         GAMEOBJECTMANAGER().RemoveAllObjects();
         Singleton<Kontor>::Destroy();
-        Singleton<EcoSimImpl>::Destroy();
         LayoutTest::TearDown();
     }
 

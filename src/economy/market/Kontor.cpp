@@ -5,7 +5,6 @@
 #include "core/KeyNames.h"
 #include "core/StringConvert.h"
 #include "core/records/DataImpl.h"
-#include "economy/EcoSimImpl.h"
 #include "economy/MissingLink.h"
 #include "economy/items/Inventory.h"
 #include "economy/items/ItemEvents.h"
@@ -18,6 +17,7 @@
 #include "objects/MiscFolder.h"
 #include "objects/variables/HashKeyCache.h"
 #include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 #include "park/online/ClientLocationManagerLink.h"
 #include "park/online/UserManagerLink.h"
 #include "park/quest/ObjectiveEvent.h"
@@ -431,7 +431,7 @@ bool Kontor::BuyOne(const WString& category, uint32_t ownerId, const WString& re
         DiscardItemObject(bought->id);
         return false;
     }
-    ECOSIM().BookObjectFee(*bought, String(), true, false, 1.0f);
+    PARKSERVICES().ecoSim->BookObjectFee(*bought, String(), true, false, 1.0f);
     return true;
 }
 

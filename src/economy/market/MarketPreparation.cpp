@@ -8,12 +8,13 @@
 #include "core/MTRand.h"
 #include "core/StringConvert.h"
 #include "core/records/DataImpl.h"
-#include "economy/EcoSimImpl.h"
 #include "economy/items/Customization.h"
 #include "economy/market/MarketplaceController.h"
 #include "objects/DataRef.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectSubordinator.h"
+#include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -177,7 +178,7 @@ bool MarketplaceController::PrepareStaff(GameObjectPtr staff, const MarketItem& 
     AppGameObject::AssignObjectName(staff, false);
     const double variation = item.priceVariation;
     const float factor = static_cast<float>(Draw() * (2.0 * variation) + 1.0 - variation);
-    const float scaled = factor * static_cast<float>(ECOSIM().GetSalary(*staff));
+    const float scaled = factor * static_cast<float>(PARKSERVICES().ecoSim->GetSalary(*staff));
     int32_t salary = std::isfinite(scaled) && std::fabs(scaled) < 2147483520.0f
                          ? static_cast<int32_t>(scaled)
                          : 0;

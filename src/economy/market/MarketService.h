@@ -1,7 +1,6 @@
 #pragma once
 // The market as the level set-up reaches it: the market object every level needs.
 
-#include "core/Singleton.h"
 #include "economy/market/MarketplaceController.h"
 #include "park/economy/MarketLink.h"
 
@@ -10,8 +9,3 @@ class MarketService : public MarketLink
 public:
     void CreateMarketObject() override { MarketplaceController::EnsureMarketObject(); }
 };
-
-inline MarketService& MARKETSERVICE()
-{
-    return Singleton<MarketService>::Instance();
-}

@@ -1,11 +1,12 @@
 // The market's trading operations: the lists of offers and sales, buying,
 // selling, withdrawing from sale, and the quest commands' offers.
 
-#include "economy/EcoSimImpl.h"
 #include "economy/items/ItemObjects.h"
 #include "economy/market/MarketplaceController.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ bool MarketplaceController::Buy(uint32_t marketId, uint32_t id)
     }
     const String* accountType = offer->FindVariableQuiet<String>(ACCOUNTTYPE);
     const String account = accountType ? *accountType : String();
-    EcoSimImpl& bank = ECOSIM();
+    EcoSimLink& bank = *PARKSERVICES().ecoSim;
     STDvector<uint32_t>* offers = market->FindVariableQuiet<STDvector<uint32_t>>(INVENTORYLIST);
     if (bank.IsAccountBlocked(account) || !offers || !TradeContains(*offers, id))
     {
@@ -118,7 +119,7 @@ bool MarketplaceController::Sell(GameObjectPtr object)
     const int32_t price = *offer;
     const bool reoffered =
         settings.animalsEnabled && PutOffers(object->recordName, object->folderName, 1, false);
-    ECOSIM().Book("animalsale", price, 1.0f, false, false);
+    PARKSERVICES().ecoSim->Book("animalsale", price, 1.0f, false, false);
     const uint32_t id = object->id;
     // The sold object leaves the sale list too, and an open build step must
     // not bring it back: its removal records no undo.

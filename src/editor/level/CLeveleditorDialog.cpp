@@ -3,7 +3,6 @@
 #include "actors/actor/ObjectEvaluations.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "economy/EcoSimImpl.h"
 #include "economy/Statistic.h"
 #include "editor/DialogFields.h"
 #include "game/level/LevelSettings.h"
@@ -11,6 +10,8 @@
 #include "gui/dialogs/MessageBoxW.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ void CLeveleditorDialog::ResetClock()
 {
     AITIME().SetCount(0);
     GLOBALDATE().Update(true);
-    ECOSIM().Reset();
+    PARKSERVICES().ecoSim->Reset();
     STATISTIC().Reset();
     // Copied first: clearing a blog must not disturb the walk over the index.
     std::vector<GameObjectPtr> blogs;

@@ -1,9 +1,10 @@
 #include "game/level/GameWorld.h"
 
-#include "economy/EcoSimImpl.h"
 #include "environment/terrain/AppTerrain.h"
 #include "online/locationservice/LocationServiceConnectionManager.h"
 #include "online/transport/NetConnection.h"
+#include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 #include "quest/QuestSystem.h"
 
 void GameWorld::ResetWorld()
@@ -14,7 +15,7 @@ void GameWorld::ResetWorld()
 void GameWorld::SetDeposit(int64_t deposit)
 {
     // Booked on the deposit alone: no account's totals change.
-    ECOSIM().SetDeposit(deposit);
+    PARKSERVICES().ecoSim->SetDeposit(deposit);
 }
 
 void GameWorld::SetQuestsRunning(bool running)

@@ -4,7 +4,6 @@
 // gives the members new ids and re-links parents within the set; containers
 // are never stored inside a set.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "park/world/ObjectSetManagerLink.h"
 
@@ -50,8 +49,3 @@ private:
     bool m_compress = false;
     WStringList m_setFolders;
 };
-
-inline ObjectSetManager& OBJECTSETMANAGER()
-{
-    return Singleton<ObjectSetManager>::Instance();
-}

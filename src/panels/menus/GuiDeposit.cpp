@@ -8,7 +8,6 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/SubstituteTextParameters.h"
-#include "economy/EcoSimImpl.h"
 #include "economy/Statistic.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Radiobutton.h"
@@ -18,6 +17,7 @@
 #include "panels/menus/GuiFrontMenu.h"
 #include "panels/statistics/StatisticsLink.h"
 #include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/widgets/ScreenWidgets.h"
@@ -219,7 +219,8 @@ void GuiDeposit::WriteMoney()
 {
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(u"deposit");
-    m_money->SetText(SubstituteTextParameters(language, u"money", ECOSIM().GetDeposit()), true);
+    m_money->SetText(
+        SubstituteTextParameters(language, u"money", PARKSERVICES().ecoSim->GetDeposit()), true);
 }
 
 bool GuiDeposit::UpdateData(const EventData& /*event*/)

@@ -1,7 +1,8 @@
 #pragma once
-// What the lower layers need of the park's bank: staff salaries, bookings, the
-// blocked state of an account, the day's interest, and the visitors'
-// admission and purchases. The economy's EcoSimImpl implements it.
+// The park's bank as every layer reaches it, through PARKSERVICES().ecoSim:
+// staff salaries, bookings, the deposit and the accounts' totals, the blocked
+// state of an account, the day's interest, and the visitors' admission and
+// purchases. The economy's EcoSimImpl implements it.
 
 #include "core/Strings.h"
 #include "objects/GameObject.h"
@@ -9,10 +10,14 @@
 #include "objects/NeedCode.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 
 class EcoSimLink
 {
 public:
+    using Totals = std::map<String, int32_t, std::less<>>;
+
     virtual ~EcoSimLink() = default;
 
     // BASESALARY plus the salary of every active skill.
@@ -31,6 +36,15 @@ public:
     virtual void UpdateDay() = 0;
     // The park account's balance.
     virtual int64_t GetDeposit() const = 0;
+    // Books the difference to value on the deposit alone, so that the
+    // deposit becomes exactly value.
+    virtual void SetDeposit(int64_t value) = 0;
+    // Deposit and totals 0, no blocked flags; the accounts and rates stay.
+    virtual void Reset() = 0;
+    virtual const StringList& GetAccountTypes() const = 0;
+    // Each account's income and outgo since the month began.
+    virtual const Totals& GetIncomeTotals() const = 0;
+    virtual const Totals& GetOutgoTotals() const = 0;
     // The yearly interest rate on a negative deposit.
     virtual float GetInterestRate() const = 0;
     // The visitor pays the facility's FEE when it judges the price fair: its

@@ -4,13 +4,13 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/SubstituteTextParameters.h"
-#include "economy/EcoSimImpl.h"
 #include "economy/MissingLink.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectSubordinator.h"
 #include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 #include "park/economy/InventoryLink.h"
 #include "park/online/UserManagerLink.h"
 #include "park/ui/GuiManager.h"
@@ -141,7 +141,7 @@ void GuiInventoryData::PayMoneyGift(const GameObjectPtr& gift, int32_t amount)
 {
     const uint32_t id = gift->id;
     RemoveFromInventory(id);
-    EcoSimImpl& ecoSim = ECOSIM();
+    EcoSimLink& ecoSim = *PARKSERVICES().ecoSim;
     ecoSim.SetDeposit(ecoSim.GetDeposit() + int64_t{amount});
     AppGameObject::RemoveObject(id, false, 0, false);
     ShowInventoryBox(u"captionmoneygift", u"textmoneygift", int64_t{amount});

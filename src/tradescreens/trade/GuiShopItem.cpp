@@ -1,8 +1,9 @@
 #include "tradescreens/trade/GuiShopItem.h"
 
 #include "core/StringConvert.h"
-#include "economy/EcoSimImpl.h"
 #include "economy/market/Kontor.h"
+#include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 
 void GuiShopItem::Reset()
 {
@@ -29,7 +30,7 @@ int64_t GuiShopItem::GetCost(int32_t count)
 
 bool GuiShopItem::CanAfford(int32_t count)
 {
-    return GetCost(count) <= ECOSIM().GetDeposit();
+    return GetCost(count) <= PARKSERVICES().ecoSim->GetDeposit();
 }
 
 WString GuiShopItem::GetCostText(int32_t count)

@@ -3,15 +3,16 @@
 #include "ai/AITime.h"
 #include "app/events/EventSystem.h"
 #include "core/xml/XMLDocument.h"
-#include "economy/EcoSimImpl.h"
 #include "economy/items/Inventory.h"
 #include "objects/Keywords.h"
 #include "park/quest/ObjectiveEvent.h"
 #include "quest/Command.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestFactory.h"
+#include "support/InstalledBank.h"
 #include "support/ShippedRecords.h"
 
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -28,20 +29,17 @@ protected:
         EXPECT_TRUE(LEVELLISTS().LoadLevelLists());
         ParkServices& park = PARKSERVICES();
         park.inventory = &INVENTORYSERVICE();
-        park.ecoSim = &ECOSIM();
+        bank.emplace();
     }
-    ~ShippedQuestTest() override
-    {
-        Singleton<EcoSimImpl>::Destroy();
-        Singleton<Inventory>::Destroy();
-    }
+    ~ShippedQuestTest() override { Singleton<Inventory>::Destroy(); }
 
     // The quest's course, check by check, and the park's state at its end.
     std::string Play()
     {
         Singleton<EventSystem>::Destroy();
-        Singleton<EcoSimImpl>::Destroy();
-        PARKSERVICES().ecoSim = &ECOSIM();
+        // A new bank for every run.
+        bank.reset();
+        bank.emplace();
         screens.calls.clear();
         MESSAGESYSTEM().ClearMessages();
         List(avatar, INVENTORYLIST).clear();
@@ -77,7 +75,7 @@ protected:
             }
             lastTicks = ticks;
         }
-        trace << "deposit " << ECOSIM().GetDeposit() << "\ninventory";
+        trace << "deposit " << bank->GetDeposit() << "\ninventory";
         for (const uint32_t id : INVENTORYSERVICE().GetItemList(avatar->id))
         {
             trace << " " << PlainText(GAMEOBJECTMANAGER().FindObject(id)->recordName);
@@ -99,7 +97,7 @@ protected:
     {
         if (ticks / 100 == 1)
         {
-            ECOSIM().SetDeposit(15000);
+            bank->SetDeposit(15000);
         }
         if (ticks / 100 == 2)
         {
@@ -114,6 +112,8 @@ protected:
             PARKSERVICES().quests->NotifyObjective(event);
         }
     }
+
+    std::optional<InstalledBank> bank;
 };
 
 TEST_F(ShippedQuestTest, TheExampleQuestPlaysToItsRewardsTheSameTwice)

@@ -1,6 +1,7 @@
 #include "quest/commands/system/SystemEcoSimSetDeposit.h"
 
-#include "economy/EcoSimImpl.h"
+#include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 #include "quest/QuestCodes.h"
 
 SystemEcoSimSetDeposit::SystemEcoSimSetDeposit()
@@ -10,6 +11,6 @@ SystemEcoSimSetDeposit::SystemEcoSimSetDeposit()
 
 bool SystemEcoSimSetDeposit::Execute()
 {
-    ECOSIM().SetDeposit(m_lAmount);
+    PARKSERVICES().ecoSim->SetDeposit(m_lAmount);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "quest/commands/system/SystemEcoSimTransaction.h"
 
-#include "economy/EcoSimImpl.h"
+#include "park/ParkServices.h"
+#include "park/economy/EcoSimLink.h"
 #include "quest/QuestCodes.h"
 
 SystemEcoSimTransaction::SystemEcoSimTransaction()
@@ -10,7 +11,7 @@ SystemEcoSimTransaction::SystemEcoSimTransaction()
 
 bool SystemEcoSimTransaction::Execute()
 {
-    EcoSimImpl& ecoSim = ECOSIM();
+    EcoSimLink& ecoSim = *PARKSERVICES().ecoSim;
     // Wraps as the deposit's own bookings do instead of overflowing.
     const uint64_t sum = static_cast<uint64_t>(ecoSim.GetDeposit()) +
                          static_cast<uint64_t>(static_cast<int64_t>(m_lAmount));
