@@ -1,0 +1,52 @@
+#include "economy/EconomyInstaller.h"
+
+#include "app/Application.h"
+#include "app/services/ServiceInstaller.h"
+#include "controllers/AppAI.h"
+#include "economy/EcoSimImpl.h"
+#include "economy/MessageSystem.h"
+#include "economy/NoticeSystem.h"
+#include "economy/Statistic.h"
+#include "economy/WayManager.h"
+#include "economy/items/Inventory.h"
+#include "economy/market/Kontor.h"
+#include "economy/market/MarketService.h"
+#include "economy/market/MarketingSystem.h"
+#include "economy/market/MarketplaceController.h"
+#include "park/ParkServices.h"
+
+void EconomyInstaller::Install(const Application& application)
+{
+    ParkServices& park = PARKSERVICES();
+    park.ecoSim = &ECOSIM();
+    park.economySection = &ECOSIM();
+    park.marketing = &MARKETINGSYSTEM();
+    park.marketingSection = &MARKETINGSYSTEM();
+    park.messageSection = &MESSAGESYSTEM();
+    park.inventory = &INVENTORYSERVICE();
+    park.kontor = &KONTORSERVICE();
+    park.statistics = &STATISTIC();
+    park.statisticsSection = &STATISTIC();
+    park.messages = &MESSAGESYSTEM();
+    park.ways = &WAYMANAGER();
+    park.market = &MARKETSERVICE();
+    APPAI().SetControllerFactory("market", &MarketplaceController::Create);
+    ServiceInstaller::Install(
+        "GAMEPRESTART",
+        [&application] {
+            NOTICESYSTEM().Initialize(application.m_initPathList);
+            return true;
+        },
+        nullptr);
+    ServiceInstaller::Install(
+        "ECOSIM", [] { return ECOSIM().Init(); }, nullptr);
+    ServiceInstaller::Install(
+        "STATISTIC", [] { return STATISTIC().Initialize(); }, nullptr);
+    ServiceInstaller::Install(
+        "MARKETINGSYSTEM",
+        [] {
+            MARKETINGSYSTEM().Clear();
+            return true;
+        },
+        nullptr);
+}
