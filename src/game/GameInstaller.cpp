@@ -5,6 +5,7 @@
 #include "buildmode/BuildModeServices.h"
 #include "controllers/AppAI.h"
 #include "core/StringConvert.h"
+#include "engine/renderer/NiDX9Renderer.h"
 #include "environment/AppGraphicData.h"
 #include "environment/GraphicSystemData.h"
 #include "environment/RadarMap.h"
