@@ -13,6 +13,7 @@
 #include "quest/QuestServices.h"
 #include "screens/GUIChat.h"
 #include "screens/GameInputGui.h"
+#include "screens/GameLocationLink.h"
 #include "screens/GameScreens.h"
 #include "screens/GuiNotice.h"
 #include "screens/QuestScreens.h"
@@ -47,6 +48,18 @@ void ScreenInstaller::Install(Game& game)
         }
         GUINOTICE().ShowNotice(notice);
     };
+    // The front-end screens switch location states in the running game.
+    struct GameLocation final : GameLocationLink
+    {
+        explicit GameLocation(Game& running) : game(running) {}
+        void SetLocationState(std::string_view state, const WString& location) override
+        {
+            game.SetLocationState(location, WString(), state, false);
+        }
+        Game& game;
+    };
+    static GameLocation location(game);
+    SCREENSERVICES().gameLocation = &location;
     SCREENSERVICES().quitDialog = [&game](bool ask, bool restart, bool save) {
         game.QuitDialog(ask, restart, save);
     };
