@@ -13,6 +13,15 @@ GuiAppContainer* ScreenServices::Screen(std::string_view accessor)
     return screen;
 }
 
+GameLocationLink* ScreenServices::GameLocation()
+{
+    if (!gameLocation)
+    {
+        ReportMissing("GameLocationLink");
+    }
+    return gameLocation;
+}
+
 void ScreenServices::ReportMissing(std::string_view name)
 {
     if (m_reported.insert(String(name)).second)

@@ -15,6 +15,7 @@
 
 class ClientConnectionManagerLink;
 class DeveloperBrowserLink;
+class GameLocationLink;
 class GameObject;
 class GuiAppContainer;
 
@@ -49,9 +50,13 @@ struct ScreenServices
 
     ClientConnectionManagerLink* clientConnection = nullptr;
     DeveloperBrowserLink* developerBrowser = nullptr;
+    GameLocationLink* gameLocation = nullptr;
 
     // The screen of the slot, or null after "<name> not available" was logged once.
     GuiAppContainer* Screen(std::string_view accessor);
+    // The game's location switch, or null after "GameLocationLink not available" was
+    // logged once.
+    GameLocationLink* GameLocation();
     // Logs "<name> not available" the first time for each name.
     void ReportMissing(std::string_view name);
     // Empties every slot and forgets what was reported.

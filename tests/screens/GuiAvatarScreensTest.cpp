@@ -3,10 +3,16 @@
 #include "gui/widgets/Button.h"
 #include "gui/widgets/EditText.h"
 #include "gui/widgets/ScrollableContainer.h"
+#include "screens/GameLocationLink.h"
+#include "screens/ScreenServices.h"
 #include "screens/frontend/GuiAvatarCreate.h"
 #include "screens/frontend/GuiAvatarSelection.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -139,6 +145,38 @@ TEST_F(GuiAvatarSelectionTest, DeletingAsksFirst)
     EXPECT_FALSE(Widget(u"delete")->IsVisible());
     EXPECT_FALSE(Widget(u"continue_with_selected_avatar")->IsEnabled());
     EXPECT_TRUE(screen->GetSelectedId().empty());
+}
+
+// The location switches the screens ask of the game.
+struct RecordedSwitches final : GameLocationLink
+{
+    void SetLocationState(std::string_view state, const WString& location) override
+    {
+        switches.emplace_back(std::string(state), location);
+    }
+    std::vector<std::pair<std::string, WString>> switches;
+};
+
+TEST_F(GuiAvatarSelectionTest, ContinueResumesTheAvatarWhereItLeftThroughTheGame)
+{
+    SCREENSERVICES().Clear();
+    RecordedSwitches game;
+    SCREENSERVICES().gameLocation = &game;
+    WriteProfile(u"anna", 2, u"park.sav", "outdoor");
+    screen->Show();
+    screen->OnContinue();
+    screen->OnBack();
+    EXPECT_EQ(game.switches, (std::vector<std::pair<std::string, WString>>{{"outdoor", u"park.sav"},
+                                                                           {"mainmenu", u""}}));
+
+    // Without the game's link the screens say so once and stay.
+    SCREENSERVICES().gameLocation = nullptr;
+    screen->Show();
+    screen->OnContinue();
+    screen->OnBack();
+    EXPECT_EQ(std::count(log.console.begin(), log.console.end(), "GameLocationLink not available"),
+              1);
+    EXPECT_EQ(game.switches.size(), 2u);
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "gui/dialogs/TextEditDialog.h"
 #include "gui/widgets/EditText.h"
 #include "gui/widgets/Text.h"
+#include "screens/GameLocationLink.h"
+#include "screens/ScreenServices.h"
 #include "screens/frontend/GuiGallery.h"
 #include "screens/frontend/GuiPictureView.h"
 #include "screens/settings/GuiSettings.h"
@@ -43,6 +45,20 @@ public:
     std::vector<std::array<bool, 3>> quits;
 };
 
+// The game's location switch as the program installs it for the screens.
+class GameLocation final : public GameLocationLink
+{
+public:
+    explicit GameLocation(Game& game) : m_game(game) {}
+    void SetLocationState(std::string_view state, const WString& location) override
+    {
+        m_game.SetLocationState(location, WString(), state, false);
+    }
+
+private:
+    Game& m_game;
+};
+
 // The play state, keeping the locations it was sent to.
 class RecordingPlayState final : public LocationState
 {
@@ -65,6 +81,7 @@ protected:
                    "avatarcreate\tlabelnoname\tNo name\t\t\n"
                    "avatarselection\tavatar\tPlayer\t\t\n");
         Gui().SetApplicationCallbacks([] { return false; }, [this] { ModalFrame(); });
+        SCREENSERVICES().gameLocation = &location;
     }
     void TearDown() override
     {
@@ -77,6 +94,7 @@ protected:
         Singleton<GuiGallery>::Destroy();
         Singleton<GuiSettings>::Destroy();
         Singleton<UserManager>::Destroy();
+        SCREENSERVICES().gameLocation = nullptr;
         LayoutTest::TearDown();
     }
 
@@ -131,6 +149,7 @@ protected:
 
     WorkingFolder folder;
     RecordingGame game;
+    GameLocation location{game};
     WString askedText;
 
 private:

@@ -113,9 +113,9 @@ void StepDecay(bool up)
 
 void ScaleTime(float factor)
 {
-    if (Game* game = dynamic_cast<Game*>(GetApplication()))
+    if (Application* application = GetApplication())
     {
-        game->SetTimeScale(game->GetTimeScale() * factor);
+        application->SetTimeScale(application->GetTimeScale() * factor);
     }
 }
 

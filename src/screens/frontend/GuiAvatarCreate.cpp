@@ -4,7 +4,6 @@
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/files/PathHelpers.h"
-#include "game/Game.h"
 #include "game/users/UserManager.h"
 #include "gui/CursorIds.h"
 #include "gui/KeyCodes.h"
@@ -13,6 +12,8 @@
 #include "gui/widgets/EditText.h"
 #include "objects/DataRef.h"
 #include "parkdata/AppGameObject.h"
+#include "screens/GameLocationLink.h"
+#include "screens/ScreenServices.h"
 #include "screens/widgets/ScreenWidgets.h"
 
 using gui::MessageBoxW;
@@ -50,9 +51,9 @@ void RemoveActiveAvatar()
 
 void ToMainMenu()
 {
-    if (Game* game = dynamic_cast<Game*>(GetApplication()))
+    if (GameLocationLink* game = SCREENSERVICES().GameLocation())
     {
-        game->SetLocationState(WString(), WString(), "mainmenu", false);
+        game->SetLocationState("mainmenu", WString());
     }
 }
 
@@ -227,9 +228,9 @@ void GuiAvatarCreate::OnContinue()
     gui::Manager::SelectCursor(gui::kCursorLoading, false);
     if (users.GetAvatar())
     {
-        if (Game* game = dynamic_cast<Game*>(GetApplication()))
+        if (GameLocationLink* game = SCREENSERVICES().GameLocation())
         {
-            game->SetLocationState(WString(), WString(), "airport", false);
+            game->SetLocationState("airport", WString());
         }
     }
     gui::Manager::SelectCursor(gui::kCursorStandard, false);

@@ -3,7 +3,6 @@
 #include "ai/controllers/StateMachine.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "game/Game.h"
 #include "game/users/UserManager.h"
 #include "gui/CursorIds.h"
 #include "gui/KeyCodes.h"
@@ -15,6 +14,8 @@
 #include "gui/widgets/Text.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
+#include "screens/GameLocationLink.h"
+#include "screens/ScreenServices.h"
 #include "screens/frontend/UserListRows.h"
 #include "screens/widgets/HighlightPresets.h"
 #include "screens/widgets/ScreenWidgets.h"
@@ -175,9 +176,9 @@ void GuiAvatarSelection::OnBack()
         return;
     }
     RemoveSelectedAvatar();
-    if (Game* game = dynamic_cast<Game*>(GetApplication()))
+    if (GameLocationLink* game = SCREENSERVICES().GameLocation())
     {
-        game->SetLocationState(WString(), WString(), "mainmenu", false);
+        game->SetLocationState("mainmenu", WString());
     }
 }
 
@@ -188,8 +189,8 @@ void GuiAvatarSelection::OnContinue()
         return;
     }
     const GameObjectPtr avatar = USERMANAGER().GetAvatar();
-    Game* game = dynamic_cast<Game*>(GetApplication());
-    if (!avatar || !game)
+    GameLocationLink* game = avatar ? SCREENSERVICES().GameLocation() : nullptr;
+    if (!game)
     {
         return;
     }
@@ -198,7 +199,7 @@ void GuiAvatarSelection::OnContinue()
     const WString location = avatar->HasVariable<WString>(APPLOCATION)
                                  ? avatar->GetVariable<WString>(APPLOCATION)
                                  : WString();
-    game->SetLocationState(location, WString(), state, false);
+    game->SetLocationState(state, location);
 }
 
 void GuiAvatarSelection::OnDelete()

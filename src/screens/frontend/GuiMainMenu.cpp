@@ -5,13 +5,13 @@
 #include "core/files/FileExists.h"
 #include "core/files/PathHelpers.h"
 #include "core/files/UserFolders.h"
-#include "game/Game.h"
 #include "game/users/UserManager.h"
 #include "gui/Manager.h"
 #include "gui/dialogs/LoadSave.h"
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/Text.h"
 #include "objects/Keywords.h"
+#include "screens/GameLocationLink.h"
 #include "screens/ScreenServices.h"
 #include "screens/frontend/GuiGallery.h"
 #include "screens/maps/GuiMapSelection.h"
@@ -195,9 +195,9 @@ void GuiMainMenu::LoadGame()
 void GuiMainMenu::StartSave(const WString& folder, const WString& fileName)
 {
     // The front end's quick save takes fileName as its save name here.
-    if (Game* game = dynamic_cast<Game*>(GetApplication()))
+    if (GameLocationLink* game = SCREENSERVICES().GameLocation())
     {
-        game->SetLocationState(folder + u"\\" + fileName, WString(), kPlayState, false);
+        game->SetLocationState(kPlayState, folder + u"\\" + fileName);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "core/StringConvert.h"
 #include "core/files/FileAccess.h"
 #include "economy/Statistic.h"
-#include "game/Game.h"
 #include "game/level/LevelLists.h"
 #include "game/level/LevelSettings.h"
 #include "graphics/gui/GuiGraphics.h"
@@ -19,7 +18,9 @@
 #include "gui/widgets/ScrollBar.h"
 #include "gui/widgets/ScrollableContainer.h"
 #include "gui/widgets/Text.h"
+#include "screens/GameLocationLink.h"
 #include "screens/GuiGlobals.h"
+#include "screens/ScreenServices.h"
 #include "screens/frontend/GuiMainMenu.h"
 #include "screens/widgets/ScreenWidgets.h"
 #include "screens/widgets/SpinControlStartCredits.h"
@@ -526,12 +527,16 @@ bool GuiBaseMapSelection::ContinueSavedGame(const MapInfo& summary)
         return false;
     }
     const WString savePath = LEVELLISTS().GetLevelSavePath(WideToNarrow(summary.fileName));
-    Game* game = dynamic_cast<Game*>(GetApplication());
-    if (savePath.empty() || !IsReadableFile(savePath) || !game)
+    if (savePath.empty() || !IsReadableFile(savePath))
     {
         return false;
     }
-    game->SetLocationState(savePath, WString(), LevelLists::kPlayState, false);
+    GameLocationLink* game = SCREENSERVICES().GameLocation();
+    if (!game)
+    {
+        return false;
+    }
+    game->SetLocationState(LevelLists::kPlayState, savePath);
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "core/LanguageImpl.h"
 #include "core/Singleton.h"
 #include "core/StringConvert.h"
-#include "game/Game.h"
 #include "game/input/TestImpl.h"
 #include "gui/Manager.h"
 #include "gui/widgets/Button.h"
@@ -64,8 +63,8 @@ void SetInfoText(gui::Text* text, const WString& value)
 // file lists them; only in the game's developer mode.
 bool IsDeveloperQuestKeyword(const WString& name)
 {
-    const Game* game = dynamic_cast<const Game*>(GetApplication());
-    if (!game || !game->IsDeveloperMode())
+    const Application* application = GetApplication();
+    if (!application || !application->IsDeveloperMode())
     {
         return false;
     }

@@ -1,0 +1,25 @@
+#include "buildmode/BuildModeInstaller.h"
+
+#include "app/services/ServiceInstaller.h"
+#include "buildmode/BuildModeServices.h"
+#include "buildmode/BuildSystemImpl.h"
+#include "buildmode/CUndoSystemImpl.h"
+#include "buildmode/TerraformSystem.h"
+#include "buildmode/tools/CBuildToolsImpl.h"
+#include "park/ParkServices.h"
+
+void BuildModeInstaller::Install()
+{
+    ParkServices& park = PARKSERVICES();
+    park.undo = &UNDOSYSTEM();
+    park.terraform = &TERRAFORMSYSTEM();
+    park.build = &BUILDSYSTEM();
+    BUILDMODESERVICES().fenceTools = &BUILDTOOLS();
+    ServiceInstaller::Install(
+        "BUILDSYSTEM", [] { return BUILDSYSTEM().Initialize(); }, nullptr);
+    ServiceInstaller::Install(
+        "BUILDTOOLS", [] { return BUILDTOOLS().Initialize(); }, [] { BUILDTOOLS().Shutdown(); });
+    ServiceInstaller::Install(
+        "TERRAFORMSYSTEM", [] { return TERRAFORMSYSTEM().Initialize(); },
+        [] { TERRAFORMSYSTEM().Shutdown(); });
+}

@@ -1,0 +1,55 @@
+#include "economy/EconomyInstaller.h"
+
+#include "app/Application.h"
+#include "app/services/ServiceInstaller.h"
+#include "controllers/AppAI.h"
+#include "core/Singleton.h"
+#include "economy/EcoSimImpl.h"
+#include "economy/MessageSystem.h"
+#include "economy/NoticeSystem.h"
+#include "economy/Statistic.h"
+#include "economy/WayManager.h"
+#include "economy/items/Inventory.h"
+#include "economy/market/Kontor.h"
+#include "economy/market/MarketService.h"
+#include "economy/market/MarketingSystem.h"
+#include "economy/market/MarketplaceController.h"
+#include "park/ParkServices.h"
+
+void EconomyInstaller::Install(const Application& application)
+{
+    ParkServices& park = PARKSERVICES();
+    // The bank is reached through its slot alone; the registry still orders its destruction.
+    EcoSimImpl& bank = Singleton<EcoSimImpl>::Instance();
+    park.ecoSim = &bank;
+    park.economySection = &bank;
+    park.marketing = &MARKETINGSYSTEM();
+    park.marketingSection = &MARKETINGSYSTEM();
+    park.messageSection = &MESSAGESYSTEM();
+    park.inventory = &INVENTORYSERVICE();
+    park.kontor = &KONTORSERVICE();
+    park.statistics = &STATISTIC();
+    park.statisticsSection = &STATISTIC();
+    park.messages = &MESSAGESYSTEM();
+    park.ways = &WAYMANAGER();
+    park.market = &Singleton<MarketService>::Instance();
+    APPAI().SetControllerFactory("market", &MarketplaceController::Create);
+    ServiceInstaller::Install(
+        "GAMEPRESTART",
+        [&application] {
+            NOTICESYSTEM().Initialize(application.m_initPathList);
+            return true;
+        },
+        nullptr);
+    ServiceInstaller::Install(
+        "ECOSIM", [&bank] { return bank.Init(); }, nullptr);
+    ServiceInstaller::Install(
+        "STATISTIC", [] { return STATISTIC().Initialize(); }, nullptr);
+    ServiceInstaller::Install(
+        "MARKETINGSYSTEM",
+        [] {
+            MARKETINGSYSTEM().Clear();
+            return true;
+        },
+        nullptr);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The park's bank, messages, marketing, inventory, trading office, market,
+// statistics and ways in the park context, the market's controller kind, and
+// the notices' settings read from the init folders.
+class Application;
+
+class EconomyInstaller
+{
+public:
+    static void Install(const Application& application);
+};

@@ -1,0 +1,32 @@
+#include "editor/EditorInstaller.h"
+
+#include "app/Application.h"
+#include "app/services/ServiceInstaller.h"
+#include "editor/DialogSystem.h"
+#include "editor/objects/CCustomizerDialog.h"
+#include "graphics/system/GraphicSystemImpl.h"
+#include "park/ParkServices.h"
+#include "platform/window/WinControls.h"
+
+void EditorInstaller::Install(const Application& application)
+{
+    PARKSERVICES().dialogs = &DIALOGSYSTEM();
+    // "Init Dialogsystem." hands the registry the main window; shutdown closes every
+    // slot in ascending order.
+    ServiceInstaller::Install(
+        "DIALOGSYSTEM",
+        [&application] {
+            DialogSystem& dialogs = DIALOGSYSTEM();
+            dialogs.SetParentWindow(application.GetHandle());
+            dialogs.SetInstance(nullptr);
+            InitCommonControls();
+            return true;
+        },
+        [] {
+            for (uint32_t slot = 0; slot < DialogSystem::kSlotCount; ++slot)
+            {
+                DIALOGSYSTEM().CloseIfOpen(slot);
+            }
+        });
+    CCustomizerDialog::SetGraphicsHost(&GRAPHICSYSTEM());
+}

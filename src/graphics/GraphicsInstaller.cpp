@@ -1,0 +1,95 @@
+#include "graphics/GraphicsInstaller.h"
+
+#include "app/Application.h"
+#include "app/FrameServices.h"
+#include "app/services/ServiceInstaller.h"
+#include "core/StringConvert.h"
+#include "graphics/device/DeviceSelectionDialog.h"
+#include "graphics/focus/CFocusSystemImpl.h"
+#include "graphics/gui/CursorSystemImpl.h"
+#include "graphics/gui/GuiGraphicSystem.h"
+#include "graphics/scene/CameraSystem.h"
+#include "graphics/scene/LightSystem.h"
+#include "graphics/shaders/ShaderHelper.h"
+#include "graphics/system/GraphicSettings.h"
+#include "graphics/system/GraphicSystemImpl.h"
+#include "graphics/water/MirrorWater.h"
+#include "park/ParkServices.h"
+#include "park/online/FunctionSection.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+void GraphicsInstaller::Install(Application& application, const GraphicServiceSlots& slots,
+                                std::function<void(const GraphicSettings&)> beforeStart)
+{
+    FrameServices& frame = FRAMESERVICES();
+    ParkServices& park = PARKSERVICES();
+    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
+    frame.cursor = &CURSORSYSTEM();
+    frame.graphics = &graphics;
+    park.graphics = &graphics;
+    park.cameras = &CAMERASYSTEM();
+    park.lights = &LIGHTSYSTEM();
+    park.focus = &FOCUSSYSTEM();
+    frame.selectDevice = [](HWND window) {
+        return DeviceSelectionDialog().ShowDeviceSelection(window, window);
+    };
+    frame.setupShaderSystem = [](const WStringList& folders) {
+        GRAPHICSETTINGS().shaderFolders = folders;
+        std::vector<std::string> narrow;
+        for (const WString& folder : folders)
+        {
+            narrow.emplace_back(WideToNarrow(folder).c_str());
+        }
+        return ShaderHelper::SetupShaderSystem(narrow);
+    };
+    graphics.SetServiceSlots(slots);
+    ServiceInstaller::Install(
+        "MIRRORWATER", [] { return MIRRORWATER().Initialize(MIRRORWATER().GetSize()); },
+        [] { MIRRORWATER().Release(); });
+    ServiceInstaller::Install(
+        "CURSORSYSTEM",
+        [&application] {
+            return CURSORSYSTEM().Initialize(application.GetHandle(), application.m_castPathList);
+        },
+        [] { CURSORSYSTEM().Release(); });
+    ServiceInstaller::Install(
+        "RENDERCURSOR",
+        [&application] {
+            return CURSORSYSTEM().InitializeRenderCursor(
+                application.GetRenderer(), application.GetWidth(), application.GetHeight());
+        },
+        nullptr);
+    ServiceInstaller::Install(
+        "GUIGRAPHICSYSTEM", [] { return GUIGRAPHICSYSTEM().Initialize(); }, nullptr);
+    ServiceInstaller::Install(
+        "CAMERASYSTEM",
+        [] {
+            CAMERASYSTEM().Initialize();
+            return true;
+        },
+        [] { CAMERASYSTEM().Initialize(); });
+    // The lights read the master light from saves and location files; they write no section.
+    static FunctionSection lightSection(
+        [](XMLDocument& document, int32_t) { return LIGHTSYSTEM().Load(document); }, nullptr);
+    ServiceInstaller::Install(
+        "LIGHTSYSTEM",
+        [] {
+            PARKSERVICES().lightSection = &lightSection;
+            return LIGHTSYSTEM().Initialize();
+        },
+        [] {
+            PARKSERVICES().lightSection = nullptr;
+            LIGHTSYSTEM().Release();
+        });
+    ServiceInstaller::Install(
+        "GRAPHICSYSTEM",
+        [beforeStart = std::move(beforeStart)] {
+            beforeStart(GRAPHICSETTINGS());
+            return GRAPHICSYSTEM().Initialize();
+        },
+        [] { GRAPHICSYSTEM().Shutdown(); },
+        [](bool before) { return GRAPHICSYSTEM().OnDeviceReset(before); });
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The graphics core's services: cursors, the GUI graphic system, the camera,
+// light and graphic systems, the mirror pass, the device and shader set-up the
+// application frame asks for, and the park's links to them.
+#include "graphics/system/GraphicServiceSlots.h"
+
+#include <functional>
+
+class Application;
+struct GraphicSettings;
+
+class GraphicsInstaller
+{
+public:
+    // beforeStart hands the applied settings to the services of higher layers
+    // that draw with the graphic system, before it starts.
+    static void Install(Application& application, const GraphicServiceSlots& slots,
+                        std::function<void(const GraphicSettings&)> beforeStart);
+};

@@ -1,0 +1,75 @@
+#include "online/OnlineInstaller.h"
+
+#include "app/services/ServiceInstaller.h"
+#include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
+#include "core/files/UserFolders.h"
+#include "online/client/ClientConnectionManager.h"
+#include "online/client/ClientLocationManager.h"
+#include "online/locationservice/LocationServiceConnectionManager.h"
+#include "online/locationservice/LocationServiceLocationManager.h"
+#include "online/locationservice/ServiceHost.h"
+#include "online/login/AccountBook.h"
+#include "online/transport/NetConnection.h"
+#include "park/ParkServices.h"
+#include "platform/win32/FileSystem.h"
+#include "platform/winsock/Winsock.h"
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+void OnlineInstaller::Install()
+{
+    ServiceInstaller::Install(
+        "CLIENTCONNECTION",
+        [] {
+            CLIENTCONNECTIONMANAGER().SetLocationEntry(&CLIENTLOCATIONMANAGER());
+            PARKSERVICES().client = &CLIENTLOCATIONMANAGER();
+            return CLIENTCONNECTIONMANAGER().Initialize();
+        },
+        [] {
+            CLIENTCONNECTIONMANAGER().Shutdown();
+            PARKSERVICES().client = nullptr;
+        });
+    static std::unique_ptr<ServiceHost> host;
+    ServiceInstaller::Install(
+        "LOCATIONSERVICECONNECTION",
+        [] {
+            AccountBook accounts;
+            const std::filesystem::path folder(platform::ToHostPath(GetAppDataFolder()));
+            if (!accounts.Load(folder / "server" / "accounts"))
+            {
+                // The host reads the console log first: why nobody can log in belongs there.
+                ERRORLOG()
+                    .At(u"Source\\Application", __LINE__)
+                    .Console("No player can log in: #", accounts.GetRefusal());
+            }
+            host = std::make_unique<ServiceHost>(std::move(accounts));
+            LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
+            service.SetObjectService(host.get());
+            service.SetLocationEntry(&LOCATIONSERVICELOCATIONMANAGER());
+            PARKSERVICES().locationService = &LOCATIONSERVICELOCATIONMANAGER();
+            if (!service.Initialize())
+            {
+                return false;
+            }
+            const uint32_t address =
+                winsock::inet_addr(service.GetObjectServiceAddressText().c_str());
+            host->Attach(*service.GetConnection(), address, service.GetObjectServicePort());
+            // The port the host listens on, for the client's "netserverport".
+            ERRORLOG()
+                .At(u"Source\\Application", __LINE__)
+                .Console("LocationService listens on #",
+                         service.GetObjectServiceAddressText() + ":" +
+                             ToString(service.GetObjectServicePort()));
+            // The location-service state connects the object service once its location loaded.
+            return true;
+        },
+        [] {
+            LOCATIONSERVICECONNECTIONMANAGER().Disconnect();
+            LOCATIONSERVICECONNECTIONMANAGER().SetObjectService(nullptr);
+            PARKSERVICES().locationService = nullptr;
+            host.reset();
+        });
+}
