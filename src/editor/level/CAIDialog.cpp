@@ -10,11 +10,6 @@
 
 using namespace DialogFields;
 
-HWND CAIDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CAIDialog>(instance, kResource);
-}
-
 int CAIDialog::OnInitDialog(WPARAM, LPARAM)
 {
     const float interval = EVENTSYSTEM().GetTimerInterval();

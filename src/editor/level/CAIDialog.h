@@ -3,9 +3,9 @@
 // timed callback, with the AI clock's counters, and lets the user change the
 // interval with a slider and factor buttons.
 
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 
-class CAIDialog final : public CDialog
+class CAIDialog final : public ResourceDialog<CAIDialog>
 {
 public:
     static constexpr WORD kResource = 118;
@@ -23,7 +23,6 @@ public:
     static constexpr UINT_PTR kTimer = 4;
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnClose(WPARAM wParam, LPARAM lParam) override;
     int OnDestroy(WPARAM wParam, LPARAM lParam) override;

@@ -140,11 +140,6 @@ void CColorDialog::WriteLightAngles(int32_t direction, int32_t pitch)
     }
 }
 
-HWND CColorDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CColorDialog>(instance, kResource);
-}
-
 int CColorDialog::OnInitDialog(WPARAM, LPARAM)
 {
     const HWND window = GetWindow();

@@ -7,13 +7,13 @@
 // once. The values can be exported to and imported from colour-settings
 // files; "Reset" returns to the values found at opening.
 
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 #include "editor/level/ColorSettingsFile.h"
 #include "platform/window/CommonDialogs.h"
 
 #include <array>
 
-class CColorDialog final : public CDialog
+class CColorDialog final : public ResourceDialog<CColorDialog>
 {
 public:
     static constexpr WORD kResource = 102;
@@ -59,7 +59,6 @@ public:
     static void WriteLightAngles(int32_t direction, int32_t pitch);
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnDestroy(WPARAM wParam, LPARAM lParam) override;
     int OnClose(WPARAM wParam, LPARAM lParam) override;

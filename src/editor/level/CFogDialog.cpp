@@ -32,11 +32,6 @@ float ExteriorDistance()
 }
 } // namespace
 
-HWND CFogDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CFogDialog>(instance, kResource);
-}
-
 int CFogDialog::OnInitDialog(WPARAM, LPARAM)
 {
     const HWND window = GetWindow();

@@ -37,11 +37,6 @@ WString CurrentCaption(const char16_t* head, float value)
 }
 } // namespace
 
-HWND CWeatherDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CWeatherDialog>(instance, kResource);
-}
-
 int CWeatherDialog::OnInitDialog(WPARAM, LPARAM)
 {
     Load();

@@ -7,11 +7,11 @@
 // "Reset" returns to the values found at opening.
 
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 
 #include <array>
 
-class CWeatherDialog final : public CDialog
+class CWeatherDialog final : public ResourceDialog<CWeatherDialog>
 {
 public:
     static constexpr WORD kResource = 128;
@@ -48,7 +48,6 @@ public:
     static const std::array<Range, CAIWeatherSystemImpl::kBoundCount> kRanges;
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnDestroy(WPARAM wParam, LPARAM lParam) override;
     int OnClose(WPARAM wParam, LPARAM lParam) override;

@@ -6,11 +6,6 @@
 #include "editor/EditorSelection.h"
 #include "objects/GameObjectManager.h"
 
-HWND CInventoryDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CInventoryDialog>(instance, kResource);
-}
-
 int CInventoryDialog::OnInitDialog(WPARAM, LPARAM)
 {
     m_shownId = 0;

@@ -76,11 +76,6 @@ bool CKontorDialog::LeavesOut(DataRef& offer) const
     return !first && !second;
 }
 
-HWND CKontorDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CKontorDialog>(instance, kResource);
-}
-
 int CKontorDialog::OnInitDialog(WPARAM, LPARAM)
 {
     const DialogList filters(GetWindow(), kFilter, true);

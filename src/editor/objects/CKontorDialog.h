@@ -4,13 +4,13 @@
 // filter, items bought for the buyer, and the buyer's items and animals
 // equipped, unequipped or sold.
 
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 
 #include <cstdint>
 
 class DataRef;
 
-class CKontorDialog final : public CDialog
+class CKontorDialog final : public ResourceDialog<CKontorDialog>
 {
 public:
     static constexpr WORD kResource = 115;
@@ -37,7 +37,6 @@ public:
     static bool KontorOfferFilter(DataRef& offer);
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnDestroy(WPARAM wParam, LPARAM lParam) override;
     int OnClose(WPARAM wParam, LPARAM lParam) override;
