@@ -3,9 +3,9 @@
 // timed callback, with the AI clock's counters, and lets the user change the
 // interval with a slider and factor buttons.
 
-#include "editor/ResourceDialog.h"
+#include "editor/TimedDialog.h"
 
-class CAIDialog final : public ResourceDialog<CAIDialog>
+class CAIDialog final : public TimedDialog<CAIDialog>
 {
 public:
     static constexpr WORD kResource = 118;
@@ -24,9 +24,7 @@ public:
 
 protected:
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    int OnClose(WPARAM wParam, LPARAM lParam) override;
-    int OnDestroy(WPARAM wParam, LPARAM lParam) override;
-    int OnTimer(WPARAM wParam, LPARAM lParam) override;
+    void Tick() override;
     int OnNotify(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 };

@@ -7,13 +7,13 @@
 // once. The values can be exported to and imported from colour-settings
 // files; "Reset" returns to the values found at opening.
 
-#include "editor/ResourceDialog.h"
+#include "editor/TimedDialog.h"
 #include "editor/level/ColorSettingsFile.h"
 #include "platform/window/CommonDialogs.h"
 
 #include <array>
 
-class CColorDialog final : public ResourceDialog<CColorDialog>
+class CColorDialog final : public TimedDialog<CColorDialog>
 {
 public:
     static constexpr WORD kResource = 102;
@@ -60,9 +60,7 @@ public:
 
 protected:
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    int OnDestroy(WPARAM wParam, LPARAM lParam) override;
-    int OnClose(WPARAM wParam, LPARAM lParam) override;
-    int OnTimer(WPARAM wParam, LPARAM lParam) override;
+    void Tick() override;
     int OnNotify(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 

@@ -7,11 +7,11 @@
 // "Reset" returns to the values found at opening.
 
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "editor/ResourceDialog.h"
+#include "editor/TimedDialog.h"
 
 #include <array>
 
-class CWeatherDialog final : public ResourceDialog<CWeatherDialog>
+class CWeatherDialog final : public TimedDialog<CWeatherDialog>
 {
 public:
     static constexpr WORD kResource = 128;
@@ -49,9 +49,7 @@ public:
 
 protected:
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    int OnDestroy(WPARAM wParam, LPARAM lParam) override;
-    int OnClose(WPARAM wParam, LPARAM lParam) override;
-    int OnTimer(WPARAM wParam, LPARAM lParam) override;
+    void Tick() override;
     int OnNotify(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 

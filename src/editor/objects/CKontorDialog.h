@@ -4,13 +4,13 @@
 // filter, items bought for the buyer, and the buyer's items and animals
 // equipped, unequipped or sold.
 
-#include "editor/ResourceDialog.h"
+#include "editor/TimedDialog.h"
 
 #include <cstdint>
 
 class DataRef;
 
-class CKontorDialog final : public ResourceDialog<CKontorDialog>
+class CKontorDialog final : public TimedDialog<CKontorDialog>
 {
 public:
     static constexpr WORD kResource = 115;
@@ -38,9 +38,8 @@ public:
 
 protected:
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    int OnDestroy(WPARAM wParam, LPARAM lParam) override;
-    int OnClose(WPARAM wParam, LPARAM lParam) override;
-    int OnTimer(WPARAM wParam, LPARAM lParam) override;
+    void Tick() override;
+    void Stop() override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
