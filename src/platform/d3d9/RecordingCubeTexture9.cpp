@@ -2,12 +2,7 @@
 
 RecordingCubeTexture9::RecordingCubeTexture9(const std::shared_ptr<D3D9CallLog>& log, UINT levels,
                                              const D3DSURFACE_DESC& top)
-    : ChainCubeTexture9(log, log->NewLabel("cubetexture"), 6, levels, top), m_spLog(log)
+    : ChainCubeTexture9(log, log->NewLabel("cubetexture"), 6, levels, top),
+      m_kLabel(log, this, m_kChain.GetLabel())
 {
-    m_spLog->RegisterAs(this, m_kChain.GetLabel());
-}
-
-RecordingCubeTexture9::~RecordingCubeTexture9()
-{
-    m_spLog->Unregister(this);
 }

@@ -3,6 +3,7 @@
 // surfaces, one per face.
 
 #include "platform/d3d9/ChainCubeTexture9.h"
+#include "platform/d3d9/RecordingLabel.h"
 #include "platform/d3d9/RecordingSurfaceChain.h"
 
 class RecordingCubeTexture9 : public ChainCubeTexture9<RecordingSurfaceChain>
@@ -12,7 +13,7 @@ public:
                           const D3DSURFACE_DESC& top);
 
 private:
-    ~RecordingCubeTexture9() override;
+    ~RecordingCubeTexture9() override = default;
 
-    std::shared_ptr<D3D9CallLog> m_spLog;
+    RecordingLabel m_kLabel;
 };

@@ -2,12 +2,7 @@
 
 RecordingTexture9::RecordingTexture9(const std::shared_ptr<D3D9CallLog>& log, UINT levels,
                                      const D3DSURFACE_DESC& top)
-    : ChainTexture9(log, log->NewLabel("texture"), 1, levels, top), m_spLog(log)
+    : ChainTexture9(log, log->NewLabel("texture"), 1, levels, top),
+      m_kLabel(log, this, m_kChain.GetLabel())
 {
-    m_spLog->RegisterAs(this, m_kChain.GetLabel());
-}
-
-RecordingTexture9::~RecordingTexture9()
-{
-    m_spLog->Unregister(this);
 }

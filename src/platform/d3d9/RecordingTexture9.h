@@ -2,6 +2,7 @@
 // A 2D texture of the recording device: a mipmap chain of memory surfaces.
 
 #include "platform/d3d9/ChainTexture9.h"
+#include "platform/d3d9/RecordingLabel.h"
 #include "platform/d3d9/RecordingSurfaceChain.h"
 
 class RecordingTexture9 : public ChainTexture9<RecordingSurfaceChain>
@@ -13,7 +14,7 @@ public:
     RecordingSurface9* GetLevel(UINT level) const { return m_kChain.Find(0, level); }
 
 private:
-    ~RecordingTexture9() override;
+    ~RecordingTexture9() override = default;
 
-    std::shared_ptr<D3D9CallLog> m_spLog;
+    RecordingLabel m_kLabel;
 };
