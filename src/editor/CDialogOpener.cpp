@@ -3,11 +3,6 @@
 #include "editor/DialogSystem.h"
 #include "editor/EditorResources.h"
 
-HWND CDialogOpener::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CDialogOpener>(instance, kResource);
-}
-
 int CDialogOpener::OnInitDialog(WPARAM, LPARAM)
 {
     for (uint32_t slot = 0; slot < DialogSystem::kSlotCount; ++slot)

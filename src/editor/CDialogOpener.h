@@ -2,16 +2,15 @@
 // The small dialog that lists the editor's dialogs by name and opens or
 // closes the one the user double-clicks.
 
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 
-class CDialogOpener final : public CDialog
+class CDialogOpener final : public ResourceDialog<CDialogOpener>
 {
 public:
     static constexpr WORD kResource = 117;
     static constexpr int kList = 1112;
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 

@@ -23,7 +23,7 @@ bool EffectOptionTargets::Set(OptionTarget target, double value)
         m_kVolumes.SetEnabled(on);
         return true;
     default:
-        return !m_pkOthers || m_pkOthers->Set(target, value);
+        return ForwardingOptionTargets::Set(target, value);
     }
 }
 
@@ -40,24 +40,6 @@ double EffectOptionTargets::Get(OptionTarget target) const
     case OptionTarget::DeepSeaVolumes:
         return m_kVolumes.enabled ? 1.0 : 0.0;
     default:
-        return m_pkOthers ? m_pkOthers->Get(target) : 0.0;
-    }
-}
-
-uint32_t EffectOptionTargets::GetAvailableFeatures() const
-{
-    return m_pkOthers ? m_pkOthers->GetAvailableFeatures() : 0;
-}
-
-uint32_t EffectOptionTargets::GetEnabledFeatures() const
-{
-    return m_pkOthers ? m_pkOthers->GetEnabledFeatures() : 0;
-}
-
-void EffectOptionTargets::SetEnabledFeatures(uint32_t bits)
-{
-    if (m_pkOthers)
-    {
-        m_pkOthers->SetEnabledFeatures(bits);
+        return ForwardingOptionTargets::Get(target);
     }
 }

@@ -27,7 +27,7 @@ bool SkyWaterOptionTargets::Set(OptionTarget target, double value)
         }
         return true;
     default:
-        return !m_pkOthers || m_pkOthers->Set(target, value);
+        return ForwardingOptionTargets::Set(target, value);
     }
 }
 
@@ -47,24 +47,6 @@ double SkyWaterOptionTargets::Get(OptionTarget target) const
     case OptionTarget::WaterReflection:
         return flag(m_pkWater && m_pkWater->GetReflection());
     default:
-        return m_pkOthers ? m_pkOthers->Get(target) : 0.0;
-    }
-}
-
-uint32_t SkyWaterOptionTargets::GetAvailableFeatures() const
-{
-    return m_pkOthers ? m_pkOthers->GetAvailableFeatures() : 0;
-}
-
-uint32_t SkyWaterOptionTargets::GetEnabledFeatures() const
-{
-    return m_pkOthers ? m_pkOthers->GetEnabledFeatures() : 0;
-}
-
-void SkyWaterOptionTargets::SetEnabledFeatures(uint32_t bits)
-{
-    if (m_pkOthers)
-    {
-        m_pkOthers->SetEnabledFeatures(bits);
+        return ForwardingOptionTargets::Get(target);
     }
 }

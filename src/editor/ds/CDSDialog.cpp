@@ -105,11 +105,6 @@ WString DSPositionText(const NiPoint3& translation)
 }
 } // namespace
 
-HWND CDSDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CDSDialog>(instance, kResource);
-}
-
 int CDSDialog::OnInitDialog(WPARAM, LPARAM)
 {
     const HWND window = GetWindow();

@@ -7,7 +7,7 @@
 // selected object over the ground.
 
 #include "core/Strings.h"
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>
@@ -15,7 +15,7 @@
 class GameObject;
 struct EventData;
 
-class CDSDialog final : public CDialog
+class CDSDialog final : public ResourceDialog<CDSDialog>
 {
 public:
     static constexpr WORD kResource = 121;
@@ -77,7 +77,6 @@ public:
     bool OnKeyDown(const EventData& event);
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnDestroy(WPARAM wParam, LPARAM lParam) override;
     int OnTimer(WPARAM wParam, LPARAM lParam) override;

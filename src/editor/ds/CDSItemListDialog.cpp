@@ -24,11 +24,6 @@ CDSItemListDialog::~CDSItemListDialog()
     }
 }
 
-HWND CDSItemListDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CDSItemListDialog>(instance, kResource);
-}
-
 int CDSItemListDialog::OnInitDialog(WPARAM, LPARAM)
 {
     s_subclassed = this;

@@ -6,12 +6,12 @@
 // reads and writes files only.
 
 #include "core/Strings.h"
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 #include "editor/ds/DSItemListFile.h"
 
 #include <vector>
 
-class CDSItemListDialog final : public CDialog
+class CDSItemListDialog final : public ResourceDialog<CDSItemListDialog>
 {
 public:
     static constexpr WORD kResource = 126;
@@ -38,7 +38,6 @@ public:
     const StringList& GetRoomSlotNames() const { return m_roomSlotNames; }
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnClose(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;

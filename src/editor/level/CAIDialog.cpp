@@ -10,11 +10,6 @@
 
 using namespace DialogFields;
 
-HWND CAIDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CAIDialog>(instance, kResource);
-}
-
 int CAIDialog::OnInitDialog(WPARAM, LPARAM)
 {
     const float interval = EVENTSYSTEM().GetTimerInterval();
@@ -28,18 +23,7 @@ int CAIDialog::OnInitDialog(WPARAM, LPARAM)
     return 1;
 }
 
-int CAIDialog::OnClose(WPARAM, LPARAM)
-{
-    KillTimer(GetWindow(), kTimer);
-    return 1;
-}
-
-int CAIDialog::OnDestroy(WPARAM wParam, LPARAM lParam)
-{
-    return OnClose(wParam, lParam);
-}
-
-int CAIDialog::OnTimer(WPARAM, LPARAM)
+void CAIDialog::Tick()
 {
     const float interval = EVENTSYSTEM().GetTimerInterval();
     const AITime& time = AITIME();
@@ -48,7 +32,6 @@ int CAIDialog::OnTimer(WPARAM, LPARAM)
     SetNumber(GetWindow(), kGameTime, interval * static_cast<float>(time.GetRunCount()),
               kDefaultForm);
     SetText(GetWindow(), kTimeScale, NarrowToWide(std::to_string(time.ticksPerTimerEvent)));
-    return 1;
 }
 
 int CAIDialog::OnNotify(WPARAM, LPARAM)

@@ -3,9 +3,9 @@
 // timed callback, with the AI clock's counters, and lets the user change the
 // interval with a slider and factor buttons.
 
-#include "editor/CDialog.h"
+#include "editor/TimedDialog.h"
 
-class CAIDialog final : public CDialog
+class CAIDialog final : public TimedDialog<CAIDialog>
 {
 public:
     static constexpr WORD kResource = 118;
@@ -23,11 +23,8 @@ public:
     static constexpr UINT_PTR kTimer = 4;
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    int OnClose(WPARAM wParam, LPARAM lParam) override;
-    int OnDestroy(WPARAM wParam, LPARAM lParam) override;
-    int OnTimer(WPARAM wParam, LPARAM lParam) override;
+    void Tick() override;
     int OnNotify(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 };

@@ -51,11 +51,6 @@ void FillAudioList(HWND dialog, int listId, const WStringList& entries)
 }
 } // namespace
 
-HWND CAudioDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CAudioDialog>(instance, kResource);
-}
-
 int CAudioDialog::OnInitDialog(WPARAM, LPARAM)
 {
     m_audio = &AUDIOSYSTEM();

@@ -4,12 +4,12 @@
 // location's level file.
 
 #include "core/Strings.h"
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 
 class AudioSystem;
 class LocationFileLink;
 
-class CAudioDialog final : public CDialog
+class CAudioDialog final : public ResourceDialog<CAudioDialog>
 {
 public:
     static constexpr WORD kResource = 130;
@@ -26,7 +26,6 @@ public:
     const WStringList& GetLocationSounds() const { return m_locationSounds; }
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 

@@ -140,11 +140,6 @@ void CColorDialog::WriteLightAngles(int32_t direction, int32_t pitch)
     }
 }
 
-HWND CColorDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CColorDialog>(instance, kResource);
-}
-
 int CColorDialog::OnInitDialog(WPARAM, LPARAM)
 {
     const HWND window = GetWindow();
@@ -167,21 +162,9 @@ int CColorDialog::OnInitDialog(WPARAM, LPARAM)
     return 1;
 }
 
-int CColorDialog::OnDestroy(WPARAM, LPARAM)
-{
-    KillTimer(GetWindow(), kTimer);
-    return 1;
-}
-
-int CColorDialog::OnClose(WPARAM wParam, LPARAM lParam)
-{
-    return OnDestroy(wParam, lParam);
-}
-
-int CColorDialog::OnTimer(WPARAM, LPARAM)
+void CColorDialog::Tick()
 {
     FillSwatch(GetWindow(), kSwatch, RGB(m_current[0], m_current[1], m_current[2]));
-    return 1;
 }
 
 Colour CColorDialog::SelectedTarget() const

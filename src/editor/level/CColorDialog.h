@@ -7,13 +7,13 @@
 // once. The values can be exported to and imported from colour-settings
 // files; "Reset" returns to the values found at opening.
 
-#include "editor/CDialog.h"
+#include "editor/TimedDialog.h"
 #include "editor/level/ColorSettingsFile.h"
 #include "platform/window/CommonDialogs.h"
 
 #include <array>
 
-class CColorDialog final : public CDialog
+class CColorDialog final : public TimedDialog<CColorDialog>
 {
 public:
     static constexpr WORD kResource = 102;
@@ -59,11 +59,8 @@ public:
     static void WriteLightAngles(int32_t direction, int32_t pitch);
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    int OnDestroy(WPARAM wParam, LPARAM lParam) override;
-    int OnClose(WPARAM wParam, LPARAM lParam) override;
-    int OnTimer(WPARAM wParam, LPARAM lParam) override;
+    void Tick() override;
     int OnNotify(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 

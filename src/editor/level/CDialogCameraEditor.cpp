@@ -58,11 +58,6 @@ std::vector<const GameObject*> ObjectsById()
 }
 } // namespace
 
-HWND CDialogCameraEditor::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CDialogCameraEditor>(instance, kResource);
-}
-
 int CDialogCameraEditor::OnInitDialog(WPARAM, LPARAM)
 {
     SendDlgItemMessageW(GetWindow(), kCameras, CB_RESETCONTENT, 0, 0);

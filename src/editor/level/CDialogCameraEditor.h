@@ -3,13 +3,13 @@
 // camera list makes its choice the master, and the look-at and chase
 // targets go to the master through the direct camera controller.
 
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 
 #include <string>
 
 class GameObject;
 
-class CDialogCameraEditor final : public CDialog
+class CDialogCameraEditor final : public ResourceDialog<CDialogCameraEditor>
 {
 public:
     static constexpr WORD kResource = 122;
@@ -28,7 +28,6 @@ public:
     void ApplyCameraData();
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 

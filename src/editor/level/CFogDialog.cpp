@@ -32,11 +32,6 @@ float ExteriorDistance()
 }
 } // namespace
 
-HWND CFogDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CFogDialog>(instance, kResource);
-}
-
 int CFogDialog::OnInitDialog(WPARAM, LPARAM)
 {
     const HWND window = GetWindow();
@@ -175,29 +170,22 @@ void CFogDialog::PaintSwatch()
                    static_cast<BYTE>(m_values.blue)));
 }
 
-int CFogDialog::OnTimer(WPARAM, LPARAM)
+void CFogDialog::Tick()
 {
     PaintSwatch();
     ShowStatistic();
     WriteToWeather();
-    return 1;
 }
 
-int CFogDialog::OnDestroy(WPARAM, LPARAM)
+void CFogDialog::Stop()
 {
-    KillTimer(GetWindow(), kTimer);
+    TimedDialog::Stop();
     // However the dialog goes (buttons, close box, registry), the weather
     // gets its intensity back; a weather system already gone needs nothing.
     if (Singleton<CWeatherSystemImpl>::Exists())
     {
         WEATHERSYSTEM().intensityFrozen = false;
     }
-    return 1;
-}
-
-int CFogDialog::OnClose(WPARAM wParam, LPARAM lParam)
-{
-    return OnDestroy(wParam, lParam);
 }
 
 int CFogDialog::OnMessage(UINT message, WPARAM, LPARAM lParam)

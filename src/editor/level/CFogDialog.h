@@ -5,12 +5,12 @@
 // keeps the values; "Abbrechen" and "Restore Defaults" return to those found
 // at opening.
 
-#include "editor/CDialog.h"
+#include "editor/TimedDialog.h"
 #include "platform/window/CommonDialogs.h"
 
 #include <array>
 
-class CFogDialog final : public CDialog
+class CFogDialog final : public TimedDialog<CFogDialog>
 {
 public:
     static constexpr WORD kResource = 113;
@@ -66,12 +66,10 @@ public:
     float GetDistanceRange() const { return m_distanceRange; }
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    int OnDestroy(WPARAM wParam, LPARAM lParam) override;
-    int OnClose(WPARAM wParam, LPARAM lParam) override;
-    int OnTimer(WPARAM wParam, LPARAM lParam) override;
+    void Tick() override;
+    void Stop() override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:

@@ -34,11 +34,6 @@ bool AskLevelEditorWarning(std::u16string_view text)
 }
 } // namespace
 
-HWND CLeveleditorDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CLeveleditorDialog>(instance, kResource);
-}
-
 int CLeveleditorDialog::OnInitDialog(WPARAM, LPARAM)
 {
     SetTrackbarRange(GetWindow(), kFactorSlider, 0, 100);

@@ -4,9 +4,9 @@
 // quests, the date, and two repairs (default object names, the location
 // source). Values are written at once; nothing is kept by the dialog.
 
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 
-class CLeveleditorDialog final : public CDialog
+class CLeveleditorDialog final : public ResourceDialog<CLeveleditorDialog>
 {
 public:
     static constexpr WORD kResource = 129;
@@ -29,7 +29,6 @@ public:
     static constexpr int kExit = 2;
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnNotify(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;

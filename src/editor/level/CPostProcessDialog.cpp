@@ -44,11 +44,6 @@ void CopyPostValues(const PostProcessSettings& from, PostProcessSettings& to)
 }
 } // namespace
 
-HWND CPostProcessDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CPostProcessDialog>(instance, kResource);
-}
-
 size_t CPostProcessDialog::Level()
 {
     return std::min(static_cast<size_t>(GRAPHICSYSTEM().GetPostProcessPreset()),

@@ -5,12 +5,12 @@
 // returns to the values found at opening and stays open; "Load standard
 // values" reloads the parameters from their record.
 
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 #include "environment/PostProcessSettings.h"
 
 #include <array>
 
-class CPostProcessDialog final : public CDialog
+class CPostProcessDialog final : public ResourceDialog<CPostProcessDialog>
 {
 public:
     static constexpr WORD kResource = 103;
@@ -49,7 +49,6 @@ public:
     };
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnNotify(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;

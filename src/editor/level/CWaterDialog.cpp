@@ -58,11 +58,6 @@ LONG DeepSeaPosition(float value)
 }
 } // namespace
 
-HWND CWaterDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CWaterDialog>(instance, kResource);
-}
-
 int CWaterDialog::OnInitDialog(WPARAM, LPARAM)
 {
     const WaterSettings& water = WATERSETTINGS();

@@ -3,10 +3,10 @@
 // writes straight into the values the water rendering reads each frame.
 // "Cancel" returns to the values found at opening and stays open.
 
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 #include "environment/water/WaterSettings.h"
 
-class CWaterDialog final : public CDialog
+class CWaterDialog final : public ResourceDialog<CWaterDialog>
 {
 public:
     static constexpr WORD kResource = 104;
@@ -52,7 +52,6 @@ public:
     };
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnNotify(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;

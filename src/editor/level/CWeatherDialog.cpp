@@ -37,11 +37,6 @@ WString CurrentCaption(const char16_t* head, float value)
 }
 } // namespace
 
-HWND CWeatherDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CWeatherDialog>(instance, kResource);
-}
-
 int CWeatherDialog::OnInitDialog(WPARAM, LPARAM)
 {
     Load();
@@ -58,21 +53,9 @@ int CWeatherDialog::OnInitDialog(WPARAM, LPARAM)
     return 1;
 }
 
-int CWeatherDialog::OnDestroy(WPARAM, LPARAM)
-{
-    KillTimer(GetWindow(), kTimer);
-    return 1;
-}
-
-int CWeatherDialog::OnClose(WPARAM wParam, LPARAM lParam)
-{
-    return OnDestroy(wParam, lParam);
-}
-
-int CWeatherDialog::OnTimer(WPARAM, LPARAM)
+void CWeatherDialog::Tick()
 {
     ShowCurrent();
-    return 1;
 }
 
 void CWeatherDialog::Load()

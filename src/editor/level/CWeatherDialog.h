@@ -7,11 +7,11 @@
 // "Reset" returns to the values found at opening.
 
 #include "ai/weather/CAIWeatherSystemImpl.h"
-#include "editor/CDialog.h"
+#include "editor/TimedDialog.h"
 
 #include <array>
 
-class CWeatherDialog final : public CDialog
+class CWeatherDialog final : public TimedDialog<CWeatherDialog>
 {
 public:
     static constexpr WORD kResource = 128;
@@ -48,11 +48,8 @@ public:
     static const std::array<Range, CAIWeatherSystemImpl::kBoundCount> kRanges;
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    int OnDestroy(WPARAM wParam, LPARAM lParam) override;
-    int OnClose(WPARAM wParam, LPARAM lParam) override;
-    int OnTimer(WPARAM wParam, LPARAM lParam) override;
+    void Tick() override;
     int OnNotify(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 

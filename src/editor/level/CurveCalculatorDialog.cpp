@@ -7,11 +7,6 @@
 
 using namespace DialogFields;
 
-HWND CurveCalculatorDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CurveCalculatorDialog>(instance, kResource);
-}
-
 int CurveCalculatorDialog::OnInitDialog(WPARAM, LPARAM)
 {
     m_angle = 5.0F;

@@ -2,9 +2,9 @@
 // A calculator for laying curved ways: the curve radius that a segment
 // length and a turn angle per segment give, recomputed while typing.
 
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 
-class CurveCalculatorDialog final : public CDialog
+class CurveCalculatorDialog final : public ResourceDialog<CurveCalculatorDialog>
 {
 public:
     static constexpr WORD kResource = 131;
@@ -13,7 +13,6 @@ public:
     static constexpr int kRadius = 1331;
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 

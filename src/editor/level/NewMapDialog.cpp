@@ -16,11 +16,6 @@
 
 using namespace DialogFields;
 
-HWND NewMapDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<NewMapDialog>(instance, kResource);
-}
-
 int NewMapDialog::OnInitDialog(WPARAM, LPARAM)
 {
     const HWND window = GetWindow();

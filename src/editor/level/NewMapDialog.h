@@ -3,9 +3,9 @@
 // current map's height limits for the player's terrain work, its water
 // height and whether its water is mirrored.
 
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 
-class NewMapDialog final : public CDialog
+class NewMapDialog final : public ResourceDialog<NewMapDialog>
 {
 public:
     static constexpr WORD kResource = 127;
@@ -26,7 +26,6 @@ public:
     WString GetSelectedText(int listId) const;
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 

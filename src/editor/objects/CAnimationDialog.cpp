@@ -70,7 +70,7 @@ HWND CAnimationDialog::Create(HINSTANCE instance)
 {
     m_requestedCode = 0;
     m_targetValid = false;
-    return CreateFromResource<CAnimationDialog>(instance, kResource);
+    return ResourceDialog::Create(instance);
 }
 
 int CAnimationDialog::OnInitDialog(WPARAM, LPARAM)

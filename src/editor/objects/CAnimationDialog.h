@@ -3,12 +3,12 @@
 // it to be played; the game's timer event plays the pending request through
 // PlayPendingAnimation until the target changes.
 
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>
 
-class CAnimationDialog final : public CDialog
+class CAnimationDialog final : public ResourceDialog<CAnimationDialog>
 {
 public:
     static constexpr WORD kResource = 105;

@@ -104,11 +104,6 @@ CCustomizerDialog::~CCustomizerDialog()
     ReleasePreview();
 }
 
-HWND CCustomizerDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CCustomizerDialog>(instance, kResource);
-}
-
 int CCustomizerDialog::OnInitDialog(WPARAM, LPARAM)
 {
     const HWND window = GetWindow();

@@ -6,7 +6,7 @@
 // object's variables, only into variables the object already has.
 
 #include "core/Strings.h"
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 #include "platform/gdi/Gdi.h"
 
 #include <array>
@@ -20,7 +20,7 @@ class ObjectPreviewHost;
 class IDirect3DSurface9;
 class IDirect3DTexture9;
 
-class CCustomizerDialog final : public CDialog
+class CCustomizerDialog final : public ResourceDialog<CCustomizerDialog>
 {
 public:
     static constexpr WORD kResource = 114;
@@ -84,7 +84,6 @@ public:
     ObjectPreview* GetPreview() const { return m_preview.get(); }
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnDestroy(WPARAM wParam, LPARAM lParam) override;
     int OnTimer(WPARAM wParam, LPARAM lParam) override;

@@ -6,11 +6,6 @@
 #include "park/ParkServices.h"
 #include "park/economy/InventoryLink.h"
 
-HWND CInventoryDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CInventoryDialog>(instance, kResource);
-}
-
 int CInventoryDialog::OnInitDialog(WPARAM, LPARAM)
 {
     m_shownId = 0;
@@ -19,22 +14,9 @@ int CInventoryDialog::OnInitDialog(WPARAM, LPARAM)
     return 1;
 }
 
-int CInventoryDialog::OnDestroy(WPARAM, LPARAM)
-{
-    KillTimer(GetWindow(), kTimer);
-    return 0;
-}
-
-int CInventoryDialog::OnClose(WPARAM, LPARAM)
-{
-    KillTimer(GetWindow(), kTimer);
-    return 0;
-}
-
-int CInventoryDialog::OnTimer(WPARAM, LPARAM)
+void CInventoryDialog::Tick()
 {
     RefreshInventory(false);
-    return 1;
 }
 
 int CInventoryDialog::OnCommand(WPARAM wParam, LPARAM)

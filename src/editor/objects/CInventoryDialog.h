@@ -2,11 +2,11 @@
 // Shows the items of the selected object's inventory, equipped and not, and
 // equips or unequips them. Follows the game's selection eight times a second.
 
-#include "editor/CDialog.h"
+#include "editor/TimedDialog.h"
 
 #include <cstdint>
 
-class CInventoryDialog final : public CDialog
+class CInventoryDialog final : public TimedDialog<CInventoryDialog>
 {
 public:
     static constexpr WORD kResource = 116;
@@ -21,11 +21,8 @@ public:
     static constexpr char16_t kMissingItem[] = u"Error getting Object.";
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    int OnDestroy(WPARAM wParam, LPARAM lParam) override;
-    int OnClose(WPARAM wParam, LPARAM lParam) override;
-    int OnTimer(WPARAM wParam, LPARAM lParam) override;
+    void Tick() override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:

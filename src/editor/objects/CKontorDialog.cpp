@@ -76,11 +76,6 @@ bool CKontorDialog::LeavesOut(DataRef& offer) const
     return !first && !second;
 }
 
-HWND CKontorDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CKontorDialog>(instance, kResource);
-}
-
 int CKontorDialog::OnInitDialog(WPARAM, LPARAM)
 {
     const DialogList filters(GetWindow(), kFilter, true);
@@ -93,22 +88,14 @@ int CKontorDialog::OnInitDialog(WPARAM, LPARAM)
     return 1;
 }
 
-int CKontorDialog::OnDestroy(WPARAM, LPARAM)
-{
-    Reset();
-    return 0;
-}
-
-int CKontorDialog::OnClose(WPARAM, LPARAM)
-{
-    Reset();
-    return 0;
-}
-
-int CKontorDialog::OnTimer(WPARAM, LPARAM)
+void CKontorDialog::Tick()
 {
     RefreshKontor(false);
-    return 1;
+}
+
+void CKontorDialog::Stop()
+{
+    Reset();
 }
 
 void CKontorDialog::Reset()

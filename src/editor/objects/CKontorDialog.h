@@ -4,13 +4,13 @@
 // filter, items bought for the buyer, and the buyer's items and animals
 // equipped, unequipped or sold.
 
-#include "editor/CDialog.h"
+#include "editor/TimedDialog.h"
 
 #include <cstdint>
 
 class DataRef;
 
-class CKontorDialog final : public CDialog
+class CKontorDialog final : public TimedDialog<CKontorDialog>
 {
 public:
     static constexpr WORD kResource = 115;
@@ -37,11 +37,9 @@ public:
     static bool KontorOfferFilter(DataRef& offer);
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    int OnDestroy(WPARAM wParam, LPARAM lParam) override;
-    int OnClose(WPARAM wParam, LPARAM lParam) override;
-    int OnTimer(WPARAM wParam, LPARAM lParam) override;
+    void Tick() override;
+    void Stop() override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:

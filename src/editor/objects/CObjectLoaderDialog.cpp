@@ -33,11 +33,6 @@ bool GlossaryShown()
 }
 } // namespace
 
-HWND CObjectLoaderDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CObjectLoaderDialog>(instance, kResource);
-}
-
 int CObjectLoaderDialog::OnInitDialog(WPARAM, LPARAM)
 {
     FillFolders();

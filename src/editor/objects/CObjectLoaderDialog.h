@@ -2,9 +2,9 @@
 // Lists the records of the data folders; a double-clicked record is placed in
 // the park through the build system, or previewed while the glossary shows.
 
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 
-class CObjectLoaderDialog final : public CDialog
+class CObjectLoaderDialog final : public ResourceDialog<CObjectLoaderDialog>
 {
 public:
     static constexpr WORD kResource = 111;
@@ -16,7 +16,6 @@ public:
     static constexpr char16_t kNoGraphic[] = u"(nographic)";
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 

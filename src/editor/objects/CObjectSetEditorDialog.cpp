@@ -67,11 +67,6 @@ void AddSetSubordinates(const GameObject& object, std::set<uint32_t>& ids)
 }
 } // namespace
 
-HWND CObjectSetEditorDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CObjectSetEditorDialog>(instance, kResource);
-}
-
 int CObjectSetEditorDialog::OnInitDialog(WPARAM, LPARAM)
 {
     FillFolderFilter();

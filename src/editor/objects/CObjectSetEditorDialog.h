@@ -3,11 +3,11 @@
 // direct subordinates as an object-set file, loads sets into the park, and
 // loads and saves light-settings files.
 
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 
 #include <optional>
 
-class CObjectSetEditorDialog final : public CDialog
+class CObjectSetEditorDialog final : public ResourceDialog<CObjectSetEditorDialog>
 {
 public:
     static constexpr WORD kResource = 123;
@@ -33,7 +33,6 @@ public:
                                                     const WString& fileFolder);
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 

@@ -77,11 +77,6 @@ template <typename T> void SetWayVariable(GameObject& object, HashKey key, const
 }
 } // namespace
 
-HWND CWayEditorDialog::Create(HINSTANCE instance)
-{
-    return CreateFromResource<CWayEditorDialog>(instance, kResource);
-}
-
 int CWayEditorDialog::OnInitDialog(WPARAM, LPARAM)
 {
     const HWND window = GetWindow();

@@ -5,11 +5,11 @@
 // on and the path section settings. Ways and waypoints are game objects; the
 // dialog writes its values straight into them and holds only their ids.
 
-#include "editor/CDialog.h"
+#include "editor/ResourceDialog.h"
 
 #include <cstdint>
 
-class CWayEditorDialog final : public CDialog
+class CWayEditorDialog final : public ResourceDialog<CWayEditorDialog>
 {
 public:
     static constexpr WORD kResource = 119;
@@ -59,7 +59,6 @@ public:
     uint32_t GetSelectedWaypoint() const { return m_waypoint; }
 
 protected:
-    HWND Create(HINSTANCE instance) override;
     int OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     int OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -27,7 +27,7 @@ bool GroundOptionTargets::Set(OptionTarget target, double value)
         m_kViewer.SetDeepSeaEffect(value != 0.0);
         return true;
     default:
-        return !m_pkNext || m_pkNext->Set(target, value);
+        return ForwardingOptionTargets::Set(target, value);
     }
 }
 
@@ -40,24 +40,6 @@ double GroundOptionTargets::Get(OptionTarget target) const
     case OptionTarget::DeepSeaEffect:
         return (m_kViewer.flags & GroundViewer::kFlagDeepSea) != 0 ? 1.0 : 0.0;
     default:
-        return m_pkNext ? m_pkNext->Get(target) : 0.0;
-    }
-}
-
-uint32_t GroundOptionTargets::GetAvailableFeatures() const
-{
-    return m_pkNext ? m_pkNext->GetAvailableFeatures() : 0;
-}
-
-uint32_t GroundOptionTargets::GetEnabledFeatures() const
-{
-    return m_pkNext ? m_pkNext->GetEnabledFeatures() : 0;
-}
-
-void GroundOptionTargets::SetEnabledFeatures(uint32_t bits)
-{
-    if (m_pkNext)
-    {
-        m_pkNext->SetEnabledFeatures(bits);
+        return ForwardingOptionTargets::Get(target);
     }
 }

@@ -4,25 +4,21 @@
 // rebuilt), "Deepseaeffect" switches the deep-sea shading. Every other option
 // goes on to the next set of targets.
 
-#include "app/options/OptionTargets.h"
+#include "environment/ForwardingOptionTargets.h"
 
 class GroundViewer;
 
-class GroundOptionTargets : public OptionTargets
+class GroundOptionTargets : public ForwardingOptionTargets
 {
 public:
     GroundOptionTargets(GroundViewer& viewer, OptionTargets* next)
-        : m_kViewer(viewer), m_pkNext(next)
+        : ForwardingOptionTargets(next), m_kViewer(viewer)
     {
     }
 
     bool Set(OptionTarget target, double value) override;
     double Get(OptionTarget target) const override;
-    uint32_t GetAvailableFeatures() const override;
-    uint32_t GetEnabledFeatures() const override;
-    void SetEnabledFeatures(uint32_t bits) override;
 
 private:
     GroundViewer& m_kViewer;
-    OptionTargets* m_pkNext;
 };

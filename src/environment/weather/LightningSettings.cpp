@@ -1,28 +1,21 @@
 #include "environment/weather/LightningSettings.h"
 
+#include "environment/weather/RecordKey.h"
 #include "objects/DataRef.h"
-
-namespace {
-template <typename T> void ReadFlashKey(DataRef& record, const char* key, T& value)
-{
-    bool found = false;
-    value = record.Get<T>(key, found, value);
-}
-} // namespace
 
 void LightningSettings::Read(DataRef& record)
 {
-    ReadFlashKey(record, "flashheight", flashHeight);
-    ReadFlashKey(record, "flashduration", duration);
-    ReadFlashKey(record, "flashtesselation", tesselation);
-    ReadFlashKey(record, "flashbolttexture", boltTexture);
-    ReadFlashKey(record, "flashradius", radius);
-    ReadFlashKey(record, "flashswing", swing);
-    ReadFlashKey(record, "flashstretch", stretch);
-    ReadFlashKey(record, "flashfuzziness", fuzziness);
-    ReadFlashKey(record, "flashmaxsplits", maxSplits);
-    ReadFlashKey(record, "flashsplitlenght", splitLength);
-    ReadFlashKey(record, "flashalpha", alpha);
-    ReadFlashKey(record, "flashstartfading", startFading);
-    ReadFlashKey(record, "flashsplitchance", splitChance);
+    ReadRecordKey(record, "flashheight", flashHeight);
+    ReadRecordKey(record, "flashduration", duration);
+    ReadRecordKey(record, "flashtesselation", tesselation);
+    ReadRecordKey(record, "flashbolttexture", boltTexture);
+    ReadRecordKey(record, "flashradius", radius);
+    ReadRecordKey(record, "flashswing", swing);
+    ReadRecordKey(record, "flashstretch", stretch);
+    ReadRecordKey(record, "flashfuzziness", fuzziness);
+    ReadRecordKey(record, "flashmaxsplits", maxSplits);
+    ReadRecordKey(record, "flashsplitlenght", splitLength);
+    ReadRecordKey(record, "flashalpha", alpha);
+    ReadRecordKey(record, "flashstartfading", startFading);
+    ReadRecordKey(record, "flashsplitchance", splitChance);
 }

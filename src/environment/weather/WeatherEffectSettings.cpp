@@ -1,39 +1,34 @@
 #include "environment/weather/WeatherEffectSettings.h"
 
+#include "environment/weather/RecordKey.h"
 #include "objects/DataRef.h"
 
 namespace {
-template <typename T> void ReadKey(DataRef& record, const char* key, T& value)
-{
-    bool found = false;
-    value = record.Get<T>(key, found, value);
-}
-
 template <typename T> void ReadOptional(DataRef& record, const char* key, T& value)
 {
     if (record.HasVariable<T>(key))
     {
-        ReadKey(record, key, value);
+        ReadRecordKey(record, key, value);
     }
 }
 } // namespace
 
 void WeatherEffectSettings::Read(DataRef& record)
 {
-    ReadKey(record, "numpps", birthRate);
-    ReadKey(record, "speed", speed);
-    ReadKey(record, "speedvar", speedVariation);
-    ReadKey(record, "declination", declination);
-    ReadKey(record, "declinationvar", declinationVariation);
-    ReadKey(record, "planarangle", planarAngle);
-    ReadKey(record, "planaranglevar", planarAngleVariation);
-    ReadKey(record, "initialcolor", initialColor);
-    ReadKey(record, "initialradius", initialRadius);
-    ReadKey(record, "lifespan", lifeSpan);
-    ReadKey(record, "lifespanvar", lifeSpanVariation);
-    ReadKey(record, "emitterradius", emitterRadius);
-    ReadKey(record, "abovewater", aboveWater);
-    ReadKey(record, "underwater", underWater);
+    ReadRecordKey(record, "numpps", birthRate);
+    ReadRecordKey(record, "speed", speed);
+    ReadRecordKey(record, "speedvar", speedVariation);
+    ReadRecordKey(record, "declination", declination);
+    ReadRecordKey(record, "declinationvar", declinationVariation);
+    ReadRecordKey(record, "planarangle", planarAngle);
+    ReadRecordKey(record, "planaranglevar", planarAngleVariation);
+    ReadRecordKey(record, "initialcolor", initialColor);
+    ReadRecordKey(record, "initialradius", initialRadius);
+    ReadRecordKey(record, "lifespan", lifeSpan);
+    ReadRecordKey(record, "lifespanvar", lifeSpanVariation);
+    ReadRecordKey(record, "emitterradius", emitterRadius);
+    ReadRecordKey(record, "abovewater", aboveWater);
+    ReadRecordKey(record, "underwater", underWater);
     ReadOptional(record, "emitonground", emitOnGround);
     bool noPrecipitation = !precipitation;
     ReadOptional(record, "noprecipitation", noPrecipitation);

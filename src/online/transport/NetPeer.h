@@ -6,6 +6,7 @@
 #include "platform/winsock/Winsock.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct NetPeer
@@ -15,13 +16,11 @@ struct NetPeer
     uint16_t port = 0;
     std::vector<uint8_t> received;
     std::vector<uint8_t> unsent;
-    LoginNonce hello{};
-    bool hasHello = false;
+    // Each login value once it came (the host's own hello once it was made).
+    std::optional<LoginNonce> hello;
     // A client's: what the host sent during the login.
-    LoginChallenge challenge;
-    bool hasChallenge = false;
-    LoginDigest signature{};
-    bool hasSignature = false;
+    std::optional<LoginChallenge> challenge;
+    std::optional<LoginDigest> signature;
     bool loggedIn = false;
     // The logged-in user, stamped into what the peer sends.
     uint32_t userId = 0;

@@ -12,7 +12,10 @@
 #include "online/transport/NetStream.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -28,6 +31,26 @@ int64_t TransportNowMs()
 String PeerText(const NetPeer& peer)
 {
     return AddressPortToText(peer.address, peer.port);
+}
+
+template <size_t N> std::array<uint8_t, N> CopyBytes(std::span<const uint8_t, N> bytes)
+{
+    std::array<uint8_t, N> copy{};
+    std::copy(bytes.begin(), bytes.end(), copy.begin());
+    return copy;
+}
+
+// A login value comes once a link, at its one size; false for a second one or a wrong size.
+template <class T, size_t N>
+bool TakeLoginValue(std::optional<T>& slot, std::span<const uint8_t> payload,
+                    T (*decode)(std::span<const uint8_t, N>))
+{
+    if (slot || payload.size() != N)
+    {
+        return false;
+    }
+    slot = decode(payload.first<N>());
+    return true;
 }
 
 } // namespace
@@ -129,12 +152,7 @@ bool NetTransport::Connect(uint32_t address, uint16_t port)
         return false;
     }
     const int64_t now = TransportNowMs();
-    NetPeer& peer = m_peers.emplace_back();
-    peer.socket = socket;
-    peer.address = address;
-    peer.port = port;
-    peer.openedMs = now;
-    peer.lastHeardMs = now;
+    NetPeer& peer = AddPeer(socket, address, port, now);
     if (!AwaitOpen(peer, now + m_limits.connectMs))
     {
         Drop(peer, "not connected within the connect time");
@@ -142,6 +160,17 @@ bool NetTransport::Connect(uint32_t address, uint16_t port)
         return false;
     }
     return true;
+}
+
+NetPeer& NetTransport::AddPeer(winsock::SOCKET socket, uint32_t address, uint16_t port, int64_t now)
+{
+    NetPeer& peer = m_peers.emplace_back();
+    peer.socket = socket;
+    peer.address = address;
+    peer.port = port;
+    peer.openedMs = now;
+    peer.lastHeardMs = now;
+    return peer;
 }
 
 bool NetTransport::AwaitOpen(NetPeer& peer, int64_t deadline)
@@ -163,35 +192,17 @@ bool NetTransport::AwaitOpen(NetPeer& peer, int64_t deadline)
 
 bool NetTransport::GetHello(uint32_t address, uint16_t port, LoginNonce& hello)
 {
-    const NetPeer* peer = FindPeer(address, port);
-    if (!peer || !peer->hasHello)
-    {
-        return false;
-    }
-    hello = peer->hello;
-    return true;
+    return GetLoginValue(address, port, &NetPeer::hello, hello);
 }
 
 bool NetTransport::GetLoginChallenge(uint32_t address, uint16_t port, LoginChallenge& challenge)
 {
-    const NetPeer* peer = FindPeer(address, port);
-    if (!peer || !peer->hasChallenge)
-    {
-        return false;
-    }
-    challenge = peer->challenge;
-    return true;
+    return GetLoginValue(address, port, &NetPeer::challenge, challenge);
 }
 
 bool NetTransport::GetLoginSignature(uint32_t address, uint16_t port, LoginDigest& signature)
 {
-    const NetPeer* peer = FindPeer(address, port);
-    if (!peer || !peer->hasSignature)
-    {
-        return false;
-    }
-    signature = peer->signature;
-    return true;
+    return GetLoginValue(address, port, &NetPeer::signature, signature);
 }
 
 bool NetTransport::Send(NetMessage& message)
@@ -316,31 +327,15 @@ bool NetTransport::TakeFrame(NetPeer& peer, const NetFrame& frame, NetConnection
 {
     switch (frame.kind)
     {
-    case NetFrame::kHello:
-        if (m_isHost || peer.hasHello || frame.payload.size() != peer.hello.size())
-        {
-            return false;
-        }
-        std::copy(frame.payload.begin(), frame.payload.end(), peer.hello.begin());
-        peer.hasHello = true;
-        return true;
     // Each comes once a link, from the host only.
+    case NetFrame::kHello:
+        return !m_isHost &&
+               TakeLoginValue(peer.hello, frame.payload, &CopyBytes<std::tuple_size_v<LoginNonce>>);
     case NetFrame::kLoginChallenge:
-        if (m_isHost || peer.hasChallenge || frame.payload.size() != LoginChallenge::kBytes)
-        {
-            return false;
-        }
-        peer.challenge = LoginChallenge::Decode(frame.payload.first<LoginChallenge::kBytes>());
-        peer.hasChallenge = true;
-        return true;
+        return !m_isHost && TakeLoginValue(peer.challenge, frame.payload, &LoginChallenge::Decode);
     case NetFrame::kLoginSignature:
-        if (m_isHost || peer.hasSignature || frame.payload.size() != peer.signature.size())
-        {
-            return false;
-        }
-        std::copy(frame.payload.begin(), frame.payload.end(), peer.signature.begin());
-        peer.hasSignature = true;
-        return true;
+        return !m_isHost && TakeLoginValue(peer.signature, frame.payload,
+                                           &CopyBytes<std::tuple_size_v<LoginDigest>>);
     case NetFrame::kMessage:
         return TakeMessage(peer, frame.id, frame.payload, connection);
     case NetFrame::kChat:
@@ -485,19 +480,15 @@ void NetTransport::Accept(int64_t now)
             winsock::closesocket(socket);
             continue;
         }
-        NetPeer& peer = m_peers.emplace_back();
-        peer.socket = socket;
-        peer.address = address;
-        peer.port = port;
-        peer.openedMs = now;
-        peer.lastHeardMs = now;
-        if (!FillLoginRandom(peer.hello))
+        NetPeer& peer = AddPeer(socket, address, port, now);
+        LoginNonce hello{};
+        if (!FillLoginRandom(hello))
         {
             Drop(peer, "no random hello");
             continue;
         }
-        peer.hasHello = true;
-        SendFrame(address, port, NetFrame::kHello, 0, 0, peer.hello);
+        peer.hello = hello;
+        SendFrame(address, port, NetFrame::kHello, 0, 0, hello);
     }
 }
 

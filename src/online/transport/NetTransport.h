@@ -81,6 +81,21 @@ public:
 private:
     NetPeer* FindPeer(uint32_t address, uint16_t port);
     const NetPeer* FindPeer(uint32_t address, uint16_t port) const;
+    // A login value of the peer at the address; false before it came.
+    template <class T>
+    bool GetLoginValue(uint32_t address, uint16_t port, std::optional<T> NetPeer::*field,
+                       T& value) const
+    {
+        const NetPeer* peer = FindPeer(address, port);
+        if (!peer || !(peer->*field))
+        {
+            return false;
+        }
+        value = *(peer->*field);
+        return true;
+    }
+    // A new link over an open socket, last heard of now.
+    NetPeer& AddPeer(winsock::SOCKET socket, uint32_t address, uint16_t port, int64_t now);
     void Accept(int64_t now);
     // Reads what arrived; false when the peer closed or failed.
     bool Receive(NetPeer& peer);

@@ -16,10 +16,15 @@ void D3D9CallLog::StopFailing(std::string_view name)
     }
 }
 
-std::string D3D9CallLog::Register(const IUnknown* object, std::string_view prefix)
+std::string D3D9CallLog::NewLabel(std::string_view prefix)
 {
     const auto number = ++m_nextNumber[std::string(prefix)];
-    std::string label = std::string(prefix) + std::to_string(number);
+    return std::string(prefix) + std::to_string(number);
+}
+
+std::string D3D9CallLog::Register(const IUnknown* object, std::string_view prefix)
+{
+    std::string label = NewLabel(prefix);
     m_labels[object] = label;
     return label;
 }

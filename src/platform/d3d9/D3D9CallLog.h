@@ -43,6 +43,8 @@ public:
     void FailCall(std::string_view name, HRESULT result, unsigned times = kEveryCall);
     void StopFailing(std::string_view name);
 
+    // A label of the prefix and the prefix's next running number.
+    std::string NewLabel(std::string_view prefix);
     // Gives an object a label of the prefix and a running number.
     std::string Register(const IUnknown* object, std::string_view prefix);
     // Gives an object a fixed label.

@@ -2,11 +2,7 @@
 
 RecordingCubeTexture9::RecordingCubeTexture9(const std::shared_ptr<D3D9CallLog>& log, UINT levels,
                                              const D3DSURFACE_DESC& top)
-    : m_spLog(log), m_kChain(log, log->Register(this, "cubetexture"), 6, levels, top)
+    : ChainCubeTexture9(log, log->NewLabel("cubetexture"), 6, levels, top),
+      m_kLabel(log, this, m_kChain.GetLabel())
 {
-}
-
-RecordingCubeTexture9::~RecordingCubeTexture9()
-{
-    m_spLog->Unregister(this);
 }

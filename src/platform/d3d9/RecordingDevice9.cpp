@@ -187,8 +187,17 @@ IDirect3DVertexBuffer9* RecordingDevice9::GetStreamSource(UINT stream) const
     return stream < kMaxStreams ? m_akStreams[stream].buffer : nullptr;
 }
 
-HRESULT RecordingDevice9::CheckImage(UINT width, UINT height, UINT depth, D3DFORMAT format) const
+HRESULT RecordingDevice9::CheckImage(HRESULT recorded, const void* answer, UINT width, UINT height,
+                                     UINT depth, D3DFORMAT format) const
 {
+    if (FAILED(recorded))
+    {
+        return recorded;
+    }
+    if (!answer)
+    {
+        return D3DERR_INVALIDCALL;
+    }
     const UINT maxWidth =
         m_kCaps.MaxTextureWidth ? m_kCaps.MaxTextureWidth : kRecordingMaxImageSide;
     const UINT maxHeight =
@@ -218,10 +227,10 @@ HRESULT RecordingDevice9::CheckBuffer(HRESULT recorded, const void* answer, UINT
 HRESULT RecordingDevice9::MakeSurface(std::string_view prefix, const D3DSURFACE_DESC& desc,
                                       IDirect3DSurface9** surface)
 {
-    const HRESULT check = CheckImage(desc.Width, desc.Height, 1, desc.Format);
-    if (FAILED(check) || !surface)
+    const HRESULT check = CheckImage(D3D_OK, surface, desc.Width, desc.Height, 1, desc.Format);
+    if (FAILED(check))
     {
-        return surface ? check : D3DERR_INVALIDCALL;
+        return check;
     }
     auto* made = new RecordingSurface9(m_spLog, desc);
     m_spLog->Register(made, prefix);
@@ -336,11 +345,9 @@ HRESULT RecordingDevice9::CreateTexture(UINT width, UINT height, UINT levels, DW
                                         D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture,
                                         HANDLE* /*shared*/)
 {
-    HRESULT result = m_spLog->Record("CreateTexture", width, height, levels, usage, format, pool);
-    if (SUCCEEDED(result))
-    {
-        result = texture ? CheckImage(width, height, 1, format) : D3DERR_INVALIDCALL;
-    }
+    const HRESULT result =
+        CheckImage(m_spLog->Record("CreateTexture", width, height, levels, usage, format, pool),
+                   texture, width, height, 1, format);
     if (FAILED(result))
     {
         return result;
@@ -355,12 +362,9 @@ HRESULT RecordingDevice9::CreateVolumeTexture(UINT width, UINT height, UINT dept
                                               DWORD usage, D3DFORMAT format, D3DPOOL pool,
                                               IDirect3DVolumeTexture9** texture, HANDLE* /*shared*/)
 {
-    HRESULT result =
-        m_spLog->Record("CreateVolumeTexture", width, height, depth, levels, usage, format, pool);
-    if (SUCCEEDED(result))
-    {
-        result = texture ? CheckImage(width, height, depth, format) : D3DERR_INVALIDCALL;
-    }
+    const HRESULT result = CheckImage(
+        m_spLog->Record("CreateVolumeTexture", width, height, depth, levels, usage, format, pool),
+        texture, width, height, depth, format);
     if (FAILED(result))
     {
         return result;
@@ -375,12 +379,10 @@ HRESULT RecordingDevice9::CreateCubeTexture(UINT edge, UINT levels, DWORD usage,
                                             D3DPOOL pool, IDirect3DCubeTexture9** texture,
                                             HANDLE* /*shared*/)
 {
-    HRESULT result = m_spLog->Record("CreateCubeTexture", edge, levels, usage, format, pool);
-    if (SUCCEEDED(result))
-    {
-        // Six faces count against the size limit.
-        result = texture ? CheckImage(edge, edge, 6, format) : D3DERR_INVALIDCALL;
-    }
+    // Six faces count against the size limit.
+    const HRESULT result =
+        CheckImage(m_spLog->Record("CreateCubeTexture", edge, levels, usage, format, pool), texture,
+                   edge, edge, 6, format);
     if (FAILED(result))
     {
         return result;

@@ -218,8 +218,10 @@ private:
     // The recorded result, else whether a buffer of that length can be made
     // (D3DERR_INVALIDCALL without a place for it).
     static HRESULT CheckBuffer(HRESULT recorded, const void* answer, UINT length);
-    // Whether an image of that size and format can be made.
-    HRESULT CheckImage(UINT width, UINT height, UINT depth, D3DFORMAT format) const;
+    // The recorded result, else whether an image of that size and format can
+    // be made (D3DERR_INVALIDCALL without a place for it).
+    HRESULT CheckImage(HRESULT recorded, const void* answer, UINT width, UINT height, UINT depth,
+                       D3DFORMAT format) const;
     HRESULT MakeSurface(std::string_view prefix, const D3DSURFACE_DESC& desc,
                         IDirect3DSurface9** surface);
     // The back buffers and the automatic depth buffer of the present parameters.

@@ -3,14 +3,9 @@
 #include "platform/d3d9/D3D9Formats.h"
 
 RecordingSurface9::RecordingSurface9(std::shared_ptr<D3D9CallLog> log, const D3DSURFACE_DESC& desc)
-    : m_spLog(std::move(log)), m_kDesc(desc), m_uiPitch(D3DFormatPitch(desc.Format, desc.Width)),
-      m_bytes(size_t{m_uiPitch} * D3DFormatRows(desc.Format, desc.Height))
+    : m_kDesc(desc), m_uiPitch(D3DFormatPitch(desc.Format, desc.Width)),
+      m_kMemory(std::move(log), this, size_t{m_uiPitch} * D3DFormatRows(desc.Format, desc.Height))
 {
-}
-
-RecordingSurface9::~RecordingSurface9()
-{
-    m_spLog->Unregister(this);
 }
 
 HRESULT RecordingSurface9::GetDesc(D3DSURFACE_DESC* desc)
@@ -25,14 +20,10 @@ HRESULT RecordingSurface9::GetDesc(D3DSURFACE_DESC* desc)
 
 HRESULT RecordingSurface9::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags)
 {
-    const HRESULT result = m_spLog->Record("LockRect", this, rect, flags);
+    const HRESULT result = m_kMemory.RecordLock("LockRect", locked, rect, flags);
     if (FAILED(result))
     {
         return result;
-    }
-    if (!locked || m_bLocked || m_bytes.empty())
-    {
-        return D3DERR_INVALIDCALL;
     }
     size_t offset = 0;
     if (rect)
@@ -48,23 +39,12 @@ HRESULT RecordingSurface9::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DW
         offset = size_t{D3DFormatRows(m_kDesc.Format, UINT(rect->top))} * m_uiPitch +
                  D3DFormatPitch(m_kDesc.Format, UINT(rect->left));
     }
-    m_bLocked = true;
     locked->Pitch = static_cast<INT>(m_uiPitch);
-    locked->pBits = m_bytes.data() + offset;
+    locked->pBits = m_kMemory.Lock(offset);
     return D3D_OK;
 }
 
 HRESULT RecordingSurface9::UnlockRect()
 {
-    const HRESULT result = m_spLog->Record("UnlockRect", this);
-    if (FAILED(result))
-    {
-        return result;
-    }
-    if (!m_bLocked)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_bLocked = false;
-    return D3D_OK;
+    return m_kMemory.Unlock("UnlockRect");
 }

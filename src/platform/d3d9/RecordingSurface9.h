@@ -3,10 +3,7 @@
 // render target, a depth/stencil surface, an off-screen surface or one level
 // of a texture. Locking hands out its bytes; each call goes to the call list.
 
-#include "platform/d3d9/D3D9CallLog.h"
-
-#include <memory>
-#include <vector>
+#include "platform/d3d9/RecordingImageMemory.h"
 
 class RecordingSurface9 : public IDirect3DSurface9
 {
@@ -20,16 +17,14 @@ public:
     HRESULT UnlockRect() override;
 
     // The surface's memory, row after row at its pitch.
-    std::vector<BYTE>& GetBytes() { return m_bytes; }
+    std::vector<BYTE>& GetBytes() { return m_kMemory.GetBytes(); }
     UINT GetPitch() const { return m_uiPitch; }
-    bool IsLocked() const { return m_bLocked; }
+    bool IsLocked() const { return m_kMemory.IsLocked(); }
 
 private:
-    ~RecordingSurface9() override;
+    ~RecordingSurface9() override = default;
 
-    std::shared_ptr<D3D9CallLog> m_spLog;
     D3DSURFACE_DESC m_kDesc;
     UINT m_uiPitch;
-    std::vector<BYTE> m_bytes;
-    bool m_bLocked = false;
+    RecordingImageMemory m_kMemory;
 };

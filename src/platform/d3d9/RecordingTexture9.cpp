@@ -2,11 +2,7 @@
 
 RecordingTexture9::RecordingTexture9(const std::shared_ptr<D3D9CallLog>& log, UINT levels,
                                      const D3DSURFACE_DESC& top)
-    : m_spLog(log), m_kChain(log, log->Register(this, "texture"), 1, levels, top)
+    : ChainTexture9(log, log->NewLabel("texture"), 1, levels, top),
+      m_kLabel(log, this, m_kChain.GetLabel())
 {
-}
-
-RecordingTexture9::~RecordingTexture9()
-{
-    m_spLog->Unregister(this);
 }

@@ -3,15 +3,10 @@
 #include "platform/d3d9/D3D9Formats.h"
 
 RecordingVolume9::RecordingVolume9(std::shared_ptr<D3D9CallLog> log, const D3DVOLUME_DESC& desc)
-    : m_spLog(std::move(log)), m_kDesc(desc), m_uiRowPitch(D3DFormatPitch(desc.Format, desc.Width)),
+    : m_kDesc(desc), m_uiRowPitch(D3DFormatPitch(desc.Format, desc.Width)),
       m_uiSlicePitch(m_uiRowPitch * D3DFormatRows(desc.Format, desc.Height)),
-      m_bytes(size_t{m_uiSlicePitch} * desc.Depth)
+      m_kMemory(std::move(log), this, size_t{m_uiSlicePitch} * desc.Depth)
 {
-}
-
-RecordingVolume9::~RecordingVolume9()
-{
-    m_spLog->Unregister(this);
 }
 
 HRESULT RecordingVolume9::GetDesc(D3DVOLUME_DESC* desc)
@@ -26,14 +21,10 @@ HRESULT RecordingVolume9::GetDesc(D3DVOLUME_DESC* desc)
 
 HRESULT RecordingVolume9::LockBox(D3DLOCKED_BOX* locked, const D3DBOX* box, DWORD flags)
 {
-    const HRESULT result = m_spLog->Record("LockBox", this, box, flags);
+    const HRESULT result = m_kMemory.RecordLock("LockBox", locked, box, flags);
     if (FAILED(result))
     {
         return result;
-    }
-    if (!locked || m_bLocked || m_bytes.empty())
-    {
-        return D3DERR_INVALIDCALL;
     }
     size_t offset = 0;
     if (box)
@@ -47,24 +38,13 @@ HRESULT RecordingVolume9::LockBox(D3DLOCKED_BOX* locked, const D3DBOX* box, DWOR
                  size_t{D3DFormatRows(m_kDesc.Format, box->Top)} * m_uiRowPitch +
                  D3DFormatPitch(m_kDesc.Format, box->Left);
     }
-    m_bLocked = true;
     locked->RowPitch = static_cast<INT>(m_uiRowPitch);
     locked->SlicePitch = static_cast<INT>(m_uiSlicePitch);
-    locked->pBits = m_bytes.data() + offset;
+    locked->pBits = m_kMemory.Lock(offset);
     return D3D_OK;
 }
 
 HRESULT RecordingVolume9::UnlockBox()
 {
-    const HRESULT result = m_spLog->Record("UnlockBox", this);
-    if (FAILED(result))
-    {
-        return result;
-    }
-    if (!m_bLocked)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_bLocked = false;
-    return D3D_OK;
+    return m_kMemory.Unlock("UnlockBox");
 }

@@ -1,10 +1,7 @@
 #pragma once
 // One level of a recording volume texture, backed by memory: slices of rows.
 
-#include "platform/d3d9/D3D9CallLog.h"
-
-#include <memory>
-#include <vector>
+#include "platform/d3d9/RecordingImageMemory.h"
 
 class RecordingVolume9 : public IDirect3DVolume9
 {
@@ -16,15 +13,13 @@ public:
     HRESULT LockBox(D3DLOCKED_BOX* locked, const D3DBOX* box, DWORD flags) override;
     HRESULT UnlockBox() override;
 
-    std::vector<BYTE>& GetBytes() { return m_bytes; }
+    std::vector<BYTE>& GetBytes() { return m_kMemory.GetBytes(); }
 
 private:
-    ~RecordingVolume9() override;
+    ~RecordingVolume9() override = default;
 
-    std::shared_ptr<D3D9CallLog> m_spLog;
     D3DVOLUME_DESC m_kDesc;
     UINT m_uiRowPitch;
     UINT m_uiSlicePitch;
-    std::vector<BYTE> m_bytes;
-    bool m_bLocked = false;
+    RecordingImageMemory m_kMemory;
 };

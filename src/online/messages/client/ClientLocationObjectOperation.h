@@ -1,20 +1,11 @@
 #pragma once
 // An object operation on its way to a client.
 
-#include "online/messages/ObjectOperationMessage.h"
+#include "online/messages/ObjectOperationNetMessage.h"
 #include "online/messages/client/ClientNetMessage.h"
 
-class ClientLocationObjectOperation : public ClientNetMessage, public ObjectOperationMessage
+class ClientLocationObjectOperation : public ObjectOperationNetMessage<ClientNetMessage>
 {
 public:
     ClientLocationObjectOperation() { messageId = MID_CLIENT_LOCATIONOBJECTOPERATION; }
-
-    void WriteBody(NetStream& stream) override { Write(stream); }
-    bool ReadBody(NetStream& stream) override { return Read(stream); }
-    String& Dump(String& text) override
-    {
-        NetMessage::Dump(text);
-        text += ObjectOperationMessage::Dump();
-        return text;
-    }
 };

@@ -53,31 +53,3 @@ private:
     bool m_bLocked = false;
     DWORD m_uiLockFlags = 0;
 };
-
-// The level surfaces of a 2D or cube texture over one GL texture.
-class GLSurfaceChain
-{
-public:
-    GLSurfaceChain(std::shared_ptr<GLTextureObject> texture, UINT faces, UINT levels,
-                   const D3DSURFACE_DESC& top);
-    ~GLSurfaceChain();
-    GLSurfaceChain(const GLSurfaceChain&) = delete;
-    GLSurfaceChain& operator=(const GLSurfaceChain&) = delete;
-
-    UINT GetLevelCount() const { return m_uiLevels; }
-    GLTextureObject& GetTexture() const { return *m_spTexture; }
-    HRESULT GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) const;
-    HRESULT GetSurface(UINT face, UINT level, IDirect3DSurface9** surface) const;
-    HRESULT LockRect(UINT face, UINT level, D3DLOCKED_RECT* locked, const RECT* rect,
-                     DWORD flags) const;
-    HRESULT UnlockRect(UINT face, UINT level) const;
-
-private:
-    GLSurface9* Find(UINT face, UINT level) const;
-
-    std::shared_ptr<GLTextureObject> m_spTexture;
-    UINT m_uiFaces;
-    UINT m_uiLevels;
-    bool m_bAutoMipmap;
-    std::vector<GLSurface9*> m_surfaces;
-};

@@ -4,8 +4,8 @@
 
 GLTexture9::GLTexture9(std::shared_ptr<GLTextureObject> texture, UINT levels,
                        const D3DSURFACE_DESC& top)
-    : m_kTicket(texture->SharedContext(), top.Pool == D3DPOOL_DEFAULT, D3DRTYPE_TEXTURE,
-                int64_t(D3DChainBytes(top.Format, top.Width, top.Height, 1, levels))),
-      m_kChain(texture, 1, levels, top)
+    : ChainTexture9(texture, 1, levels, top),
+      m_kTicket(texture->SharedContext(), top.Pool == D3DPOOL_DEFAULT, D3DRTYPE_TEXTURE,
+                int64_t(D3DChainBytes(top.Format, top.Width, top.Height, 1, levels)))
 {
 }
