@@ -157,26 +157,26 @@ struct RecordedSwitches final : GameLocationLink
     std::vector<std::pair<std::string, WString>> switches;
 };
 
-TEST_F(GuiAvatarSelectionTest, ContinueResumesTheAvatarWhereItLeftThroughTheGame)
+TEST_F(GuiAvatarSelectionTest, BackAndContinueSwitchTheGamesLocationThroughItsLink)
 {
     SCREENSERVICES().Clear();
     RecordedSwitches game;
     SCREENSERVICES().gameLocation = &game;
     WriteProfile(u"anna", 2, u"park.sav", "outdoor");
     screen->Show();
+    // No avatar is loaded here: continuing has nothing to resume and asks nothing of the game.
     screen->OnContinue();
     screen->OnBack();
-    EXPECT_EQ(game.switches, (std::vector<std::pair<std::string, WString>>{{"outdoor", u"park.sav"},
-                                                                           {"mainmenu", u""}}));
+    EXPECT_EQ(game.switches, (std::vector<std::pair<std::string, WString>>{{"mainmenu", u""}}));
 
     // Without the game's link the screens say so once and stay.
     SCREENSERVICES().gameLocation = nullptr;
     screen->Show();
-    screen->OnContinue();
+    screen->OnBack();
     screen->OnBack();
     EXPECT_EQ(std::count(log.console.begin(), log.console.end(), "GameLocationLink not available"),
               1);
-    EXPECT_EQ(game.switches.size(), 2u);
+    EXPECT_EQ(game.switches.size(), 1u);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/level/LevelList.h"
 #include "game/level/LevelSettings.h"
 #include "game/level/LoadSaveImpl.h"
+#include "support/InstalledBank.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,7 @@ TEST(MapInfo, TheGeneratedLevelsShowTheirGroundAndEconomyAndTakeChangedStartValu
     // The sections the park's load reads are whole: none of their loads fails.
     XMLDocument level;
     ASSERT_TRUE(level.Open(folder.Wide("small.loc"), XMLDocument::kRead));
+    InstalledBank bank; // a month's record reads the bank's totals
     Statistic statistics;
     EXPECT_TRUE(statistics.Load(level, LoadSaveImpl::kFileVersion));
     EXPECT_EQ(statistics.GetParkLevel(), 3);
