@@ -5,8 +5,8 @@
 // The GL run also reports its program cache's hits per frame and its misses
 // after a first, untimed frame has built the programs.
 #include "BenchGLDevice.h"
-#include "platform/d3d9/RecordingDevice9.h"
 #include "platform/d3d9/gl/GLDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // recording one, so a miss includes writing its call to the call list; the
 // list is emptied every few thousand sets.
 #include "engine/renderer/dx9/device/NiDX9StateCache.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,7 +10,7 @@
 #include "engine/renderer/dx9/buffers/NiDX9VertexBufferManager.h"
 #include "engine/renderer/dx9/buffers/NiDX9VertexPool.h"
 #include "engine/renderer/dx9/textures/NiDX9SourceTextureData.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@
 #include "engine/renderer/NiD3DDefaultShader.h"
 #include "engine/renderer/NiD3DShaderDeclaration.h"
 #include "engine/renderer/dx9/buffers/NiDX9VertexBufferManager.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 
 #include <benchmark/benchmark.h>
 

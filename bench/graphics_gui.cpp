@@ -13,7 +13,7 @@
 #include "graphics/gui/SpriteTransform.h"
 #include "graphics/gui/WrapGuiText.h"
 #include "graphics/textures/DXTextureFactory.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/gdi/Gdi.h"
 
 #include <benchmark/benchmark.h>

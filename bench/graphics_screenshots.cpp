@@ -4,7 +4,7 @@
 // the disk), which the writer thread takes off the frame.
 
 #include "graphics/screenshot/ScreenshotWriter.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // Feeds any bytes (DDS, PNG) to the D3DX texture loader as a file in memory, and makes
 // the kind of texture the file says it holds on a recording device.
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/d3dx9/images/D3DX9Tex.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Compiles any bytes as HLSL: the first byte picks the profile, the rest is
 // the source. What compiles is translated again from its bytes, and its
 // constant table sets every constant on a recording device.
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/d3d9/shader/ShaderTokenTranslator.h"
 #include "platform/d3dx9/shaders/D3DX9Shader.h"
 

@@ -1,7 +1,7 @@
 #include "app/EngineErrorLog.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/renderer/dx9/textures/NiDX9ImageDecoder.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/d3dx9/images/D3DX9Tex.h"
 #include "platform/d3dx9/images/D3DXImageDecoderLink.h"
 #include "platform/d3dx9/shaders/D3DX9Shader.h"

@@ -2,7 +2,7 @@
 #include "AppTestSupport.h"
 #include "app/events/EventSystem.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "support/NullRenderer.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // resource-manager answer the test sets.
 
 #include "devtools/PerformanceSources.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 
 #include <map>
 

@@ -4,7 +4,7 @@
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "environment/ground/GroundViewer.h"
 #include "environment/weather/CWeatherSystemImpl.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/window/CommonDialogs.h"
 

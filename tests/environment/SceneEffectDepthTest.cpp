@@ -3,7 +3,7 @@
 // draws (the effect's passes set the render states), so a pass that does not
 // state its own depth test draws whatever comes last on top: the ground's
 // skirts over the ground, the grass over the buildings.
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/d3dx9/effects/D3DX9Effect.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "graphics/screenshot/ScreenshotWriter.h"
 #include "graphics/screenshot/ScreenshotWriterLink.h"
 #include "graphics/system/GraphicSystemImpl.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/win32/DateTimeFormat.h"
 #include "support/ShotTime.h"
 #include "support/WaitUntil.h"

@@ -11,7 +11,7 @@
 #include "objects/DataRef.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/d3dx9/images/D3DX9Tex.h"
 #include "platform/d3dx9/images/D3DXImageDecoderLink.h"
 #include "support/ShippedRecords.h"

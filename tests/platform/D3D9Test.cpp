@@ -1,7 +1,7 @@
 #include "platform/d3d9/Direct3D9Module.h"
-#include "platform/d3d9/RecordingDevice9.h"
 #include "platform/d3d9/ScriptedDirect3D9.h"
 #include "platform/d3d9/gl/GLDirect3D9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/d3dx9/shaders/D3DX9Shader.h"
 #include "platform/d3dx9/shaders/ShaderConstantTable.h"
 

@@ -1,6 +1,6 @@
 #include "platform/d3dx9/effects/D3DX9Effect.h"
 
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

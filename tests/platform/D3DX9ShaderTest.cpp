@@ -1,6 +1,6 @@
 #include "platform/d3dx9/shaders/D3DX9Shader.h"
 #include "platform/GlslCheck.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/d3d9/shader/ShaderTokenTranslator.h"
 #include "platform/d3dx9/shaders/HlslCompiler.h"
 #include "support/ShaderPairs.h"

@@ -1,4 +1,4 @@
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/d3dx9/D3DX9Core.h"
 #include "platform/d3dx9/shaders/D3DX9Shader.h"
 #include "platform/gdi/Gdi.h"

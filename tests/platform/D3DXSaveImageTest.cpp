@@ -1,6 +1,6 @@
 // Image files written by the D3DX save functions, decoded again: BMP and TGA
 // by their headers, PNG by libpng, JPEG by libjpeg, DDS by the D3DX reader.
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/d3dx9/images/D3DX9Tex.h"
 #include "platform/win32/FileSystem.h"
 #include "support/TempFolder.h"

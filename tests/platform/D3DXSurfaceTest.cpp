@@ -1,6 +1,6 @@
 // Surface loading, mip filtering, DDS saving and stretch copies of the D3DX
 // and recording-device stand-ins, on 32-bit and DXT3 pixels.
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/d3dx9/images/ArgbImage.h"
 #include "platform/d3dx9/images/D3DX9Tex.h"
 #include "platform/win32/FileSystem.h"

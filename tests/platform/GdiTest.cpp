@@ -1,5 +1,5 @@
 #include "platform/gdi/Gdi.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/d3d9/D3D9Perf.h"
 
 #include <gtest/gtest.h>

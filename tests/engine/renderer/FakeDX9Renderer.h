@@ -3,7 +3,7 @@
 // the device shaders its programs hand back.
 
 #include "engine/renderer/NiDX9Renderer.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "support/NullRenderer.h"
 
 #include <vector>

@@ -4,8 +4,8 @@
 #include "engine/renderer/programs/NiD3DHLSLPixelShader.h"
 #include "engine/renderer/programs/NiD3DHLSLVertexShader.h"
 #include "engine/renderer/programs/NiProgramFactory.h"
-#include "platform/d3d9/RecordingShader9.h"
-#include "platform/d3d9/RecordingVertexDeclaration9.h"
+#include "platform/d3d9/recording/RecordingShader9.h"
+#include "platform/d3d9/recording/RecordingVertexDeclaration9.h"
 #include "platform/d3dx9/shaders/ShaderConstantTable.h"
 
 #include <gtest/gtest.h>

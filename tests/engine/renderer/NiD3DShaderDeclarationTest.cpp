@@ -4,7 +4,7 @@
 #include "engine/renderer/NiD3DPackFunction.h"
 #include "engine/renderer/dx9/buffers/NiDX9VertexBufferManager.h"
 #include "engine/system/NiErrorReport.h"
-#include "platform/d3d9/RecordingBuffer9.h"
+#include "platform/d3d9/recording/RecordingBuffer9.h"
 
 #include <gtest/gtest.h>
 

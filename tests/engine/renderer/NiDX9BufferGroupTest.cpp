@@ -6,7 +6,7 @@
 #include "engine/renderer/dx9/buffers/NiDX9DynamicBufferGroup.h"
 #include "engine/renderer/dx9/buffers/NiDX9GeometryBufferData.h"
 #include "engine/renderer/dx9/buffers/NiDX9SharedBufferGroup.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 
 #include <gtest/gtest.h>
 

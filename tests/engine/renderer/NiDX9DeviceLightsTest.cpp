@@ -7,7 +7,7 @@
 #include "engine/main/scene/lights/NiEffectStateSet.h"
 #include "engine/main/scene/lights/NiSpotLight.h"
 #include "engine/renderer/dx9/device/NiDX9StateCache.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 
 #include <gtest/gtest.h>
 

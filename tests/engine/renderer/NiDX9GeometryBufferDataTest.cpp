@@ -1,5 +1,5 @@
 #include "engine/renderer/dx9/buffers/NiDX9GeometryBufferData.h"
-#include "platform/d3d9/RecordingBuffer9.h"
+#include "platform/d3d9/recording/RecordingBuffer9.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/renderer/dx9/textures/NiDX9ImageDecoder.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/d3dx9/images/D3DX9Tex.h"
 
 #include <gtest/gtest.h>

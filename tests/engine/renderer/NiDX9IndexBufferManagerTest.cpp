@@ -1,6 +1,6 @@
 #include "engine/renderer/dx9/buffers/NiDX9IndexBufferManager.h"
-#include "platform/d3d9/RecordingBuffer9.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingBuffer9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 
 #include <gtest/gtest.h>
 

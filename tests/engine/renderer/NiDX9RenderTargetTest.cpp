@@ -1,7 +1,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/dx9/textures/NiDX9DefaultRenderTarget.h"
 #include "engine/renderer/dx9/textures/NiDX9TextureRenderTarget.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/properties/NiStencilProperty.h"
 #include "engine/system/NiErrorReport.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "engine/renderer/dx9/textures/NiDX9SourceCubeMapData.h"
 #include "engine/renderer/dx9/textures/NiDX9SourceTextureData.h"
 #include "engine/renderer/dx9/textures/NiDX9TextureBinder.h"
-#include "platform/d3d9/RecordingSurface9.h"
-#include "platform/d3d9/RecordingTexture9.h"
+#include "platform/d3d9/recording/RecordingSurface9.h"
+#include "platform/d3d9/recording/RecordingTexture9.h"
 #include "support/DdsFileBytes.h"
 #include "support/TempFolder.h"
 

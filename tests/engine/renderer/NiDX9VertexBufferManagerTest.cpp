@@ -3,8 +3,8 @@
 #include "engine/renderer/dx9/buffers/NiDX9SharedBufferGroup.h"
 #include "engine/renderer/dx9/device/NiDX9DebugOutput.h"
 #include "engine/system/NiErrorReport.h"
-#include "platform/d3d9/RecordingBuffer9.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingBuffer9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 
 #include <gtest/gtest.h>
 

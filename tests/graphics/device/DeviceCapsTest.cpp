@@ -1,6 +1,6 @@
 #include "graphics/device/DeviceCaps.h"
-#include "platform/d3d9/RecordingDevice9.h"
 #include "platform/d3d9/ScriptedDirect3D9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "app/WorkingFolder.h"
 #include "core/files/UserFolders.h"
 #include "graphics/screenshot/ScreenshotCapture.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/win32/DateTimeFormat.h"
 #include "support/ShotTime.h"
 #include "support/WaitUntil.h"

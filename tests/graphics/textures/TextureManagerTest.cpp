@@ -5,7 +5,7 @@
 #include "graphics/gui/SpriteTransformPool.h"
 #include "graphics/textures/DXTextureFactory.h"
 #include "graphics/textures/ManagedTexture.h"
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/d3dx9/images/D3DX9Tex.h"
 #include "support/TempFolder.h"
 

@@ -9,11 +9,11 @@
 #include "platform/d3d9/gl/GLContext.h"
 #include "platform/d3d9/gl/GLCubeTexture9.h"
 #include "platform/d3d9/gl/GLDirect3D9.h"
-#include "platform/d3d9/gl/GLFixedFunctionShader.h"
 #include "platform/d3d9/gl/GLQuery9.h"
 #include "platform/d3d9/gl/GLTexture9.h"
 #include "platform/d3d9/gl/GLVertexDeclaration9.h"
 #include "platform/d3d9/gl/GLVolumeTexture9.h"
+#include "platform/d3d9/gl/shaders/GLFixedFunctionShader.h"
 #include "platform/window/DialogOverlay.h"
 #include "platform/window/HostWindow.h"
 

@@ -12,9 +12,9 @@
 #include "platform/d3d9/TranslatedShader.h"
 #include "platform/d3d9/gl/GLBuffer9.h"
 #include "platform/d3d9/gl/GLDeviceState.h"
-#include "platform/d3d9/gl/GLProgramCache.h"
 #include "platform/d3d9/gl/GLRef.h"
-#include "platform/d3d9/gl/GLShader9.h"
+#include "platform/d3d9/gl/shaders/GLProgramCache.h"
+#include "platform/d3d9/gl/shaders/GLShader9.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "platform/d3d9/gl/GLDeviceState.h"
 
 #include "platform/d3d9/gl/GLApi.h"
-#include "platform/d3d9/gl/GLProgram.h"
+#include "platform/d3d9/gl/shaders/GLProgram.h"
 
 #include <algorithm>
 #include <bit>

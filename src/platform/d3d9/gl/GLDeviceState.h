@@ -6,7 +6,7 @@
 // sampler objects.
 
 #include "platform/d3d9/D3D9States.h"
-#include "platform/d3d9/gl/GLFixedFunctionKey.h"
+#include "platform/d3d9/gl/shaders/GLFixedFunctionKey.h"
 
 #include <array>
 #include <map>

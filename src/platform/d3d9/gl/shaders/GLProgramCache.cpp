@@ -1,4 +1,4 @@
-#include "platform/d3d9/gl/GLProgramCache.h"
+#include "platform/d3d9/gl/shaders/GLProgramCache.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // The linked programs of a device by key: the fixed-function state key, or
 // the pair of shader objects. Counts hits and misses for the benchmarks.
 
-#include "platform/d3d9/gl/GLProgram.h"
+#include "platform/d3d9/gl/shaders/GLProgram.h"
 
 #include <unordered_map>
 

@@ -1,4 +1,4 @@
-#include "platform/d3d9/RecordingImageMemory.h"
+#include "platform/d3d9/recording/RecordingImageMemory.h"
 
 RecordingImageMemory::RecordingImageMemory(std::shared_ptr<D3D9CallLog> log, const IUnknown* owner,
                                            size_t bytes)

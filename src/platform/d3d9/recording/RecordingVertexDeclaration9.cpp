@@ -1,4 +1,4 @@
-#include "platform/d3d9/RecordingVertexDeclaration9.h"
+#include "platform/d3d9/recording/RecordingVertexDeclaration9.h"
 
 #include <algorithm>
 

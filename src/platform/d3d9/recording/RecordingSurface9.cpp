@@ -1,4 +1,4 @@
-#include "platform/d3d9/RecordingSurface9.h"
+#include "platform/d3d9/recording/RecordingSurface9.h"
 
 #include "platform/d3d9/D3D9Formats.h"
 

@@ -2,8 +2,8 @@
 // A 2D texture of the recording device: a mipmap chain of memory surfaces.
 
 #include "platform/d3d9/ChainTexture9.h"
-#include "platform/d3d9/RecordingLabel.h"
-#include "platform/d3d9/RecordingSurfaceChain.h"
+#include "platform/d3d9/recording/RecordingLabel.h"
+#include "platform/d3d9/recording/RecordingSurfaceChain.h"
 
 class RecordingTexture9 : public ChainTexture9<RecordingSurfaceChain>
 {

@@ -1,7 +1,7 @@
 #pragma once
 // One level of a recording volume texture, backed by memory: slices of rows.
 
-#include "platform/d3d9/RecordingImageMemory.h"
+#include "platform/d3d9/recording/RecordingImageMemory.h"
 
 class RecordingVolume9 : public IDirect3DVolume9
 {

@@ -1,4 +1,4 @@
-#include "platform/d3d9/RecordingTexture9.h"
+#include "platform/d3d9/recording/RecordingTexture9.h"
 
 RecordingTexture9::RecordingTexture9(const std::shared_ptr<D3D9CallLog>& log, UINT levels,
                                      const D3DSURFACE_DESC& top)

@@ -1,4 +1,4 @@
-#include "platform/d3d9/RecordingVolumeTexture9.h"
+#include "platform/d3d9/recording/RecordingVolumeTexture9.h"
 
 #include "platform/d3d9/D3D9Formats.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A volume texture of the recording device: a mipmap chain of memory volumes.
 
-#include "platform/d3d9/RecordingVolume9.h"
+#include "platform/d3d9/recording/RecordingVolume9.h"
 
 class RecordingVolumeTexture9 : public IDirect3DVolumeTexture9
 {

@@ -1,4 +1,4 @@
-#include "platform/d3d9/RecordingSurfaceChain.h"
+#include "platform/d3d9/recording/RecordingSurfaceChain.h"
 
 #include "platform/d3d9/D3D9Formats.h"
 

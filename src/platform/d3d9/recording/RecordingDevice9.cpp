@@ -1,15 +1,15 @@
-#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/recording/RecordingDevice9.h"
 
 #include "platform/d3d9/D3D9Formats.h"
 #include "platform/d3d9/D3D9Perf.h"
-#include "platform/d3d9/RecordingBuffer9.h"
-#include "platform/d3d9/RecordingCubeTexture9.h"
-#include "platform/d3d9/RecordingQuery9.h"
-#include "platform/d3d9/RecordingShader9.h"
-#include "platform/d3d9/RecordingSurface9.h"
-#include "platform/d3d9/RecordingTexture9.h"
-#include "platform/d3d9/RecordingVertexDeclaration9.h"
-#include "platform/d3d9/RecordingVolumeTexture9.h"
+#include "platform/d3d9/recording/RecordingBuffer9.h"
+#include "platform/d3d9/recording/RecordingCubeTexture9.h"
+#include "platform/d3d9/recording/RecordingQuery9.h"
+#include "platform/d3d9/recording/RecordingShader9.h"
+#include "platform/d3d9/recording/RecordingSurface9.h"
+#include "platform/d3d9/recording/RecordingTexture9.h"
+#include "platform/d3d9/recording/RecordingVertexDeclaration9.h"
+#include "platform/d3d9/recording/RecordingVolumeTexture9.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,8 +3,8 @@
 // texture's label, the face for cube textures, and the level
 // ("texture1/0", "cubetexture1/3/0").
 
-#include "platform/d3d9/RecordingSurface9.h"
 #include "platform/d3d9/SurfaceChain.h"
+#include "platform/d3d9/recording/RecordingSurface9.h"
 
 #include <string>
 

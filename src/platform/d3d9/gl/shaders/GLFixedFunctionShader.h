@@ -7,7 +7,7 @@
 // add, fog and the alpha test. Inputs are named as translated shaders name
 // them (`dx_a_<USAGE><index>`), so one binding path serves both.
 
-#include "platform/d3d9/gl/GLFixedFunctionKey.h"
+#include "platform/d3d9/gl/shaders/GLFixedFunctionKey.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // surfaces, one per face.
 
 #include "platform/d3d9/ChainCubeTexture9.h"
-#include "platform/d3d9/RecordingLabel.h"
-#include "platform/d3d9/RecordingSurfaceChain.h"
+#include "platform/d3d9/recording/RecordingLabel.h"
+#include "platform/d3d9/recording/RecordingSurfaceChain.h"
 
 class RecordingCubeTexture9 : public ChainCubeTexture9<RecordingSurfaceChain>
 {

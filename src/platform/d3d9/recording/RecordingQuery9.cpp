@@ -1,4 +1,4 @@
-#include "platform/d3d9/RecordingQuery9.h"
+#include "platform/d3d9/recording/RecordingQuery9.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "platform/d3d9/gl/GLFixedFunctionShader.h"
+#include "platform/d3d9/gl/shaders/GLFixedFunctionShader.h"
 
 #include "platform/d3d9/D3D9States.h"
 

@@ -3,7 +3,7 @@
 // render target, a depth/stencil surface, an off-screen surface or one level
 // of a texture. Locking hands out its bytes; each call goes to the call list.
 
-#include "platform/d3d9/RecordingImageMemory.h"
+#include "platform/d3d9/recording/RecordingImageMemory.h"
 
 class RecordingSurface9 : public IDirect3DSurface9
 {

@@ -1,4 +1,4 @@
-#include "platform/d3d9/RecordingCubeTexture9.h"
+#include "platform/d3d9/recording/RecordingCubeTexture9.h"
 
 RecordingCubeTexture9::RecordingCubeTexture9(const std::shared_ptr<D3D9CallLog>& log, UINT levels,
                                              const D3DSURFACE_DESC& top)
