@@ -3,10 +3,10 @@
 // each go round the loop), and one AI step of 10 such rides, at speeds 1 and
 // 4. Reports the milliseconds at the median and the 99th percentile; the AI
 // step's budget is the 20 ms tick.
-#include "RailTrackBuilder.h"
-#include "SoakPark.h"
 #include "ai/AISystemImpl.h"
 #include "ai/controllers/AIController.h"
+#include "controllers/RailTrackBuilder.h"
+#include "controllers/SoakPark.h"
 #include "park/ParkServices.h"
 #include "support/FakeParkServices.h"
 

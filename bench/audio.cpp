@@ -2,7 +2,7 @@
 // sounds of 1,000 objects with 5 sounds each, one object-sound pass with 31
 // sounds on sources and 500 parked, decoding Ogg Vorbis (bytes per second),
 // and one update-thread pass over 32 streams.
-#include "SoundWriter.h"
+#include "../tools/sound_fixtures/SoundWriter.h"
 #include "ai/AITime.h"
 #include "ai/codes/AnimCodes.h"
 #include "audio/AudioDevice.h"
