@@ -64,6 +64,8 @@ TEST_F(WindowTest, InputArrivesAsEventRecordsAndCloseQuits)
     // A right double click posts only the double click; its release is dropped.
     ASSERT_TRUE(platform::SendHostMouseButton(window, 2, true, 2, 5, 6));
     ASSERT_TRUE(platform::SendHostMouseButton(window, 2, false, 2, 5, 6));
+    // A left double click is a press as well.
+    ASSERT_TRUE(platform::SendHostMouseButton(window, 0, true, 2, 5, 6));
     ASSERT_TRUE(platform::SendHostWheel(window, 1));
     PumpMessages();
     events.Update(0.0f);
@@ -76,6 +78,8 @@ TEST_F(WindowTest, InputArrivesAsEventRecordsAndCloseQuits)
         {evtKeyPress, kKeyMouseLeft, 0},
         {evtKeyRelease, kKeyMouseLeft, 0},
         {evtDoubleClick, kKeyMouseRight, 0},
+        {evtKeyPress, kKeyMouseLeft, 0},
+        {evtDoubleClick, kKeyMouseLeft, 0},
         {evtMouseWheel, 0, 120},
     };
     EXPECT_EQ(Delivered(), expected);

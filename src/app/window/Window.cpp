@@ -31,6 +31,46 @@ bool IsAutoRepeat(LPARAM lParam)
 {
     return (lParam & kKeyPreviousStateBit) != 0;
 }
+
+// What a mouse button message posts: the buttons travel as keys, and a left
+// double click is a press as well.
+struct MouseButtonMessage
+{
+    UINT message;
+    int32_t key;
+    int32_t type;
+    bool alsoPress;
+};
+
+constexpr MouseButtonMessage kMouseButtonMessages[] = {
+    {WM_LBUTTONDOWN, kKeyMouseLeft, evtKeyPress, false},
+    {WM_LBUTTONUP, kKeyMouseLeft, evtKeyRelease, false},
+    {WM_LBUTTONDBLCLK, kKeyMouseLeft, evtDoubleClick, true},
+    {WM_MBUTTONDOWN, kKeyMouseMiddle, evtKeyPress, false},
+    {WM_MBUTTONUP, kKeyMouseMiddle, evtKeyRelease, false},
+    {WM_MBUTTONDBLCLK, kKeyMouseMiddle, evtDoubleClick, false},
+    {WM_RBUTTONDOWN, kKeyMouseRight, evtKeyPress, false},
+    {WM_RBUTTONUP, kKeyMouseRight, evtKeyRelease, false},
+    {WM_RBUTTONDBLCLK, kKeyMouseRight, evtDoubleClick, false},
+};
+
+// Posts the events of a mouse button message; false for any other message.
+bool PostMouseButton(UINT message)
+{
+    for (const MouseButtonMessage& button : kMouseButtonMessages)
+    {
+        if (button.message == message)
+        {
+            if (button.alsoPress)
+            {
+                Post(evtKeyPress, button.key, 0);
+            }
+            Post(button.type, button.key, 0);
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 Window::Window(std::u16string_view title) : m_instance(s_instance), m_title(title) {}
@@ -290,35 +330,11 @@ LRESULT Window::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_MOUSEWHEEL:
         Post(evtMouseWheel, 0, static_cast<int16_t>(HIWORD(wParam)));
         return 1;
-    case WM_LBUTTONDOWN:
-        Post(evtKeyPress, kKeyMouseLeft, 0);
-        return 1;
-    case WM_LBUTTONUP:
-        Post(evtKeyRelease, kKeyMouseLeft, 0);
-        return 1;
-    case WM_LBUTTONDBLCLK:
-        Post(evtKeyPress, kKeyMouseLeft, 0);
-        Post(evtDoubleClick, kKeyMouseLeft, 0);
-        return 1;
-    case WM_MBUTTONDOWN:
-        Post(evtKeyPress, kKeyMouseMiddle, 0);
-        return 1;
-    case WM_MBUTTONUP:
-        Post(evtKeyRelease, kKeyMouseMiddle, 0);
-        return 1;
-    case WM_MBUTTONDBLCLK:
-        Post(evtDoubleClick, kKeyMouseMiddle, 0);
-        return 1;
-    case WM_RBUTTONDOWN:
-        Post(evtKeyPress, kKeyMouseRight, 0);
-        return 1;
-    case WM_RBUTTONUP:
-        Post(evtKeyRelease, kKeyMouseRight, 0);
-        return 1;
-    case WM_RBUTTONDBLCLK:
-        Post(evtDoubleClick, kKeyMouseRight, 0);
-        return 1;
     default:
+        if (PostMouseButton(message))
+        {
+            return 1;
+        }
         break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
