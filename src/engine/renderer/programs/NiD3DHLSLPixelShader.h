@@ -2,40 +2,16 @@
 // A pixel program compiled from high-level shader source.
 
 #include "engine/renderer/programs/NiD3DAsmPixelShader.h"
-#include "engine/renderer/programs/NiD3DHLSLProgramFields.h"
+#include "engine/renderer/programs/NiD3DHLSLProgramBase.h"
 
-class NiD3DHLSLPixelShader : public NiD3DAsmPixelShader
+class NiD3DHLSLPixelShader : public NiD3DHLSLProgramBase<NiD3DAsmPixelShader>
 {
 public:
-    explicit NiD3DHLSLPixelShader(NiDX9Renderer* renderer) : NiD3DAsmPixelShader(renderer) {}
-
-    virtual const char* GetEntryPoint() const { return m_kHLSL.GetEntryPoint(); }
-    virtual void SetEntryPoint(const char* entryPoint) { m_kHLSL.SetEntryPoint(entryPoint); }
-    virtual const char* GetShaderTarget() const { return m_kHLSL.GetShaderTarget(); }
-    virtual void SetShaderTarget(const char* target) { m_kHLSL.SetShaderTarget(target); }
-    virtual ID3DXConstantTable* GetConstantTable() const { return m_kHLSL.GetConstantTable(); }
-    // Takes over the caller's reference; a table held before is released.
-    virtual void SetConstantTable(ID3DXConstantTable* table) { m_kHLSL.SetConstantTable(table); }
-
-    // By variable name through the constant table.
-    bool SetShaderConstant(const NiD3DShaderConstantEntry& entry, const void* data = nullptr,
-                           uint32_t dataSize = 0, uint32_t count = 0) override
+    explicit NiD3DHLSLPixelShader(NiDX9Renderer* renderer)
+        : NiD3DHLSLProgramBase(renderer, "NiD3DHLSLPixelShader::SetPixelShaderConstant",
+                               "NiD3DHLSLPixelShader::SetPixelShaderConstantArray", false)
     {
-        (void)count;
-        return m_kHLSL.SetConstant(GetD3DDevice(), "NiD3DHLSLPixelShader::SetPixelShaderConstant",
-                                   GetName(), entry, data, dataSize);
     }
-    bool SetShaderConstantArray(const NiD3DShaderConstantEntry& entry, const void* data,
-                                uint32_t dataSize, uint32_t count, uint32_t elementSize,
-                                const uint32_t* indices) override
-    {
-        return m_kHLSL.SetConstantArray(
-            GetD3DDevice(), "NiD3DHLSLPixelShader::SetPixelShaderConstantArray", GetName(), entry,
-            data, dataSize, count, elementSize, indices, false);
-    }
-
-private:
-    NiD3DHLSLProgramFields m_kHLSL;
 };
 
 using NiD3DHLSLPixelShaderPtr = NiRefPtr<NiD3DHLSLPixelShader>;
