@@ -48,6 +48,19 @@ uint32_t ShaderAttributeCount(const NiD3DShaderConstantMap* map)
     return count;
 }
 
+// Each pass's pixel program, then its vertex program, where it has them.
+template <class Action>
+void ShaderForEachProgram(const std::vector<NiD3DRenderPassPtr>& passes, Action action)
+{
+    for (const NiD3DRenderPassPtr& pass : passes)
+    {
+        if (pass->GetPixelShader())
+            action(*pass->GetPixelShader());
+        if (pass->GetVertexShader())
+            action(*pass->GetVertexShader());
+    }
+}
+
 } // namespace
 
 NiD3DShader::NiD3DShader() = default;
@@ -273,25 +286,13 @@ void NiD3DShader::SetShaderDecl(NiD3DShaderDeclaration* declaration)
 
 void NiD3DShader::DestroyRendererData()
 {
-    for (const NiD3DRenderPassPtr& pass : m_kPasses)
-    {
-        if (pass->GetPixelShader())
-            pass->GetPixelShader()->DestroyRendererData();
-        if (pass->GetVertexShader())
-            pass->GetVertexShader()->DestroyRendererData();
-    }
+    ShaderForEachProgram(m_kPasses, [](auto& program) { program.DestroyRendererData(); });
     SetInitialized(false);
 }
 
 void NiD3DShader::RecreateRendererData()
 {
-    for (const NiD3DRenderPassPtr& pass : m_kPasses)
-    {
-        if (pass->GetPixelShader())
-            pass->GetPixelShader()->RecreateRendererData();
-        if (pass->GetVertexShader())
-            pass->GetVertexShader()->RecreateRendererData();
-    }
+    ShaderForEachProgram(m_kPasses, [](auto& program) { program.RecreateRendererData(); });
     SetInitialized(true);
 }
 
