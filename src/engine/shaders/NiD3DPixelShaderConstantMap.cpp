@@ -1,7 +1,6 @@
 #include "engine/shaders/NiD3DPixelShaderConstantMap.h"
 
 #include "engine/renderer/shaderdesc/NiD3DPredefinedConstants.h"
-#include "engine/shaders/NiD3DOperatorConstant.h"
 #include "engine/shaders/NiD3DPredefinedValues.h"
 
 namespace {
@@ -17,7 +16,7 @@ enum PixelMapping : uint32_t
 } // namespace
 
 NiD3DPixelShaderConstantMap::NiD3DPixelShaderConstantMap(NiDX9Renderer* renderer)
-    : NiD3DShaderConstantMap(renderer)
+    : NiD3DDefinedConstantMap(renderer)
 {
 }
 
@@ -57,18 +56,5 @@ uint32_t NiD3DPixelShaderConstantMap::SetDefinedConstant(Entry& entry,
 {
     if (entry.m_uiMapping == PIXEL_TAYLOR_SIN || entry.m_uiMapping == PIXEL_TAYLOR_COS)
         return SendToProgram(entry, nullptr, 0);
-    float value[16];
-    bool hasValue = false;
-    const uint32_t result = ComputeDefinedValue(entry, context, value, hasValue);
-    if (result != SUCCESS || !hasValue)
-        return result;
-    return SendToProgram(entry, value, 0);
-}
-
-uint32_t NiD3DPixelShaderConstantMap::SetOperatorConstant(Entry& entry,
-                                                          const NiD3DDrawContext& context)
-{
-    float value[16];
-    const uint32_t result = NiD3DOperatorConstant::Evaluate(*this, entry, context, value);
-    return result == SUCCESS ? SendToProgram(entry, value, 0) : result;
+    return SendDefinedValue(entry, context);
 }

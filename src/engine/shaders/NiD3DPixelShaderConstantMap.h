@@ -3,9 +3,9 @@
 // pixel table (Taylor coefficients, time and material), set through the
 // program's pixel constants.
 
-#include "engine/renderer/NiD3DShaderConstantMap.h"
+#include "engine/shaders/NiD3DDefinedConstantMap.h"
 
-class NiD3DPixelShaderConstantMap : public NiD3DShaderConstantMap
+class NiD3DPixelShaderConstantMap : public NiD3DDefinedConstantMap<NiD3DPixelShaderConstantMap>
 {
 public:
     explicit NiD3DPixelShaderConstantMap(NiDX9Renderer* renderer);
@@ -20,5 +20,4 @@ public:
 protected:
     uint32_t SetupPredefinedEntry(Entry& entry) override;
     uint32_t SetDefinedConstant(Entry& entry, const NiD3DDrawContext& context) override;
-    uint32_t SetOperatorConstant(Entry& entry, const NiD3DDrawContext& context) override;
 };

@@ -41,7 +41,7 @@ bool VertexMappingIn(uint32_t id, uint32_t first, uint32_t last)
 } // namespace
 
 NiD3DVertexShaderConstantMap::NiD3DVertexShaderConstantMap(NiDX9Renderer* renderer)
-    : NiD3DShaderConstantMap(renderer)
+    : NiD3DDefinedConstantMap(renderer)
 {
 }
 
@@ -161,18 +161,5 @@ uint32_t NiD3DVertexShaderConstantMap::SetDefinedConstant(Entry& entry,
         return SetBoneMatrices(entry, context);
     if (id == VERTEX_TAYLOR_SIN || id == VERTEX_TAYLOR_COS)
         return SendToProgram(entry, nullptr, 0);
-    float value[16];
-    bool hasValue = false;
-    const uint32_t result = ComputeDefinedValue(entry, context, value, hasValue);
-    if (result != SUCCESS || !hasValue)
-        return result;
-    return SendToProgram(entry, value, 0);
-}
-
-uint32_t NiD3DVertexShaderConstantMap::SetOperatorConstant(Entry& entry,
-                                                           const NiD3DDrawContext& context)
-{
-    float value[16];
-    const uint32_t result = NiD3DOperatorConstant::Evaluate(*this, entry, context, value);
-    return result == SUCCESS ? SendToProgram(entry, value, 0) : result;
+    return SendDefinedValue(entry, context);
 }

@@ -3,10 +3,9 @@
 // predefined table (transforms, skinning, texture transforms, material,
 // Taylor coefficients and time), set through the program's vertex constants.
 
-#include "engine/renderer/NiD3DShaderConstantMap.h"
-#include "engine/shaders/NiD3DOperatorConstant.h"
+#include "engine/shaders/NiD3DDefinedConstantMap.h"
 
-class NiD3DVertexShaderConstantMap : public NiD3DShaderConstantMap
+class NiD3DVertexShaderConstantMap : public NiD3DDefinedConstantMap<NiD3DVertexShaderConstantMap>
 {
 public:
     explicit NiD3DVertexShaderConstantMap(NiDX9Renderer* renderer);
@@ -21,7 +20,6 @@ public:
 protected:
     uint32_t SetupPredefinedEntry(Entry& entry) override;
     uint32_t SetDefinedConstant(Entry& entry, const NiD3DDrawContext& context) override;
-    uint32_t SetOperatorConstant(Entry& entry, const NiD3DDrawContext& context) override;
 
 private:
     uint32_t SetBoneMatrices(const Entry& entry, const NiD3DDrawContext& context);
