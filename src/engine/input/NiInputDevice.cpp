@@ -117,8 +117,7 @@ bool NiInputDevice::IsGroupMapped(uint32_t control, uint32_t semantic, bool useM
     }
     for (const NiActionPtr& mapped : *m_pkActions)
     {
-        if ((mapped->m_uiSemantic & ~0xFFFu) != (semantic & ~0xFFFu) ||
-            mapped->m_uiControl != control)
+        if (!MapsInGroup(*mapped, control, semantic))
         {
             continue;
         }

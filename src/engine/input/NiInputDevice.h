@@ -81,6 +81,13 @@ protected:
     // update; false when the system refused the report.
     bool ReportValue(NiInputSystem* system, const NiAction& action, bool due, int32_t value,
                      int32_t previous, bool rangeApplies);
+    // Whether the mapped action is of the control and of the semantic's
+    // group (the semantic without its low twelve bits).
+    static bool MapsInGroup(const NiAction& mapped, uint32_t control, uint32_t semantic)
+    {
+        return (mapped.m_uiSemantic & ~0xFFFu) == (semantic & ~0xFFFu) &&
+               mapped.m_uiControl == control;
+    }
     // The conflict test shared by keyboard and mouse.
     bool IsGroupMapped(uint32_t control, uint32_t semantic, bool useModifiers, uint32_t modifiers,
                        bool compareModifiers) const;

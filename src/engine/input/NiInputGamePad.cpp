@@ -149,8 +149,7 @@ bool NiInputGamePad::IsControlMapped(uint32_t control, uint32_t semantic, bool u
     }
     for (const NiActionPtr& mapped : *m_pkActions)
     {
-        if ((mapped->m_uiSemantic & ~0xFFFu) != (semantic & ~0xFFFu) ||
-            mapped->m_uiControl != control)
+        if (!MapsInGroup(*mapped, control, semantic))
         {
             continue;
         }
