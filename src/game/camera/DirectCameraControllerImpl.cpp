@@ -159,6 +159,45 @@ bool IsFullscreenWindow()
     const Application* application = GetApplication();
     return application && application->IsFullscreen();
 }
+
+// The movement and rotation of the animation steps that the held keys and
+// the cursor at the window edges ask for.
+class AnimStepSum
+{
+public:
+    AnimStepSum(CameraControlLink& link, GameObject& camera) : m_link(link), m_camera(camera) {}
+
+    void AddIf(bool asked, int32_t code)
+    {
+        if (!asked)
+        {
+            return;
+        }
+        NiPoint3 stepMovement, stepRotation;
+        m_link.GetAnimStep(m_camera, code, stepMovement, stepRotation);
+        movement += stepMovement;
+        rotation += stepRotation;
+    }
+    // The step of each edge the cursor is at.
+    void AddEdges(const Margins& margins, int32_t top, int32_t bottom, int32_t left, int32_t right)
+    {
+        AddIf(margins.top, top);
+        AddIf(margins.bottom, bottom);
+        AddIf(margins.left, left);
+        AddIf(margins.right, right);
+    }
+    void Double()
+    {
+        movement *= 2.0f;
+        rotation *= 2.0f;
+    }
+
+    NiPoint3 movement, rotation;
+
+private:
+    CameraControlLink& m_link;
+    GameObject& m_camera;
+};
 } // namespace
 
 DirectCameraControllerImpl::~DirectCameraControllerImpl() = default;
@@ -438,13 +477,7 @@ void DirectCameraControllerImpl::SteeringStep()
 
 void DirectCameraControllerImpl::SteerOnGround(GameObject& camera, bool nearView)
 {
-    NiPoint3 movement, rotation;
-    const auto add = [&](int32_t code) {
-        NiPoint3 stepMovement, stepRotation;
-        s_link->GetAnimStep(camera, code, stepMovement, stepRotation);
-        movement += stepMovement;
-        rotation += stepRotation;
-    };
+    AnimStepSum steps(*s_link, camera);
     const bool shift = Held(kCameraKeyShift);
     const bool fullscreen = IsFullscreenWindow();
     const bool direct = Flag(camera, DIRECTMODE);
@@ -455,128 +488,64 @@ void DirectCameraControllerImpl::SteerOnGround(GameObject& camera, bool nearView
         const bool sideways = tilt > -kSideTilt && tilt < kSideTilt;
         // The near view strafes with Shift and the arrows, the far view with the arrows alone.
         const bool strafeArrows = !nearView || shift;
-        if (Held(kCameraKeyUp) || HeldLetter('W'))
-        {
-            add(kAnimWalk);
-        }
-        if (Held(kCameraKeyDown) || HeldLetter('S'))
-        {
-            add(kAnimWalkBack);
-        }
-        if ((HeldLetter('A') || (Held(kCameraKeyLeft) && strafeArrows)) && sideways)
-        {
-            add(kAnimSideLeft);
-        }
-        if ((HeldLetter('D') || (Held(kCameraKeyRight) && strafeArrows)) && sideways)
-        {
-            add(kAnimSideRight);
-        }
+        steps.AddIf(Held(kCameraKeyUp) || HeldLetter('W'), kAnimWalk);
+        steps.AddIf(Held(kCameraKeyDown) || HeldLetter('S'), kAnimWalkBack);
+        steps.AddIf((HeldLetter('A') || (Held(kCameraKeyLeft) && strafeArrows)) && sideways,
+                    kAnimSideLeft);
+        steps.AddIf((HeldLetter('D') || (Held(kCameraKeyRight) && strafeArrows)) && sideways,
+                    kAnimSideRight);
         if (!direct && fullscreen)
         {
-            if (margins.top)
-            {
-                add(kAnimWalk);
-            }
-            if (margins.bottom)
-            {
-                add(kAnimWalkBack);
-            }
+            steps.AddIf(margins.top, kAnimWalk);
+            steps.AddIf(margins.bottom, kAnimWalkBack);
         }
         if (!nearView && fullscreen)
         {
-            for (const auto& [edge, code] :
-                 {std::pair{margins.top, kAnimWalk}, std::pair{margins.bottom, kAnimWalkBack},
-                  std::pair{margins.left, kAnimSideLeft}, std::pair{margins.right, kAnimSideRight}})
-            {
-                if (edge)
-                {
-                    add(code);
-                }
-            }
+            steps.AddEdges(margins, kAnimWalk, kAnimWalkBack, kAnimSideLeft, kAnimSideRight);
         }
     }
     if (nearView)
     {
         if (!shift)
         {
-            if (Held(kCameraKeyLeft) || HeldLetter('Q'))
-            {
-                add(kAnimTurnLeft);
-            }
-            if (Held(kCameraKeyRight) || HeldLetter('E'))
-            {
-                add(kAnimTurnRight);
-            }
+            steps.AddIf(Held(kCameraKeyLeft) || HeldLetter('Q'), kAnimTurnLeft);
+            steps.AddIf(Held(kCameraKeyRight) || HeldLetter('E'), kAnimTurnRight);
         }
         if (!direct && fullscreen)
         {
-            if (margins.left)
-            {
-                add(kAnimTurnLeft);
-            }
-            if (margins.right)
-            {
-                add(kAnimTurnRight);
-            }
+            steps.AddIf(margins.left, kAnimTurnLeft);
+            steps.AddIf(margins.right, kAnimTurnRight);
         }
     }
     if (shift)
     {
-        movement *= 2.0f;
-        rotation *= 2.0f;
+        steps.Double();
     }
-    s_link->SetMoveTarget(camera, movement, rotation, kAnimStand);
+    s_link->SetMoveTarget(camera, steps.movement, steps.rotation, kAnimStand);
 }
 
 void DirectCameraControllerImpl::SteerFlying(GameObject& camera)
 {
-    NiPoint3 movement, rotation;
-    const auto add = [&](int32_t code) {
-        NiPoint3 stepMovement, stepRotation;
-        s_link->GetAnimStep(camera, code, stepMovement, stepRotation);
-        movement += stepMovement;
-        rotation += stepRotation;
-    };
+    AnimStepSum steps(*s_link, camera);
     const bool shift = Held(kCameraKeyShift);
     const bool control = Held(kCameraKeyControl);
     if (!control)
     {
-        if (Held(kCameraKeyUp) || HeldLetter('W'))
-        {
-            add(kAnimFly);
-        }
-        if (Held(kCameraKeyDown) || HeldLetter('S'))
-        {
-            add(kAnimFlyBack);
-        }
-        if (Held(kCameraKeyLeft) || HeldLetter('A'))
-        {
-            add(kAnimSideFlyLeft);
-        }
-        if (Held(kCameraKeyRight) || HeldLetter('D'))
-        {
-            add(kAnimSideFlyRight);
-        }
+        steps.AddIf(Held(kCameraKeyUp) || HeldLetter('W'), kAnimFly);
+        steps.AddIf(Held(kCameraKeyDown) || HeldLetter('S'), kAnimFlyBack);
+        steps.AddIf(Held(kCameraKeyLeft) || HeldLetter('A'), kAnimSideFlyLeft);
+        steps.AddIf(Held(kCameraKeyRight) || HeldLetter('D'), kAnimSideFlyRight);
         if (shift)
         {
-            movement *= 2.0f;
-            rotation *= 2.0f;
+            steps.Double();
         }
     }
     if (IsFullscreenWindow())
     {
-        const Margins margins = CursorMargins(m_screenMargin);
-        for (const auto& [edge, code] :
-             {std::pair{margins.top, kAnimFly}, std::pair{margins.bottom, kAnimFlyBack},
-              std::pair{margins.left, kAnimSideFlyLeft},
-              std::pair{margins.right, kAnimSideFlyRight}})
-        {
-            if (edge)
-            {
-                add(code);
-            }
-        }
+        steps.AddEdges(CursorMargins(m_screenMargin), kAnimFly, kAnimFlyBack, kAnimSideFlyLeft,
+                       kAnimSideFlyRight);
     }
+    NiPoint3& movement = steps.movement;
     if (movement.x != 0.0f || movement.y != 0.0f || movement.z != 0.0f)
     {
         const float z = Var<NiPoint3>(camera, TRANSLATION).z;
@@ -587,7 +556,7 @@ void DirectCameraControllerImpl::SteerFlying(GameObject& camera)
             movement *= ((z - reference) * 0.001f + 1.0f) * kFlyHeightFactor;
         }
     }
-    s_link->SetMoveTarget(camera, movement, rotation, kAnimFlyStand);
+    s_link->SetMoveTarget(camera, movement, steps.rotation, kAnimFlyStand);
 
     float angle = 0.0f;
     if (Locked(camera, LOCKDIRECTION))
