@@ -76,15 +76,8 @@ bool PostProcessing::Initialize()
     {
         return false;
     }
-    if (m_pkBackBuffer)
+    if (!TakeBackBuffer(*m_pkRenderer))
     {
-        m_pkBackBuffer->Release();
-        m_pkBackBuffer = nullptr;
-    }
-    if (FAILED(m_pkRenderer->GetD3DDevice()->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO,
-                                                           &m_pkBackBuffer)))
-    {
-        m_pkBackBuffer = nullptr;
         return false;
     }
     const uint32_t size = m_uiBlurSize;
@@ -151,17 +144,34 @@ void PostProcessing::Release()
     m_spTargetB = nullptr;
     m_spFinalTarget = nullptr;
     m_aspHalfCopy[0] = nullptr;
-    if (m_pkBackBuffer)
-    {
-        m_pkBackBuffer->Release();
-        m_pkBackBuffer = nullptr;
-    }
+    ReleaseBackBuffer();
     m_pkCurrent = nullptr;
     m_bInitialised = false;
     m_bBloom = false;
     m_bDepthOfField = false;
     m_bDepthConstants = false;
     m_bGodRays = false;
+}
+
+bool PostProcessing::TakeBackBuffer(NiDX9Renderer& renderer)
+{
+    ReleaseBackBuffer();
+    if (FAILED(
+            renderer.GetD3DDevice()->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &m_pkBackBuffer)))
+    {
+        m_pkBackBuffer = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void PostProcessing::ReleaseBackBuffer()
+{
+    if (m_pkBackBuffer)
+    {
+        m_pkBackBuffer->Release();
+        m_pkBackBuffer = nullptr;
+    }
 }
 
 bool PostProcessing::CopyBackBuffer(uint32_t index)
@@ -172,20 +182,14 @@ bool PostProcessing::CopyBackBuffer(uint32_t index)
 
 bool PostProcessing::OnDeviceLost(bool lost)
 {
-    if (m_pkBackBuffer)
-    {
-        m_pkBackBuffer->Release();
-        m_pkBackBuffer = nullptr;
-    }
+    ReleaseBackBuffer();
     if (lost)
     {
         return true;
     }
     NiDX9Renderer* renderer = GetDeviceRenderer();
-    if (!renderer || FAILED(renderer->GetD3DDevice()->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO,
-                                                                    &m_pkBackBuffer)))
+    if (!renderer || !TakeBackBuffer(*renderer))
     {
-        m_pkBackBuffer = nullptr;
         return false;
     }
     // A reset may change the resolution: the copies and the full-screen

@@ -92,6 +92,10 @@ private:
     // The half copy and the full-screen quad at the back buffer's size, and
     // with newCopy the back-buffer copy too; false when a copy is missing.
     bool MakeScreenSized(bool newCopy);
+    // Holds the renderer's back buffer in place of the one held before;
+    // false, holding none, when the device gives none.
+    bool TakeBackBuffer(NiDX9Renderer& renderer);
+    void ReleaseBackBuffer();
     PostProcessPreset Preset() const;
     void WriteCameraConstants(const NiCamera& camera) const;
     // The blur quad on the screen camera, the back-buffer copy current.
