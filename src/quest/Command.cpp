@@ -3,6 +3,7 @@
 #include "core/xml/XMLDocument.h"
 #include "quest/QuestParameter.h"
 #include "quest/QuestSourceLog.h"
+#include "quest/commands/ObjectTargetTags.h"
 
 bool Command::Load(XMLDocument* xml)
 {
@@ -38,4 +39,33 @@ bool Command::LoadParameters(XMLDocument* xml)
 bool Command::SaveParameters(XMLDocument* xml)
 {
     return xml && QuestParameter::WriteAll(*xml, Parameters());
+}
+
+bool Command::LoadWithTargets(XMLDocument* xml, const ObjectTargetTags& targets)
+{
+    if (!xml)
+    {
+        return false;
+    }
+    if (!Command::Load(xml))
+    {
+        QuestSourceLog().Console("Could not load basic Command data");
+        return false;
+    }
+    targets.Read(*xml);
+    return true;
+}
+
+bool Command::SaveWithTargets(XMLDocument* xml, const ObjectTargetTags& targets)
+{
+    if (!xml)
+    {
+        return false;
+    }
+    if (!Command::Save(xml))
+    {
+        QuestSourceLog().Console("Could not Save basic Command data");
+        return false;
+    }
+    return targets.Write(*xml) && SaveParameters(xml);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class XMLDocument;
+struct ObjectTargetTags;
 
 class Command
 {
@@ -36,6 +37,12 @@ protected:
     virtual QuestParameters Parameters() { return {}; }
 
     explicit Command(int32_t code) : m_typeCode(code) {}
+
+    // The common data, then the object target tags, for the commands about
+    // game objects; false (reported) when the common data fails. The class's
+    // parameters follow the tags again.
+    bool LoadWithTargets(XMLDocument* xml, const ObjectTargetTags& targets);
+    bool SaveWithTargets(XMLDocument* xml, const ObjectTargetTags& targets);
 
     int32_t m_typeCode;
     // Also run when the pre-commands run in on-load-only mode.

@@ -59,6 +59,22 @@ bool Objective::GetIcon(WString& name, WString& folder) const
     return true;
 }
 
+bool Objective::GetIconOrRecord(WString& name, WString& folder, const WString& recordName,
+                                const WString& recordFolder) const
+{
+    if (Objective::GetIcon(name, folder))
+    {
+        return true;
+    }
+    if (recordName.empty())
+    {
+        return false;
+    }
+    folder = recordFolder;
+    name = recordName;
+    return true;
+}
+
 void Objective::ShowTarget() {}
 
 std::unique_ptr<ObjectiveCallback> Objective::CreateCallback()

@@ -68,6 +68,10 @@ public:
     const WString& GetTextKey() const { return m_sText; }
 
 protected:
+    // The objective's own icon, else the record's of the name given; false,
+    // and both untouched, with neither.
+    bool GetIconOrRecord(WString& name, WString& folder, const WString& recordName,
+                         const WString& recordFolder) const;
     // The class's parameters in the order a save writes them; none in the base.
     virtual QuestParameters Parameters() { return {}; }
 

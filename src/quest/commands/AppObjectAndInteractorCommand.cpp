@@ -5,22 +5,15 @@
 #include "objects/GameObjectManager.h"
 #include "park/ParkServices.h"
 #include "park/ui/FocusSystem.h"
-#include "quest/QuestSourceLog.h"
 #include "quest/objects/InteractorTags.h"
 #include "quest/objects/ObjectSelection.h"
 
 bool AppObjectAndInteractorCommand::Load(XMLDocument* xml)
 {
-    if (!xml)
+    if (!LoadWithTargets(xml, Targets()))
     {
         return false;
     }
-    if (!Command::Load(xml))
-    {
-        QuestSourceLog().Console("Could not load basic Command data");
-        return false;
-    }
-    Targets().Read(*xml);
     QuestParameters interactor =
         InteractorTags{m_sInteractorMarker, m_sInteractorName, m_sInteractorFolder}.Parameters();
     interactor.push_back(QuestParameter::Optional("interactornodename", &m_sInteractorNodeName));
@@ -30,16 +23,7 @@ bool AppObjectAndInteractorCommand::Load(XMLDocument* xml)
 
 bool AppObjectAndInteractorCommand::Save(XMLDocument* xml)
 {
-    if (!xml)
-    {
-        return false;
-    }
-    if (!Command::Save(xml))
-    {
-        QuestSourceLog().Console("Could not Save basic Command data");
-        return false;
-    }
-    return Targets().Write(*xml) && SaveParameters(xml);
+    return SaveWithTargets(xml, Targets());
 }
 
 bool AppObjectAndInteractorCommand::CollectTargets()

@@ -1,39 +1,15 @@
 #include "quest/commands/AppObjectCommand.h"
 
-#include "quest/QuestSourceLog.h"
 #include "quest/objects/ObjectSelection.h"
 
 bool AppObjectCommand::Load(XMLDocument* xml)
 {
-    if (!xml)
-    {
-        return false;
-    }
-    if (!Command::Load(xml))
-    {
-        QuestSourceLog().Console("Could not load basic Command data");
-        return false;
-    }
-    Targets().Read(*xml);
-    return LoadParameters(xml);
+    return LoadWithTargets(xml, Targets()) && LoadParameters(xml);
 }
 
 bool AppObjectCommand::Save(XMLDocument* xml)
 {
-    if (!xml)
-    {
-        return false;
-    }
-    if (!Command::Save(xml))
-    {
-        QuestSourceLog().Console("Could not Save basic Command data");
-        return false;
-    }
-    if (!Targets().Write(*xml))
-    {
-        return false;
-    }
-    return SaveParameters(xml);
+    return SaveWithTargets(xml, Targets());
 }
 
 STDvector<uint32_t> AppObjectCommand::SelectObjectIds() const

@@ -35,17 +35,7 @@ bool ObjectParameterCompare::IsFulfilled()
 
 bool ObjectParameterCompare::GetIcon(WString& name, WString& folder) const
 {
-    if (Objective::GetIcon(name, folder))
-    {
-        return true;
-    }
-    if (m_sObjectName.empty())
-    {
-        return false;
-    }
-    folder = m_sObjectFolder;
-    name = m_sObjectName;
-    return true;
+    return GetIconOrRecord(name, folder, m_sObjectName, m_sObjectFolder);
 }
 
 void ObjectParameterCompare::OnLoaded(XMLDocument* /*xml*/)

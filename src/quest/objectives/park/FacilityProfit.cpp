@@ -69,17 +69,7 @@ WString FacilityProfit::GetDisplayString() const
 
 bool FacilityProfit::GetIcon(WString& name, WString& folder) const
 {
-    if (Objective::GetIcon(name, folder))
-    {
-        return true;
-    }
-    if (m_sObjectName.empty())
-    {
-        return false;
-    }
-    folder = m_sObjectFolder;
-    name = m_sObjectName;
-    return true;
+    return GetIconOrRecord(name, folder, m_sObjectName, m_sObjectFolder);
 }
 
 QuestParameters FacilityProfit::Parameters()
