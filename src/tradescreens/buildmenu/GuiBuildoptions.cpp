@@ -36,6 +36,7 @@
 #include "tradescreens/buildmenu/FindLayoutWidget.h"
 #include "tradescreens/buildmenu/GuiBuildoptionsSub.h"
 #include "tradescreens/buildmenu/ShowItemObject.h"
+#include "tradescreens/items/ItemGridFrame.h"
 
 #include <algorithm>
 
@@ -953,16 +954,6 @@ GuiBuildItem* GuiBuildoptions::FindItemButton(const WString& name) const
     return found == m_itemButtons.end() ? nullptr : *found;
 }
 
-void GuiBuildoptions::ShowSelection(GuiItem& button, bool selected, gui::Text& holder)
-{
-    button.SetItemState(selected ? GuiItem::kStateSelected : GuiItem::kStateNormal);
-    holder.SetName(selected ? button.GetName() : WString());
-    if (button.selectionOverlay)
-    {
-        button.selectionOverlay->SetVisible(selected);
-    }
-}
-
 void GuiBuildoptions::SelectItemButton(GuiItem* component)
 {
     auto* button = dynamic_cast<GuiBuildItem*>(component);
@@ -974,12 +965,7 @@ void GuiBuildoptions::SelectItemButton(GuiItem* component)
     {
         selection->Deselect(false);
     }
-    if (m_selected)
-    {
-        ShowSelection(*m_selected, false, *m_itemHolder);
-    }
-    m_selected = button;
-    ShowSelection(*button, true, *m_itemHolder);
+    ItemGridFrame::Select(m_selected, button, *m_itemHolder);
     m_rememberedName = button->GetName();
     m_rememberedFolder = button->folderName;
     if (button->IsAvailable())
@@ -1004,11 +990,7 @@ void GuiBuildoptions::DeselectItem()
         return;
     }
     m_rememberedName.clear();
-    if (m_selected)
-    {
-        ShowSelection(*m_selected, false, *m_itemHolder);
-        m_selected = nullptr;
-    }
+    ItemGridFrame::Select(m_selected, static_cast<GuiBuildItem*>(nullptr), *m_itemHolder);
     for (gui::Button* action : {m_buy, m_hire, m_use})
     {
         action->SetEnabled(false);
@@ -1158,14 +1140,9 @@ void GuiBuildoptions::SelectCategoryButton(GuiItem* button)
     {
         return;
     }
-    if (m_selectedCategoryButton)
-    {
-        ShowSelection(*m_selectedCategoryButton, false, *m_categoryHolder);
-    }
+    ItemGridFrame::Select(m_selectedCategoryButton, button, *m_categoryHolder);
     LANGUAGE().SelectFolder(u"category");
     m_selectedCategory = button->GetName();
-    m_selectedCategoryButton = button;
-    ShowSelection(*button, true, *m_categoryHolder);
     m_rememberedCategory = m_selectedCategory;
     if (m_mode == kModeCustomize)
     {

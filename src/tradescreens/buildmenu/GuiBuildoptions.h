@@ -143,9 +143,6 @@ private:
     void ShowCellParts(GuiBuildItem& button, size_t position);
     void HideToolButtons();
     void SetOrders(BuildItemOrder categoryOrder, BuildItemOrder itemOrder);
-    // The item state and highlight; the holder's name follows the selected button, which its
-    // controllers keep at its size.
-    static void ShowSelection(GuiItem& button, bool selected, gui::Text& holder);
     // The grid switch: snapping, the terraform grid and the graphics' grid display follow it.
     void OnGridModeChanged();
     void OnBrushShapeChanged();

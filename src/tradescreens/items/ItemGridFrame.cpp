@@ -57,6 +57,11 @@ void ItemGridFrame::Describe(const GuiItem& button)
     descriptionArea->ScrollToTop();
 }
 
+void ItemGridFrame::NameSelection(gui::Text& holder, const GuiItem* button)
+{
+    holder.SetName(button ? button->GetName() : WString());
+}
+
 void ItemGridFrame::ShowSelection(GuiItem& button, bool shown)
 {
     button.SetItemState(shown ? GuiItem::kStateSelected : GuiItem::kStateNormal);

@@ -32,6 +32,23 @@ struct ItemGridFrame
     void Describe(const GuiItem& button);
     // Shows the button's selected look or its normal one.
     static void ShowSelection(GuiItem& button, bool shown);
+    // Moves the selected look from the button selected before to the given
+    // one (none for null); the holder takes the selected button's name, which
+    // the buttons' controllers follow.
+    template <typename Button>
+    static void Select(Button*& selected, Button* button, gui::Text& holder)
+    {
+        if (selected)
+        {
+            ShowSelection(*selected, false);
+        }
+        selected = button;
+        if (button)
+        {
+            ShowSelection(*button, true);
+        }
+        NameSelection(holder, button);
+    }
 
     // Returns the buttons to the pool and forgets them.
     template <typename Button>
@@ -51,4 +68,7 @@ struct ItemGridFrame
     gui::Text* description = nullptr;
     gui::Component* itemTemplate = nullptr;
     gui::Component* selectedTemplate = nullptr;
+
+private:
+    static void NameSelection(gui::Text& holder, const GuiItem* button);
 };

@@ -315,13 +315,7 @@ void GuiInventory::Select(GuiInventoryItem* button)
     {
         return;
     }
-    if (m_selected)
-    {
-        ItemGridFrame::ShowSelection(*m_selected, false);
-    }
-    m_selected = button;
-    ItemGridFrame::ShowSelection(*button, true);
-    m_selectionHolder->SetName(button->GetName());
+    ItemGridFrame::Select(m_selected, button, *m_selectionHolder);
     SetSellEnabled(button->objectId != 0 && m_mode != kTrainToolMode);
     m_frame.Describe(*button);
     m_value->SetText(button->GetPriceText(), true);
@@ -334,12 +328,7 @@ void GuiInventory::ClearSelection()
     {
         return;
     }
-    m_selectionHolder->SetName(u"");
-    if (m_selected)
-    {
-        ItemGridFrame::ShowSelection(*m_selected, false);
-        m_selected = nullptr;
-    }
+    ItemGridFrame::Select(m_selected, static_cast<GuiInventoryItem*>(nullptr), *m_selectionHolder);
     SetSellEnabled(false);
     LanguageImpl& language = LANGUAGE();
     const WString section = language.GetCurrentFolderName();

@@ -271,13 +271,7 @@ void GuiShop::Select(GuiShopItem* button)
     {
         return;
     }
-    m_selectionHolder->SetName(button->GetName());
-    if (m_selected && m_selected != button)
-    {
-        ItemGridFrame::ShowSelection(*m_selected, false);
-    }
-    m_selected = button;
-    ItemGridFrame::ShowSelection(*button, true);
+    ItemGridFrame::Select(m_selected, button, *m_selectionHolder);
     m_frame.Describe(*button);
     m_amount = 1;
     const bool unique = button->IsUnique();
@@ -293,12 +287,7 @@ void GuiShop::ClearSelection()
     {
         return;
     }
-    m_selectionHolder->SetName(u"");
-    if (m_selected)
-    {
-        ItemGridFrame::ShowSelection(*m_selected, false);
-        m_selected = nullptr;
-    }
+    ItemGridFrame::Select(m_selected, static_cast<GuiShopItem*>(nullptr), *m_selectionHolder);
     m_buy->SetEnabled(false);
     m_frame.descriptionArea->ScrollToTop();
     {
