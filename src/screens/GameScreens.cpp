@@ -18,6 +18,19 @@
 
 namespace {
 
+// A message box of the three buttons, its texts looked up in the section
+// (none for texts shown as given); no button without a GUI.
+int32_t ShowMessageBoxIn(std::u16string_view section, std::u16string_view caption,
+                         std::u16string_view text, int32_t left, int32_t middle, int32_t right)
+{
+    gui::Manager* manager = gui::Manager::Find();
+    if (!manager)
+    {
+        return gui::MessageBoxW::kNoButton;
+    }
+    return manager->ShowMessageBox(caption, text, left, middle, right, u"", u"", u"", section);
+}
+
 String AccessorOfClass(std::string_view className)
 {
     String accessor(className);
@@ -206,23 +219,11 @@ int32_t GameScreens::ShowTextEditDialog(std::u16string_view section, std::u16str
 int32_t GameScreens::ShowMessageBox(std::u16string_view caption, std::u16string_view text,
                                     int32_t left, int32_t middle, int32_t right)
 {
-    gui::Manager* manager = gui::Manager::Find();
-    if (!manager)
-    {
-        return gui::MessageBoxW::kNoButton;
-    }
-    return manager->ShowMessageBox(caption, text, left, middle, right, u"", u"", u"",
-                                   gui::MessageBoxW::kNoTranslation);
+    return ShowMessageBoxIn(gui::MessageBoxW::kNoTranslation, caption, text, left, middle, right);
 }
 
 int32_t GameScreens::ShowMessageBoxKeys(std::u16string_view captionKey, std::u16string_view textKey,
                                         int32_t left, int32_t middle, int32_t right)
 {
-    gui::Manager* manager = gui::Manager::Find();
-    if (!manager)
-    {
-        return gui::MessageBoxW::kNoButton;
-    }
-    return manager->ShowMessageBox(captionKey, textKey, left, middle, right, u"", u"", u"",
-                                   u"global");
+    return ShowMessageBoxIn(u"global", captionKey, textKey, left, middle, right);
 }
