@@ -88,6 +88,13 @@ GuiAppContainer::GuiAppContainer(std::u16string_view layerName)
     itemsShowingTime = values.itemsShowing;
 }
 
+GuiAppContainer::GuiAppContainer(std::u16string_view layerName, float startX, float startY)
+    : GuiAppContainer(layerName)
+{
+    startPosX = startX;
+    startPosY = startY;
+}
+
 GuiAppContainer::~GuiAppContainer()
 {
     const auto entry = Registry().find(std::u16string(m_layerName));

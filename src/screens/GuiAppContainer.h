@@ -15,6 +15,9 @@ class GuiAppContainer : public gui::Container
 {
 public:
     explicit GuiAppContainer(std::u16string_view layerName);
+    // With the place the screen moves in from, in screen sizes from the top
+    // left (-0.5 from the left, 1.5 from the right, 0 and 0 where it stands).
+    GuiAppContainer(std::u16string_view layerName, float startX, float startY);
     ~GuiAppContainer() override;
 
     bool Reload() override;

@@ -67,11 +67,7 @@ GuiDeposit& GUIDEPOSIT()
     return ScreenSingleton<GuiDeposit>();
 }
 
-GuiDeposit::GuiDeposit() : GuiAppContainer(u"deposit")
-{
-    startPosX = 0.0f;
-    startPosY = -0.5f;
-}
+GuiDeposit::GuiDeposit() : GuiAppContainer(u"deposit", 0.0f, -0.5f) {}
 
 GuiDeposit::~GuiDeposit()
 {

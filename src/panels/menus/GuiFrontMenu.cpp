@@ -66,11 +66,7 @@ GuiFrontMenu& GUIFRONTMENU()
     return ScreenSingleton<GuiFrontMenu>();
 }
 
-GuiFrontMenu::GuiFrontMenu() : GuiAppContainer(u"frontmenu")
-{
-    startPosX = -0.5f;
-    startPosY = 0.0f;
-}
+GuiFrontMenu::GuiFrontMenu() : GuiAppContainer(u"frontmenu", -0.5f, 0.0f) {}
 
 GuiFrontMenu::~GuiFrontMenu()
 {

@@ -36,10 +36,9 @@ GuiFrontMenuBuildoptions& GUIFRONTMENUBUILDOPTIONS()
     return ScreenSingleton<GuiFrontMenuBuildoptions>();
 }
 
-GuiFrontMenuBuildoptions::GuiFrontMenuBuildoptions() : GuiAppContainer(u"frontmenu_buildoptions")
+GuiFrontMenuBuildoptions::GuiFrontMenuBuildoptions()
+    : GuiAppContainer(u"frontmenu_buildoptions", 1.5f, 0.0f)
 {
-    startPosX = 1.5f;
-    startPosY = 0.0f;
 }
 
 GuiFrontMenuBuildoptions::~GuiFrontMenuBuildoptions() = default;

@@ -26,10 +26,8 @@ GuiFrontMenuInventory& GUIFRONTMENUINVENTORY()
     return ScreenSingleton<GuiFrontMenuInventory>();
 }
 
-GuiFrontMenuInventory::GuiFrontMenuInventory() : GuiAppContainer(u"frontmenu_inventory")
+GuiFrontMenuInventory::GuiFrontMenuInventory() : GuiAppContainer(u"frontmenu_inventory", 1.5f, 0.0f)
 {
-    startPosX = 1.5f;
-    startPosY = 0.0f;
 }
 
 GuiFrontMenuInventory::~GuiFrontMenuInventory() = default;

@@ -13,11 +13,7 @@ GuiFrontMenuMMO& GUIFRONTMENUMMO()
     return ScreenSingleton<GuiFrontMenuMMO>();
 }
 
-GuiFrontMenuMMO::GuiFrontMenuMMO() : GuiAppContainer(u"frontmenu_mmo")
-{
-    startPosX = -0.5f;
-    startPosY = 0.0f;
-}
+GuiFrontMenuMMO::GuiFrontMenuMMO() : GuiAppContainer(u"frontmenu_mmo", -0.5f, 0.0f) {}
 
 bool GuiFrontMenuMMO::Init()
 {

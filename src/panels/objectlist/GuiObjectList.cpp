@@ -103,10 +103,9 @@ void RestartRowTable(gui::ScrollableContainer& list, const RowTable& table)
     list.StartTableAt(table.startX, table.startY);
 }
 
-GuiObjectList::GuiObjectList(std::u16string_view layerName) : GuiAppContainer(layerName)
+GuiObjectList::GuiObjectList(std::u16string_view layerName)
+    : GuiAppContainer(layerName, 0.0f, -0.5f)
 {
-    startPosX = 0.0f;
-    startPosY = -0.5f;
 }
 
 GuiObjectList::~GuiObjectList()

@@ -21,11 +21,7 @@ GuiAnimalStatus& GUIANIMALSTATUS()
     return ScreenSingleton<GuiAnimalStatus>();
 }
 
-GuiAnimalStatus::GuiAnimalStatus() : GuiAppContainer(u"animalstatus")
-{
-    startPosX = -0.5f;
-    startPosY = 0.0f;
-}
+GuiAnimalStatus::GuiAnimalStatus() : GuiAppContainer(u"animalstatus", -0.5f, 0.0f) {}
 
 bool GuiAnimalStatus::Init()
 {

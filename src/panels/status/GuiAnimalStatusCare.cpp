@@ -47,11 +47,7 @@ GuiAnimalStatusCare& GUIANIMALSTATUSCARE()
     return ScreenSingleton<GuiAnimalStatusCare>();
 }
 
-GuiAnimalStatusCare::GuiAnimalStatusCare() : GuiAppContainer(u"animalstatus_care")
-{
-    startPosX = -0.5f;
-    startPosY = 0.0f;
-}
+GuiAnimalStatusCare::GuiAnimalStatusCare() : GuiAppContainer(u"animalstatus_care", -0.5f, 0.0f) {}
 
 bool GuiAnimalStatusCare::Init()
 {

@@ -40,11 +40,7 @@ const std::vector<int32_t>& GuiAnimalStatusFeat::TrickCodes()
     return codes;
 }
 
-GuiAnimalStatusFeat::GuiAnimalStatusFeat() : GuiAppContainer(u"animalstatus_feat")
-{
-    startPosX = -0.5f;
-    startPosY = 0.0f;
-}
+GuiAnimalStatusFeat::GuiAnimalStatusFeat() : GuiAppContainer(u"animalstatus_feat", -0.5f, 0.0f) {}
 
 bool GuiAnimalStatusFeat::Init()
 {

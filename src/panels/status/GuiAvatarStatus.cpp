@@ -27,11 +27,7 @@ GuiAvatarStatus& GUIAVATARSTATUS()
     return ScreenSingleton<GuiAvatarStatus>();
 }
 
-GuiAvatarStatus::GuiAvatarStatus() : GuiAppContainer(u"avatarstatus")
-{
-    startPosX = -0.5f;
-    startPosY = 0.0f;
-}
+GuiAvatarStatus::GuiAvatarStatus() : GuiAppContainer(u"avatarstatus", -0.5f, 0.0f) {}
 
 bool GuiAvatarStatus::Init()
 {

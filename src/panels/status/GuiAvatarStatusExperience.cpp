@@ -43,10 +43,9 @@ GuiAvatarStatusExperience& GUIAVATARSTATUSEXPERIENCE()
     return ScreenSingleton<GuiAvatarStatusExperience>();
 }
 
-GuiAvatarStatusExperience::GuiAvatarStatusExperience() : GuiAppContainer(u"avatarstatus_experience")
+GuiAvatarStatusExperience::GuiAvatarStatusExperience()
+    : GuiAppContainer(u"avatarstatus_experience", -0.5f, 0.0f)
 {
-    startPosX = -0.5f;
-    startPosY = 0.0f;
 }
 
 bool GuiAvatarStatusExperience::Init()

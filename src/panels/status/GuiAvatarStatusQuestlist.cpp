@@ -28,10 +28,9 @@ GuiAvatarStatusQuestlist& GUIAVATARSTATUSQUESTLIST()
     return ScreenSingleton<GuiAvatarStatusQuestlist>();
 }
 
-GuiAvatarStatusQuestlist::GuiAvatarStatusQuestlist() : GuiAppContainer(u"objectivelist")
+GuiAvatarStatusQuestlist::GuiAvatarStatusQuestlist()
+    : GuiAppContainer(u"objectivelist", -0.5f, 0.0f)
 {
-    startPosX = -0.5f;
-    startPosY = 0.0f;
 }
 
 GuiAvatarStatusQuestlist::~GuiAvatarStatusQuestlist()

@@ -93,11 +93,7 @@ GuiNeedStatus& GUINEEDSTATUS()
     return ScreenSingleton<GuiNeedStatus>();
 }
 
-GuiNeedStatus::GuiNeedStatus() : GuiAppContainer(u"needstatus")
-{
-    startPosX = 1.5f;
-    startPosY = 0.0f;
-}
+GuiNeedStatus::GuiNeedStatus() : GuiAppContainer(u"needstatus", 1.5f, 0.0f) {}
 
 int32_t GuiNeedStatus::NeedOfAnimation(int32_t animCode)
 {

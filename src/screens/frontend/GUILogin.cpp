@@ -58,11 +58,7 @@ gui::EditText* BindField(gui::Container& screen, std::u16string_view name, const
 
 } // namespace
 
-GUILogin::GUILogin() : GuiAppContainer(kLayer)
-{
-    startPosX = 0.0f;
-    startPosY = 0.0f;
-}
+GUILogin::GUILogin() : GuiAppContainer(kLayer, 0.0f, 0.0f) {}
 
 GUILogin::~GUILogin()
 {

@@ -59,11 +59,7 @@ void ToMainMenu()
 
 } // namespace
 
-GuiAvatarCreate::GuiAvatarCreate() : GuiAppContainer(kLayer)
-{
-    startPosX = 0.0f;
-    startPosY = 0.0f;
-}
+GuiAvatarCreate::GuiAvatarCreate() : GuiAppContainer(kLayer, 0.0f, 0.0f) {}
 
 bool GuiAvatarCreate::Init()
 {

@@ -54,11 +54,7 @@ GuiCredits& GUICREDITS()
     return ScreenSingleton<GuiCredits>();
 }
 
-GuiCredits::GuiCredits() : GuiAppContainer(u"credits")
-{
-    startPosX = 0.0f;
-    startPosY = 0.0f;
-}
+GuiCredits::GuiCredits() : GuiAppContainer(u"credits", 0.0f, 0.0f) {}
 
 bool GuiCredits::ReadOwnStyle(DataRef& record)
 {

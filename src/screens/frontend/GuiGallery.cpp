@@ -39,11 +39,7 @@ void DropViewTexture()
 
 } // namespace
 
-GuiGallery::GuiGallery() : GuiAppContainer(kLayer)
-{
-    startPosX = 0.0f;
-    startPosY = 0.0f;
-}
+GuiGallery::GuiGallery() : GuiAppContainer(kLayer, 0.0f, 0.0f) {}
 
 GuiGallery::~GuiGallery()
 {

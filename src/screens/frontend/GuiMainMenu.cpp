@@ -47,11 +47,7 @@ WString ActiveAvatarName()
 
 } // namespace
 
-GuiMainMenu::GuiMainMenu() : GuiAppContainer(kLayer)
-{
-    startPosX = 0.0f;
-    startPosY = 0.0f;
-}
+GuiMainMenu::GuiMainMenu() : GuiAppContainer(kLayer, 0.0f, 0.0f) {}
 
 void GuiMainMenu::SetShowBackScreen(bool show)
 {

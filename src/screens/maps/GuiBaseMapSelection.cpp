@@ -70,12 +70,8 @@ float RelativeYInList(const gui::Component& widget, const gui::Component& list)
 
 } // namespace
 
-GuiBaseMapSelection::GuiBaseMapSelection() : GuiAppContainer(kLayer)
-{
-    // The screen stays where it is when it shows.
-    startPosX = 0.0f;
-    startPosY = 0.0f;
-}
+// The screen stays where it is when it shows.
+GuiBaseMapSelection::GuiBaseMapSelection() : GuiAppContainer(kLayer, 0.0f, 0.0f) {}
 
 GuiBaseMapSelection::~GuiBaseMapSelection()
 {

@@ -58,11 +58,7 @@ GuiColorSetting& GUICOLORSETTING()
     return ScreenSingleton<GuiColorSetting>();
 }
 
-GuiColorSetting::GuiColorSetting() : GuiAppContainer(u"colorsetting")
-{
-    startPosX = 1.5f;
-    startPosY = 0.0f;
-}
+GuiColorSetting::GuiColorSetting() : GuiAppContainer(u"colorsetting", 1.5f, 0.0f) {}
 
 bool GuiColorSetting::ReadOwnStyle(DataRef& record)
 {

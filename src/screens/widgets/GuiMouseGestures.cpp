@@ -85,11 +85,7 @@ GuiMouseGestures& GUIMOUSEGESTURES()
     return ScreenSingleton<GuiMouseGestures>();
 }
 
-GuiMouseGestures::GuiMouseGestures() : GuiAppContainer(u"mousegesture")
-{
-    startPosX = -0.5f;
-    startPosY = 0.0f;
-}
+GuiMouseGestures::GuiMouseGestures() : GuiAppContainer(u"mousegesture", -0.5f, 0.0f) {}
 
 bool GuiMouseGestures::Init()
 {

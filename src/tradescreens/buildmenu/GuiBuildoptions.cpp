@@ -106,11 +106,9 @@ GuiBuildoptions& GUIBUILDOPTIONS()
 }
 
 GuiBuildoptions::GuiBuildoptions()
-    : GuiAppContainer(u"buildoptions"), m_itemHolder(std::make_unique<gui::Text>()),
+    : GuiAppContainer(u"buildoptions", 1.5f, 0.0f), m_itemHolder(std::make_unique<gui::Text>()),
       m_categoryHolder(std::make_unique<gui::Text>())
 {
-    startPosX = 1.5f;
-    startPosY = 0.0f;
     m_provider = &m_buildProvider;
     m_tradeProviders = {{kModeBuy, &m_buyProvider},
                         {kModeSell, &m_sellProvider},

@@ -31,10 +31,9 @@ WString CategoryOfFolder(std::u16string_view folder)
 
 } // namespace
 
-GuiFrontendBuildoptions::GuiFrontendBuildoptions() : GuiAppContainer(u"frontend_buildoptions")
+GuiFrontendBuildoptions::GuiFrontendBuildoptions()
+    : GuiAppContainer(u"frontend_buildoptions", 1.5f, 0.0f)
 {
-    startPosX = 1.5f;
-    startPosY = 0.0f;
 }
 
 GuiFrontendBuildoptions::~GuiFrontendBuildoptions()
