@@ -790,6 +790,19 @@ void Copy(NiCloneContext& context, const Object& from, Object& to, const List& l
     });
 }
 
+// The copy walk outside a clone, for a plain value whose list holds no
+// owned objects.
+template <class Object, class List>
+void CopyValues(const Object& from, Object& to, const List& list)
+{
+    ForEach(list, [&](const auto& field) {
+        if (field.Has(NI_FIELD_COPY))
+        {
+            field.Copy(from, to);
+        }
+    });
+}
+
 template <class Object, class List>
 void Remap(NiCloneContext& context, const Object& from, Object& to, const List& list)
 {
