@@ -10,14 +10,9 @@ constexpr auto NiBoxBV::Fields()
 
 template class NiShapeBV<NiBoxBV, NiBoundingVolume::BOX_BV>;
 
-void NiBoxBV::UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform)
+void NiBoxBV::TakeImage(const NiBoxBV& model, const NiXform& xform)
 {
-    const NiBoxBV* modelBox = AsSameShape(model);
-    if (!modelBox)
-    {
-        return;
-    }
-    const NiOrientedBox& box = modelBox->m_kBox;
+    const NiOrientedBox& box = model.m_kBox;
     m_kBox.m_kCenter = xform * box.m_kCenter;
     for (int i = 0; i < 3; ++i)
     {

@@ -9,14 +9,14 @@ public:
     NiBoxBV() = default;
     explicit NiBoxBV(const NiOrientedBox& box) : m_kBox(box) {}
 
-    void UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform) override;
-
     const NiOrientedBox& GetBox() const { return m_kBox; }
     void SetBox(const NiOrientedBox& box) { m_kBox = box; }
 
 private:
     friend ShapeBV;
     static constexpr auto Fields();
+
+    void TakeImage(const NiBoxBV& model, const NiXform& xform);
 
     NiOrientedBox m_kBox;
 };

@@ -39,17 +39,10 @@ void NiCapsuleBV::UpdateShape()
     m_kShape.m_kSegment.m_kDirection = m_kAxis * (2.0f * half);
 }
 
-void NiCapsuleBV::UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform)
+void NiCapsuleBV::TakeImage(const NiCapsuleBV& model, const NiXform& xform)
 {
-    const NiCapsuleBV* modelCapsule = AsSameShape(model);
-    if (!modelCapsule)
-    {
-        return;
-    }
-    const NiCapsuleBV& capsule = *modelCapsule;
-    m_kCenter = xform * capsule.m_kCenter;
-    m_kAxis = xform.m_Rotate * capsule.m_kAxis;
-    m_fExtent = xform.m_fScale * capsule.m_fExtent;
-    m_kShape.m_fRadius = xform.m_fScale * capsule.m_kShape.m_fRadius;
-    UpdateShape();
+    m_kCenter = xform * model.m_kCenter;
+    m_kAxis = xform.m_Rotate * model.m_kAxis;
+    m_fExtent = xform.m_fScale * model.m_fExtent;
+    SetRadius(xform.m_fScale * model.m_kShape.m_fRadius);
 }

@@ -12,8 +12,6 @@ public:
                          const NiPoint3& center = NiPoint3::ZERO,
                          const NiPoint3& axis = NiPoint3(1.0f, 0.0f, 0.0f));
 
-    void UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform) override;
-
     const NiPoint3& GetCenter() const { return m_kCenter; }
     const NiPoint3& GetAxis() const { return m_kAxis; }
     float GetExtent() const { return m_fExtent; }
@@ -24,6 +22,8 @@ public:
 private:
     friend ShapeBV;
     static constexpr auto Fields();
+
+    void TakeImage(const NiCapsuleBV& model, const NiXform& xform);
 
     // Rebuilds the segment too.
     void SetRadius(float radius);

@@ -29,14 +29,9 @@ void NiHalfSpaceBV::SetPlane(const NiPlaneEq& plane)
     m_kPlane.m_fConstant = length > 0.0f ? plane.m_fConstant / length : 0.0f;
 }
 
-void NiHalfSpaceBV::UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform)
+void NiHalfSpaceBV::TakeImage(const NiHalfSpaceBV& model, const NiXform& xform)
 {
-    const NiHalfSpaceBV* halfSpace = AsSameShape(model);
-    if (!halfSpace)
-    {
-        return;
-    }
-    const NiPlaneEq& plane = halfSpace->m_kPlane;
+    const NiPlaneEq& plane = model.m_kPlane;
     m_kPlane.m_kNormal = xform.m_Rotate * plane.m_kNormal;
     m_kPlane.m_fConstant =
         xform.m_fScale * plane.m_fConstant + m_kPlane.m_kNormal * xform.m_Translate;

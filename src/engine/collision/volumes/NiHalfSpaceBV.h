@@ -12,7 +12,6 @@ public:
     explicit NiHalfSpaceBV(const NiPoint3& center = NiPoint3::ZERO,
                            const NiPoint3& normal = NiPoint3(0.0f, 1.0f, 0.0f));
 
-    void UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform) override;
     // Takes the other's plane made unit, as SetPlane does.
     void Copy(const NiBoundingVolume& other) override;
     // Makes the clone's plane unit, as SetPlane does.
@@ -28,6 +27,8 @@ public:
 private:
     friend ShapeBV;
     static constexpr auto Fields();
+
+    void TakeImage(const NiHalfSpaceBV& model, const NiXform& xform);
 
     NiPlaneEq m_kPlane;
     NiPoint3 m_kCenter;

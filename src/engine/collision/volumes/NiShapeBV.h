@@ -11,7 +11,9 @@
 //   extern template class NiShapeBV<NiThingBV, NiBoundingVolume::THING_BV>;
 //
 // NiThingBV.cpp includes NiShapeBVMethods.h, defines Fields and instantiates
-// the methods. Each shape moves itself.
+// the methods. Each shape moves itself, given a model of its own shape:
+//
+//       void TakeImage(const NiThingBV& model, const NiXform& xform);
 
 #include "engine/collision/volumes/NiBoundingVolume.h"
 #include "engine/main/object/NiDebugText.h"
@@ -35,6 +37,8 @@ public:
     // Takes the other volume's copied fields when it is of this shape.
     void Copy(const NiBoundingVolume& other) override;
     bool IsEqual(const NiBoundingVolume& other) const override;
+    // A model of another kind leaves the volume as it was.
+    void UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform) override;
 
     int32_t Type() const override { return KindNumber; }
     std::unique_ptr<NiBoundingVolume> Create() const override

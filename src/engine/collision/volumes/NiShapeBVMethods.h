@@ -34,3 +34,13 @@ bool NiShapeBV<Derived, KindNumber>::IsEqual(const NiBoundingVolume& other) cons
     const Derived* shape = AsSameShape(other);
     return shape && NiFields::Equal(static_cast<const Derived&>(*this), *shape, Derived::Fields());
 }
+
+template <class Derived, NiBoundingVolume::Kind KindNumber>
+void NiShapeBV<Derived, KindNumber>::UpdateWorldData(const NiBoundingVolume& model,
+                                                     const NiXform& xform)
+{
+    if (const Derived* shape = AsSameShape(model))
+    {
+        static_cast<Derived&>(*this).TakeImage(*shape, xform);
+    }
+}

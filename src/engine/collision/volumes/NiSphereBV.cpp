@@ -26,16 +26,10 @@ std::unique_ptr<NiBoundingVolume> NiSphereBV::LoadKind3AsSphere(NiSceneStream& s
     return std::make_unique<NiSphereBV>(values[2], points[0]);
 }
 
-void NiSphereBV::UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform)
+void NiSphereBV::TakeImage(const NiSphereBV& model, const NiXform& xform)
 {
-    const NiSphereBV* modelSphere = AsSameShape(model);
-    if (!modelSphere)
-    {
-        return;
-    }
-    const NiSphereBound& sphere = modelSphere->m_kSphere;
-    m_kSphere.m_kCenter = xform * sphere.m_kCenter;
-    m_kSphere.m_fRadius = xform.m_fScale * sphere.m_fRadius;
+    m_kSphere.m_kCenter = xform * model.m_kSphere.m_kCenter;
+    m_kSphere.m_fRadius = xform.m_fScale * model.m_kSphere.m_fRadius;
 }
 
 void NiSphereBV::AddViewerStrings(const char* prefix, NiDebugStrings& strings) const

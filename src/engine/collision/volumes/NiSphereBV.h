@@ -16,7 +16,6 @@ public:
     static std::unique_ptr<NiBoundingVolume> LoadKind3AsSphere(NiSceneStream& stream,
                                                                uint32_t nesting);
 
-    void UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform) override;
     void AddViewerStrings(const char* prefix, NiDebugStrings& strings) const override;
 
     const NiSphereBound& GetSphere() const { return m_kSphere; }
@@ -27,6 +26,8 @@ public:
 private:
     friend ShapeBV;
     static constexpr auto Fields();
+
+    void TakeImage(const NiSphereBV& model, const NiXform& xform);
 
     NiSphereBound m_kSphere;
 };
