@@ -171,6 +171,56 @@ TEST_F(NiBoundingVolumeTest, WorldUpdateCopiesAndDebugLines)
     EXPECT_EQ(lines, expected);
 }
 
+TEST_F(NiBoundingVolumeTest, ShapesCopyWholeAndCompareByTheirShape)
+{
+    NiOrientedBox box;
+    box.m_afExtent[1] = 2.0f;
+    const NiCapsuleBV capsule(0.5f, 3.0f, NiPoint3(1, 2, 3), NiPoint3(0, 1, 0));
+    struct Case
+    {
+        const char* name;
+        std::unique_ptr<NiBoundingVolume> source;
+        std::unique_ptr<NiBoundingVolume> other; // same kind, another shape
+    };
+    Case cases[] = {
+        {"sphere", std::make_unique<NiSphereBV>(2.0f, NiPoint3(1, 2, 3)),
+         std::make_unique<NiSphereBV>(2.0f, NiPoint3(1, 2, 4))},
+        {"box", std::make_unique<NiBoxBV>(box), UnitBox(NiPoint3::ZERO)},
+        {"capsule", capsule.Clone(),
+         std::make_unique<NiCapsuleBV>(0.5f, 3.0f, NiPoint3(1, 2, 3), NiPoint3(1, 0, 0))},
+        {"half-space", std::make_unique<NiHalfSpaceBV>(NiPoint3::ZERO, NiPoint3(0, 1, 0)),
+         std::make_unique<NiHalfSpaceBV>(NiPoint3(0, 3, 0), NiPoint3(0, 1, 0))},
+    };
+    for (Case& c : cases)
+    {
+        EXPECT_FALSE(c.source->IsEqual(*c.other)) << c.name;
+        const auto copy = c.source->Create();
+        copy->Copy(*c.source);
+        EXPECT_TRUE(copy->IsEqual(*c.source)) << c.name;
+        EXPECT_EQ(Save(*copy), Save(*c.source)) << c.name;
+        // A volume of another kind is ignored.
+        copy->Copy(NiUnionBV());
+        EXPECT_TRUE(copy->IsEqual(*c.source)) << c.name;
+    }
+    // A copied capsule rebuilds its segment from the copied members.
+    NiCapsuleBV moved;
+    moved.Copy(capsule);
+    EXPECT_EQ(moved.GetSegment().m_kOrigin, NiPoint3(1, -0.5f, 3));
+    EXPECT_EQ(moved.GetSegment().PointAt(1.0f), NiPoint3(1, 4.5f, 3));
+    // A copied half-space takes the plane made unit.
+    NiHalfSpaceBV unit;
+    unit.Copy(NiHalfSpaceBV());
+    const auto loaded = [&] {
+        bool accepted = false;
+        return Load(FieldBytes().U32(5).Point({0, 2, 0}).Float(4).Point({1, 1, 1}).Bytes(),
+                    accepted);
+    }();
+    ASSERT_NE(loaded, nullptr);
+    unit.Copy(*loaded);
+    EXPECT_EQ(unit.GetNormal(), NiPoint3(0, 1, 0));
+    EXPECT_EQ(unit.GetConstant(), 2.0f);
+}
+
 TEST_F(NiBoundingVolumeTest, MovingVolumesTouchWithinTheStep)
 {
     struct Case

@@ -9,15 +9,16 @@ public:
     NiBoxBV() = default;
     explicit NiBoxBV(const NiOrientedBox& box) : m_kBox(box) {}
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) const override;
-    void UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform) override;
-    void Copy(const NiBoundingVolume& other) override;
-    bool IsEqual(const NiBoundingVolume& other) const override;
-
     const NiOrientedBox& GetBox() const { return m_kBox; }
     void SetBox(const NiOrientedBox& box) { m_kBox = box; }
 
 private:
+    friend ShapeBV;
+    static constexpr auto Fields();
+
+    void TakeImage(const NiBoxBV& model, const NiXform& xform);
+
     NiOrientedBox m_kBox;
 };
+
+extern template class NiShapeBV<NiBoxBV, NiBoundingVolume::BOX_BV>;

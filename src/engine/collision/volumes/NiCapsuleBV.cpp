@@ -1,10 +1,32 @@
 #include "engine/collision/volumes/NiCapsuleBV.h"
 
+#include "engine/collision/volumes/NiShapeBVMethods.h"
 #include "engine/main/math/NiXform.h"
-#include "engine/main/stream/NiSceneStream.h"
+
+constexpr auto NiCapsuleBV::Fields()
+{
+    using Self = NiCapsuleBV;
+    constexpr uint8_t StreamAndCopy = NI_FIELD_STREAM | NI_FIELD_COPY;
+    // Two capsules are the same when their shapes are. The radius comes last:
+    // setting it rebuilds the shape from all four.
+    return std::tuple{
+        NiField(&Self::m_kCenter, "center").Only(StreamAndCopy),
+        NiField(&Self::m_kAxis, "axis").Only(StreamAndCopy),
+        NiField(&Self::m_fExtent, "extent").Only(StreamAndCopy),
+        NiAccessorField(&Self::GetRadius, &Self::SetRadius, "radius").Only(StreamAndCopy),
+        NiViewField(&Self::GetShape, "shape").Only(NI_FIELD_COMPARE),
+    };
+}
+
+template class NiShapeBV<NiCapsuleBV, NiBoundingVolume::CAPSULE_BV>;
 
 NiCapsuleBV::NiCapsuleBV(float radius, float extent, const NiPoint3& center, const NiPoint3& axis)
     : m_kCenter(center), m_kAxis(axis), m_fExtent(extent)
+{
+    SetRadius(radius);
+}
+
+void NiCapsuleBV::SetRadius(float radius)
 {
     m_kShape.m_fRadius = radius;
     UpdateShape();
@@ -17,50 +39,10 @@ void NiCapsuleBV::UpdateShape()
     m_kShape.m_kSegment.m_kDirection = m_kAxis * (2.0f * half);
 }
 
-void NiCapsuleBV::LoadBinary(NiSceneStream& stream)
+void NiCapsuleBV::TakeImage(const NiCapsuleBV& model, const NiXform& xform)
 {
-    m_kCenter.LoadBinary(stream);
-    m_kAxis.LoadBinary(stream);
-    m_fExtent = stream.ReadFloat();
-    m_kShape.m_fRadius = stream.ReadFloat();
-    UpdateShape();
-}
-
-void NiCapsuleBV::SaveBinary(NiSceneStream& stream) const
-{
-    NiBoundingVolume::SaveBinary(stream);
-    m_kCenter.SaveBinary(stream);
-    m_kAxis.SaveBinary(stream);
-    stream.WriteFloat(m_fExtent);
-    stream.WriteFloat(m_kShape.m_fRadius);
-}
-
-void NiCapsuleBV::UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform)
-{
-    const NiCapsuleBV* modelCapsule = AsSameShape(model);
-    if (!modelCapsule)
-    {
-        return;
-    }
-    const NiCapsuleBV& capsule = *modelCapsule;
-    m_kCenter = xform * capsule.m_kCenter;
-    m_kAxis = xform.m_Rotate * capsule.m_kAxis;
-    m_fExtent = xform.m_fScale * capsule.m_fExtent;
-    m_kShape.m_fRadius = xform.m_fScale * capsule.m_kShape.m_fRadius;
-    UpdateShape();
-}
-
-void NiCapsuleBV::Copy(const NiBoundingVolume& other)
-{
-    if (const NiCapsuleBV* capsule = AsSameShape(other))
-    {
-        *this = *capsule;
-        UpdateShape();
-    }
-}
-
-bool NiCapsuleBV::IsEqual(const NiBoundingVolume& other) const
-{
-    const NiCapsuleBV* capsule = AsSameShape(other);
-    return capsule && m_kShape == capsule->m_kShape;
+    m_kCenter = xform * model.m_kCenter;
+    m_kAxis = xform.m_Rotate * model.m_kAxis;
+    m_fExtent = xform.m_fScale * model.m_fExtent;
+    SetRadius(xform.m_fScale * model.m_kShape.m_fRadius);
 }

@@ -12,12 +12,6 @@ public:
                          const NiPoint3& center = NiPoint3::ZERO,
                          const NiPoint3& axis = NiPoint3(1.0f, 0.0f, 0.0f));
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) const override;
-    void UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform) override;
-    void Copy(const NiBoundingVolume& other) override;
-    bool IsEqual(const NiBoundingVolume& other) const override;
-
     const NiPoint3& GetCenter() const { return m_kCenter; }
     const NiPoint3& GetAxis() const { return m_kAxis; }
     float GetExtent() const { return m_fExtent; }
@@ -26,6 +20,13 @@ public:
     const NiLineSegment& GetSegment() const { return m_kShape.m_kSegment; }
 
 private:
+    friend ShapeBV;
+    static constexpr auto Fields();
+
+    void TakeImage(const NiCapsuleBV& model, const NiXform& xform);
+
+    // Rebuilds the segment too.
+    void SetRadius(float radius);
     void UpdateShape();
 
     NiPoint3 m_kCenter;
@@ -33,3 +34,5 @@ private:
     float m_fExtent;
     NiCapsuleShape m_kShape;
 };
+
+extern template class NiShapeBV<NiCapsuleBV, NiBoundingVolume::CAPSULE_BV>;

@@ -1,7 +1,20 @@
 #include "engine/collision/volumes/NiHalfSpaceBV.h"
 
+#include "engine/collision/volumes/NiShapeBVMethods.h"
 #include "engine/main/math/NiXform.h"
-#include "engine/main/stream/NiSceneStream.h"
+
+constexpr auto NiHalfSpaceBV::Fields()
+{
+    using Self = NiHalfSpaceBV;
+    // The plane is kept exactly as stored, so that saving writes the same
+    // bytes; half-spaces compare by plane only.
+    return std::tuple{
+        NiField(&Self::m_kPlane, "plane").Only(NI_FIELD_STREAM | NI_FIELD_COMPARE),
+        NiField(&Self::m_kCenter, "center").StreamOnly(),
+    };
+}
+
+template class NiShapeBV<NiHalfSpaceBV, NiBoundingVolume::HALFSPACE_BV>;
 
 NiHalfSpaceBV::NiHalfSpaceBV(const NiPoint3& center, const NiPoint3& normal) : m_kCenter(center)
 {
@@ -16,30 +29,9 @@ void NiHalfSpaceBV::SetPlane(const NiPlaneEq& plane)
     m_kPlane.m_fConstant = length > 0.0f ? plane.m_fConstant / length : 0.0f;
 }
 
-void NiHalfSpaceBV::LoadBinary(NiSceneStream& stream)
+void NiHalfSpaceBV::TakeImage(const NiHalfSpaceBV& model, const NiXform& xform)
 {
-    // Kept exactly as stored, so that saving writes the same bytes.
-    m_kPlane.m_kNormal.LoadBinary(stream);
-    m_kPlane.m_fConstant = stream.ReadFloat();
-    m_kCenter.LoadBinary(stream);
-}
-
-void NiHalfSpaceBV::SaveBinary(NiSceneStream& stream) const
-{
-    NiBoundingVolume::SaveBinary(stream);
-    m_kPlane.m_kNormal.SaveBinary(stream);
-    stream.WriteFloat(m_kPlane.m_fConstant);
-    m_kCenter.SaveBinary(stream);
-}
-
-void NiHalfSpaceBV::UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform)
-{
-    const NiHalfSpaceBV* halfSpace = AsSameShape(model);
-    if (!halfSpace)
-    {
-        return;
-    }
-    const NiPlaneEq& plane = halfSpace->m_kPlane;
+    const NiPlaneEq& plane = model.m_kPlane;
     m_kPlane.m_kNormal = xform.m_Rotate * plane.m_kNormal;
     m_kPlane.m_fConstant =
         xform.m_fScale * plane.m_fConstant + m_kPlane.m_kNormal * xform.m_Translate;
@@ -59,15 +51,4 @@ void NiHalfSpaceBV::Copy(const NiBoundingVolume& other)
     {
         SetPlane(halfSpace->m_kPlane);
     }
-}
-
-bool NiHalfSpaceBV::IsEqual(const NiBoundingVolume& other) const
-{
-    const NiHalfSpaceBV* halfSpace = AsSameShape(other);
-    if (!halfSpace)
-    {
-        return false;
-    }
-    const NiPlaneEq& plane = halfSpace->m_kPlane;
-    return m_kPlane.m_kNormal == plane.m_kNormal && m_kPlane.m_fConstant == plane.m_fConstant;
 }

@@ -12,11 +12,8 @@ public:
     explicit NiHalfSpaceBV(const NiPoint3& center = NiPoint3::ZERO,
                            const NiPoint3& normal = NiPoint3(0.0f, 1.0f, 0.0f));
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) const override;
-    void UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform) override;
+    // Takes the other's plane made unit, as SetPlane does.
     void Copy(const NiBoundingVolume& other) override;
-    bool IsEqual(const NiBoundingVolume& other) const override;
     // Makes the clone's plane unit, as SetPlane does.
     std::unique_ptr<NiBoundingVolume> Clone() const override;
 
@@ -28,6 +25,13 @@ public:
     float GetConstant() const { return m_kPlane.m_fConstant; }
 
 private:
+    friend ShapeBV;
+    static constexpr auto Fields();
+
+    void TakeImage(const NiHalfSpaceBV& model, const NiXform& xform);
+
     NiPlaneEq m_kPlane;
     NiPoint3 m_kCenter;
 };
+
+extern template class NiShapeBV<NiHalfSpaceBV, NiBoundingVolume::HALFSPACE_BV>;

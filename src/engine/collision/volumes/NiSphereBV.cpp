@@ -1,7 +1,15 @@
 #include "engine/collision/volumes/NiSphereBV.h"
 
+#include "engine/collision/volumes/NiShapeBVMethods.h"
 #include "engine/main/math/NiXform.h"
 #include "engine/main/stream/NiSceneStream.h"
+
+constexpr auto NiSphereBV::Fields()
+{
+    return std::tuple{NiField(&NiSphereBV::m_kSphere, "sphere")};
+}
+
+template class NiShapeBV<NiSphereBV, NiBoundingVolume::SPHERE_BV>;
 
 std::unique_ptr<NiBoundingVolume> NiSphereBV::LoadKind3AsSphere(NiSceneStream& stream, uint32_t)
 {
@@ -18,41 +26,10 @@ std::unique_ptr<NiBoundingVolume> NiSphereBV::LoadKind3AsSphere(NiSceneStream& s
     return std::make_unique<NiSphereBV>(values[2], points[0]);
 }
 
-void NiSphereBV::LoadBinary(NiSceneStream& stream)
+void NiSphereBV::TakeImage(const NiSphereBV& model, const NiXform& xform)
 {
-    m_kSphere.LoadBinary(stream);
-}
-
-void NiSphereBV::SaveBinary(NiSceneStream& stream) const
-{
-    NiBoundingVolume::SaveBinary(stream);
-    m_kSphere.SaveBinary(stream);
-}
-
-void NiSphereBV::UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform)
-{
-    const NiSphereBV* modelSphere = AsSameShape(model);
-    if (!modelSphere)
-    {
-        return;
-    }
-    const NiSphereBound& sphere = modelSphere->m_kSphere;
-    m_kSphere.m_kCenter = xform * sphere.m_kCenter;
-    m_kSphere.m_fRadius = xform.m_fScale * sphere.m_fRadius;
-}
-
-void NiSphereBV::Copy(const NiBoundingVolume& other)
-{
-    if (const NiSphereBV* sphere = AsSameShape(other))
-    {
-        m_kSphere = sphere->m_kSphere;
-    }
-}
-
-bool NiSphereBV::IsEqual(const NiBoundingVolume& other) const
-{
-    const NiSphereBV* sphere = AsSameShape(other);
-    return sphere && m_kSphere == sphere->m_kSphere;
+    m_kSphere.m_kCenter = xform * model.m_kSphere.m_kCenter;
+    m_kSphere.m_fRadius = xform.m_fScale * model.m_kSphere.m_fRadius;
 }
 
 void NiSphereBV::AddViewerStrings(const char* prefix, NiDebugStrings& strings) const

@@ -16,11 +16,6 @@ public:
     static std::unique_ptr<NiBoundingVolume> LoadKind3AsSphere(NiSceneStream& stream,
                                                                uint32_t nesting);
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) const override;
-    void UpdateWorldData(const NiBoundingVolume& model, const NiXform& xform) override;
-    void Copy(const NiBoundingVolume& other) override;
-    bool IsEqual(const NiBoundingVolume& other) const override;
     void AddViewerStrings(const char* prefix, NiDebugStrings& strings) const override;
 
     const NiSphereBound& GetSphere() const { return m_kSphere; }
@@ -29,5 +24,12 @@ public:
     float GetRadius() const { return m_kSphere.m_fRadius; }
 
 private:
+    friend ShapeBV;
+    static constexpr auto Fields();
+
+    void TakeImage(const NiSphereBV& model, const NiXform& xform);
+
     NiSphereBound m_kSphere;
 };
+
+extern template class NiShapeBV<NiSphereBV, NiBoundingVolume::SPHERE_BV>;

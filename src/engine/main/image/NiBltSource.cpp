@@ -4,7 +4,7 @@
 #include "engine/main/render/NiTextureRenderer.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/system/NiBufferedFile.h"
-#include "engine/system/NiEngineLock.h"
+#include "engine/system/NiLiveList.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,22 +13,9 @@
 NI_IMPLEMENT_CLASS(NiBltSource, NiObject);
 NI_IMPLEMENT_STREAM_CREATE(NiBltSource)
 
-namespace {
-NiEngineLock& BltListLock()
-{
-    static NiEngineLock lock;
-    return lock;
-}
-NiBltSource* g_pkBltHead = nullptr;
-NiBltSource* g_pkBltTail = nullptr;
-} // namespace
-
 NiBltSource::NiBltSource()
 {
-    NiEngineLockGuard guard(BltListLock());
-    m_pkPrev = g_pkBltTail;
-    (g_pkBltTail ? g_pkBltTail->m_pkNext : g_pkBltHead) = this;
-    g_pkBltTail = this;
+    NiLiveList<NiBltSource>::Add(this);
 }
 
 NiBltSource::NiBltSource(NiPixelData* pixels) : NiBltSource()
@@ -39,18 +26,13 @@ NiBltSource::NiBltSource(NiPixelData* pixels) : NiBltSource()
 NiBltSource::~NiBltSource()
 {
     m_pkRendererData.reset();
-    {
-        NiEngineLockGuard guard(BltListLock());
-        (m_pkPrev ? m_pkPrev->m_pkNext : g_pkBltHead) = m_pkNext;
-        (m_pkNext ? m_pkNext->m_pkPrev : g_pkBltTail) = m_pkPrev;
-    }
+    NiLiveList<NiBltSource>::Remove(this);
     m_spSrcPixelData = nullptr;
 }
 
 NiBltSource* NiBltSource::GetListHead()
 {
-    NiEngineLockGuard guard(BltListLock());
-    return g_pkBltHead;
+    return NiLiveList<NiBltSource>::GetHead();
 }
 
 uint32_t NiBltSource::GetWidth() const

@@ -5,6 +5,7 @@
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/object/NiObject.h"
 #include "engine/main/texture/NiTextureDeviceData.h"
+#include "engine/system/NiLiveList.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     NiBltSource* GetListNext() const { return m_pkNext; }
 
 private:
+    friend NiLiveList<NiBltSource>;
+
     std::unique_ptr<char[]> m_pcFileName;
     std::unique_ptr<char[]> m_pcPlatformFileName;
     NiPixelDataPtr m_spSrcPixelData;

@@ -1,27 +1,31 @@
 #include "engine/main/image/NiPalette.h"
 
 #include "engine/main/render/NiTextureRenderer.h"
-#include "engine/main/stream/NiSceneStream.h"
-#include "engine/system/NiEngineLock.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <algorithm>
 
 NI_IMPLEMENT_CLASS(NiPalette, NiObject);
 NI_IMPLEMENT_STREAM_CREATE(NiPalette)
 
-namespace {
-NiEngineLock& PaletteListLock()
+constexpr auto NiPalette::Fields()
 {
-    static NiEngineLock lock;
-    return lock;
+    using Self = NiPalette;
+    // Listed by the class header alone.
+    constexpr uint8_t Walks = NI_FIELD_STREAM | NI_FIELD_COMPARE;
+    return std::tuple{
+        NiField(&Self::m_bAlpha, "m_bAlpha").Only(Walks),
+        NiCountedArrayField(&Self::m_pkPalette, &Self::m_uiEntries, "m_uiEntries", MaxEntries,
+                            "a palette with too many entries")
+            .Only(Walks),
+    };
 }
-NiPalette* g_pkPaletteHead = nullptr;
-NiPalette* g_pkPaletteTail = nullptr;
-} // namespace
+
+template class NiFieldObject<NiPalette, NiObject>;
 
 NiPalette::NiPalette()
 {
-    AddToList();
+    NiLiveList<NiPalette>::Add(this);
 }
 
 NiPalette::NiPalette(bool hasAlpha, uint32_t entryCount, const PaletteEntry* entries)
@@ -29,21 +33,19 @@ NiPalette::NiPalette(bool hasAlpha, uint32_t entryCount, const PaletteEntry* ent
 {
     SetEntries(entryCount, entries);
     Prepare(this);
-    AddToList();
+    NiLiveList<NiPalette>::Add(this);
 }
 
-NiPalette::NiPalette(const NiPalette& other) : NiObject(), m_bAlpha(other.m_bAlpha)
+NiPalette::NiPalette(const NiPalette& other) : FieldObject(), m_bAlpha(other.m_bAlpha)
 {
     SetEntries(other.m_uiEntries, other.m_pkPalette.get());
     Prepare(this);
-    AddToList();
+    NiLiveList<NiPalette>::Add(this);
 }
 
 NiPalette::~NiPalette()
 {
-    NiEngineLockGuard guard(PaletteListLock());
-    (m_pkPrev ? m_pkPrev->m_pkNext : g_pkPaletteHead) = m_pkNext;
-    (m_pkNext ? m_pkNext->m_pkPrev : g_pkPaletteTail) = m_pkPrev;
+    NiLiveList<NiPalette>::Remove(this);
 }
 
 NiPalette& NiPalette::operator=(const NiPalette& other)
@@ -58,18 +60,9 @@ NiPalette& NiPalette::operator=(const NiPalette& other)
     return *this;
 }
 
-void NiPalette::AddToList()
-{
-    NiEngineLockGuard guard(PaletteListLock());
-    m_pkPrev = g_pkPaletteTail;
-    (g_pkPaletteTail ? g_pkPaletteTail->m_pkNext : g_pkPaletteHead) = this;
-    g_pkPaletteTail = this;
-}
-
 NiPalette* NiPalette::GetListHead()
 {
-    NiEngineLockGuard guard(PaletteListLock());
-    return g_pkPaletteHead;
+    return NiLiveList<NiPalette>::GetHead();
 }
 
 void NiPalette::SetEntries(uint32_t count, const PaletteEntry* entries)
@@ -95,55 +88,9 @@ void NiPalette::Prepare(NiPalette* palette)
 
 void NiPalette::LoadBinary(NiSceneStream& stream)
 {
-    NiObject::LoadBinary(stream);
-    m_bAlpha = stream.ReadBool();
-    const uint32_t count = stream.ReadU32();
-    if (count > MaxEntries)
+    FieldObject::LoadBinary(stream);
+    if (!stream.IsDamaged())
     {
-        stream.SetDamaged("a palette with too many entries");
-        return;
+        Prepare(this);
     }
-    SetEntries(count, nullptr);
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        PaletteEntry& entry = m_pkPalette[i];
-        entry.m_ucRed = stream.ReadU8();
-        entry.m_ucGreen = stream.ReadU8();
-        entry.m_ucBlue = stream.ReadU8();
-        entry.m_ucAlpha = stream.ReadU8();
-    }
-    Prepare(this);
-}
-
-void NiPalette::SaveBinary(NiSceneStream& stream)
-{
-    NiObject::SaveBinary(stream);
-    stream.WriteBool(m_bAlpha);
-    stream.WriteU32(m_uiEntries);
-    for (uint32_t i = 0; i < m_uiEntries; ++i)
-    {
-        const PaletteEntry& entry = m_pkPalette[i];
-        stream.WriteU8(entry.m_ucRed);
-        stream.WriteU8(entry.m_ucGreen);
-        stream.WriteU8(entry.m_ucBlue);
-        stream.WriteU8(entry.m_ucAlpha);
-    }
-}
-
-bool NiPalette::IsEqual(const NiObject* other) const
-{
-    if (!NiObject::IsEqual(other))
-    {
-        return false;
-    }
-    const auto* palette = static_cast<const NiPalette*>(other);
-    return m_bAlpha == palette->m_bAlpha && m_uiEntries == palette->m_uiEntries &&
-           std::equal(m_pkPalette.get(), m_pkPalette.get() + m_uiEntries,
-                      palette->m_pkPalette.get());
-}
-
-void NiPalette::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiObject::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPalette"));
 }

@@ -3,6 +3,8 @@
 // in a process-wide list.
 
 #include "engine/main/object/NiObject.h"
+#include "engine/main/stream/NiFieldObject.h"
+#include "engine/system/NiLiveList.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +15,7 @@ public:
     virtual ~NiPaletteRendererData() = default;
 };
 
-class NiPalette : public NiObject
+class NiPalette : public NiFieldObject<NiPalette, NiObject>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -49,10 +51,8 @@ public:
         m_pkRendererData = std::move(data);
     }
 
+    // Hands the loaded colours to the current renderer.
     void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
     // Walks the list of live palettes in creation order.
     static NiPalette* GetListHead();
@@ -62,8 +62,14 @@ public:
     // damaged.
     static constexpr uint32_t MaxEntries = 65536;
 
+    // Clones share a palette.
+    static constexpr bool SharedByClones = true;
+
 private:
-    void AddToList();
+    friend FieldObject;
+    friend NiLiveList<NiPalette>;
+    static constexpr auto Fields();
+
     void SetEntries(uint32_t count, const PaletteEntry* entries);
     static void Prepare(NiPalette* palette);
 
@@ -75,5 +81,7 @@ private:
     NiPalette* m_pkPrev = nullptr;
     NiPalette* m_pkNext = nullptr;
 };
+
+extern template class NiFieldObject<NiPalette, NiObject>;
 
 using NiPalettePtr = NiRefPtr<NiPalette>;

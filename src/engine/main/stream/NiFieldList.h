@@ -707,6 +707,73 @@ NiArrayField(std::unique_ptr<Element[]> Owner::*member, Count CountOwner::*count
     return field;
 }
 
+// An owned array of plain elements whose 32-bit count the file holds just
+// before them, and the object keeps in another member: read and written as the
+// raw little-endian elements. A count above max marks the file damaged with
+// refusal before anything is allocated, and leaves count and array as they
+// were. An empty array is null; a copy gets its own elements; the debug text
+// gives the count.
+template <class Owner, class Element>
+struct NiCountedArrayValueField : NiFieldCommon<NiCountedArrayValueField<Owner, Element>>
+{
+    static_assert(std::is_trivially_copyable_v<Element>);
+
+    std::unique_ptr<Element[]> Owner::*member = nullptr;
+    uint32_t Owner::*count = nullptr;
+    uint32_t max = 0;
+    const char* refusal = nullptr;
+
+    void Load(Owner& object, NiSceneStream& stream) const
+    {
+        const uint32_t length = stream.ReadU32();
+        if (length > max)
+        {
+            stream.SetDamaged(refusal);
+            return;
+        }
+        object.*count = length;
+        object.*member = length ? std::make_unique<Element[]>(length) : nullptr;
+        stream.ReadBytes((object.*member).get(), Bytes(length));
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        stream.WriteU32(object.*count);
+        stream.WriteBytes((object.*member).get(), Bytes(object.*count));
+    }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return a.*count == b.*count && SameArrays((a.*member).get(), (b.*member).get(), a.*count);
+    }
+    void Copy(const Owner& from, Owner& to) const
+    {
+        to.*count = from.*count;
+        to.*member = from.*count ? std::make_unique<Element[]>(from.*count) : nullptr;
+        std::copy_n((from.*member).get(), from.*count, (to.*member).get());
+    }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        strings.push_back(NiDebugString(this->label, object.*count));
+    }
+
+private:
+    static uint32_t Bytes(uint32_t length)
+    {
+        return static_cast<uint32_t>(sizeof(Element)) * length;
+    }
+};
+
+template <class Owner, class Element>
+constexpr NiCountedArrayValueField<Owner, Element>
+NiCountedArrayField(std::unique_ptr<Element[]> Owner::*member, uint32_t Owner::*count,
+                    const char* label, uint32_t max, const char* refusal)
+{
+    auto field = NiMemberField<NiCountedArrayValueField<Owner, Element>>(member, label);
+    field.count = count;
+    field.max = max;
+    field.refusal = refusal;
+    return field;
+}
+
 // The walks over a list, in its order. Object is the class the list belongs
 // to; a field may name a member of one of its bases.
 namespace NiFields {
@@ -784,6 +851,19 @@ void Copy(NiCloneContext& context, const Object& from, Object& to, const List& l
             field.Copy(context, from, to);
         }
         else
+        {
+            field.Copy(from, to);
+        }
+    });
+}
+
+// The copy walk outside a clone, for a plain value whose list holds no
+// owned objects.
+template <class Object, class List>
+void CopyValues(const Object& from, Object& to, const List& list)
+{
+    ForEach(list, [&](const auto& field) {
+        if (field.Has(NI_FIELD_COPY))
         {
             field.Copy(from, to);
         }

@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 class NiPixelDataTest : public ::testing::Test
@@ -210,4 +212,50 @@ TEST_F(NiPixelDataTest, PaletteAssignmentAndList)
         foundB = foundB || p == b;
     }
     EXPECT_TRUE(foundA && foundB);
+}
+
+TEST_F(NiPixelDataTest, PaletteRecordsRoundTripAndRefuseTooManyEntries)
+{
+    RecordingRenderer renderer;
+    NiPalette::PaletteEntry entries[2] = {{1, 2, 3, 4}, {5, 6, 7, 8}};
+    NiPalettePtr palette = new NiPalette(true, 2, entries);
+    NiSceneStream saver;
+    saver.AddRoot(palette);
+    std::unique_ptr<char[]> buffer;
+    uint32_t size = 0;
+    ASSERT_TRUE(saver.SaveToBuffer(buffer, size));
+    // The record: the alpha flag, the entry count, then four bytes an entry.
+    const char record[] = {1, 2, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+    char* count = nullptr;
+    for (uint32_t i = 0; i + sizeof(record) <= size; ++i)
+    {
+        if (std::memcmp(buffer.get() + i, record, sizeof(record)) == 0)
+        {
+            count = buffer.get() + i + 1;
+        }
+    }
+    ASSERT_NE(count, nullptr);
+
+    renderer.m_kCalls.clear();
+    NiSceneStream loader;
+    ASSERT_TRUE(loader.LoadFromBuffer(buffer.get(), size)) << loader.GetLastErrorMessage();
+    auto* loaded = NiDynamicCast<NiPalette>(loader.GetRootAt(0));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->IsEqual(palette));
+    EXPECT_TRUE(loaded->GetAlpha());
+    EXPECT_EQ(renderer.m_kCalls, std::vector<std::string>{"PreparePalette"});
+    // Clones share the palette; its debug text is the class header alone.
+    EXPECT_EQ(palette->Clone(), palette.Get());
+    NiDebugStrings lines;
+    palette->GetDebugStrings(lines);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), NiDebugClassHeader("NiPalette"));
+
+    const uint32_t tooMany = NiPalette::MaxEntries + 1;
+    std::memcpy(count, &tooMany, 4);
+    renderer.m_kCalls.clear();
+    NiSceneStream refuser;
+    EXPECT_FALSE(refuser.LoadFromBuffer(buffer.get(), size));
+    EXPECT_EQ(refuser.GetLastError(), NiSceneStream::DAMAGED_FILE);
+    EXPECT_TRUE(renderer.m_kCalls.empty());
 }

@@ -175,3 +175,77 @@ TEST_F(NiArrayFieldTest, ACopyOwnsEqualElementsAndComparisonSeesEveryElement)
     EXPECT_FALSE(probe->IsEqual(absent));
 }
 } // namespace
+
+namespace {
+// A 32-bit count in the file just before its elements, at most three.
+class CountedProbe : public NiFieldObject<CountedProbe, NiObject>
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    uint32_t m_uiCount = 0;
+    std::unique_ptr<uint16_t[]> m_pusValues;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
+};
+
+constexpr auto CountedProbe::Fields()
+{
+    return std::tuple{NiCountedArrayField(&CountedProbe::m_pusValues, &CountedProbe::m_uiCount,
+                                          "Values", 3, "too many values")};
+}
+
+NI_IMPLEMENT_CLASS(CountedProbe, NiObject);
+NI_IMPLEMENT_STREAM_CREATE(CountedProbe)
+} // namespace
+
+template class NiFieldObject<CountedProbe, NiObject>;
+
+namespace {
+TEST(NiCountedArrayFieldTest, ReadsCountThenElementsRefusesTooManyAndCopiesItsOwn)
+{
+    EnsureEngineStarted();
+    NiSceneStream::RegisterClassLoader("CountedProbe", &CountedProbe::CreateObject);
+    const auto load = [](uint32_t count, std::vector<uint16_t> values) -> NiRefPtr<CountedProbe> {
+        NifBytes bytes;
+        bytes.Header(NiSceneStream::CurrentVersion, 1).U16(1).String("CountedProbe").U16(0).U32(0);
+        bytes.U32(count);
+        for (uint16_t value : values)
+        {
+            bytes.U16(value);
+        }
+        bytes.U32(1).U32(0);
+        NiSceneStream stream;
+        if (!stream.LoadFromBuffer(bytes.Data(), bytes.Size()))
+        {
+            return nullptr;
+        }
+        return NiDynamicCast<CountedProbe>(stream.GetRootAt(0));
+    };
+    NiRefPtr<CountedProbe> three = load(3, {7, 8, 9});
+    ASSERT_NE(three, nullptr);
+    ASSERT_EQ(three->m_uiCount, 3u);
+    EXPECT_EQ(three->m_pusValues[2], 9);
+    EXPECT_EQ(load(4, {7, 8, 9, 10}), nullptr);
+    EXPECT_EQ(load(3, {7, 8}), nullptr);
+    NiRefPtr<CountedProbe> empty = load(0, {});
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->m_pusValues, nullptr);
+    EXPECT_FALSE(empty->IsEqual(three));
+
+    NiCloneContext context;
+    NiRefPtr<CountedProbe> copy = NiDynamicCast<CountedProbe>(three->Clone(context));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->m_pusValues.get(), three->m_pusValues.get());
+    EXPECT_TRUE(copy->IsEqual(three));
+    copy->m_pusValues[0] = 1;
+    EXPECT_FALSE(copy->IsEqual(three));
+    NiDebugStrings lines;
+    copy->GetDebugStrings(lines);
+    EXPECT_EQ(lines.back(), NiDebugString("Values", 3u));
+    NiSceneStream::UnregisterClassLoader("CountedProbe");
+}
+} // namespace

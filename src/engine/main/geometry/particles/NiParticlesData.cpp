@@ -22,6 +22,15 @@ bool SameQuat(const NiRotQuat& a, const NiRotQuat& b)
     return a.m_fW == b.m_fW && a.m_fX == b.m_fX && a.m_fY == b.m_fY && a.m_fZ == b.m_fZ;
 }
 
+// Moves the element at from to the place of the one at to, in an array the
+// data may lack.
+template <class Array> void MoveParticleElement(Array& array, uint16_t to, uint16_t from)
+{
+    if (array)
+    {
+        array[to] = array[from];
+    }
+}
 } // namespace
 
 NiParticlesData::NiParticlesData()
@@ -63,30 +72,12 @@ bool NiParticlesData::RemoveParticle(uint16_t i)
     const uint16_t last = static_cast<uint16_t>(m_usActive - 1);
     if (i != last)
     {
-        if (m_pkVertex)
-        {
-            m_pkVertex[i] = m_pkVertex[last];
-        }
-        if (m_pkColor)
-        {
-            m_pkColor[i] = m_pkColor[last];
-        }
-        if (m_pkNormal)
-        {
-            m_pkNormal[i] = m_pkNormal[last];
-        }
-        if (m_pfRadii)
-        {
-            m_pfRadii[i] = m_pfRadii[last];
-        }
-        if (m_pfSizes)
-        {
-            m_pfSizes[i] = m_pfSizes[last];
-        }
-        if (m_pkRotations)
-        {
-            m_pkRotations[i] = m_pkRotations[last];
-        }
+        MoveParticleElement(m_pkVertex, i, last);
+        MoveParticleElement(m_pkColor, i, last);
+        MoveParticleElement(m_pkNormal, i, last);
+        MoveParticleElement(m_pfRadii, i, last);
+        MoveParticleElement(m_pfSizes, i, last);
+        MoveParticleElement(m_pkRotations, i, last);
     }
     --m_usActive;
     return true;
