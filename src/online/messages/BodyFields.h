@@ -18,7 +18,10 @@ template <class T>
 concept StreamValueField = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
 
 template <class T>
-concept FieldRecord = requires(T record) { record.Fields(); };
+concept FieldRecord = requires(T record)
+{
+    record.Fields();
+};
 
 template <class... T> void WriteFields(NetStream& stream, const std::tuple<T&...>& fields);
 template <class... T> bool ReadFields(NetStream& stream, const std::tuple<T&...>& fields);
@@ -113,6 +116,5 @@ template <class... T> void WriteFields(NetStream& stream, const std::tuple<T&...
 // Each field in order, stopping at the first that fails.
 template <class... T> bool ReadFields(NetStream& stream, const std::tuple<T&...>& fields)
 {
-    return std::apply([&stream](T&... field) { return (ReadField(stream, field) && ...); },
-                      fields);
+    return std::apply([&stream](T&... field) { return (ReadField(stream, field) && ...); }, fields);
 }
