@@ -22,8 +22,8 @@ public:
         if (!m_registered)
         {
             m_registered = EVENTSYSTEM().AddCallback(
-                m_name, std::make_unique<MethodEventCallback<T>>(m_owner, m_update), evtTimer, 0,
-                0, 1, 1);
+                m_name, std::make_unique<MethodEventCallback<T>>(m_owner, m_update), evtTimer, 0, 0,
+                1, 1);
         }
     }
 

@@ -4,6 +4,7 @@
 #include "platform/d3d9/shader/ShaderTokenTranslator.h"
 
 #include "platform/d3d9/D3D9Formats.h"
+#include "platform/d3d9/D3DValueCopy.h"
 #include "platform/d3d9/gl/GLApi.h"
 #include "platform/d3d9/gl/GLBuffer9.h"
 #include "platform/d3d9/gl/GLContext.h"
@@ -883,22 +884,12 @@ HRESULT GLDevice9::SetViewport(const D3DVIEWPORT9* viewport)
 
 HRESULT GLDevice9::GetViewport(D3DVIEWPORT9* viewport)
 {
-    if (!viewport)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    *viewport = m_kState.viewport;
-    return D3D_OK;
+    return CopyOut(viewport, m_kState.viewport);
 }
 
 HRESULT GLDevice9::SetMaterial(const D3DMATERIAL9* material)
 {
-    if (!material)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_kState.material = *material;
-    return D3D_OK;
+    return CopyIn(material, m_kState.material);
 }
 
 HRESULT GLDevice9::SetLight(DWORD index, const D3DLIGHT9* light)
@@ -939,12 +930,7 @@ HRESULT GLDevice9::SetScissorRect(const RECT* rect)
 
 HRESULT GLDevice9::GetScissorRect(RECT* rect)
 {
-    if (!rect)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    *rect = m_kState.scissor;
-    return D3D_OK;
+    return CopyOut(rect, m_kState.scissor);
 }
 
 HRESULT GLDevice9::SetClipPlane(DWORD index, const float* plane)

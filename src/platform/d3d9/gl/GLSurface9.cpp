@@ -1,6 +1,7 @@
 #include "platform/d3d9/gl/GLSurface9.h"
 
 #include "platform/d3d9/D3D9Formats.h"
+#include "platform/d3d9/D3DValueCopy.h"
 #include "platform/d3d9/gl/GLApi.h"
 
 GLSurface9::GLSurface9(const D3DSURFACE_DESC& desc, std::shared_ptr<GLTextureObject> texture,
@@ -20,12 +21,7 @@ GLSurface9::GLSurface9(const D3DSURFACE_DESC& desc, std::shared_ptr<GLTextureObj
 
 HRESULT GLSurface9::GetDesc(D3DSURFACE_DESC* desc)
 {
-    if (!desc)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    *desc = m_kDesc;
-    return D3D_OK;
+    return CopyOut(desc, m_kDesc);
 }
 
 bool GLSurface9::Attach(unsigned framebufferTarget, unsigned attachment) const

@@ -1,6 +1,7 @@
 #include "platform/d3d9/gl/GLVolume9.h"
 
 #include "platform/d3d9/D3D9Formats.h"
+#include "platform/d3d9/D3DValueCopy.h"
 #include "platform/d3d9/gl/GLApi.h"
 
 GLVolume9::GLVolume9(const D3DVOLUME_DESC& desc, std::shared_ptr<GLTextureObject> texture,
@@ -14,12 +15,7 @@ GLVolume9::GLVolume9(const D3DVOLUME_DESC& desc, std::shared_ptr<GLTextureObject
 
 HRESULT GLVolume9::GetDesc(D3DVOLUME_DESC* desc)
 {
-    if (!desc)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    *desc = m_kDesc;
-    return D3D_OK;
+    return CopyOut(desc, m_kDesc);
 }
 
 HRESULT GLVolume9::LockBox(D3DLOCKED_BOX* locked, const D3DBOX* box, DWORD flags)
