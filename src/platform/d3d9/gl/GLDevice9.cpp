@@ -4,6 +4,7 @@
 #include "platform/d3d9/shader/ShaderTokenTranslator.h"
 
 #include "platform/d3d9/D3D9Formats.h"
+#include "platform/d3d9/D3DStateSwitch.h"
 #include "platform/d3d9/D3DValueCopy.h"
 #include "platform/d3d9/gl/GLApi.h"
 #include "platform/d3d9/gl/GLBuffer9.h"
@@ -723,22 +724,12 @@ HRESULT GLDevice9::GetDepthStencilSurface(IDirect3DSurface9** surface)
 
 HRESULT GLDevice9::BeginScene()
 {
-    if (m_bInScene)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_bInScene = true;
-    return D3D_OK;
+    return SwitchState(m_bInScene, true);
 }
 
 HRESULT GLDevice9::EndScene()
 {
-    if (!m_bInScene)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_bInScene = false;
-    return D3D_OK;
+    return SwitchState(m_bInScene, false);
 }
 
 bool GLDevice9::BindTargets()

@@ -87,7 +87,7 @@ void GLSurface9::WriteBytes(const std::vector<BYTE>& bytes)
 
 HRESULT GLSurface9::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags)
 {
-    if (!locked || m_bLocked || D3DFormatBitsPerPixel(m_kDesc.Format) == 0)
+    if (!locked || m_kLock.IsLocked() || D3DFormatBitsPerPixel(m_kDesc.Format) == 0)
     {
         return D3DERR_INVALIDCALL;
     }
@@ -110,21 +110,11 @@ HRESULT GLSurface9::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD fla
                                  : D3DFormatPitch(m_kDesc.Format, UINT(area.left));
     locked->Pitch = INT(m_uiPitch);
     locked->pBits = bytes.data() + row * m_uiPitch + column;
-    m_bLocked = true;
-    m_uiLockFlags = flags;
+    m_kLock.Take(flags);
     return D3D_OK;
 }
 
 HRESULT GLSurface9::UnlockRect()
 {
-    if (!m_bLocked)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_bLocked = false;
-    if (!(m_uiLockFlags & D3DLOCK_READONLY))
-    {
-        Upload();
-    }
-    return D3D_OK;
+    return m_kLock.Release([this] { Upload(); });
 }
