@@ -1446,68 +1446,61 @@ void GLDevice9::ForgetShader(unsigned id)
     m_bProgramDirty = true;
 }
 
-HRESULT GLDevice9::CreateVertexShaderFromTranslation(const DWORD* tokens, size_t tokenCount,
-                                                     TranslatedShader translation,
-                                                     IDirect3DVertexShader9** shader)
+template <class Interface>
+HRESULT GLDevice9::CreateShader(const DWORD* tokens, size_t tokenCount,
+                                TranslatedShader translation, bool pixelStage, Interface** shader)
 {
-    if (!tokens || tokenCount == 0 || !shader || translation.pixelStage)
+    if (!tokens || tokenCount == 0 || !shader || translation.pixelStage != pixelStage)
     {
         return D3DERR_INVALIDCALL;
     }
     std::weak_ptr<GLProgramCache> cache = m_spPrograms;
     GLDevice9* device = this;
-    *shader = new GLVertexShader9(tokens, tokenCount, std::move(translation), m_uiNextShaderId++,
-                                  [cache, device](unsigned id) {
-                                      if (!cache.expired())
-                                      {
-                                          device->ForgetShader(id);
-                                      }
-                                  });
+    *shader = new GLShader9<Interface>(tokens, tokenCount, std::move(translation),
+                                       m_uiNextShaderId++, [cache, device](unsigned id) {
+                                           if (!cache.expired())
+                                           {
+                                               device->ForgetShader(id);
+                                           }
+                                       });
     return D3D_OK;
+}
+
+HRESULT GLDevice9::CreateVertexShaderFromTranslation(const DWORD* tokens, size_t tokenCount,
+                                                     TranslatedShader translation,
+                                                     IDirect3DVertexShader9** shader)
+{
+    return CreateShader(tokens, tokenCount, std::move(translation), false, shader);
 }
 
 HRESULT GLDevice9::CreatePixelShaderFromTranslation(const DWORD* tokens, size_t tokenCount,
                                                     TranslatedShader translation,
                                                     IDirect3DPixelShader9** shader)
 {
-    if (!tokens || tokenCount == 0 || !shader || !translation.pixelStage)
+    return CreateShader(tokens, tokenCount, std::move(translation), true, shader);
+}
+
+template <class Interface>
+HRESULT GLDevice9::BindShader(Interface* shader, GLRef<GLShader9<Interface>>& slot)
+{
+    GLShader9<Interface>* found = GLObjectOf<GLShader9<Interface>>(shader);
+    if (shader && !found)
     {
         return D3DERR_INVALIDCALL;
     }
-    std::weak_ptr<GLProgramCache> cache = m_spPrograms;
-    GLDevice9* device = this;
-    *shader = new GLPixelShader9(tokens, tokenCount, std::move(translation), m_uiNextShaderId++,
-                                 [cache, device](unsigned id) {
-                                     if (!cache.expired())
-                                     {
-                                         device->ForgetShader(id);
-                                     }
-                                 });
+    slot.Reset(found);
+    m_bProgramDirty = true;
     return D3D_OK;
 }
 
 HRESULT GLDevice9::SetVertexShader(IDirect3DVertexShader9* shader)
 {
-    GLVertexShader9* found = GLObjectOf<GLVertexShader9>(shader);
-    if (shader && !found)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_spVertexShader.Reset(found);
-    m_bProgramDirty = true;
-    return D3D_OK;
+    return BindShader(shader, m_spVertexShader);
 }
 
 HRESULT GLDevice9::SetPixelShader(IDirect3DPixelShader9* shader)
 {
-    GLPixelShader9* found = GLObjectOf<GLPixelShader9>(shader);
-    if (shader && !found)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_spPixelShader.Reset(found);
-    m_bProgramDirty = true;
-    return D3D_OK;
+    return BindShader(shader, m_spPixelShader);
 }
 
 namespace {
