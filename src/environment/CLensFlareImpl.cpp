@@ -1,7 +1,5 @@
 #include "environment/CLensFlareImpl.h"
 
-#include "app/events/EventCallback.h"
-#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/files/FolderRelations.h"
 #include "engine/main/geometry/screen/NiScreenGeometryData.h"
@@ -20,8 +18,6 @@
 
 namespace {
 constexpr const char* kFlareSource = "Source\\CLensFlareImpl";
-constexpr const char* kFlareUpdateName = "CLensFlareImpl::Update";
-constexpr int32_t kFlareTimerEvent = 2;
 constexpr uint32_t kFlareTextures = 3;
 // Blending on, source one plus destination one: the flare brightens.
 constexpr uint16_t kFlareAlphaFlags = 0x0001;
@@ -67,13 +63,7 @@ CLensFlareImpl::~CLensFlareImpl()
 
 bool CLensFlareImpl::Initialize()
 {
-    if (!m_bTimerRegistered)
-    {
-        m_bTimerRegistered = EVENTSYSTEM().AddCallback(
-            kFlareUpdateName,
-            std::make_unique<MethodEventCallback<CLensFlareImpl>>(this, &CLensFlareImpl::Update),
-            kFlareTimerEvent, 0, 0, 1, 1);
-    }
+    m_kTimerUpdate.Register();
     NiRefPtr<NiAlphaProperty> alpha = new NiAlphaProperty;
     alpha->SetFlags(kFlareAlphaFlags);
     alpha->SetTestRef(0);
@@ -128,11 +118,7 @@ bool CLensFlareImpl::Initialize()
 
 void CLensFlareImpl::Shutdown()
 {
-    if (m_bTimerRegistered)
-    {
-        EVENTSYSTEM().RemoveCallback(kFlareTimerEvent, kFlareUpdateName);
-        m_bTimerRegistered = false;
-    }
+    m_kTimerUpdate.Remove();
     for (auto& element : m_aspElements)
     {
         element = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/main/geometry/screen/NiScreenGeometry.h"
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "environment/GraphicResourceHold.h"
+#include "environment/TimerUpdate.h"
 #include "graphics/scene/LensFlareLink.h"
 
 #include <array>
@@ -55,7 +56,8 @@ private:
     std::array<NiRefPtr<NiScreenGeometry>, ElementCount> m_aspElements;
     NiMaterialPropertyPtr m_spMaterial;
     bool m_bInitialized = false;
-    bool m_bTimerRegistered = false;
+    TimerUpdate<CLensFlareImpl> m_kTimerUpdate{"CLensFlareImpl::Update", this,
+                                               &CLensFlareImpl::Update};
 };
 
 inline CLensFlareImpl& LENSFLARE()

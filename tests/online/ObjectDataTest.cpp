@@ -224,6 +224,23 @@ TEST_F(ObjectData, AShortBlockFailsAndKeepsWhatWasRead)
     EXPECT_FALSE(object->pathChanged);
 }
 
+TEST_F(ObjectData, AListCountBeyondTheBlockLeavesTheListAsItWas)
+{
+    GameObjectPtr object = MakeObject(7);
+    object->AddVariable("ids", STDvector<uint32_t>{1, 2});
+    NetStream stream(std::make_unique<BitStream>());
+    stream.Write(uint16_t(60000));
+    stream.Write(uint32_t(3));
+    EXPECT_FALSE(ReadObjectData(7, {{NDT_ULONG_LIST, Key("ids")}}, stream));
+    EXPECT_EQ(object->GetVariable<STDvector<uint32_t>>(Key("ids")), (STDvector<uint32_t>{1, 2}));
+
+    NetStream entryStream(std::make_unique<BitStream>());
+    entryStream.Write(uint16_t(60000));
+    DataEntries entries{{NDT_BOOL, 4}};
+    EXPECT_FALSE(ReadDataEntries(entryStream, entries));
+    EXPECT_EQ(entries, (DataEntries{{NDT_BOOL, 4}}));
+}
+
 TEST_F(ObjectData, EntryListsRoundTripInBothModes)
 {
     const DataEntries entries{{NDT_BOOL, 0}, {NDT_PATH, 0xFFFFFFFF}, {200, 12345}, {NDT_BOOL, 0}};

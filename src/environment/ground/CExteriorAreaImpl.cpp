@@ -2,8 +2,6 @@
 
 #include "ai/AITime.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "app/events/EventCallback.h"
-#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/files/FolderRelations.h"
 #include "engine/main/properties/NiTexturingProperty.h"
@@ -23,8 +21,6 @@
 namespace {
 
 constexpr std::u16string_view kExteriorSource = u"Source\\CExteriorAreaImpl";
-constexpr std::string_view kExteriorUpdateName = "CExteriorAreaImpl::Update";
-constexpr int32_t kTimerEvent = 2;
 
 } // namespace
 
@@ -81,21 +77,14 @@ bool CExteriorAreaImpl::Load()
     {
         return false;
     }
-    m_bTimerRegistered = EVENTSYSTEM().AddCallback(
-        kExteriorUpdateName,
-        std::make_unique<MethodEventCallback<CExteriorAreaImpl>>(this, &CExteriorAreaImpl::Update),
-        kTimerEvent, 0, 0, 1, 1);
+    m_kTimerUpdate.Register();
     loaded = true;
     return true;
 }
 
 void CExteriorAreaImpl::Shutdown()
 {
-    if (m_bTimerRegistered)
-    {
-        EVENTSYSTEM().RemoveCallback(kTimerEvent, kExteriorUpdateName);
-        m_bTimerRegistered = false;
-    }
+    m_kTimerUpdate.Remove();
     // Pieces built before a failed load go too, loaded or not.
     ReleaseGround();
     ReleaseClouds();

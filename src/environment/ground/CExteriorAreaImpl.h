@@ -14,6 +14,7 @@
 #include "engine/main/properties/NiWireframeProperty.h"
 #include "engine/main/scene/NiNode.h"
 #include "environment/GraphicResourceHold.h"
+#include "environment/TimerUpdate.h"
 #include "graphics/scene/ExteriorAreaLink.h"
 #include "graphics/shaders/EShader.h"
 
@@ -159,7 +160,8 @@ private:
     GraphicResourceHold m_kPanoramaResources;
     // Apart from the panorama's graphic, whose entry may share the name.
     GraphicResourceHold m_kPanoramaTextureResources;
-    bool m_bTimerRegistered = false;
+    TimerUpdate<CExteriorAreaImpl> m_kTimerUpdate{"CExteriorAreaImpl::Update", this,
+                                                  &CExteriorAreaImpl::Update};
 
     static inline float s_fCloudOffset = 0.0f;
 };

@@ -1,8 +1,6 @@
 #include "environment/weather/CWeatherSystemImpl.h"
 
-#include "app/events/EventCallback.h"
 #include "app/events/EventData.h"
-#include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "engine/main/math/NiPoint3.h"
@@ -26,8 +24,6 @@
 namespace {
 constexpr const char* kWeatherSource = "Source\\WeatherSystem";
 constexpr uint32_t kDeviceMissingLine = 134;
-constexpr const char* kUpdateName = "CWeatherSystemImpl::Update";
-constexpr int32_t kWeatherTimerEvent = 2;
 constexpr uint8_t kMaxFlashProbability = 100;
 // Precipitation falls from this weather value up; other effects thin out
 // towards it.
@@ -66,14 +62,7 @@ bool CWeatherSystemImpl::Initialize()
         return false;
     }
     TakeSunColors();
-    if (!m_bTimerRegistered)
-    {
-        m_bTimerRegistered =
-            EVENTSYSTEM().AddCallback(kUpdateName,
-                                      std::make_unique<MethodEventCallback<CWeatherSystemImpl>>(
-                                          this, &CWeatherSystemImpl::Update),
-                                      kWeatherTimerEvent, 0, 0, 1, 1);
-    }
+    m_kTimerUpdate.Register();
     return Reset();
 }
 
@@ -83,11 +72,7 @@ void CWeatherSystemImpl::Shutdown()
     lightning.reset();
     alphaModifier = nullptr;
     windModifier = nullptr;
-    if (m_bTimerRegistered)
-    {
-        EVENTSYSTEM().RemoveCallback(kWeatherTimerEvent, kUpdateName);
-        m_bTimerRegistered = false;
-    }
+    m_kTimerUpdate.Remove();
 }
 
 void CWeatherSystemImpl::ReleaseEffects()

@@ -9,6 +9,7 @@
 #include "core/Singleton.h"
 #include "engine/main/math/NiColor.h"
 #include "environment/AlphaModifier.h"
+#include "environment/TimerUpdate.h"
 #include "environment/weather/Lightning.h"
 #include "environment/weather/WeatherParticleEffect.h"
 #include "environment/weather/WindModifier.h"
@@ -124,7 +125,8 @@ private:
     void ApplyWeatherFogColor();
     void SetDeviceState(uint32_t state, uint32_t value);
 
-    bool m_bTimerRegistered = false;
+    TimerUpdate<CWeatherSystemImpl> m_kTimerUpdate{"CWeatherSystemImpl::Update", this,
+                                                   &CWeatherSystemImpl::Update};
 };
 
 inline CWeatherSystemImpl& WEATHERSYSTEM()

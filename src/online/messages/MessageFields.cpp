@@ -1,55 +1,12 @@
 #include "online/messages/MessageFields.h"
 
 #include "core/StringConvert.h"
+#include "online/messages/CountedList.h"
 #include "online/transport/LittleEndian.h"
 #include "online/transport/NetStream.h"
 
 #include <bit>
 #include <cstring>
-
-namespace {
-
-template <typename T, typename WriteElement>
-void WriteCountedList(NetStream& stream, const std::vector<T>& list, WriteElement writeElement)
-{
-    const uint16_t count = uint16_t(list.size() & 0xFFFF);
-    stream.Write(count);
-    for (uint16_t i = 0; i < count; ++i)
-    {
-        writeElement(list[i]);
-    }
-}
-
-template <typename T, typename ReadElement>
-bool ReadCountedList(NetStream& stream, std::vector<T>& list, ReadElement readElement)
-{
-    uint16_t count = 0;
-    if (!stream.Read(count))
-    {
-        return false;
-    }
-    if (count == 0)
-    {
-        std::vector<T>().swap(list);
-        return true;
-    }
-    // Each element takes at least one bit, so a count beyond what is left cannot be read.
-    if (stream.GetStream()->GetBitsLeft() < int32_t(count))
-    {
-        return false;
-    }
-    list.resize(count);
-    for (T& element : list)
-    {
-        if (!readElement(element))
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 void WriteFloat(NetStream& stream, float value)
 {

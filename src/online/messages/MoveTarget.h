@@ -6,13 +6,12 @@
 #include "engine/main/math/NiPoint3.h"
 
 #include <cstdint>
-
-class NetStream;
+#include <tuple>
 
 struct MoveTarget
 {
-    void Write(NetStream& stream) const;
-    bool Read(NetStream& stream);
+    // The fields in wire order.
+    auto Fields() { return std::tie(leading, objectId, secondPoint, firstPoint, code); }
 
     uint32_t leading = 0;
     uint32_t objectId = 0;

@@ -6,6 +6,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPathStore.h"
 #include "objects/variables/HashKeyCache.h"
+#include "online/messages/CountedList.h"
 #include "online/transport/LittleEndian.h"
 #include "online/transport/NetStream.h"
 
@@ -280,12 +281,8 @@ template <typename T> void PackValue(NetStream& stream, const T& value)
 {
     if constexpr (IsList<T>::value)
     {
-        const auto count = uint16_t(value.size());
-        stream.Write(count);
-        for (size_t i = 0; i < count; ++i)
-        {
-            PackListElement(stream, typename T::value_type(value[i]));
-        }
+        WriteCountedList(stream, value,
+                         [&](const auto& element) { PackListElement(stream, element); });
     }
     else
     {
@@ -297,27 +294,8 @@ template <typename T> bool UnpackValue(NetStream& stream, T& value)
 {
     if constexpr (IsList<T>::value)
     {
-        uint16_t count = 0;
-        if (!stream.Read(count))
-        {
-            return false;
-        }
-        if (count == 0)
-        {
-            T().swap(value);
-            return true;
-        }
-        value.resize(count);
-        for (size_t i = 0; i < count; ++i)
-        {
-            typename T::value_type element{};
-            if (!UnpackListElement(stream, element))
-            {
-                return false;
-            }
-            value[i] = std::move(element);
-        }
-        return true;
+        return ReadCountedList(stream, value,
+                               [&](auto& element) { return UnpackListElement(stream, element); });
     }
     else
     {
@@ -364,45 +342,25 @@ TOLVENAR_NET_VALUE_CODEC(STDvector<WString>)
 
 void WriteDataEntries(NetStream& stream, const DataEntries& entries)
 {
-    const auto count = uint16_t(entries.size());
-    stream.Write(count);
-    for (size_t i = 0; i < count; ++i)
-    {
-        const DataEntry& entry = entries[i];
+    WriteCountedList(stream, entries, [&](const DataEntry& entry) {
         if (!stream.IsPacked())
         {
             stream.WriteByteInt(entry.dataType, entry.key);
-            continue;
+            return;
         }
         // The entry's 8-byte image: the code, three unused bytes, the key.
         uint8_t image[8] = {entry.dataType};
         PutLittleEndian(image + 4, entry.key);
         stream.WritePackedImage(image, 64);
-    }
+    });
 }
 
 bool ReadDataEntries(NetStream& stream, DataEntries& entries)
 {
-    uint16_t count = 0;
-    if (!stream.Read(count))
-    {
-        return false;
-    }
-    if (count == 0)
-    {
-        DataEntries().swap(entries);
-        return true;
-    }
-    entries.resize(count);
-    for (DataEntry& entry : entries)
-    {
+    return ReadCountedList(stream, entries, [&](DataEntry& entry) {
         if (!stream.IsPacked())
         {
-            if (!stream.ReadByteInt(entry.dataType, entry.key))
-            {
-                return false;
-            }
-            continue;
+            return stream.ReadByteInt(entry.dataType, entry.key);
         }
         uint8_t image[8];
         if (!stream.ReadPackedImage(image, 64))
@@ -410,8 +368,8 @@ bool ReadDataEntries(NetStream& stream, DataEntries& entries)
             return false;
         }
         entry = {image[0], GetLittleEndian(image + 4)};
-    }
-    return true;
+        return true;
+    });
 }
 
 void WriteObjectData(NetStream& stream, uint32_t objectId, const DataEntries& entries)

@@ -1,4 +1,5 @@
 #include "platform/d3dx9/D3DXLine.h"
+#include "platform/d3d9/D3DStateSwitch.h"
 
 #include <cmath>
 
@@ -94,12 +95,7 @@ HRESULT D3DXLine::Draw(const D3DXVECTOR2* vertices, DWORD count, D3DCOLOR color)
 
 HRESULT D3DXLine::End()
 {
-    if (!m_bBegun)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_bBegun = false;
-    return D3D_OK;
+    return SwitchState(m_bBegun, false);
 }
 
 HRESULT D3DXLine::OnLostDevice()

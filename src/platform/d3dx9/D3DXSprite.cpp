@@ -1,4 +1,5 @@
 #include "platform/d3dx9/D3DXSprite.h"
+#include "platform/d3d9/D3DValueCopy.h"
 
 #include <algorithm>
 
@@ -52,22 +53,12 @@ HRESULT D3DXSprite::Begin(DWORD flags)
 
 HRESULT D3DXSprite::SetTransform(const D3DXMATRIX* transform)
 {
-    if (!transform)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_kTransform = *transform;
-    return D3D_OK;
+    return CopyIn(transform, m_kTransform);
 }
 
 HRESULT D3DXSprite::GetTransform(D3DXMATRIX* transform)
 {
-    if (!transform)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    *transform = m_kTransform;
-    return D3D_OK;
+    return CopyOut(transform, m_kTransform);
 }
 
 HRESULT D3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source, const D3DXVECTOR3* center,

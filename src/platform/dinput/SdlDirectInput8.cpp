@@ -4,6 +4,7 @@
 #include "platform/dinput/SdlGamePadDevice8.h"
 #include "platform/dinput/SdlKeyboardDevice8.h"
 #include "platform/dinput/SdlMouseDevice8.h"
+#include "platform/win32/ComRelease.h"
 
 #include <SDL.h>
 
@@ -53,19 +54,9 @@ SdlDirectInput8::~SdlDirectInput8()
     }
 }
 
-ULONG SdlDirectInput8::AddRef()
-{
-    return ++m_references;
-}
-
 ULONG SdlDirectInput8::Release()
 {
-    const ULONG left = --m_references;
-    if (left == 0)
-    {
-        delete this;
-    }
-    return left;
+    return ReleaseComObject(this, m_references);
 }
 
 GUID SdlDirectInput8::PadInstanceGuid(int32_t joystickId)

@@ -11,7 +11,7 @@ class SdlDirectInput8 : public IDirectInput8A
 public:
     SdlDirectInput8();
 
-    ULONG AddRef() override;
+    ULONG AddRef() override { return ++m_references; }
     ULONG Release() override;
     HRESULT CreateDevice(const GUID& instance, IDirectInputDevice8A** device, void* outer) override;
     HRESULT EnumDevices(DWORD deviceClass, EnumDevicesCallback callback, void* context,
@@ -26,6 +26,7 @@ public:
     static GUID PadInstanceGuid(int32_t joystickId);
 
 private:
+    template <typename T> friend ULONG ReleaseComObject(T* object, ULONG& references);
     ~SdlDirectInput8() override;
 
     struct Attached

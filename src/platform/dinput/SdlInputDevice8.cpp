@@ -1,6 +1,7 @@
 #include "platform/dinput/SdlInputDevice8.h"
 
 #include "platform/dinput/HostInputFeed.h"
+#include "platform/win32/ComRelease.h"
 #include "platform/window/HostWindow.h"
 
 #include <SDL.h>
@@ -18,19 +19,9 @@ SdlInputDevice8::~SdlInputDevice8()
     HostInputFeed::Get().Remove(this);
 }
 
-ULONG SdlInputDevice8::AddRef()
-{
-    return ++m_references;
-}
-
 ULONG SdlInputDevice8::Release()
 {
-    const ULONG left = --m_references;
-    if (left == 0)
-    {
-        delete this;
-    }
-    return left;
+    return ReleaseComObject(this, m_references);
 }
 
 HRESULT SdlInputDevice8::GetDeviceInfo(DIDEVICEINSTANCEA* instance)

@@ -17,7 +17,7 @@ class SdlInputDevice8 : public IDirectInputDevice8A
 public:
     explicit SdlInputDevice8(const DIDEVICEINSTANCEA& instance);
 
-    ULONG AddRef() override;
+    ULONG AddRef() override { return ++m_references; }
     ULONG Release() override;
     HRESULT GetDeviceInfo(DIDEVICEINSTANCEA* instance) override;
     HRESULT SetDataFormat(const DIDATAFORMAT* format) override;
@@ -37,6 +37,7 @@ public:
     void OnFocus(uint32_t windowId, bool gained);
 
 protected:
+    template <typename T> friend ULONG ReleaseComObject(T* object, ULONG& references);
     ~SdlInputDevice8() override;
 
     virtual bool AcceptsFormat(const DIDATAFORMAT* format) const = 0;

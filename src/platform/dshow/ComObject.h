@@ -3,16 +3,7 @@
 // share: a new object holds one reference and the last Release deletes it.
 
 #include "platform/dshow/DShow.h"
-
-template <typename T> ULONG ReleaseComObject(T* object, ULONG& references)
-{
-    const ULONG left = --references;
-    if (left == 0)
-    {
-        delete object;
-    }
-    return left;
-}
+#include "platform/win32/ComRelease.h"
 
 // The lookup of an object that answers only to IID_IUnknown, as the given
 // interface.

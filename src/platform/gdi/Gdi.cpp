@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -155,6 +156,22 @@ char32_t NextCodePoint(std::u16string_view text, size_t& i)
     }
     return unit;
 }
+
+// Sets one setting of a live context under the lock: the setting's former value, or invalid
+// for a context that does not exist.
+template <typename T>
+T ExchangeDcValue(HDC dc, T HDC__::*setting, std::type_identity_t<T> value,
+                  std::type_identity_t<T> invalid)
+{
+    FontSystem& system = Fonts();
+    std::lock_guard<std::mutex> hold(system.lock);
+    if (!system.dcs.count(dc))
+    {
+        return invalid;
+    }
+    return std::exchange(dc->*setting, value);
+}
+
 } // namespace
 
 int AddFontResourceExW(LPCWSTR path, DWORD, void*)
@@ -326,15 +343,11 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 
 int SetBkMode(HDC dc, int mode)
 {
-    FontSystem& system = Fonts();
-    std::lock_guard<std::mutex> hold(system.lock);
-    if (!system.dcs.count(dc) || (mode != TRANSPARENT && mode != OPAQUE))
+    if (mode != TRANSPARENT && mode != OPAQUE)
     {
         return 0;
     }
-    const int previous = dc->backgroundMode;
-    dc->backgroundMode = mode;
-    return previous;
+    return ExchangeDcValue(dc, &HDC__::backgroundMode, mode, 0);
 }
 
 namespace {
@@ -481,24 +494,12 @@ HDC CreateSurfaceDC(void* bits, int pitch, UINT width, UINT height)
 
 COLORREF SetTextColor(HDC dc, COLORREF color)
 {
-    FontSystem& system = Fonts();
-    std::lock_guard<std::mutex> hold(system.lock);
-    if (!system.dcs.count(dc))
-    {
-        return CLR_INVALID;
-    }
-    return std::exchange(dc->textColor, color);
+    return ExchangeDcValue(dc, &HDC__::textColor, color, CLR_INVALID);
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF color)
 {
-    FontSystem& system = Fonts();
-    std::lock_guard<std::mutex> hold(system.lock);
-    if (!system.dcs.count(dc))
-    {
-        return CLR_INVALID;
-    }
-    return std::exchange(dc->backgroundColor, color);
+    return ExchangeDcValue(dc, &HDC__::backgroundColor, color, CLR_INVALID);
 }
 
 int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format)

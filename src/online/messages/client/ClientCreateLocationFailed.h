@@ -1,15 +1,16 @@
 #pragma once
 // A location could not be sent to the client, with the reason.
 
+#include "online/messages/FieldListMessage.h"
 #include "online/messages/client/ClientNetMessage.h"
 
-class ClientCreateLocationFailed : public ClientNetMessage
+class ClientCreateLocationFailed
+    : public FieldListMessage<ClientCreateLocationFailed, ClientNetMessage>
 {
 public:
     ClientCreateLocationFailed() { messageId = MID_CLIENT_CREATELOCATIONFAILED; }
 
-    void WriteBody(NetStream& stream) override;
-    bool ReadBody(NetStream& stream) override;
+    auto Fields() { return std::tie(locationId, reason); }
 
     uint32_t locationId = 0;
     String reason = "Error";

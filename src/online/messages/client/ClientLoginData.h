@@ -2,15 +2,15 @@
 // The login service's answer to a good login: the user's id (the role id) and the address and
 // port of the object service the client is to use next.
 
+#include "online/messages/FieldListMessage.h"
 #include "online/messages/client/ClientNetMessage.h"
 
-class ClientLoginData : public ClientNetMessage
+class ClientLoginData : public FieldListMessage<ClientLoginData, ClientNetMessage>
 {
 public:
     ClientLoginData() { messageId = MID_CLIENT_LOGINDATA; }
 
-    void WriteBody(NetStream& stream) override;
-    bool ReadBody(NetStream& stream) override;
+    auto Fields() { return std::tie(port, address); }
 
     uint16_t port = 0;
     String address;

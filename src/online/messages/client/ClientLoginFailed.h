@@ -1,15 +1,15 @@
 #pragma once
 // The login service's refusal, with its reason.
 
+#include "online/messages/FieldListMessage.h"
 #include "online/messages/client/ClientNetMessage.h"
 
-class ClientLoginFailed : public ClientNetMessage
+class ClientLoginFailed : public FieldListMessage<ClientLoginFailed, ClientNetMessage>
 {
 public:
     ClientLoginFailed() { messageId = MID_CLIENT_LOGINFAILED; }
 
-    void WriteBody(NetStream& stream) override;
-    bool ReadBody(NetStream& stream) override;
+    auto Fields() { return std::tie(reason); }
 
     String reason = "no reason given";
 };

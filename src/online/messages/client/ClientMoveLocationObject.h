@@ -1,10 +1,11 @@
 #pragma once
 // An actor's move target for the client, stamped with the send time.
 
+#include "online/messages/FieldListMessage.h"
 #include "online/messages/MoveTarget.h"
 #include "online/messages/client/ClientNetMessage.h"
 
-class ClientMoveLocationObject : public ClientNetMessage
+class ClientMoveLocationObject : public FieldListMessage<ClientMoveLocationObject, ClientNetMessage>
 {
 public:
     ClientMoveLocationObject()
@@ -13,8 +14,7 @@ public:
         messageId = MID_CLIENT_MOVELOCATIONOBJECT;
     }
 
-    void WriteBody(NetStream& stream) override { move.Write(stream); }
-    bool ReadBody(NetStream& stream) override { return move.Read(stream); }
+    auto Fields() { return std::tie(move); }
 
     MoveTarget move;
 };

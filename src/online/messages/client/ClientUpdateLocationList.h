@@ -1,17 +1,17 @@
 #pragma once
 // The running locations: ids and names that pair up by position.
 
+#include "online/messages/FieldListMessage.h"
 #include "online/messages/client/ClientNetMessage.h"
 
 #include <vector>
 
-class ClientUpdateLocationList : public ClientNetMessage
+class ClientUpdateLocationList : public FieldListMessage<ClientUpdateLocationList, ClientNetMessage>
 {
 public:
     ClientUpdateLocationList() { messageId = MID_CLIENT_UPDATELOCATIONLIST; }
 
-    void WriteBody(NetStream& stream) override;
-    bool ReadBody(NetStream& stream) override;
+    auto Fields() { return std::tie(locationIds, locationNames); }
 
     std::vector<uint32_t> locationIds;
     std::vector<String> locationNames;

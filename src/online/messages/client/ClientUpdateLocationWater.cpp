@@ -1,20 +1,6 @@
 #include "online/messages/client/ClientUpdateLocationWater.h"
 
-#include "online/messages/MessageFields.h"
-#include "online/transport/NetStream.h"
-
 #include <sstream>
-
-void ClientUpdateLocationWater::WriteBody(NetStream& stream)
-{
-    stream.Write(locationId);
-    WriteFloat(stream, waterHeight);
-}
-
-bool ClientUpdateLocationWater::ReadBody(NetStream& stream)
-{
-    return stream.Read(locationId) && ReadFloat(stream, waterHeight);
-}
 
 String& ClientUpdateLocationWater::Dump(String& text)
 {

@@ -1,15 +1,16 @@
 #pragma once
 // The location's water height.
 
+#include "online/messages/FieldListMessage.h"
 #include "online/messages/client/ClientNetMessage.h"
 
-class ClientUpdateLocationWater : public ClientNetMessage
+class ClientUpdateLocationWater
+    : public FieldListMessage<ClientUpdateLocationWater, ClientNetMessage>
 {
 public:
     ClientUpdateLocationWater() { messageId = MID_CLIENT_UPDATELOCATIONWATER; }
 
-    void WriteBody(NetStream& stream) override;
-    bool ReadBody(NetStream& stream) override;
+    auto Fields() { return std::tie(locationId, waterHeight); }
     String& Dump(String& text) override;
 
     uint32_t locationId = 0;

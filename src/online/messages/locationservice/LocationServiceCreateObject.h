@@ -1,15 +1,16 @@
 #pragma once
 // A client asks the location service to create an object of a record for its user.
 
+#include "online/messages/FieldListMessage.h"
 #include "online/messages/locationservice/LocationServiceNetMessage.h"
 
-class LocationServiceCreateObject : public LocationServiceNetMessage
+class LocationServiceCreateObject
+    : public FieldListMessage<LocationServiceCreateObject, LocationServiceNetMessage>
 {
 public:
     LocationServiceCreateObject() { messageId = MID_LOCATIONSERVICE_CREATEOBJECT; }
 
-    void WriteBody(NetStream& stream) override;
-    bool ReadBody(NetStream& stream) override;
+    auto Fields() { return std::tie(recordName, folderName, userId, objectId); }
     String& Dump(String& text) override;
 
     WString recordName;

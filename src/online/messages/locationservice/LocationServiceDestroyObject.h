@@ -2,15 +2,16 @@
 // A client asks the location service to remove an object; the body is that of the client's
 // object removal, the user id in the place of the location id.
 
+#include "online/messages/FieldListMessage.h"
 #include "online/messages/locationservice/LocationServiceNetMessage.h"
 
-class LocationServiceDestroyObject : public LocationServiceNetMessage
+class LocationServiceDestroyObject
+    : public FieldListMessage<LocationServiceDestroyObject, LocationServiceNetMessage>
 {
 public:
     LocationServiceDestroyObject() { messageId = MID_LOCATIONSERVICE_DESTROYOBJECT; }
 
-    void WriteBody(NetStream& stream) override;
-    bool ReadBody(NetStream& stream) override;
+    auto Fields() { return std::tie(userId, objectId); }
     String& Dump(String& text) override;
 
     uint32_t userId = 0;

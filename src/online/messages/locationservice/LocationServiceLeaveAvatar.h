@@ -1,15 +1,16 @@
 #pragma once
 // A client leaves the location; the flag asks for its avatar to be stored.
 
+#include "online/messages/FieldListMessage.h"
 #include "online/messages/locationservice/LocationServiceNetMessage.h"
 
-class LocationServiceLeaveAvatar : public LocationServiceNetMessage
+class LocationServiceLeaveAvatar
+    : public FieldListMessage<LocationServiceLeaveAvatar, LocationServiceNetMessage>
 {
 public:
     LocationServiceLeaveAvatar() { messageId = MID_LOCATIONSERVICE_LEAVEAVATAR; }
 
-    void WriteBody(NetStream& stream) override;
-    bool ReadBody(NetStream& stream) override;
+    auto Fields() { return std::tie(clientId, save); }
 
     uint32_t clientId = 0;
     bool save = true;

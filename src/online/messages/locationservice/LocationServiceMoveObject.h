@@ -1,10 +1,12 @@
 #pragma once
 // An actor's move target from a client, stamped with the send time.
 
+#include "online/messages/FieldListMessage.h"
 #include "online/messages/MoveTarget.h"
 #include "online/messages/locationservice/LocationServiceNetMessage.h"
 
-class LocationServiceMoveObject : public LocationServiceNetMessage
+class LocationServiceMoveObject
+    : public FieldListMessage<LocationServiceMoveObject, LocationServiceNetMessage>
 {
 public:
     LocationServiceMoveObject()
@@ -13,8 +15,7 @@ public:
         messageId = MID_LOCATIONSERVICE_MOVEOBJECT;
     }
 
-    void WriteBody(NetStream& stream) override { move.Write(stream); }
-    bool ReadBody(NetStream& stream) override { return move.Read(stream); }
+    auto Fields() { return std::tie(move); }
 
     MoveTarget move;
 };

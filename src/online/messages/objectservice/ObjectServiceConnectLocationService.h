@@ -1,15 +1,16 @@
 #pragma once
 // A location service announces itself to the object service.
 
+#include "online/messages/FieldListMessage.h"
 #include "online/messages/NetMessage.h"
 
-class ObjectServiceConnectLocationService : public NetMessage
+class ObjectServiceConnectLocationService
+    : public FieldListMessage<ObjectServiceConnectLocationService, NetMessage>
 {
 public:
     ObjectServiceConnectLocationService() { messageId = MID_OBJECTSERVICE_CONNECTLOCATIONSERVICE; }
 
-    void WriteBody(NetStream& stream) override;
-    bool ReadBody(NetStream& stream) override;
+    auto Fields() { return std::tie(locationId, locationName); }
 
     uint32_t locationId = 0;
     String locationName = "default";

@@ -1,9 +1,11 @@
 #pragma once
 // A location service withdraws from the object service.
 
+#include "online/messages/FieldListMessage.h"
 #include "online/messages/NetMessage.h"
 
-class ObjectServiceDisconnectLocationService : public NetMessage
+class ObjectServiceDisconnectLocationService
+    : public FieldListMessage<ObjectServiceDisconnectLocationService, NetMessage>
 {
 public:
     ObjectServiceDisconnectLocationService()
@@ -11,8 +13,7 @@ public:
         messageId = MID_OBJECTSERVICE_DISCONNECTLOCATIONSERVICE;
     }
 
-    void WriteBody(NetStream& stream) override;
-    bool ReadBody(NetStream& stream) override;
+    auto Fields() { return std::tie(locationId); }
 
     uint32_t locationId = 0;
 };

@@ -2,15 +2,15 @@
 // A client enters a location: the location, the user, a third value that clients leave 0, and
 // the user's name (plain streams only).
 
+#include "online/messages/FieldListMessage.h"
 #include "online/messages/NetMessage.h"
 
-class ObjectServiceEnterLocation : public NetMessage
+class ObjectServiceEnterLocation : public FieldListMessage<ObjectServiceEnterLocation, NetMessage>
 {
 public:
     ObjectServiceEnterLocation() { messageId = MID_OBJECTSERVICE_ENTERLOCATION; }
 
-    void WriteBody(NetStream& stream) override;
-    bool ReadBody(NetStream& stream) override;
+    auto Fields() { return std::tie(locationId, userId, thirdValue, userName); }
 
     uint32_t locationId = 0;
     uint32_t userId = 0;

@@ -3,6 +3,7 @@
 // a GL buffer with its memory copy.
 
 #include "platform/d3d9/D3D9.h"
+#include "platform/d3d9/D3DValueCopy.h"
 #include "platform/d3d9/gl/GLBufferObject.h"
 
 template <class Interface, class Desc, D3DRESOURCETYPE kType> class GLBuffer9 : public Interface
@@ -20,15 +21,7 @@ public:
         return m_kBuffer.Lock(offset, size, data, flags);
     }
     HRESULT Unlock() override { return m_kBuffer.Unlock(); }
-    HRESULT GetDesc(Desc* desc) override
-    {
-        if (!desc)
-        {
-            return D3DERR_INVALIDCALL;
-        }
-        *desc = m_kDesc;
-        return D3D_OK;
-    }
+    HRESULT GetDesc(Desc* desc) override { return CopyOut(desc, m_kDesc); }
 
     const GLBufferObject& GetBuffer() const { return m_kBuffer; }
     // D3DFMT_INDEX16 or D3DFMT_INDEX32 for index buffers.

@@ -22,31 +22,26 @@ GLBufferObject::~GLBufferObject()
 HRESULT GLBufferObject::Lock(UINT offset, UINT size, void** data, DWORD flags)
 {
     // Size 0 locks the whole buffer from the offset.
-    if (!data || m_bLocked || offset > m_bytes.size() || size > m_bytes.size() - offset)
+    if (!data || m_kLock.IsLocked() || offset > m_bytes.size() || size > m_bytes.size() - offset)
     {
         return D3DERR_INVALIDCALL;
     }
     m_uiLockOffset = offset;
     m_uiLockSize = size ? size : UINT(m_bytes.size()) - offset;
-    m_uiLockFlags = flags;
-    m_bLocked = true;
+    m_kLock.Take(flags);
     *data = m_bytes.data() + offset;
     return D3D_OK;
 }
 
 HRESULT GLBufferObject::Unlock()
 {
-    if (!m_bLocked)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_bLocked = false;
-    if (!(m_uiLockFlags & D3DLOCK_READONLY) && m_uiLockSize > 0)
-    {
-        m_spContext->MakeCurrent();
-        glBindBuffer(GL_ARRAY_BUFFER, m_uiName);
-        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(m_uiLockOffset), GLsizeiptr(m_uiLockSize),
-                        m_bytes.data() + m_uiLockOffset);
-    }
-    return D3D_OK;
+    return m_kLock.Release([this] {
+        if (m_uiLockSize > 0)
+        {
+            m_spContext->MakeCurrent();
+            glBindBuffer(GL_ARRAY_BUFFER, m_uiName);
+            glBufferSubData(GL_ARRAY_BUFFER, GLintptr(m_uiLockOffset), GLsizeiptr(m_uiLockSize),
+                            m_bytes.data() + m_uiLockOffset);
+        }
+    });
 }

@@ -4,6 +4,7 @@
 
 #include "platform/d3d9/D3D9Types.h"
 #include "platform/d3d9/gl/GLContext.h"
+#include "platform/d3d9/gl/GLLock.h"
 
 #include <vector>
 
@@ -26,8 +27,7 @@ private:
     std::shared_ptr<GLContext> m_spContext;
     std::vector<BYTE> m_bytes;
     unsigned m_uiName = 0;
-    bool m_bLocked = false;
-    DWORD m_uiLockFlags = 0;
+    GLLock m_kLock;
     UINT m_uiLockOffset = 0;
     UINT m_uiLockSize = 0;
 };

@@ -4,6 +4,8 @@
 #include "platform/d3d9/shader/ShaderTokenTranslator.h"
 
 #include "platform/d3d9/D3D9Formats.h"
+#include "platform/d3d9/D3DStateSwitch.h"
+#include "platform/d3d9/D3DValueCopy.h"
 #include "platform/d3d9/gl/GLApi.h"
 #include "platform/d3d9/gl/GLBuffer9.h"
 #include "platform/d3d9/gl/GLContext.h"
@@ -722,22 +724,12 @@ HRESULT GLDevice9::GetDepthStencilSurface(IDirect3DSurface9** surface)
 
 HRESULT GLDevice9::BeginScene()
 {
-    if (m_bInScene)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_bInScene = true;
-    return D3D_OK;
+    return SwitchState(m_bInScene, true);
 }
 
 HRESULT GLDevice9::EndScene()
 {
-    if (!m_bInScene)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_bInScene = false;
-    return D3D_OK;
+    return SwitchState(m_bInScene, false);
 }
 
 bool GLDevice9::BindTargets()
@@ -883,22 +875,12 @@ HRESULT GLDevice9::SetViewport(const D3DVIEWPORT9* viewport)
 
 HRESULT GLDevice9::GetViewport(D3DVIEWPORT9* viewport)
 {
-    if (!viewport)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    *viewport = m_kState.viewport;
-    return D3D_OK;
+    return CopyOut(viewport, m_kState.viewport);
 }
 
 HRESULT GLDevice9::SetMaterial(const D3DMATERIAL9* material)
 {
-    if (!material)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_kState.material = *material;
-    return D3D_OK;
+    return CopyIn(material, m_kState.material);
 }
 
 HRESULT GLDevice9::SetLight(DWORD index, const D3DLIGHT9* light)
@@ -939,12 +921,7 @@ HRESULT GLDevice9::SetScissorRect(const RECT* rect)
 
 HRESULT GLDevice9::GetScissorRect(RECT* rect)
 {
-    if (!rect)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    *rect = m_kState.scissor;
-    return D3D_OK;
+    return CopyOut(rect, m_kState.scissor);
 }
 
 HRESULT GLDevice9::SetClipPlane(DWORD index, const float* plane)
@@ -1469,68 +1446,61 @@ void GLDevice9::ForgetShader(unsigned id)
     m_bProgramDirty = true;
 }
 
-HRESULT GLDevice9::CreateVertexShaderFromTranslation(const DWORD* tokens, size_t tokenCount,
-                                                     TranslatedShader translation,
-                                                     IDirect3DVertexShader9** shader)
+template <class Interface>
+HRESULT GLDevice9::CreateShader(const DWORD* tokens, size_t tokenCount,
+                                TranslatedShader translation, bool pixelStage, Interface** shader)
 {
-    if (!tokens || tokenCount == 0 || !shader || translation.pixelStage)
+    if (!tokens || tokenCount == 0 || !shader || translation.pixelStage != pixelStage)
     {
         return D3DERR_INVALIDCALL;
     }
     std::weak_ptr<GLProgramCache> cache = m_spPrograms;
     GLDevice9* device = this;
-    *shader = new GLVertexShader9(tokens, tokenCount, std::move(translation), m_uiNextShaderId++,
-                                  [cache, device](unsigned id) {
-                                      if (!cache.expired())
-                                      {
-                                          device->ForgetShader(id);
-                                      }
-                                  });
+    *shader = new GLShader9<Interface>(tokens, tokenCount, std::move(translation),
+                                       m_uiNextShaderId++, [cache, device](unsigned id) {
+                                           if (!cache.expired())
+                                           {
+                                               device->ForgetShader(id);
+                                           }
+                                       });
     return D3D_OK;
+}
+
+HRESULT GLDevice9::CreateVertexShaderFromTranslation(const DWORD* tokens, size_t tokenCount,
+                                                     TranslatedShader translation,
+                                                     IDirect3DVertexShader9** shader)
+{
+    return CreateShader(tokens, tokenCount, std::move(translation), false, shader);
 }
 
 HRESULT GLDevice9::CreatePixelShaderFromTranslation(const DWORD* tokens, size_t tokenCount,
                                                     TranslatedShader translation,
                                                     IDirect3DPixelShader9** shader)
 {
-    if (!tokens || tokenCount == 0 || !shader || !translation.pixelStage)
+    return CreateShader(tokens, tokenCount, std::move(translation), true, shader);
+}
+
+template <class Interface>
+HRESULT GLDevice9::BindShader(Interface* shader, GLRef<GLShader9<Interface>>& slot)
+{
+    GLShader9<Interface>* found = GLObjectOf<GLShader9<Interface>>(shader);
+    if (shader && !found)
     {
         return D3DERR_INVALIDCALL;
     }
-    std::weak_ptr<GLProgramCache> cache = m_spPrograms;
-    GLDevice9* device = this;
-    *shader = new GLPixelShader9(tokens, tokenCount, std::move(translation), m_uiNextShaderId++,
-                                 [cache, device](unsigned id) {
-                                     if (!cache.expired())
-                                     {
-                                         device->ForgetShader(id);
-                                     }
-                                 });
+    slot.Reset(found);
+    m_bProgramDirty = true;
     return D3D_OK;
 }
 
 HRESULT GLDevice9::SetVertexShader(IDirect3DVertexShader9* shader)
 {
-    GLVertexShader9* found = GLObjectOf<GLVertexShader9>(shader);
-    if (shader && !found)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_spVertexShader.Reset(found);
-    m_bProgramDirty = true;
-    return D3D_OK;
+    return BindShader(shader, m_spVertexShader);
 }
 
 HRESULT GLDevice9::SetPixelShader(IDirect3DPixelShader9* shader)
 {
-    GLPixelShader9* found = GLObjectOf<GLPixelShader9>(shader);
-    if (shader && !found)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_spPixelShader.Reset(found);
-    m_bProgramDirty = true;
-    return D3D_OK;
+    return BindShader(shader, m_spPixelShader);
 }
 
 namespace {

@@ -184,6 +184,14 @@ private:
                          const void* vertices, UINT stride, const void* indices,
                          D3DFORMAT indexFormat, UINT minIndex);
     void ForgetShader(unsigned id);
+    // A shader object of the stage the translation is for; D3DERR_INVALIDCALL for one of the
+    // other stage.
+    template <class Interface>
+    HRESULT CreateShader(const DWORD* tokens, size_t tokenCount, TranslatedShader translation,
+                         bool pixelStage, Interface** shader);
+    // Binds a shader of this device (or none) to the stage's slot.
+    template <class Interface>
+    HRESULT BindShader(Interface* shader, GLRef<GLShader9<Interface>>& slot);
 
     // Declared first so that it is destroyed last.
     std::shared_ptr<GLContext> m_spContext;

@@ -1,6 +1,7 @@
 #include "platform/d3d9/gl/GLSurface9.h"
 
 #include "platform/d3d9/D3D9Formats.h"
+#include "platform/d3d9/D3DValueCopy.h"
 #include "platform/d3d9/gl/GLApi.h"
 
 GLSurface9::GLSurface9(const D3DSURFACE_DESC& desc, std::shared_ptr<GLTextureObject> texture,
@@ -20,12 +21,7 @@ GLSurface9::GLSurface9(const D3DSURFACE_DESC& desc, std::shared_ptr<GLTextureObj
 
 HRESULT GLSurface9::GetDesc(D3DSURFACE_DESC* desc)
 {
-    if (!desc)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    *desc = m_kDesc;
-    return D3D_OK;
+    return CopyOut(desc, m_kDesc);
 }
 
 bool GLSurface9::Attach(unsigned framebufferTarget, unsigned attachment) const
@@ -91,7 +87,7 @@ void GLSurface9::WriteBytes(const std::vector<BYTE>& bytes)
 
 HRESULT GLSurface9::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags)
 {
-    if (!locked || m_bLocked || D3DFormatBitsPerPixel(m_kDesc.Format) == 0)
+    if (!locked || m_kLock.IsLocked() || D3DFormatBitsPerPixel(m_kDesc.Format) == 0)
     {
         return D3DERR_INVALIDCALL;
     }
@@ -114,21 +110,11 @@ HRESULT GLSurface9::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD fla
                                  : D3DFormatPitch(m_kDesc.Format, UINT(area.left));
     locked->Pitch = INT(m_uiPitch);
     locked->pBits = bytes.data() + row * m_uiPitch + column;
-    m_bLocked = true;
-    m_uiLockFlags = flags;
+    m_kLock.Take(flags);
     return D3D_OK;
 }
 
 HRESULT GLSurface9::UnlockRect()
 {
-    if (!m_bLocked)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_bLocked = false;
-    if (!(m_uiLockFlags & D3DLOCK_READONLY))
-    {
-        Upload();
-    }
-    return D3D_OK;
+    return m_kLock.Release([this] { Upload(); });
 }

@@ -6,6 +6,7 @@
 // their rows top-down in GL too, so the copy is read back unchanged.
 
 #include "platform/d3d9/D3D9.h"
+#include "platform/d3d9/gl/GLLock.h"
 #include "platform/d3d9/gl/GLTextureObject.h"
 
 #include <memory>
@@ -37,7 +38,7 @@ public:
     void Upload();
     // Replaces the image by bytes in this surface's layout.
     void WriteBytes(const std::vector<BYTE>& bytes);
-    bool IsLocked() const { return m_bLocked; }
+    bool IsLocked() const { return m_kLock.IsLocked(); }
 
 private:
     ~GLSurface9() override = default;
@@ -50,6 +51,5 @@ private:
     UINT m_uiPitch;
     std::vector<BYTE> m_bytes;
     bool m_bMemoryCurrent;
-    bool m_bLocked = false;
-    DWORD m_uiLockFlags = 0;
+    GLLock m_kLock;
 };

@@ -1,6 +1,7 @@
 #include "platform/d3d9/gl/GLVolume9.h"
 
 #include "platform/d3d9/D3D9Formats.h"
+#include "platform/d3d9/D3DValueCopy.h"
 #include "platform/d3d9/gl/GLApi.h"
 
 GLVolume9::GLVolume9(const D3DVOLUME_DESC& desc, std::shared_ptr<GLTextureObject> texture,
@@ -14,18 +15,13 @@ GLVolume9::GLVolume9(const D3DVOLUME_DESC& desc, std::shared_ptr<GLTextureObject
 
 HRESULT GLVolume9::GetDesc(D3DVOLUME_DESC* desc)
 {
-    if (!desc)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    *desc = m_kDesc;
-    return D3D_OK;
+    return CopyOut(desc, m_kDesc);
 }
 
 HRESULT GLVolume9::LockBox(D3DLOCKED_BOX* locked, const D3DBOX* box, DWORD flags)
 {
     // Block-compressed volumes are not kept by this layer.
-    if (!locked || m_bLocked || D3DFormatIsBlockCompressed(m_kDesc.Format))
+    if (!locked || m_kLock.IsLocked() || D3DFormatIsBlockCompressed(m_kDesc.Format))
     {
         return D3DERR_INVALIDCALL;
     }
@@ -43,25 +39,17 @@ HRESULT GLVolume9::LockBox(D3DLOCKED_BOX* locked, const D3DBOX* box, DWORD flags
     locked->RowPitch = INT(m_uiRowPitch);
     locked->SlicePitch = INT(m_uiSlicePitch);
     locked->pBits = m_bytes.data() + offset;
-    m_bLocked = true;
-    m_uiLockFlags = flags;
+    m_kLock.Take(flags);
     return D3D_OK;
 }
 
 HRESULT GLVolume9::UnlockBox()
 {
-    if (!m_bLocked)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_bLocked = false;
-    if (!(m_uiLockFlags & D3DLOCK_READONLY))
-    {
+    return m_kLock.Release([this] {
         const GLFormat& format = m_spTexture->GetFormat();
         m_spTexture->BindForTransfer();
         glTexSubImage3D(GL_TEXTURE_3D, GLint(m_uiLevel), 0, 0, 0, GLsizei(m_kDesc.Width),
                         GLsizei(m_kDesc.Height), GLsizei(m_kDesc.Depth), format.format, format.type,
                         m_bytes.data());
-    }
-    return D3D_OK;
+    });
 }

@@ -3,6 +3,7 @@
 // Direct3D's layout (rows, then slices); unlocking writes it to GL.
 
 #include "platform/d3d9/D3D9.h"
+#include "platform/d3d9/gl/GLLock.h"
 #include "platform/d3d9/gl/GLTextureObject.h"
 
 #include <memory>
@@ -26,6 +27,5 @@ private:
     UINT m_uiRowPitch;
     UINT m_uiSlicePitch;
     std::vector<BYTE> m_bytes;
-    bool m_bLocked = false;
-    DWORD m_uiLockFlags = 0;
+    GLLock m_kLock;
 };

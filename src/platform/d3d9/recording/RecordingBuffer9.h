@@ -3,6 +3,7 @@
 // Locking a range hands out its bytes; a size of 0 locks to the end.
 
 #include "platform/d3d9/D3D9CallLog.h"
+#include "platform/d3d9/D3DValueCopy.h"
 
 #include <memory>
 #include <vector>
@@ -49,15 +50,7 @@ public:
         return D3D_OK;
     }
 
-    HRESULT GetDesc(TDesc* desc) override
-    {
-        if (!desc)
-        {
-            return D3DERR_INVALIDCALL;
-        }
-        *desc = m_kDesc;
-        return D3D_OK;
-    }
+    HRESULT GetDesc(TDesc* desc) override { return CopyOut(desc, m_kDesc); }
 
     const std::vector<BYTE>& GetBytes() const { return m_bytes; }
 

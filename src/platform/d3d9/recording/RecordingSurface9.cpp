@@ -1,6 +1,7 @@
 #include "platform/d3d9/recording/RecordingSurface9.h"
 
 #include "platform/d3d9/D3D9Formats.h"
+#include "platform/d3d9/D3DValueCopy.h"
 
 RecordingSurface9::RecordingSurface9(std::shared_ptr<D3D9CallLog> log, const D3DSURFACE_DESC& desc)
     : m_kDesc(desc), m_uiPitch(D3DFormatPitch(desc.Format, desc.Width)),
@@ -10,12 +11,7 @@ RecordingSurface9::RecordingSurface9(std::shared_ptr<D3D9CallLog> log, const D3D
 
 HRESULT RecordingSurface9::GetDesc(D3DSURFACE_DESC* desc)
 {
-    if (!desc)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    *desc = m_kDesc;
-    return D3D_OK;
+    return CopyOut(desc, m_kDesc);
 }
 
 HRESULT RecordingSurface9::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags)

@@ -1,6 +1,7 @@
 #include "platform/d3d9/recording/RecordingVolume9.h"
 
 #include "platform/d3d9/D3D9Formats.h"
+#include "platform/d3d9/D3DValueCopy.h"
 
 RecordingVolume9::RecordingVolume9(std::shared_ptr<D3D9CallLog> log, const D3DVOLUME_DESC& desc)
     : m_kDesc(desc), m_uiRowPitch(D3DFormatPitch(desc.Format, desc.Width)),
@@ -11,12 +12,7 @@ RecordingVolume9::RecordingVolume9(std::shared_ptr<D3D9CallLog> log, const D3DVO
 
 HRESULT RecordingVolume9::GetDesc(D3DVOLUME_DESC* desc)
 {
-    if (!desc)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    *desc = m_kDesc;
-    return D3D_OK;
+    return CopyOut(desc, m_kDesc);
 }
 
 HRESULT RecordingVolume9::LockBox(D3DLOCKED_BOX* locked, const D3DBOX* box, DWORD flags)

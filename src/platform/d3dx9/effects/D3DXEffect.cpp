@@ -1,4 +1,5 @@
 #include "platform/d3dx9/effects/D3DXEffect.h"
+#include "platform/d3d9/D3DStateSwitch.h"
 
 #include <algorithm>
 
@@ -259,12 +260,7 @@ HRESULT D3DXEffect::CommitChanges()
 
 HRESULT D3DXEffect::EndPass()
 {
-    if (!m_bInPass)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_bInPass = false;
-    return D3D_OK;
+    return SwitchState(m_bInPass, false);
 }
 
 HRESULT D3DXEffect::End()

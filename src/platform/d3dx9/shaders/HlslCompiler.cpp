@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 
 namespace {
 // Compiled results kept at most; the cache starts again when full.
@@ -205,6 +206,8 @@ private:
     }
     bool ToSpirv(std::string_view source, std::string_view fileName, std::string_view entryPoint,
                  std::vector<unsigned>& spirv);
+    // The reflected resources of one kind; empty when there are none.
+    std::span<const spvc_reflected_resource> Resources(spvc_resource_type kind) const;
     bool StageValues(spvc_resource_type kind);
     bool Globals(std::string_view source);
     bool Samplers();
@@ -295,13 +298,19 @@ bool HlslStageCompiler::ToSpirv(std::string_view source, std::string_view fileNa
     return !spirv.empty() || Fail("the compiler made no code");
 }
 
-bool HlslStageCompiler::StageValues(spvc_resource_type kind)
+std::span<const spvc_reflected_resource> HlslStageCompiler::Resources(spvc_resource_type kind) const
 {
-    const bool output = kind == SPVC_RESOURCE_TYPE_STAGE_OUTPUT;
     const spvc_reflected_resource* list = nullptr;
     size_t count = 0;
     spvc_resources_get_resource_list_for_type(m_pResources, kind, &list, &count);
-    for (size_t i = 0; i < count; ++i)
+    return {list, count};
+}
+
+bool HlslStageCompiler::StageValues(spvc_resource_type kind)
+{
+    const bool output = kind == SPVC_RESOURCE_TYPE_STAGE_OUTPUT;
+    const std::span<const spvc_reflected_resource> list = Resources(kind);
+    for (size_t i = 0; i < list.size(); ++i)
     {
         const char* semantic = spvc_compiler_get_decoration_string(m_pCompiler, list[i].id,
                                                                    SpvDecorationHlslSemanticGOOGLE);
@@ -371,15 +380,13 @@ bool HlslStageCompiler::StageValues(spvc_resource_type kind)
 
 bool HlslStageCompiler::Globals(std::string_view source)
 {
-    const spvc_reflected_resource* list = nullptr;
-    size_t count = 0;
-    spvc_resources_get_resource_list_for_type(m_pResources, SPVC_RESOURCE_TYPE_UNIFORM_BUFFER,
-                                              &list, &count);
-    if (count > 1)
+    const std::span<const spvc_reflected_resource> list =
+        Resources(SPVC_RESOURCE_TYPE_UNIFORM_BUFFER);
+    if (list.size() > 1)
     {
         return Fail("constant buffers other than the global constants are not supported");
     }
-    if (count == 0)
+    if (list.empty())
     {
         return true;
     }
@@ -520,18 +527,14 @@ bool HlslStageCompiler::Globals(std::string_view source)
 
 bool HlslStageCompiler::Samplers()
 {
-    const spvc_reflected_resource* list = nullptr;
-    size_t count = 0;
-    spvc_resources_get_resource_list_for_type(m_pResources, SPVC_RESOURCE_TYPE_SEPARATE_IMAGE,
-                                              &list, &count);
-    if (count > 0)
+    if (!Resources(SPVC_RESOURCE_TYPE_SEPARATE_IMAGE).empty())
     {
         return Fail("textures apart from samplers are not supported; use sampler2D and tex2D");
     }
-    spvc_resources_get_resource_list_for_type(m_pResources, SPVC_RESOURCE_TYPE_SAMPLED_IMAGE, &list,
-                                              &count);
+    const std::span<const spvc_reflected_resource> list =
+        Resources(SPVC_RESOURCE_TYPE_SAMPLED_IMAGE);
     const UINT limit = m_kModel.pixel ? 16 : (m_kModel.major >= 3 ? 4 : 0);
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < list.size(); ++i)
     {
         const UINT reg =
             spvc_compiler_get_decoration(m_pCompiler, list[i].id, SpvDecorationBinding);
