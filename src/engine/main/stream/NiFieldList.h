@@ -27,6 +27,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // How one value is read and written: the stream's own calls for numbers,
 // the value's LoadBinary and SaveBinary for maths types.
@@ -704,6 +705,59 @@ NiArrayField(std::unique_ptr<Element[]> Owner::*member, Count CountOwner::*count
     field.label = label;
     field.member = member;
     field.count = count;
+    return field;
+}
+
+// A growable list of values (NiVectorField): a 32-bit count, then the elements, each read and
+// written as a field value. The list grows as elements arrive, so a count
+// from a damaged file reserves nothing. Two lists compare element by element;
+// the debug text has one line an element, made by line from its index.
+template <class Owner, class Element>
+struct NiVectorValueField : NiFieldCommon<NiVectorValueField<Owner, Element>>
+{
+    using Line = std::string (*)(uint32_t index, const Element& element);
+
+    std::vector<Element> Owner::*member = nullptr;
+    Line line = nullptr;
+
+    void Load(Owner& object, NiSceneStream& stream) const
+    {
+        std::vector<Element>& elements = object.*member;
+        elements.clear();
+        const uint32_t count = stream.ReadU32();
+        for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
+        {
+            NiReadFieldValue(stream, elements.emplace_back());
+        }
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        const std::vector<Element>& elements = object.*member;
+        stream.WriteU32(static_cast<uint32_t>(elements.size()));
+        for (const Element& element : elements)
+        {
+            NiWriteFieldValue(stream, element);
+        }
+    }
+    bool Equal(const Owner& a, const Owner& b) const { return a.*member == b.*member; }
+    void Copy(const Owner& from, Owner& to) const { to.*member = from.*member; }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        const std::vector<Element>& elements = object.*member;
+        for (size_t i = 0; i < elements.size(); ++i)
+        {
+            strings.push_back(line(static_cast<uint32_t>(i), elements[i]));
+        }
+    }
+};
+
+template <class Owner, class Element>
+constexpr NiVectorValueField<Owner, Element>
+NiVectorField(std::vector<Element> Owner::*member,
+              typename NiVectorValueField<Owner, Element>::Line line)
+{
+    auto field = NiMemberField<NiVectorValueField<Owner, Element>>(member, nullptr);
+    field.line = line;
     return field;
 }
 
