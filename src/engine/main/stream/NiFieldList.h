@@ -708,10 +708,35 @@ NiArrayField(std::unique_ptr<Element[]> Owner::*member, Count CountOwner::*count
     return field;
 }
 
-// A growable list of values (NiVectorField): a 32-bit count, then the elements, each read and
-// written as a field value. The list grows as elements arrive, so a count
-// from a damaged file reserves nothing. Two lists compare element by element;
-// the debug text has one line an element, made by line from its index.
+// An owned text as an element of a list: a counted string in the file, null
+// for length 0; two nulls are the same, and a copy gets its own text.
+inline void NiReadFieldValue(NiSceneStream& stream, std::unique_ptr<char[]>& text)
+{
+    text = stream.ReadCString();
+}
+inline void NiWriteFieldValue(NiSceneStream& stream, const std::unique_ptr<char[]>& text)
+{
+    stream.WriteCString(text.get());
+}
+inline bool NiSameFieldValue(const std::unique_ptr<char[]>& a, const std::unique_ptr<char[]>& b)
+{
+    return NiSameText(a.get(), b.get());
+}
+template <class T> T NiCopyFieldValue(const T& value)
+{
+    return value;
+}
+inline std::unique_ptr<char[]> NiCopyFieldValue(const std::unique_ptr<char[]>& text)
+{
+    return NiStrdup(text.get());
+}
+
+// A growable list of values (NiVectorField): a 32-bit count, then the
+// elements, each read and written as a field value. The list grows as
+// elements arrive, so a count from a damaged file reserves nothing. Two lists
+// compare element by element. The debug text lists the count under the
+// label, when there is one, then one line an element, made by line from its
+// index.
 template <class Owner, class Element>
 struct NiVectorValueField : NiFieldCommon<NiVectorValueField<Owner, Element>>
 {
@@ -739,11 +764,28 @@ struct NiVectorValueField : NiFieldCommon<NiVectorValueField<Owner, Element>>
             NiWriteFieldValue(stream, element);
         }
     }
-    bool Equal(const Owner& a, const Owner& b) const { return a.*member == b.*member; }
-    void Copy(const Owner& from, Owner& to) const { to.*member = from.*member; }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return std::equal(
+            (a.*member).begin(), (a.*member).end(), (b.*member).begin(), (b.*member).end(),
+            [](const Element& x, const Element& y) { return NiSameFieldValue(x, y); });
+    }
+    void Copy(const Owner& from, Owner& to) const
+    {
+        std::vector<Element>& copy = to.*member;
+        copy.clear();
+        for (const Element& element : from.*member)
+        {
+            copy.push_back(NiCopyFieldValue(element));
+        }
+    }
     void Debug(const Owner& object, NiDebugStrings& strings) const
     {
         const std::vector<Element>& elements = object.*member;
+        if (this->label)
+        {
+            strings.push_back(NiDebugString(this->label, static_cast<uint32_t>(elements.size())));
+        }
         for (size_t i = 0; i < elements.size(); ++i)
         {
             strings.push_back(line(static_cast<uint32_t>(i), elements[i]));
@@ -754,9 +796,10 @@ struct NiVectorValueField : NiFieldCommon<NiVectorValueField<Owner, Element>>
 template <class Owner, class Element>
 constexpr NiVectorValueField<Owner, Element>
 NiVectorField(std::vector<Element> Owner::*member,
-              typename NiVectorValueField<Owner, Element>::Line line)
+              typename NiVectorValueField<Owner, Element>::Line line,
+              const char* countLabel = nullptr)
 {
-    auto field = NiMemberField<NiVectorValueField<Owner, Element>>(member, nullptr);
+    auto field = NiMemberField<NiVectorValueField<Owner, Element>>(member, countLabel);
     field.line = line;
     return field;
 }
