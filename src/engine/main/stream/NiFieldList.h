@@ -14,6 +14,7 @@
 
 #include "engine/main/geometry/SameArrays.h"
 #include "engine/main/math/NiPlaneEq.h"
+#include "engine/main/math/NiRotMatrix.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiDebugText.h"
 #include "engine/main/object/NiRefPtr.h"
@@ -708,6 +709,15 @@ NiArrayField(std::unique_ptr<Element[]> Owner::*member, Count CountOwner::*count
     return field;
 }
 
+// A rotation writes itself with its near-zero entries snapped to zero, which
+// changes it: a copy is written, and an owner that keeps its rotation snapped
+// snaps it before saving.
+inline void NiWriteFieldValue(NiSceneStream& stream, const NiRotMatrix& rotation)
+{
+    NiRotMatrix written = rotation;
+    written.SaveBinary(stream);
+}
+
 // An owned text as an element of a list: a counted string in the file, null
 // for length 0; two nulls are the same, and a copy gets its own text.
 inline void NiReadFieldValue(NiSceneStream& stream, std::unique_ptr<char[]>& text)
@@ -736,7 +746,8 @@ inline std::unique_ptr<char[]> NiCopyFieldValue(const std::unique_ptr<char[]>& t
 // elements arrive, so a count from a damaged file reserves nothing. Two lists
 // compare element by element. The debug text lists the count under the
 // label, when there is one, then one line an element, made by line from its
-// index.
+// index. AtMost refuses a file whose count is beyond a limit, marking it
+// damaged and leaving the list as it was.
 template <class Owner, class Element>
 struct NiVectorValueField : NiFieldCommon<NiVectorValueField<Owner, Element>>
 {
@@ -744,12 +755,27 @@ struct NiVectorValueField : NiFieldCommon<NiVectorValueField<Owner, Element>>
 
     std::vector<Element> Owner::*member = nullptr;
     Line line = nullptr;
+    uint32_t most = UINT32_MAX;
+    const char* refusal = nullptr;
+
+    constexpr NiVectorValueField AtMost(uint32_t count, const char* why) const
+    {
+        NiVectorValueField copy = *this;
+        copy.most = count;
+        copy.refusal = why;
+        return copy;
+    }
 
     void Load(Owner& object, NiSceneStream& stream) const
     {
+        const uint32_t count = stream.ReadU32();
+        if (count > most)
+        {
+            stream.SetDamaged(refusal);
+            return;
+        }
         std::vector<Element>& elements = object.*member;
         elements.clear();
-        const uint32_t count = stream.ReadU32();
         for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
         {
             NiReadFieldValue(stream, elements.emplace_back());
