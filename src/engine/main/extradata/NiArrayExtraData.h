@@ -1,17 +1,20 @@
 #pragma once
 // A list of values attached to a named object. Derived is the real engine
 // class: it declares its class record and names its values in debug output
-// with ValueLabel ("<label>[<index>]").
+// with ValueLabel ("<label>[<index>]"); its source file instantiates the field
+// methods with `template class NiFieldObject<Derived, NiByValueExtraData>;`.
 
-#include "engine/main/extradata/NiExtraData.h"
-#include "engine/main/extradata/NiExtraDataValue.h"
+#include "engine/main/extradata/NiByValueExtraData.h"
 #include "engine/main/object/NiDebugText.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
-template <class Derived, class T> class NiArrayExtraData : public NiExtraData
+template <class Derived, class T>
+class NiArrayExtraData : public NiFieldObject<Derived, NiByValueExtraData>
 {
 public:
     NiArrayExtraData() = default;
@@ -47,61 +50,16 @@ public:
         return true;
     }
 
-    NiObject* CreateCopy(NiCloneContext& context) override
-    {
-        auto* copy = new Derived;
-        CopyFieldsTo(copy, context);
-        copy->SetArray(GetSize(), GetArray());
-        return copy;
-    }
-
-    void LoadBinary(NiSceneStream& stream) override
-    {
-        NiExtraData::LoadBinary(stream);
-        const uint32_t count = stream.ReadU32();
-        // Grows as values arrive, so a count from a damaged file reserves
-        // nothing absurd.
-        m_kValues.clear();
-        for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
-        {
-            m_kValues.push_back(ReadExtraDataValue<T>(stream));
-        }
-        if (stream.IsDamaged())
-        {
-            m_kValues.clear();
-        }
-    }
-
-    void SaveBinary(NiSceneStream& stream) override
-    {
-        NiExtraData::SaveBinary(stream);
-        stream.WriteU32(GetSize());
-        for (T value : m_kValues)
-        {
-            WriteExtraDataValue<T>(stream, value);
-        }
-    }
-
-    bool IsEqual(const NiObject* other) const override
-    {
-        const NiObject* base = other;
-        const auto* extra = static_cast<const NiArrayExtraData*>(
-            NiDynamicCast<Derived>(const_cast<NiObject*>(base)));
-        return extra && extra->m_kValues == m_kValues;
-    }
-
-    void GetDebugStrings(NiDebugStrings& strings) const override
-    {
-        NiExtraData::GetDebugStrings(strings);
-        strings.push_back(NiDebugClassHeader(Derived::ms_kClassRecord.GetName()));
-        strings.push_back(NiDebugString("m_uiSize", GetSize()));
-        for (uint32_t i = 0; i < GetSize(); ++i)
-        {
-            const std::string label = NiDebugFormat("%s[%u]", Derived::ValueLabel, i);
-            strings.push_back(NiDebugString(label.c_str(), m_kValues[i]));
-        }
-    }
-
 private:
+    friend NiFieldObject<Derived, NiByValueExtraData>;
+    static constexpr auto Fields()
+    {
+        return std::tuple{NiVectorField(&NiArrayExtraData::m_kValues, ValueLine, "m_uiSize")};
+    }
+    static std::string ValueLine(uint32_t index, const T& value)
+    {
+        return NiDebugString(NiDebugFormat("%s[%u]", Derived::ValueLabel, index).c_str(), value);
+    }
+
     std::vector<T> m_kValues;
 };

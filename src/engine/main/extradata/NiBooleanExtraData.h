@@ -15,3 +15,5 @@ public:
 
     using NiValueExtraData::NiValueExtraData;
 };
+
+extern template class NiFieldObject<NiBooleanExtraData, NiByValueExtraData>;

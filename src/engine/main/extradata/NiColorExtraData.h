@@ -2,10 +2,11 @@
 // A colour with alpha attached to a named object; an animation controller may
 // drive it.
 
-#include "engine/main/extradata/NiExtraData.h"
+#include "engine/main/extradata/NiByValueExtraData.h"
 #include "engine/main/math/NiColorA.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiColorExtraData : public NiExtraData
+class NiColorExtraData : public NiFieldObject<NiColorExtraData, NiByValueExtraData>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -17,12 +18,14 @@ public:
     const NiColorA& GetValue() const { return m_kColor; }
     void SetValue(const NiColorA& color) { m_kColor = color; }
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
+    // Older files hold no alpha: it reads as 1.
     void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiColorA m_kColor{0.0f, 0.0f, 0.0f, 1.0f};
 };
+
+extern template class NiFieldObject<NiColorExtraData, NiByValueExtraData>;

@@ -15,3 +15,5 @@ public:
 
     using NiArrayExtraData::NiArrayExtraData;
 };
+
+extern template class NiFieldObject<NiIntegersExtraData, NiByValueExtraData>;

@@ -1,11 +1,12 @@
 #pragma once
 // A text attached to a named object.
 
-#include "engine/main/extradata/NiExtraData.h"
+#include "engine/main/extradata/NiByValueExtraData.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <memory>
 
-class NiStringExtraData : public NiExtraData
+class NiStringExtraData : public NiFieldObject<NiStringExtraData, NiByValueExtraData>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -17,12 +18,11 @@ public:
     const char* GetValue() const { return m_pString.get(); }
     void SetValue(const char* value);
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     std::unique_ptr<char[]> m_pString;
 };
+
+extern template class NiFieldObject<NiStringExtraData, NiByValueExtraData>;

@@ -1,13 +1,14 @@
 #pragma once
 // A list of texts attached to a named object; entries may be null.
 
-#include "engine/main/extradata/NiExtraData.h"
+#include "engine/main/extradata/NiByValueExtraData.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class NiStringsExtraData : public NiExtraData
+class NiStringsExtraData : public NiFieldObject<NiStringsExtraData, NiByValueExtraData>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -23,15 +24,11 @@ public:
     }
     void SetArray(uint32_t count, const char* const* values);
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
-protected:
-    void CopyFieldsTo(NiStringsExtraData* destination, NiCloneContext& context) const;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     std::vector<std::unique_ptr<char[]>> m_kStrings;
 };
+
+extern template class NiFieldObject<NiStringsExtraData, NiByValueExtraData>;

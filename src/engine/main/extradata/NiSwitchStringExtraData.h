@@ -2,10 +2,11 @@
 // A list of texts with one of them chosen by index (-1 for none).
 
 #include "engine/main/extradata/NiStringsExtraData.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
 
-class NiSwitchStringExtraData : public NiStringsExtraData
+class NiSwitchStringExtraData : public NiFieldObject<NiSwitchStringExtraData, NiStringsExtraData>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -16,12 +17,14 @@ public:
     int32_t GetIndex() const { return m_iIndex; }
     void SetIndex(int32_t index) { m_iIndex = index; }
 
+    // An index that names no entry is not carried over.
     NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     int32_t m_iIndex = -1;
 };
+
+extern template class NiFieldObject<NiSwitchStringExtraData, NiStringsExtraData>;

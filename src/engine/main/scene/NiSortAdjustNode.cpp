@@ -1,10 +1,21 @@
 #include "engine/main/scene/NiSortAdjustNode.h"
 
 #include "engine/main/scene/NiCamera.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiSortAdjustNode, NiNode);
 NI_IMPLEMENT_STREAM_CREATE(NiSortAdjustNode)
+
+constexpr auto NiSortAdjustNode::Fields()
+{
+    using Self = NiSortAdjustNode;
+    return std::tuple{
+        NiField(&Self::m_eSortingMode, "m_eSortingMode"),
+        NiOwnedObjectField(&Self::m_spAccum),
+    };
+}
+
+template class NiFieldObject<NiSortAdjustNode, NiNode>;
 
 void NiSortAdjustNode::OnVisible(NiCamera& camera)
 {
@@ -41,68 +52,7 @@ void NiSortAdjustNode::OnVisible(NiCamera& camera)
     renderer->SetSorter(saved);
 }
 
-NiObject* NiSortAdjustNode::CreateCopy(NiCloneContext& context)
+void NiSortAdjustNode::GetDebugStrings(NiDebugStrings& strings) const
 {
-    auto* copy = new NiSortAdjustNode;
-    CopyFieldsTo(copy, context);
-    copy->m_eSortingMode = m_eSortingMode;
-    if (m_spAccum)
-    {
-        copy->m_spAccum = static_cast<NiAccumulator*>(m_spAccum->CreateCopy(context));
-    }
-    return copy;
-}
-
-void NiSortAdjustNode::FinishCopy(NiCloneContext& context)
-{
-    NiNode::FinishCopy(context);
-    if (m_spAccum)
-    {
-        m_spAccum->FinishCopy(context);
-    }
-}
-
-void NiSortAdjustNode::LoadBinary(NiSceneStream& stream)
-{
-    NiNode::LoadBinary(stream);
-    m_eSortingMode = stream.ReadU32();
-    stream.ReadObjectLink();
-}
-
-void NiSortAdjustNode::LinkObjects(NiSceneStream& stream)
-{
-    NiNode::LinkObjects(stream);
-    m_spAccum = stream.LookupLinkedObjectAs<NiAccumulator>();
-}
-
-bool NiSortAdjustNode::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiNode::RegisterForStream(stream))
-    {
-        return false;
-    }
-    if (m_spAccum)
-    {
-        m_spAccum->RegisterForStream(stream);
-    }
-    return true;
-}
-
-void NiSortAdjustNode::SaveBinary(NiSceneStream& stream)
-{
-    NiNode::SaveBinary(stream);
-    stream.WriteU32(m_eSortingMode);
-    stream.WriteLinkId(m_spAccum);
-}
-
-bool NiSortAdjustNode::IsEqual(const NiObject* other) const
-{
-    if (!NiNode::IsEqual(other))
-    {
-        return false;
-    }
-    const auto* node = static_cast<const NiSortAdjustNode*>(other);
-    const NiAccumulator* a = m_spAccum;
-    const NiAccumulator* b = node->m_spAccum;
-    return m_eSortingMode == node->m_eSortingMode && ((!a && !b) || (a && a->IsEqual(b)));
+    NiNode::GetDebugStrings(strings);
 }

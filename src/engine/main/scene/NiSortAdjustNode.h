@@ -5,10 +5,11 @@
 
 #include "engine/main/render/NiAccumulator.h"
 #include "engine/main/scene/NiNode.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
 
-class NiSortAdjustNode : public NiNode
+class NiSortAdjustNode : public NiFieldObject<NiSortAdjustNode, NiNode>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -30,15 +31,15 @@ public:
 
     void OnVisible(NiCamera& camera) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void FinishCopy(NiCloneContext& context) override;
+    // The node lists nothing beyond the node's lines.
+    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     uint32_t m_eSortingMode = SORTING_INHERIT;
     NiAccumulatorPtr m_spAccum;
 };
+
+extern template class NiFieldObject<NiSortAdjustNode, NiNode>;

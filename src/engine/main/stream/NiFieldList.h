@@ -14,6 +14,7 @@
 
 #include "engine/main/geometry/SameArrays.h"
 #include "engine/main/math/NiPlaneEq.h"
+#include "engine/main/math/NiRotMatrix.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiDebugText.h"
 #include "engine/main/object/NiRefPtr.h"
@@ -27,6 +28,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // How one value is read and written: the stream's own calls for numbers,
 // the value's LoadBinary and SaveBinary for maths types.
@@ -771,6 +773,127 @@ NiCountedArrayField(std::unique_ptr<Element[]> Owner::*member, uint32_t Owner::*
     field.count = count;
     field.max = max;
     field.refusal = refusal;
+    return field;
+}
+
+// A rotation writes itself with its near-zero entries snapped to zero, which
+// changes it: a copy is written, and an owner that keeps its rotation snapped
+// snaps it before saving.
+inline void NiWriteFieldValue(NiSceneStream& stream, const NiRotMatrix& rotation)
+{
+    NiRotMatrix written = rotation;
+    written.SaveBinary(stream);
+}
+
+// An owned text as an element of a list: a counted string in the file, null
+// for length 0; two nulls are the same, and a copy gets its own text.
+inline void NiReadFieldValue(NiSceneStream& stream, std::unique_ptr<char[]>& text)
+{
+    text = stream.ReadCString();
+}
+inline void NiWriteFieldValue(NiSceneStream& stream, const std::unique_ptr<char[]>& text)
+{
+    stream.WriteCString(text.get());
+}
+inline bool NiSameFieldValue(const std::unique_ptr<char[]>& a, const std::unique_ptr<char[]>& b)
+{
+    return NiSameText(a.get(), b.get());
+}
+template <class T> T NiCopyFieldValue(const T& value)
+{
+    return value;
+}
+inline std::unique_ptr<char[]> NiCopyFieldValue(const std::unique_ptr<char[]>& text)
+{
+    return NiStrdup(text.get());
+}
+
+// A growable list of values (NiVectorField): a 32-bit count, then the
+// elements, each read and written as a field value. The list grows as
+// elements arrive, so a count from a damaged file reserves nothing. Two lists
+// compare element by element. The debug text lists the count under the
+// label, when there is one, then one line an element, made by line from its
+// index. AtMost refuses a file whose count is beyond a limit, marking it
+// damaged and leaving the list as it was.
+template <class Owner, class Element>
+struct NiVectorValueField : NiFieldCommon<NiVectorValueField<Owner, Element>>
+{
+    using Line = std::string (*)(uint32_t index, const Element& element);
+
+    std::vector<Element> Owner::*member = nullptr;
+    Line line = nullptr;
+    uint32_t most = UINT32_MAX;
+    const char* refusal = nullptr;
+
+    constexpr NiVectorValueField AtMost(uint32_t count, const char* why) const
+    {
+        NiVectorValueField copy = *this;
+        copy.most = count;
+        copy.refusal = why;
+        return copy;
+    }
+
+    void Load(Owner& object, NiSceneStream& stream) const
+    {
+        const uint32_t count = stream.ReadU32();
+        if (count > most)
+        {
+            stream.SetDamaged(refusal);
+            return;
+        }
+        std::vector<Element>& elements = object.*member;
+        elements.clear();
+        for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
+        {
+            NiReadFieldValue(stream, elements.emplace_back());
+        }
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        const std::vector<Element>& elements = object.*member;
+        stream.WriteU32(static_cast<uint32_t>(elements.size()));
+        for (const Element& element : elements)
+        {
+            NiWriteFieldValue(stream, element);
+        }
+    }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return std::equal(
+            (a.*member).begin(), (a.*member).end(), (b.*member).begin(), (b.*member).end(),
+            [](const Element& x, const Element& y) { return NiSameFieldValue(x, y); });
+    }
+    void Copy(const Owner& from, Owner& to) const
+    {
+        std::vector<Element>& copy = to.*member;
+        copy.clear();
+        for (const Element& element : from.*member)
+        {
+            copy.push_back(NiCopyFieldValue(element));
+        }
+    }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        const std::vector<Element>& elements = object.*member;
+        if (this->label)
+        {
+            strings.push_back(NiDebugString(this->label, static_cast<uint32_t>(elements.size())));
+        }
+        for (size_t i = 0; i < elements.size(); ++i)
+        {
+            strings.push_back(line(static_cast<uint32_t>(i), elements[i]));
+        }
+    }
+};
+
+template <class Owner, class Element>
+constexpr NiVectorValueField<Owner, Element>
+NiVectorField(std::vector<Element> Owner::*member,
+              typename NiVectorValueField<Owner, Element>::Line line,
+              const char* countLabel = nullptr)
+{
+    auto field = NiMemberField<NiVectorValueField<Owner, Element>>(member, countLabel);
+    field.line = line;
     return field;
 }
 

@@ -1,9 +1,25 @@
 #include "engine/main/texture/NiScreenTexture.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiScreenTexture, NiObject);
 NI_IMPLEMENT_STREAM_CREATE(NiScreenTexture)
+
+// Copies share the texture and keep the flags, which files do not hold.
+constexpr auto NiScreenTexture::Fields()
+{
+    using Self = NiScreenTexture;
+    constexpr uint8_t Kept = NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY;
+    return std::tuple{
+        NiVectorField(&Self::m_kScreenRects, nullptr)
+            .AtMost(MaxScreenRects, "a screen texture with too many rectangles")
+            .Only(Kept),
+        NiLinkField<NiWholeObjectRule>(&Self::m_spTexture, "m_spTexture").Only(Kept),
+        NiField(&Self::m_usFlags, "m_usFlags").CopyOnly(),
+    };
+}
+
+template class NiFieldObject<NiScreenTexture, NiObject>;
 
 bool NiScreenTexture::ScreenRect::operator==(const ScreenRect& other) const
 {
@@ -13,88 +29,29 @@ bool NiScreenTexture::ScreenRect::operator==(const ScreenRect& other) const
            m_kColor == other.m_kColor;
 }
 
-NiObject* NiScreenTexture::CreateCopy(NiCloneContext& context)
+void NiScreenTexture::ScreenRect::LoadBinary(NiSceneStream& stream)
 {
-    auto* copy = new NiScreenTexture(m_spTexture);
-    CopyFieldsTo(copy, context);
-    copy->m_kScreenRects = m_kScreenRects;
-    copy->m_usFlags = m_usFlags;
-    return copy;
+    m_sPixTop = static_cast<int16_t>(stream.ReadU16());
+    m_sPixLeft = static_cast<int16_t>(stream.ReadU16());
+    m_usPixWidth = stream.ReadU16();
+    m_usPixHeight = stream.ReadU16();
+    m_usTexTop = stream.ReadU16();
+    m_usTexLeft = stream.ReadU16();
+    m_kColor.LoadBinary(stream);
 }
 
-void NiScreenTexture::LoadBinary(NiSceneStream& stream)
+void NiScreenTexture::ScreenRect::SaveBinary(NiSceneStream& stream) const
 {
-    NiObject::LoadBinary(stream);
-    const uint32_t count = stream.ReadU32();
-    if (count > MaxScreenRects)
-    {
-        stream.SetDamaged("a screen texture with too many rectangles");
-        return;
-    }
-    m_kScreenRects.resize(count);
-    for (ScreenRect& rect : m_kScreenRects)
-    {
-        rect.m_sPixTop = static_cast<int16_t>(stream.ReadU16());
-        rect.m_sPixLeft = static_cast<int16_t>(stream.ReadU16());
-        rect.m_usPixWidth = stream.ReadU16();
-        rect.m_usPixHeight = stream.ReadU16();
-        rect.m_usTexTop = stream.ReadU16();
-        rect.m_usTexLeft = stream.ReadU16();
-        rect.m_kColor.LoadBinary(stream);
-    }
-    stream.ReadObjectLink();
+    stream.WriteU16(static_cast<uint16_t>(m_sPixTop));
+    stream.WriteU16(static_cast<uint16_t>(m_sPixLeft));
+    stream.WriteU16(m_usPixWidth);
+    stream.WriteU16(m_usPixHeight);
+    stream.WriteU16(m_usTexTop);
+    stream.WriteU16(m_usTexLeft);
+    m_kColor.SaveBinary(stream);
 }
 
-void NiScreenTexture::LinkObjects(NiSceneStream& stream)
+void NiScreenTexture::GetDebugStrings(NiDebugStrings& strings) const
 {
-    NiObject::LinkObjects(stream);
-    m_spTexture = stream.LookupLinkedObjectAs<NiTexture>();
-}
-
-bool NiScreenTexture::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiObject::RegisterForStream(stream))
-    {
-        return false;
-    }
-    if (m_spTexture)
-    {
-        m_spTexture->RegisterForStream(stream);
-    }
-    return true;
-}
-
-void NiScreenTexture::SaveBinary(NiSceneStream& stream)
-{
-    NiObject::SaveBinary(stream);
-    stream.WriteU32(GetNumScreenRects());
-    for (const ScreenRect& rect : m_kScreenRects)
-    {
-        stream.WriteU16(static_cast<uint16_t>(rect.m_sPixTop));
-        stream.WriteU16(static_cast<uint16_t>(rect.m_sPixLeft));
-        stream.WriteU16(rect.m_usPixWidth);
-        stream.WriteU16(rect.m_usPixHeight);
-        stream.WriteU16(rect.m_usTexTop);
-        stream.WriteU16(rect.m_usTexLeft);
-        rect.m_kColor.SaveBinary(stream);
-    }
-    stream.WriteLinkId(m_spTexture);
-}
-
-bool NiScreenTexture::IsEqual(const NiObject* other) const
-{
-    if (!NiObject::IsEqual(other))
-    {
-        return false;
-    }
-    const auto* screen = static_cast<const NiScreenTexture*>(other);
-    if (m_kScreenRects != screen->m_kScreenRects)
-    {
-        return false;
-    }
-    if (!m_spTexture || !screen->m_spTexture)
-    {
-        return !m_spTexture && !screen->m_spTexture;
-    }
-    return m_spTexture->IsEqual(screen->m_spTexture);
+    NiObject::GetDebugStrings(strings);
 }

@@ -3,12 +3,13 @@
 
 #include "engine/main/math/NiColorA.h"
 #include "engine/main/object/NiObject.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/main/texture/NiTexture.h"
 
 #include <cstdint>
 #include <vector>
 
-class NiScreenTexture : public NiObject
+class NiScreenTexture : public NiFieldObject<NiScreenTexture, NiObject>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -25,6 +26,8 @@ public:
         NiColorA m_kColor;
 
         bool operator==(const ScreenRect& other) const;
+        void LoadBinary(NiSceneStream& stream);
+        void SaveBinary(NiSceneStream& stream) const;
     };
 
     NiScreenTexture() = default;
@@ -39,20 +42,21 @@ public:
     void AddScreenRect(const ScreenRect& rect) { m_kScreenRects.push_back(rect); }
     void RemoveAllScreenRects() { m_kScreenRects.clear(); }
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
+    // Lists nothing beyond the object's lines.
+    void GetDebugStrings(NiDebugStrings& strings) const override;
 
     // No overlay has this many rectangles; a larger count means damage.
     static constexpr uint32_t MaxScreenRects = 1u << 16;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     std::vector<ScreenRect> m_kScreenRects;
     NiTexturePtr m_spTexture;
     uint16_t m_usFlags = 0;
 };
+
+extern template class NiFieldObject<NiScreenTexture, NiObject>;
 
 using NiScreenTexturePtr = NiRefPtr<NiScreenTexture>;

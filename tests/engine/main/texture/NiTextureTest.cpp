@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -304,6 +305,23 @@ TEST_F(NiTextureTest, ScreenTextureRoundTripAndCopy)
     EXPECT_EQ(copied->GetFlags(), 3u);
     EXPECT_EQ(copied->GetTexture(), screen->GetTexture());
     EXPECT_TRUE(copied->IsEqual(screen));
+}
+
+TEST_F(NiTextureTest, ScreenTextureWithTooManyRectanglesIsRefused)
+{
+    NifBytes bytes;
+    bytes.Header(NiSceneStream::CurrentVersion, 1)
+        .U16(1)
+        .String("NiScreenTexture")
+        .U16(0)
+        .U32(0)
+        .U32(NiScreenTexture::MaxScreenRects + 1)
+        .U32(1)
+        .U32(0);
+    NiSceneStream stream;
+    EXPECT_FALSE(stream.LoadFromBuffer(bytes.Data(), bytes.Size()));
+    EXPECT_NE(stream.GetLastErrorMessage().find("too many rectangles"), std::string::npos)
+        << stream.GetLastErrorMessage();
 }
 
 TEST_F(NiTextureTest, BlitSourceWithPixelDataIsPreparedAfterLinking)

@@ -1,6 +1,6 @@
 #include "engine/main/scene/lights/NiTextureEffect.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiTextureEffect, NiDynamicEffect);
 NI_IMPLEMENT_STREAM_CREATE(NiTextureEffect)
@@ -17,6 +17,30 @@ std::string EnumLine(const char* label, int32_t value, const char* const* names,
     return NiDebugFormat("%s = %s", label, value >= 0 && value < count ? names[value] : "");
 }
 } // namespace
+
+// The world projection is worked out anew after a copy; the world plane is
+// copied with the model one. Copies share the texture, which is not compared.
+constexpr auto NiTextureEffect::Fields()
+{
+    using Self = NiTextureEffect;
+    return std::tuple{
+        NiField(&Self::m_kModelProjMat, "m_kModelProjMat"),
+        NiField(&Self::m_kModelProjTrans, "m_kModelProjTrans"),
+        NiField(&Self::m_eFilter, "m_eFilter"),
+        NiField(&Self::m_eClamp, "m_eClamp"),
+        NiField(&Self::m_eTextureMode, "m_eTextureMode"),
+        NiField(&Self::m_eCoordMode, "m_eCoordMode"),
+        NiLinkField<NiWholeObjectRule>(&Self::m_spTexture, "m_spTexture")
+            .Only(NI_FIELD_STREAM | NI_FIELD_COPY),
+        NiField(&Self::m_bPlaneEnable, "m_bPlaneEnable"),
+        NiField(&Self::m_kModelPlane, "m_kModelPlane"),
+        NiField(&Self::m_kWorldPlane, "m_kWorldPlane").CopyOnly(),
+        NiField(&Self::m_sL, "m_sL"),
+        NiField(&Self::m_sK, "m_sK"),
+    };
+}
+
+template class NiFieldObject<NiTextureEffect, NiDynamicEffect>;
 
 void NiTextureEffect::ComputeWorldTransform()
 {
@@ -47,94 +71,20 @@ void NiTextureEffect::ComputeWorldTransform()
     IncrementRevisionID();
 }
 
-NiObject* NiTextureEffect::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiTextureEffect;
-    CopyFieldsTo(copy, context);
-    copy->m_kModelProjMat = m_kModelProjMat;
-    copy->m_kModelProjTrans = m_kModelProjTrans;
-    copy->m_spTexture = m_spTexture;
-    copy->m_eFilter = m_eFilter;
-    copy->m_eClamp = m_eClamp;
-    copy->m_eTextureMode = m_eTextureMode;
-    copy->m_eCoordMode = m_eCoordMode;
-    copy->m_bPlaneEnable = m_bPlaneEnable;
-    copy->m_kModelPlane = m_kModelPlane;
-    copy->m_kWorldPlane = m_kWorldPlane;
-    copy->m_sL = m_sL;
-    copy->m_sK = m_sK;
-    return copy;
-}
-
 void NiTextureEffect::LoadBinary(NiSceneStream& stream)
 {
-    NiDynamicEffect::LoadBinary(stream);
-    m_kModelProjMat.LoadBinary(stream);
-    m_kModelProjTrans.LoadBinary(stream);
-    m_eFilter = stream.ReadS32();
-    m_eClamp = stream.ReadS32();
-    m_eTextureMode = stream.ReadS32();
-    m_eCoordMode = stream.ReadS32();
-    stream.ReadObjectLink();
-    m_bPlaneEnable = stream.ReadBool();
-    m_kModelPlane.LoadBinary(stream);
-    m_sL = static_cast<int16_t>(stream.ReadU16());
-    m_sK = static_cast<int16_t>(stream.ReadU16());
+    FieldObject::LoadBinary(stream);
+    // Older files end the block with a word no later version keeps.
     if (stream.GetFileVersion() <= NiSceneStream::GetVersion(4, 1, 0, 15))
     {
         stream.ReadU16();
     }
 }
 
-void NiTextureEffect::LinkObjects(NiSceneStream& stream)
-{
-    NiDynamicEffect::LinkObjects(stream);
-    m_spTexture = stream.LookupLinkedObjectAs<NiTexture>();
-}
-
-bool NiTextureEffect::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiDynamicEffect::RegisterForStream(stream))
-    {
-        return false;
-    }
-    if (m_spTexture)
-    {
-        m_spTexture->RegisterForStream(stream);
-    }
-    return true;
-}
-
 void NiTextureEffect::SaveBinary(NiSceneStream& stream)
 {
-    NiDynamicEffect::SaveBinary(stream);
-    m_kModelProjMat.SaveBinary(stream);
-    m_kModelProjTrans.SaveBinary(stream);
-    stream.WriteS32(m_eFilter);
-    stream.WriteS32(m_eClamp);
-    stream.WriteS32(m_eTextureMode);
-    stream.WriteS32(m_eCoordMode);
-    stream.WriteLinkId(m_spTexture);
-    stream.WriteBool(m_bPlaneEnable);
-    m_kModelPlane.SaveBinary(stream);
-    stream.WriteU16(static_cast<uint16_t>(m_sL));
-    stream.WriteU16(static_cast<uint16_t>(m_sK));
-}
-
-bool NiTextureEffect::IsEqual(const NiObject* other) const
-{
-    if (!NiDynamicEffect::IsEqual(other))
-    {
-        return false;
-    }
-    const auto* effect = static_cast<const NiTextureEffect*>(other);
-    return m_kModelProjMat == effect->m_kModelProjMat &&
-           m_kModelProjTrans == effect->m_kModelProjTrans && m_eFilter == effect->m_eFilter &&
-           m_eClamp == effect->m_eClamp && m_eTextureMode == effect->m_eTextureMode &&
-           m_eCoordMode == effect->m_eCoordMode && m_bPlaneEnable == effect->m_bPlaneEnable &&
-           m_kModelPlane.m_kNormal == effect->m_kModelPlane.m_kNormal &&
-           m_kModelPlane.m_fConstant == effect->m_kModelPlane.m_fConstant && m_sL == effect->m_sL &&
-           m_sK == effect->m_sK;
+    m_kModelProjMat.SnapToZero();
+    FieldObject::SaveBinary(stream);
 }
 
 void NiTextureEffect::GetDebugStrings(NiDebugStrings& strings) const

@@ -5,11 +5,12 @@
 #include "engine/main/math/NiPlaneEq.h"
 #include "engine/main/math/NiRotMatrix.h"
 #include "engine/main/scene/lights/NiDynamicEffect.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/main/texture/NiTexture.h"
 
 #include <cstdint>
 
-class NiTextureEffect : public NiDynamicEffect
+class NiTextureEffect : public NiFieldObject<NiTextureEffect, NiDynamicEffect>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -69,15 +70,16 @@ public:
     }
 
     void ComputeWorldTransform() override;
-    NiObject* CreateCopy(NiCloneContext& context) override;
     void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
+    // Snaps the projection's near-zero entries to zero, as it is written.
     void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
+    // Lists the texture mode twice, and modes beyond the names as blanks.
     void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiRotMatrix m_kModelProjMat;
     NiPoint3 m_kModelProjTrans;
     NiRotMatrix m_kWorldProjMat;
@@ -93,5 +95,7 @@ private:
     int16_t m_sL = 0;
     int16_t m_sK = -75;
 };
+
+extern template class NiFieldObject<NiTextureEffect, NiDynamicEffect>;
 
 using NiTextureEffectPtr = NiRefPtr<NiTextureEffect>;

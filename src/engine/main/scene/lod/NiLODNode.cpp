@@ -1,12 +1,31 @@
 #include "engine/main/scene/lod/NiLODNode.h"
 
 #include "engine/main/scene/lod/NiRangeLODData.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiLODNode, NiSwitchNode);
 NI_IMPLEMENT_STREAM_CREATE(NiLODNode)
 
 int32_t NiLODNode::ms_iGlobalLOD = -1;
+
+namespace {
+constexpr uint32_t LODDataLinkVersion = NiSceneStream::GetVersion(10, 0, 1, 12);
+} // namespace
+
+// Older files hold the ranges in the node's block instead of a data link.
+// The data is compared and listed by the node's own rules.
+constexpr auto NiLODNode::Fields()
+{
+    using Self = NiLODNode;
+    return std::tuple{
+        NiField(&Self::m_bLODActive, "m_bLODActive").CopyOnly(),
+        NiOwnedObjectField(&Self::m_spLODData)
+            .Since(LODDataLinkVersion)
+            .Only(NI_FIELD_STREAM | NI_FIELD_COPY),
+    };
+}
+
+template class NiFieldObject<NiLODNode, NiSwitchNode>;
 
 NiLODNode::NiLODNode()
 {
@@ -37,62 +56,20 @@ void NiLODNode::OnVisible(NiCamera& camera)
     NiSwitchNode::OnVisible(camera);
 }
 
-NiObject* NiLODNode::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiLODNode;
-    CopyFieldsTo(copy, context);
-    copy->m_bLODActive = m_bLODActive;
-    if (m_spLODData)
-    {
-        copy->m_spLODData = static_cast<NiLODData*>(m_spLODData->CreateCopy(context));
-    }
-    return copy;
-}
-
 void NiLODNode::LoadBinary(NiSceneStream& stream)
 {
-    NiSwitchNode::LoadBinary(stream);
-    if (stream.GetFileVersion() >= NiSceneStream::GetVersion(10, 0, 1, 12))
+    FieldObject::LoadBinary(stream);
+    if (stream.GetFileVersion() < LODDataLinkVersion)
     {
-        stream.ReadObjectLink();
-        return;
+        auto* ranges = new NiRangeLODData;
+        m_spLODData = ranges;
+        ranges->LoadCenterAndRanges(stream);
     }
-    auto* ranges = new NiRangeLODData;
-    m_spLODData = ranges;
-    ranges->LoadCenterAndRanges(stream);
-}
-
-void NiLODNode::LinkObjects(NiSceneStream& stream)
-{
-    NiSwitchNode::LinkObjects(stream);
-    if (stream.GetFileVersion() >= NiSceneStream::GetVersion(10, 0, 1, 12))
-    {
-        m_spLODData = stream.LookupLinkedObjectAs<NiLODData>();
-    }
-}
-
-bool NiLODNode::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiSwitchNode::RegisterForStream(stream))
-    {
-        return false;
-    }
-    if (m_spLODData)
-    {
-        m_spLODData->RegisterForStream(stream);
-    }
-    return true;
-}
-
-void NiLODNode::SaveBinary(NiSceneStream& stream)
-{
-    NiSwitchNode::SaveBinary(stream);
-    stream.WriteLinkId(m_spLODData);
 }
 
 bool NiLODNode::IsEqual(const NiObject* other) const
 {
-    if (!NiSwitchNode::IsEqual(other))
+    if (!FieldObject::IsEqual(other))
     {
         return false;
     }
@@ -108,8 +85,7 @@ bool NiLODNode::IsEqual(const NiObject* other) const
 
 void NiLODNode::GetDebugStrings(NiDebugStrings& strings) const
 {
-    NiSwitchNode::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiLODNode"));
+    FieldObject::GetDebugStrings(strings);
     if (m_spLODData)
     {
         m_spLODData->GetDebugStrings(strings);

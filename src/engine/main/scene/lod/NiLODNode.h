@@ -4,8 +4,9 @@
 
 #include "engine/main/scene/NiSwitchNode.h"
 #include "engine/main/scene/lod/NiLODData.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiLODNode : public NiSwitchNode
+class NiLODNode : public NiFieldObject<NiLODNode, NiSwitchNode>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -27,19 +28,20 @@ public:
     void ComputeWorldTransform() override;
     void OnVisible(NiCamera& camera) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
     void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
     bool IsEqual(const NiObject* other) const override;
     void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiLODDataPtr m_spLODData;
     bool m_bLODActive = true;
 
     static int32_t ms_iGlobalLOD;
 };
+
+extern template class NiFieldObject<NiLODNode, NiSwitchNode>;
 
 using NiLODNodePtr = NiRefPtr<NiLODNode>;

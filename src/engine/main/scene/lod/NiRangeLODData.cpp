@@ -2,6 +2,7 @@
 
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/lod/NiLODNode.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <algorithm>
@@ -9,6 +10,40 @@
 
 NI_IMPLEMENT_CLASS(NiRangeLODData, NiLODData);
 NI_IMPLEMENT_STREAM_CREATE(NiRangeLODData)
+
+namespace {
+std::string RangeLine(uint32_t index, const NiRangeLODData::Range& range)
+{
+    return NiDebugFormat("range[%d] = %g   %g", static_cast<int>(index),
+                         static_cast<double>(range.m_fNear), static_cast<double>(range.m_fFar));
+}
+} // namespace
+
+// The centres are not compared; the world centre is kept by copies only.
+constexpr auto NiRangeLODData::Fields()
+{
+    using Self = NiRangeLODData;
+    return std::tuple{
+        NiField(&Self::m_kCenter, "m_kCenter")
+            .Only(NI_FIELD_STREAM | NI_FIELD_COPY | NI_FIELD_DEBUG),
+        NiField(&Self::m_kWorldCenter, "m_kWorldCenter").Only(NI_FIELD_COPY | NI_FIELD_DEBUG),
+        NiVectorField(&Self::m_kRanges, RangeLine),
+    };
+}
+
+template class NiFieldObject<NiRangeLODData, NiLODData>;
+
+void NiRangeLODData::Range::LoadBinary(NiSceneStream& stream)
+{
+    m_fNear = stream.ReadFloat();
+    m_fFar = stream.ReadFloat();
+}
+
+void NiRangeLODData::Range::SaveBinary(NiSceneStream& stream) const
+{
+    stream.WriteFloat(m_fNear);
+    stream.WriteFloat(m_fFar);
+}
 
 void NiRangeLODData::SetRange(uint32_t index, float nearDistance, float farDistance)
 {
@@ -82,74 +117,7 @@ int32_t NiRangeLODData::GetLODIndex(int32_t globalLevel) const
     return taken;
 }
 
-NiObject* NiRangeLODData::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = static_cast<NiRangeLODData*>(Duplicate());
-    NiObject::CopyFieldsTo(copy, context);
-    copy->m_kWorldCenter = m_kWorldCenter;
-    return copy;
-}
-
 void NiRangeLODData::LoadCenterAndRanges(NiSceneStream& stream)
 {
-    m_kCenter.LoadBinary(stream);
-    const uint32_t count = stream.ReadU32();
-    m_kRanges.clear();
-    for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
-    {
-        Range range;
-        range.m_fNear = stream.ReadFloat();
-        range.m_fFar = stream.ReadFloat();
-        m_kRanges.push_back(range);
-    }
-}
-
-void NiRangeLODData::LoadBinary(NiSceneStream& stream)
-{
-    NiLODData::LoadBinary(stream);
-    LoadCenterAndRanges(stream);
-}
-
-void NiRangeLODData::SaveBinary(NiSceneStream& stream)
-{
-    NiLODData::SaveBinary(stream);
-    m_kCenter.SaveBinary(stream);
-    stream.WriteU32(GetNumRanges());
-    for (const Range& range : m_kRanges)
-    {
-        stream.WriteFloat(range.m_fNear);
-        stream.WriteFloat(range.m_fFar);
-    }
-}
-
-bool NiRangeLODData::IsEqual(const NiObject* other) const
-{
-    const auto* data = NiDynamicCast<NiRangeLODData>(const_cast<NiObject*>(other));
-    if (!NiLODData::IsEqual(other) || !data || data->m_kRanges.size() != m_kRanges.size())
-    {
-        return false;
-    }
-    for (size_t i = 0; i < m_kRanges.size(); ++i)
-    {
-        if (m_kRanges[i].m_fNear != data->m_kRanges[i].m_fNear ||
-            m_kRanges[i].m_fFar != data->m_kRanges[i].m_fFar)
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
-void NiRangeLODData::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiLODData::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiRangeLODData"));
-    strings.push_back(NiDebugString("m_kCenter", m_kCenter));
-    strings.push_back(NiDebugString("m_kWorldCenter", m_kWorldCenter));
-    for (size_t i = 0; i < m_kRanges.size(); ++i)
-    {
-        strings.push_back(NiDebugFormat("range[%d] = %g   %g", static_cast<int>(i),
-                                        static_cast<double>(m_kRanges[i].m_fNear),
-                                        static_cast<double>(m_kRanges[i].m_fFar)));
-    }
+    NiFields::Load(*this, stream, Fields());
 }

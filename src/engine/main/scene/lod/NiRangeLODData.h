@@ -4,10 +4,11 @@
 
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/scene/lod/NiLODData.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <vector>
 
-class NiRangeLODData : public NiLODData
+class NiRangeLODData : public NiFieldObject<NiRangeLODData, NiLODData>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -19,6 +20,15 @@ public:
         float m_fFar = 0.0f;
         float m_fWorldNear = 0.0f;
         float m_fWorldFar = 0.0f;
+
+        // The file holds the near and far distances; the world ones are
+        // worked out from them, so two ranges are the same when those are.
+        bool operator==(const Range& other) const
+        {
+            return m_fNear == other.m_fNear && m_fFar == other.m_fFar;
+        }
+        void LoadBinary(NiSceneStream& stream);
+        void SaveBinary(NiSceneStream& stream) const;
     };
 
     NiRangeLODData() = default;
@@ -37,18 +47,17 @@ public:
     NiLODData* Duplicate() const override;
     int32_t GetLODIndex(int32_t globalLevel) const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
     // Reads the centre and the ranges as older level-of-detail node blocks
     // hold them.
     void LoadCenterAndRanges(NiSceneStream& stream);
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiPoint3 m_kCenter;
     NiPoint3 m_kWorldCenter;
     std::vector<Range> m_kRanges;
 };
+
+extern template class NiFieldObject<NiRangeLODData, NiLODData>;

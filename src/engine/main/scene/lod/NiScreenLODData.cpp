@@ -2,7 +2,7 @@
 
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/lod/NiLODNode.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <algorithm>
 
@@ -10,14 +10,26 @@ NI_IMPLEMENT_CLASS(NiScreenLODData, NiLODData);
 NI_IMPLEMENT_STREAM_CREATE(NiScreenLODData)
 
 namespace {
-std::string BoundLine(const char* label, const NiSphereBound& bound)
+std::string ProportionLine(uint32_t index, const float& proportion)
 {
-    return NiDebugFormat("%s = (%g, %g, %g) , %g", label, static_cast<double>(bound.m_kCenter.x),
-                         static_cast<double>(bound.m_kCenter.y),
-                         static_cast<double>(bound.m_kCenter.z),
-                         static_cast<double>(bound.m_fRadius));
+    return NiDebugFormat("Proportion[%d] = %g", static_cast<int>(index),
+                         static_cast<double>(proportion));
 }
 } // namespace
+
+// Copies start with no world bound of their own.
+constexpr auto NiScreenLODData::Fields()
+{
+    using Self = NiScreenLODData;
+    return std::tuple{
+        NiField(&Self::m_kBound, "Bound"),
+        NiField(&Self::m_kWorldBound, "World Bound")
+            .Only(NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_DEBUG),
+        NiVectorField(&Self::m_kProportions, ProportionLine),
+    };
+}
+
+template class NiFieldObject<NiScreenLODData, NiLODData>;
 
 void NiScreenLODData::SetProportion(uint32_t index, float proportion)
 {
@@ -94,56 +106,4 @@ int32_t NiScreenLODData::GetLODIndex(int32_t globalLevel) const
         return 0;
     }
     return std::min(globalLevel, static_cast<int32_t>(m_kProportions.size()));
-}
-
-NiObject* NiScreenLODData::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = static_cast<NiScreenLODData*>(Duplicate());
-    NiObject::CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiScreenLODData::LoadBinary(NiSceneStream& stream)
-{
-    NiLODData::LoadBinary(stream);
-    m_kBound.LoadBinary(stream);
-    m_kWorldBound.LoadBinary(stream);
-    const uint32_t count = stream.ReadU32();
-    m_kProportions.clear();
-    for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
-    {
-        m_kProportions.push_back(stream.ReadFloat());
-    }
-}
-
-void NiScreenLODData::SaveBinary(NiSceneStream& stream)
-{
-    NiLODData::SaveBinary(stream);
-    m_kBound.SaveBinary(stream);
-    m_kWorldBound.SaveBinary(stream);
-    stream.WriteU32(GetNumProportions());
-    for (float proportion : m_kProportions)
-    {
-        stream.WriteFloat(proportion);
-    }
-}
-
-bool NiScreenLODData::IsEqual(const NiObject* other) const
-{
-    const auto* data = NiDynamicCast<NiScreenLODData>(const_cast<NiObject*>(other));
-    return NiLODData::IsEqual(other) && data && data->m_kBound == m_kBound &&
-           data->m_kWorldBound == m_kWorldBound && data->m_kProportions == m_kProportions;
-}
-
-void NiScreenLODData::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiLODData::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiScreenLODData"));
-    strings.push_back(BoundLine("Bound", m_kBound));
-    strings.push_back(BoundLine("World Bound", m_kWorldBound));
-    for (size_t i = 0; i < m_kProportions.size(); ++i)
-    {
-        strings.push_back(NiDebugFormat("Proportion[%d] = %g", static_cast<int>(i),
-                                        static_cast<double>(m_kProportions[i])));
-    }
 }

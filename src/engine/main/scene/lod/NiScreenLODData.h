@@ -4,10 +4,11 @@
 
 #include "engine/main/math/NiSphereBound.h"
 #include "engine/main/scene/lod/NiLODData.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <vector>
 
-class NiScreenLODData : public NiLODData
+class NiScreenLODData : public NiFieldObject<NiScreenLODData, NiLODData>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -30,14 +31,13 @@ public:
     NiLODData* Duplicate() const override;
     int32_t GetLODIndex(int32_t globalLevel) const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiSphereBound m_kBound;
     NiSphereBound m_kWorldBound;
     std::vector<float> m_kProportions;
 };
+
+extern template class NiFieldObject<NiScreenLODData, NiLODData>;
