@@ -22,9 +22,9 @@ NiAnimationKey* NiFloatController::GetKeys(uint32_t& count, KeyKind& kind, uint8
 
 float NiFloatController::EvaluateAtScaledTime()
 {
-    return EvaluateFloatKeysWithHint(m_fDerivedTime, m_spFloatData->GetKeys(),
-                                     m_spFloatData->GetKeyKind(), m_spFloatData->GetNumKeys(),
-                                     m_uiLastIdx, m_spFloatData->GetKeySize());
+    return EvaluateKeysWithHint<float>(m_fDerivedTime, m_spFloatData->GetKeys(),
+                                       m_spFloatData->GetKeyKind(), m_spFloatData->GetNumKeys(),
+                                       m_uiLastIdx, m_spFloatData->GetKeySize());
 }
 
 void NiFloatController::LoadBinary(NiSceneStream& stream)

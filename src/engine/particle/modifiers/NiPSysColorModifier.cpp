@@ -49,7 +49,7 @@ void NiPSysColorModifier::Update(float, NiPSysData* data)
         const float life = records[i].m_fAge / records[i].m_fLifeSpan;
         const float t = life > m_fFirstKeyTime ? std::min(life, m_fLastKeyTime) : m_fFirstKeyTime;
         uint32_t hint = 0;
-        colors[i] = EvaluateColorKeysWithHint(
+        colors[i] = EvaluateKeysWithHint<NiColorA>(
             t, m_spColorData->GetKeys(), m_spColorData->GetKeyKind(), m_spColorData->GetNumKeys(),
             hint, m_spColorData->GetKeySize());
     }
