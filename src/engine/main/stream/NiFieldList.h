@@ -897,6 +897,27 @@ struct NiListedWholeObjectRule : NiWholeObjectRule
     }
 };
 
+// A value some files hold that nothing keeps: read and dropped, never
+// written, compared, copied or listed. Mark it with the versions that hold it.
+template <class Owner, class Value>
+struct NiSkippedValueField : NiFieldCommon<NiSkippedValueField<Owner, Value>>
+{
+    void Load(Owner&, NiSceneStream& stream) const
+    {
+        Value dropped{};
+        NiReadFieldValue(stream, dropped);
+    }
+    void Save(const Owner&, NiSceneStream&) const {}
+    bool Equal(const Owner&, const Owner&) const { return true; }
+    void Copy(const Owner&, Owner&) const {}
+    void Debug(const Owner&, NiDebugStrings&) const {}
+};
+
+template <class Value, class Owner> constexpr NiSkippedValueField<Owner, Value> NiSkippedField()
+{
+    return NiSkippedValueField<Owner, Value>{}.Only(NI_FIELD_STREAM);
+}
+
 // The walks over a list, in its order. Object is the class the list belongs
 // to; a field may name a member of one of its bases.
 namespace NiFields {

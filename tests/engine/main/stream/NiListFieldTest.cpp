@@ -65,9 +65,38 @@ constexpr auto ListProbe::Fields()
 
 NI_IMPLEMENT_CLASS(ListProbe, NiObject);
 NI_IMPLEMENT_STREAM_CREATE(ListProbe)
+
+// A point older files hold before the value, which nothing keeps.
+class SkipProbe : public NiFieldObject<SkipProbe, NiObject>
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    static constexpr uint32_t DropVersion = NiSceneStream::GetVersion(10, 1, 0, 0);
+
+    float m_fAfter = 0.0f;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
+};
+
+constexpr auto SkipProbe::Fields()
+{
+    using Self = SkipProbe;
+    return std::tuple{
+        NiSkippedField<NiPoint3, Self>().Until(DropVersion),
+        NiField(&Self::m_fAfter, "After"),
+    };
+}
+
+NI_IMPLEMENT_CLASS(SkipProbe, NiObject);
+NI_IMPLEMENT_STREAM_CREATE(SkipProbe)
 } // namespace
 
 template class NiFieldObject<ListProbe, NiObject>;
+template class NiFieldObject<SkipProbe, NiObject>;
 
 namespace {
 class NiListFieldTest : public testing::Test
@@ -77,8 +106,13 @@ protected:
     {
         EnsureEngineStarted();
         NiSceneStream::RegisterClassLoader("ListProbe", &ListProbe::CreateObject);
+        NiSceneStream::RegisterClassLoader("SkipProbe", &SkipProbe::CreateObject);
     }
-    static void TearDownTestSuite() { NiSceneStream::UnregisterClassLoader("ListProbe"); }
+    static void TearDownTestSuite()
+    {
+        NiSceneStream::UnregisterClassLoader("ListProbe");
+        NiSceneStream::UnregisterClassLoader("SkipProbe");
+    }
 
     static NiRefPtr<TestNode> Node(const char* name)
     {
@@ -133,21 +167,71 @@ TEST_F(NiListFieldTest, ListsRoundTripByteForByteAndLinkEveryObjectInItsPlace)
 
 TEST_F(NiListFieldTest, ACountBeyondTheDataIsRefusedWithoutReadingPastIt)
 {
-    for (bool inValues : {true, false})
-    {
-        NifBytes file;
-        file.Header(NiSceneStream::CurrentVersion, 1).U16(1).String("ListProbe").U16(0).U32(0);
-        if (inValues)
+    // A list of values or of links whose count is given, holding one item.
+    auto file = [](bool values, uint32_t count) {
+        NifBytes bytes;
+        bytes.Header(NiSceneStream::CurrentVersion, 1).U16(1).String("ListProbe").U16(0).U32(0);
+        if (values)
         {
-            file.U32(0x7FFFFFFF).Float(1.0f);
+            bytes.U32(count).Float(1.0f).U32(0).U32(0);
         }
         else
         {
-            file.U32(0).U32(0).U32(0x7FFFFFFF).U32(0);
+            bytes.U32(0).U32(0).U32(count).U32(0xFFFFFFFF);
         }
-        NiSceneStream stream;
-        EXPECT_FALSE(stream.LoadFromBuffer(file.Bytes().data(), file.Size())) << inValues;
+        bytes.U32(0xFFFFFFFF); // the linked node
+        bytes.U32(1).U32(0);   // the root list
+        return bytes;
+    };
+    for (bool values : {true, false})
+    {
+        SCOPED_TRACE(values);
+        NiSceneStream good;
+        const NifBytes one = file(values, 1);
+        EXPECT_TRUE(good.LoadFromBuffer(one.Data(), one.Size())) << good.GetLastErrorMessage();
+        NiSceneStream damaged;
+        const NifBytes huge = file(values, 0x7FFFFFFF);
+        EXPECT_FALSE(damaged.LoadFromBuffer(huge.Data(), huge.Size()));
+        EXPECT_EQ(damaged.GetLastError(), NiSceneStream::DAMAGED_FILE);
     }
+}
+
+TEST_F(NiListFieldTest, ASkippedValueIsReadFromTheFilesThatHoldItAndNeverWritten)
+{
+    auto file = [](uint32_t version) {
+        NifBytes bytes;
+        bytes.Header(version, 1).U16(1).String("SkipProbe").U16(0).U32(0);
+        if (version <= NiSceneStream::GetVersion(10, 1, 0, 113))
+        {
+            bytes.U32(0); // the object's group
+        }
+        if (version < SkipProbe::DropVersion)
+        {
+            bytes.Float(7.0f).Float(8.0f).Float(9.0f);
+        }
+        bytes.Float(2.5f);
+        bytes.U32(1).U32(0); // the root list
+        return bytes;
+    };
+    for (uint32_t version : {NiSceneStream::GetVersion(10, 0, 1, 8), SkipProbe::DropVersion})
+    {
+        const NifBytes bytes = file(version);
+        NiSceneStream stream;
+        ASSERT_TRUE(stream.LoadFromBuffer(bytes.Data(), bytes.Size()))
+            << std::hex << version << ": " << stream.GetLastErrorMessage();
+        auto* loaded = NiDynamicCast<SkipProbe>(stream.GetRootAt(0));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->m_fAfter, 2.5f) << std::hex << version;
+    }
+    // Nothing stands before the value in a saved file, so it reads back.
+    NiRefPtr<SkipProbe> probe = new SkipProbe;
+    probe->m_fAfter = 1.0f;
+    const std::vector<char> saved = Save(probe);
+    NiSceneStream stream;
+    ASSERT_TRUE(stream.LoadFromBuffer(saved.data(), uint32_t(saved.size())));
+    auto* loaded = NiDynamicCast<SkipProbe>(stream.GetRootAt(0));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->m_fAfter, 1.0f);
 }
 
 TEST_F(NiListFieldTest, EachListComparesItemByItem)
