@@ -77,23 +77,23 @@ void BM_HintedKeyEvaluation(benchmark::State& state)
         {
         case KEY_FLOAT:
             benchmark::DoNotOptimize(
-                EvaluateFloatKeysWithHint(time, keys, kind, KeyCount, hint, size));
+                EvaluateKeysWithHint<float>(time, keys, kind, KeyCount, hint, size));
             break;
         case KEY_POINT3:
             benchmark::DoNotOptimize(
-                EvaluatePoint3KeysWithHint(time, keys, kind, KeyCount, hint, size));
+                EvaluateKeysWithHint<NiPoint3>(time, keys, kind, KeyCount, hint, size));
             break;
         case KEY_ROTATION:
             benchmark::DoNotOptimize(
-                EvaluateRotationKeysWithHint(time, keys, kind, KeyCount, hint, size));
+                EvaluateKeysWithHint<NiRotQuat>(time, keys, kind, KeyCount, hint, size));
             break;
         case KEY_COLOR:
             benchmark::DoNotOptimize(
-                EvaluateColorKeysWithHint(time, keys, kind, KeyCount, hint, size));
+                EvaluateKeysWithHint<NiColorA>(time, keys, kind, KeyCount, hint, size));
             break;
         default:
             benchmark::DoNotOptimize(
-                EvaluateBoolKeysWithHint(time, keys, kind, KeyCount, hint, size));
+                EvaluateKeysWithHint<bool>(time, keys, kind, KeyCount, hint, size));
             break;
         }
     }

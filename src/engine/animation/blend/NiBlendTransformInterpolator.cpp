@@ -1,10 +1,20 @@
 #include "engine/animation/blend/NiBlendTransformInterpolator.h"
 
 #include "engine/animation/blend/NiTransformBlend.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiBlendTransformInterpolator, NiBlendInterpolator);
 NI_IMPLEMENT_STREAM_CREATE(NiBlendTransformInterpolator)
+
+constexpr auto NiBlendTransformInterpolator::Fields()
+{
+    using Self = NiBlendTransformInterpolator;
+    return std::tuple{
+        NiSkippedField<NiQuatTransform, Self>().Until(NiSceneStream::GetVersion(10, 1, 0, 110)),
+    };
+}
+
+template class NiFieldObject<NiBlendTransformInterpolator, NiBlendInterpolator>;
 
 bool NiBlendTransformInterpolator::Update(float time, NiObjectNET* target, NiQuatTransform& value)
 {
@@ -43,27 +53,4 @@ bool NiBlendTransformInterpolator::Update(float time, NiObjectNET* target, NiQua
 bool NiBlendTransformInterpolator::InterpolatorIsCorrectType(NiInterpolator* interpolator) const
 {
     return interpolator && interpolator->IsTransformValueSupported();
-}
-
-NiObject* NiBlendTransformInterpolator::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiBlendTransformInterpolator;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiBlendTransformInterpolator::LoadBinary(NiSceneStream& stream)
-{
-    NiBlendInterpolator::LoadBinary(stream);
-    if (stream.GetFileVersion() < NiSceneStream::GetVersion(10, 1, 0, 110))
-    {
-        NiQuatTransform unused;
-        unused.LoadBinary(stream);
-    }
-}
-
-void NiBlendTransformInterpolator::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiBlendInterpolator::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiBlendTransformInterpolator"));
 }

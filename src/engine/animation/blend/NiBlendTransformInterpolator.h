@@ -2,8 +2,10 @@
 // The weighted blend of several transform interpolators, part by part.
 
 #include "engine/animation/blend/NiBlendInterpolator.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiBlendTransformInterpolator : public NiBlendInterpolator
+class NiBlendTransformInterpolator
+    : public NiFieldObject<NiBlendTransformInterpolator, NiBlendInterpolator>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -11,7 +13,7 @@ class NiBlendTransformInterpolator : public NiBlendInterpolator
 public:
     NiBlendTransformInterpolator() = default;
     NiBlendTransformInterpolator(bool managerControlled, float weightThreshold, uint8_t arraySize)
-        : NiBlendInterpolator(managerControlled, weightThreshold, arraySize)
+        : FieldObject(managerControlled, weightThreshold, arraySize)
     {
     }
 
@@ -20,9 +22,11 @@ public:
     bool IsTransformValueSupported() const override { return true; }
     bool InterpolatorIsCorrectType(NiInterpolator* interpolator) const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiBlendTransformInterpolator, NiBlendInterpolator>;
 
 using NiBlendTransformInterpolatorPtr = NiRefPtr<NiBlendTransformInterpolator>;

@@ -1,38 +1,18 @@
 #include "engine/animation/bspline/NiBSplineBasisData.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiBSplineBasisData, NiObject);
 NI_IMPLEMENT_STREAM_CREATE(NiBSplineBasisData)
 
-NiObject* NiBSplineBasisData::CreateCopy(NiCloneContext& context)
+// The control-point count sets up the basis; it is not listed.
+constexpr auto NiBSplineBasisData::Fields()
 {
-    auto* copy = new NiBSplineBasisData;
-    CopyFieldsTo(copy, context);
-    copy->m_kBasis = m_kBasis;
-    return copy;
+    using Self = NiBSplineBasisData;
+    return std::tuple{
+        NiAccessorField(&Self::GetControlPointCount, &Self::SetControlPointCount, nullptr)
+            .Only(NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY),
+    };
 }
 
-void NiBSplineBasisData::LoadBinary(NiSceneStream& stream)
-{
-    NiObject::LoadBinary(stream);
-    m_kBasis.SetNumControlPoints(stream.ReadU32());
-}
-
-void NiBSplineBasisData::SaveBinary(NiSceneStream& stream)
-{
-    NiObject::SaveBinary(stream);
-    stream.WriteU32(m_kBasis.GetNumControlPoints());
-}
-
-bool NiBSplineBasisData::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiBSplineBasisData>(const_cast<NiObject*>(other));
-    return NiObject::IsEqual(other) && typed && m_kBasis == typed->m_kBasis;
-}
-
-void NiBSplineBasisData::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiObject::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiBSplineBasisData"));
-}
+template class NiFieldObject<NiBSplineBasisData, NiObject>;

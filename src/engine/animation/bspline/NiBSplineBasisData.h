@@ -4,8 +4,9 @@
 
 #include "engine/animation/bspline/NiBSplineBasis.h"
 #include "engine/main/object/NiObject.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiBSplineBasisData : public NiObject
+class NiBSplineBasisData : public NiFieldObject<NiBSplineBasisData, NiObject>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -16,14 +17,16 @@ public:
     NiBSplineBasis& GetDegree3Basis() { return m_kBasis; }
     const NiBSplineBasis& GetDegree3Basis() const { return m_kBasis; }
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
+    uint32_t GetControlPointCount() const { return m_kBasis.GetNumControlPoints(); }
+    void SetControlPointCount(uint32_t count) { m_kBasis.SetNumControlPoints(count); }
+
     NiBSplineBasis m_kBasis;
 };
+
+extern template class NiFieldObject<NiBSplineBasisData, NiObject>;
 
 using NiBSplineBasisDataPtr = NiRefPtr<NiBSplineBasisData>;

@@ -1,10 +1,21 @@
 #include "engine/animation/bspline/NiBSplineData.h"
 
 #include "engine/animation/bspline/NiBSplineBasis.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiBSplineData, NiObject);
 NI_IMPLEMENT_STREAM_CREATE(NiBSplineData)
+
+constexpr auto NiBSplineData::Fields()
+{
+    using Self = NiBSplineData;
+    return std::tuple{
+        NiVectorField(&Self::m_afControlPoints, "m_uiControlPointCount"),
+        NiVectorField(&Self::m_asCompactControlPoints, "m_uiCompactControlPointCount"),
+    };
+}
+
+template class NiFieldObject<NiBSplineData, NiObject>;
 
 bool NiBSplineData::HasChannel(uint32_t handle, uint32_t dimension, const NiBSplineBasis& basis,
                                bool compact) const
@@ -56,63 +67,4 @@ bool NiBSplineData::GetCompactValue(float u, float* out, uint32_t dimension, NiB
                     [offset, halfRange](int16_t value) {
                         return offset + halfRange * float(value) / 32767.0f;
                     });
-}
-
-NiObject* NiBSplineData::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiBSplineData;
-    CopyFieldsTo(copy, context);
-    copy->m_afControlPoints = m_afControlPoints;
-    copy->m_asCompactControlPoints = m_asCompactControlPoints;
-    return copy;
-}
-
-void NiBSplineData::LoadBinary(NiSceneStream& stream)
-{
-    NiObject::LoadBinary(stream);
-    // The arrays grow as values arrive, so a damaged count allocates
-    // nothing beyond what the file holds.
-    m_afControlPoints.clear();
-    const uint32_t count = stream.ReadU32();
-    for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
-    {
-        m_afControlPoints.push_back(stream.ReadFloat());
-    }
-    m_asCompactControlPoints.clear();
-    const uint32_t compactCount = stream.ReadU32();
-    for (uint32_t i = 0; i < compactCount && !stream.IsDamaged(); ++i)
-    {
-        m_asCompactControlPoints.push_back(static_cast<int16_t>(stream.ReadU16()));
-    }
-}
-
-void NiBSplineData::SaveBinary(NiSceneStream& stream)
-{
-    NiObject::SaveBinary(stream);
-    stream.WriteU32(GetControlPointCount());
-    for (float value : m_afControlPoints)
-    {
-        stream.WriteFloat(value);
-    }
-    stream.WriteU32(GetCompactControlPointCount());
-    for (int16_t value : m_asCompactControlPoints)
-    {
-        stream.WriteU16(static_cast<uint16_t>(value));
-    }
-}
-
-bool NiBSplineData::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiBSplineData>(const_cast<NiObject*>(other));
-    return NiObject::IsEqual(other) && typed &&
-           GetControlPointCount() == typed->GetControlPointCount() &&
-           GetCompactControlPointCount() == typed->GetCompactControlPointCount();
-}
-
-void NiBSplineData::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiObject::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiBSplineData"));
-    strings.push_back(NiDebugString("m_uiControlPointCount", GetControlPointCount()));
-    strings.push_back(NiDebugString("m_uiCompactControlPointCount", GetCompactControlPointCount()));
 }

@@ -4,12 +4,13 @@
 // channels scale back with an offset and a half range.
 
 #include "engine/main/object/NiObject.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <vector>
 
 class NiBSplineBasis;
 
-class NiBSplineData : public NiObject
+class NiBSplineData : public NiFieldObject<NiBSplineData, NiObject>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -39,13 +40,10 @@ public:
     bool GetCompactValue(float u, float* out, uint32_t dimension, NiBSplineBasis& basis,
                          uint32_t handle, float offset, float halfRange) const;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     template <class Element, class Decode>
     bool Evaluate(const std::vector<Element>& points, float u, float* out, uint32_t dimension,
                   NiBSplineBasis& basis, uint32_t handle, Decode decode) const;
@@ -53,5 +51,7 @@ private:
     std::vector<float> m_afControlPoints;
     std::vector<int16_t> m_asCompactControlPoints;
 };
+
+extern template class NiFieldObject<NiBSplineData, NiObject>;
 
 using NiBSplineDataPtr = NiRefPtr<NiBSplineData>;

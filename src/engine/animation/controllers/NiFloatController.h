@@ -3,8 +3,9 @@
 
 #include "engine/animation/data/NiFloatData.h"
 #include "engine/main/object/NiTimeController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiFloatController : public NiTimeController
+class NiFloatController : public NiFieldObject<NiFloatController, NiTimeController>
 {
     NI_DECLARE_CLASS;
 
@@ -18,11 +19,8 @@ public:
     // The keys, or null with count 0, kind 0 and size 0 without data.
     NiAnimationKey* GetKeys(uint32_t& count, KeyKind& kind, uint8_t& keySize) const;
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
+    // Lists no debug header of its own.
+    using UnlistedLayer = NiFloatController;
 
 protected:
     NiFloatController() = default;
@@ -31,4 +29,10 @@ protected:
 
     uint32_t m_uiLastIdx = 0;
     NiFloatDataPtr m_spFloatData;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiFloatController, NiTimeController>;

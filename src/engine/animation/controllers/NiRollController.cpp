@@ -1,9 +1,17 @@
 #include "engine/animation/controllers/NiRollController.h"
 
 #include "engine/main/scene/NiAVObject.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiRollController, NiFloatController);
 NI_IMPLEMENT_STREAM_CREATE(NiRollController)
+
+constexpr auto NiRollController::Fields()
+{
+    return std::tuple{};
+}
+
+template class NiFieldObject<NiRollController, NiFloatController>;
 
 void NiRollController::Update(float time)
 {
@@ -20,18 +28,4 @@ void NiRollController::Update(float time)
 bool NiRollController::TargetIsRequiredType() const
 {
     return NiDynamicCast<NiAVObject>(m_pkTarget) != nullptr;
-}
-
-NiObject* NiRollController::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiRollController;
-    CopyFieldsTo(copy, context);
-    copy->SetFloatData(m_spFloatData);
-    return copy;
-}
-
-void NiRollController::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiFloatController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiRollController"));
 }

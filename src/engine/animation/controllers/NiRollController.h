@@ -3,8 +3,9 @@
 // keys (radians), on top of whatever rotation the object has.
 
 #include "engine/animation/controllers/NiFloatController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiRollController : public NiFloatController
+class NiRollController : public NiFieldObject<NiRollController, NiFloatController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -16,8 +17,11 @@ public:
     bool IsTransformController() const override { return true; }
     bool TargetIsRequiredType() const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiRollController, NiFloatController>;
 
 using NiRollControllerPtr = NiRefPtr<NiRollController>;

@@ -29,7 +29,7 @@ struct NiFloatInterpTraits : NiFloatBasedInterpTraits<float>
     static constexpr KeyValueType Type = KEY_FLOAT;
     static constexpr const char* DataLabel = "m_spFloatData";
     static float Invalid() { return -FLT_MAX; }
-    static constexpr auto Evaluate = &EvaluateFloatKeysWithHint;
+    static constexpr auto Evaluate = &EvaluateKeysWithHint<float>;
     static std::string DebugValue(float value) { return NiDebugString("m_fFloatValue", value); }
 };
 
@@ -38,7 +38,7 @@ struct NiPoint3InterpTraits : NiFloatBasedInterpTraits<NiPoint3>
     static constexpr KeyValueType Type = KEY_POINT3;
     static constexpr const char* DataLabel = "m_spPoint3Data";
     static NiPoint3 Invalid() { return NiPoint3(-FLT_MAX, -FLT_MAX, -FLT_MAX); }
-    static constexpr auto Evaluate = &EvaluatePoint3KeysWithHint;
+    static constexpr auto Evaluate = &EvaluateKeysWithHint<NiPoint3>;
     static std::string DebugValue(const NiPoint3& value)
     {
         return NiDebugString("m_kPoint3Value", value);
@@ -50,7 +50,7 @@ struct NiRotationInterpTraits : NiFloatBasedInterpTraits<NiRotQuat>
     static constexpr KeyValueType Type = KEY_ROTATION;
     static constexpr const char* DataLabel = "m_spQuaternionData";
     static NiRotQuat Invalid() { return NiRotQuat(-FLT_MAX, -FLT_MAX, -FLT_MAX, -FLT_MAX); }
-    static constexpr auto Evaluate = &EvaluateRotationKeysWithHint;
+    static constexpr auto Evaluate = &EvaluateKeysWithHint<NiRotQuat>;
     static std::string DebugValue(const NiRotQuat& value)
     {
         return NiDebugString("m_kQuaternionValue", value);
@@ -62,7 +62,7 @@ struct NiColorInterpTraits : NiFloatBasedInterpTraits<NiColorA>
     static constexpr KeyValueType Type = KEY_COLOR;
     static constexpr const char* DataLabel = "m_spColorData";
     static NiColorA Invalid() { return NiColorA(-FLT_MAX, -FLT_MAX, -FLT_MAX, -FLT_MAX); }
-    static constexpr auto Evaluate = &EvaluateColorKeysWithHint;
+    static constexpr auto Evaluate = &EvaluateKeysWithHint<NiColorA>;
     static std::string DebugValue(const NiColorA& value)
     {
         return NiDebugString("m_kColorValue", value);
@@ -86,7 +86,7 @@ struct NiBoolInterpTraits
     }
     static bool ToOutput(uint8_t value) { return value == 1; }
     static bool Same(uint8_t a, uint8_t b) { return a == b; }
-    static constexpr auto Evaluate = &EvaluateBoolKeysWithHint;
+    static constexpr auto Evaluate = &EvaluateKeysWithHint<bool>;
     static void Read(NiSceneStream& stream, uint8_t& value) { value = stream.ReadU8(); }
     static void Write(NiSceneStream& stream, uint8_t value) { stream.WriteU8(value); }
     static std::string DebugValue(uint8_t value) { return NiDebugString("m_bBoolValue", value); }

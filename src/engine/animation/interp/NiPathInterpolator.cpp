@@ -105,7 +105,7 @@ bool NiPathInterpolator::Update(float time, NiObjectNET*, NiQuatTransform& value
     {
         return false;
     }
-    const float percentage = EvaluateFloatKeysWithHint(
+    const float percentage = EvaluateKeysWithHint<float>(
         time, m_spPctData->GetKeys(), m_spPctData->GetKeyKind(), m_spPctData->GetNumKeys(),
         m_uiLastPctIdx, m_spPctData->GetKeySize());
     const Location location = GetLoc(percentage);

@@ -16,19 +16,19 @@ bool NiTransformInterpolator::Update(float time, NiObjectNET*, NiQuatTransform& 
         const NiKeyChannel& scales = m_spData->GetScales();
         if (positions.GetNumKeys())
         {
-            m_kTransformValue.m_kTranslate = EvaluatePoint3KeysWithHint(
+            m_kTransformValue.m_kTranslate = EvaluateKeysWithHint<NiPoint3>(
                 time, positions.GetKeys(), positions.GetKeyKind(), positions.GetNumKeys(),
                 m_uiLastTransIdx, positions.GetKeySize());
         }
         if (rotations.GetNumKeys())
         {
-            m_kTransformValue.m_kRotate = EvaluateRotationKeysWithHint(
+            m_kTransformValue.m_kRotate = EvaluateKeysWithHint<NiRotQuat>(
                 time, rotations.GetKeys(), rotations.GetKeyKind(), rotations.GetNumKeys(),
                 m_uiLastRotIdx, rotations.GetKeySize());
         }
         if (scales.GetNumKeys())
         {
-            m_kTransformValue.m_fScale = EvaluateFloatKeysWithHint(
+            m_kTransformValue.m_fScale = EvaluateKeysWithHint<float>(
                 time, scales.GetKeys(), scales.GetKeyKind(), scales.GetNumKeys(), m_uiLastScaleIdx,
                 scales.GetKeySize());
         }

@@ -117,9 +117,9 @@ NiRotQuat EulerRotationKey::Evaluate(float time)
     {
         if (m_auiNumKeys[axis])
         {
-            half[axis] = 0.5f * EvaluateFloatKeysWithHint(time, m_apkKeys[axis], m_aeKind[axis],
-                                                          m_auiNumKeys[axis], m_auiLastIndex[axis],
-                                                          m_aucKeySize[axis]);
+            half[axis] = 0.5f * EvaluateKeysWithHint<float>(
+                                    time, m_apkKeys[axis], m_aeKind[axis], m_auiNumKeys[axis],
+                                    m_auiLastIndex[axis], m_aucKeySize[axis]);
         }
     }
     const float cx = std::cos(half[0]), sx = std::sin(half[0]);

@@ -65,24 +65,6 @@ bool IsEuler(KeyValueType type, KeyKind kind)
 {
     return type == KEY_ROTATION && kind == KEY_EULER;
 }
-
-template <class Value>
-Value Evaluate(KeyValueType type, float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-               uint8_t keySize)
-{
-    Value result{};
-    EvaluateKeys(type, time, keys, kind, count, keySize, &result);
-    return result;
-}
-
-template <class Value>
-Value EvaluateWithHint(KeyValueType type, float time, NiAnimationKey* keys, KeyKind kind,
-                       uint32_t count, uint32_t& hint, uint8_t keySize)
-{
-    Value result = KeyValueIO::Default<Value>();
-    EvaluateKeysWithHint(type, time, keys, kind, count, hint, keySize, &result);
-    return result;
-}
 } // namespace
 
 void EvaluateKeys(KeyValueType type, float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
@@ -152,57 +134,6 @@ void EvaluateKeysWithHint(KeyValueType type, float time, NiAnimationKey* keys, K
     const float u = (time - KeyTime(keys, hint, keySize)) / span;
     interpolate(u, KeyTypeOps::KeyAt(keys, hint, keySize), KeyTypeOps::KeyAt(keys, next, keySize),
                 result);
-}
-
-float EvaluateFloatKeys(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                        uint8_t keySize)
-{
-    return Evaluate<float>(KEY_FLOAT, time, keys, kind, count, keySize);
-}
-float EvaluateFloatKeysWithHint(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                                uint32_t& hint, uint8_t keySize)
-{
-    return EvaluateWithHint<float>(KEY_FLOAT, time, keys, kind, count, hint, keySize);
-}
-NiPoint3 EvaluatePoint3Keys(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                            uint8_t keySize)
-{
-    return Evaluate<NiPoint3>(KEY_POINT3, time, keys, kind, count, keySize);
-}
-NiPoint3 EvaluatePoint3KeysWithHint(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                                    uint32_t& hint, uint8_t keySize)
-{
-    return EvaluateWithHint<NiPoint3>(KEY_POINT3, time, keys, kind, count, hint, keySize);
-}
-NiRotQuat EvaluateRotationKeys(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                               uint8_t keySize)
-{
-    return Evaluate<NiRotQuat>(KEY_ROTATION, time, keys, kind, count, keySize);
-}
-NiRotQuat EvaluateRotationKeysWithHint(float time, NiAnimationKey* keys, KeyKind kind,
-                                       uint32_t count, uint32_t& hint, uint8_t keySize)
-{
-    return EvaluateWithHint<NiRotQuat>(KEY_ROTATION, time, keys, kind, count, hint, keySize);
-}
-NiColorA EvaluateColorKeys(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                           uint8_t keySize)
-{
-    return Evaluate<NiColorA>(KEY_COLOR, time, keys, kind, count, keySize);
-}
-NiColorA EvaluateColorKeysWithHint(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                                   uint32_t& hint, uint8_t keySize)
-{
-    return EvaluateWithHint<NiColorA>(KEY_COLOR, time, keys, kind, count, hint, keySize);
-}
-bool EvaluateBoolKeys(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                      uint8_t keySize)
-{
-    return Evaluate<bool>(KEY_BOOL, time, keys, kind, count, keySize);
-}
-bool EvaluateBoolKeysWithHint(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                              uint32_t& hint, uint8_t keySize)
-{
-    return EvaluateWithHint<bool>(KEY_BOOL, time, keys, kind, count, hint, keySize);
 }
 
 bool FindKeyInsertIndex(float time, const NiAnimationKey* keys, uint32_t count, uint8_t keySize,

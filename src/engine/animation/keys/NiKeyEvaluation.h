@@ -4,9 +4,17 @@
 // search ended at, so steady playback moves on from there instead of
 // searching from the start.
 
+#include "engine/animation/keys/KeyValueIO.h"
 #include "engine/animation/keys/NiAnimationKey.h"
 
 #include <cstdint>
+
+// The value type of keys that hold values of type Value.
+template <class Value> constexpr KeyValueType KeyValueTypeOf = KEY_FLOAT;
+template <> inline constexpr KeyValueType KeyValueTypeOf<NiPoint3> = KEY_POINT3;
+template <> inline constexpr KeyValueType KeyValueTypeOf<NiRotQuat> = KEY_ROTATION;
+template <> inline constexpr KeyValueType KeyValueTypeOf<NiColorA> = KEY_COLOR;
+template <> inline constexpr KeyValueType KeyValueTypeOf<bool> = KEY_BOOL;
 
 // Plain evaluation: the default of the value type for no keys, the end values
 // outside the key range, otherwise a search from key 0. The result is written
@@ -18,26 +26,22 @@ void EvaluateKeys(KeyValueType type, float time, NiAnimationKey* keys, KeyKind k
 void EvaluateKeysWithHint(KeyValueType type, float time, NiAnimationKey* keys, KeyKind kind,
                           uint32_t count, uint32_t& hint, uint8_t keySize, void* result);
 
-float EvaluateFloatKeys(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                        uint8_t keySize);
-float EvaluateFloatKeysWithHint(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                                uint32_t& hint, uint8_t keySize);
-NiPoint3 EvaluatePoint3Keys(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                            uint8_t keySize);
-NiPoint3 EvaluatePoint3KeysWithHint(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                                    uint32_t& hint, uint8_t keySize);
-NiRotQuat EvaluateRotationKeys(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                               uint8_t keySize);
-NiRotQuat EvaluateRotationKeysWithHint(float time, NiAnimationKey* keys, KeyKind kind,
-                                       uint32_t count, uint32_t& hint, uint8_t keySize);
-NiColorA EvaluateColorKeys(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                           uint8_t keySize);
-NiColorA EvaluateColorKeysWithHint(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                                   uint32_t& hint, uint8_t keySize);
-bool EvaluateBoolKeys(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                      uint8_t keySize);
-bool EvaluateBoolKeysWithHint(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
-                              uint32_t& hint, uint8_t keySize);
+// The same, for a result of the value type of the keys.
+template <class Value>
+Value EvaluateKeys(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count, uint8_t keySize)
+{
+    Value result{};
+    EvaluateKeys(KeyValueTypeOf<Value>, time, keys, kind, count, keySize, &result);
+    return result;
+}
+template <class Value>
+Value EvaluateKeysWithHint(float time, NiAnimationKey* keys, KeyKind kind, uint32_t count,
+                           uint32_t& hint, uint8_t keySize)
+{
+    Value result = KeyValueIO::Default<Value>();
+    EvaluateKeysWithHint(KeyValueTypeOf<Value>, time, keys, kind, count, hint, keySize, &result);
+    return result;
+}
 
 // The index a key at this time would take: that of the first later key, or
 // count. False when a key has exactly this time.

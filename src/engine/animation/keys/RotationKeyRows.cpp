@@ -23,6 +23,22 @@ template <class Key> void AlignHemispheres(Key* keys, uint32_t count)
     }
 }
 
+// Aligns the keys' hemispheres, then works out each key's derived values
+// from fill(previous, key, next), the end keys standing in for their missing
+// neighbours.
+template <class Key, class Fill> void FillFromNeighbours(Key* keys, uint32_t count, Fill fill)
+{
+    if (count < 2)
+    {
+        return;
+    }
+    AlignHemispheres(keys, count);
+    for (uint32_t k = 0; k < count; ++k)
+    {
+        fill(keys[k == 0 ? 0 : k - 1], keys[k], keys[k + 1 == count ? k : k + 1]);
+    }
+}
+
 void LoadTcbParameters(NiSceneStream& stream, NiTcbParameters& tcb)
 {
     tcb.m_fTension = stream.ReadFloat();
@@ -59,17 +75,12 @@ template <> struct KeyRecordTraits<BezierRotationKey> : DefaultKeyRecordTraits<B
     }
     static void FillDerived(BezierRotationKey* keys, uint32_t count)
     {
-        if (count < 2)
-        {
-            return;
-        }
-        AlignHemispheres(keys, count);
-        for (uint32_t k = 0; k < count; ++k)
-        {
-            const NiRotQuat& previous = keys[k == 0 ? 0 : k - 1].m_kValue;
-            const NiRotQuat& next = keys[k + 1 == count ? k : k + 1].m_kValue;
-            keys[k].m_kIntermediate = NiRotQuat::Intermediate(previous, keys[k].m_kValue, next);
-        }
+        FillFromNeighbours(keys, count,
+                           [](const BezierRotationKey& previous, BezierRotationKey& key,
+                              const BezierRotationKey& next) {
+                               key.m_kIntermediate = NiRotQuat::Intermediate(
+                                   previous.m_kValue, key.m_kValue, next.m_kValue);
+                           });
     }
 };
 
@@ -100,17 +111,7 @@ template <> struct KeyRecordTraits<TcbRotationKey> : DefaultKeyRecordTraits<TcbR
     }
     static void FillDerived(TcbRotationKey* keys, uint32_t count)
     {
-        if (count < 2)
-        {
-            return;
-        }
-        AlignHemispheres(keys, count);
-        for (uint32_t k = 0; k < count; ++k)
-        {
-            const uint32_t previous = k == 0 ? 0 : k - 1;
-            const uint32_t next = k + 1 == count ? k : k + 1;
-            FillControls(keys[previous], keys[k], keys[next]);
-        }
+        FillFromNeighbours(keys, count, &FillControls);
     }
 
 private:

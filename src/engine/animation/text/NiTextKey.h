@@ -3,6 +3,8 @@
 
 #include <memory>
 
+class NiSceneStream;
+
 class NiTextKey
 {
 public:
@@ -20,6 +22,12 @@ public:
     // Keeps a copy; null and empty texts leave the key without text.
     void SetText(const char* text);
     void SetText(std::unique_ptr<char[]> text) { m_pcText = std::move(text); }
+
+    // The time, then the text as a counted string.
+    void LoadBinary(NiSceneStream& stream);
+    void SaveBinary(NiSceneStream& stream) const;
+    // The same time and the same text, or both without text.
+    bool operator==(const NiTextKey& other) const;
 
 private:
     float m_fTime = 0.0f;

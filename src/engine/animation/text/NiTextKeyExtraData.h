@@ -4,10 +4,11 @@
 
 #include "engine/animation/text/NiTextKey.h"
 #include "engine/main/extradata/NiExtraData.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <vector>
 
-class NiTextKeyExtraData : public NiExtraData
+class NiTextKeyExtraData : public NiFieldObject<NiTextKeyExtraData, NiExtraData>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -20,14 +21,16 @@ public:
     const std::vector<NiTextKey>& GetKeys() const { return m_kKeys; }
     void SetKeys(std::vector<NiTextKey> keys) { m_kKeys = std::move(keys); }
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
     bool IsEqual(const NiObject* other) const override;
     void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     std::vector<NiTextKey> m_kKeys;
 };
+
+extern template class NiFieldObject<NiTextKeyExtraData, NiExtraData>;
 
 using NiTextKeyExtraDataPtr = NiRefPtr<NiTextKeyExtraData>;

@@ -11,6 +11,7 @@
 // files leave it untouched, and it is always written. One that later files
 // dropped is marked with Until: only older files are read for it, and it is never written.
 // StreamOnly, CopyOnly and DebugOnly limit a field to one walk, Only to some.
+// NiVectorField and NiLinkArrayField hold counted lists of values and of links.
 
 #include "engine/main/geometry/SameArrays.h"
 #include "engine/main/math/NiPlaneEq.h"
@@ -812,8 +813,8 @@ inline std::unique_ptr<char[]> NiCopyFieldValue(const std::unique_ptr<char[]>& t
 // elements, each read and written as a field value. The list grows as
 // elements arrive, so a count from a damaged file reserves nothing. Two lists
 // compare element by element. The debug text lists the count under the
-// label, when there is one, then one line an element, made by line from its
-// index. AtMost refuses a file whose count is beyond a limit, marking it
+// label, when there is one, then, when a line maker is given, one line an
+// element, made by line from its index. AtMost refuses a file whose count is beyond a limit, marking it
 // damaged and leaving the list as it was.
 template <class Owner, class Element>
 struct NiVectorValueField : NiFieldCommon<NiVectorValueField<Owner, Element>>
@@ -895,6 +896,215 @@ NiVectorField(std::vector<Element> Owner::*member,
     auto field = NiMemberField<NiVectorValueField<Owner, Element>>(member, countLabel);
     field.line = line;
     return field;
+}
+
+// A list of plain values with its 32-bit count before it. The list grows as
+// values arrive, so a damaged count allocates nothing beyond what the file
+// holds. Compared value by value; its debug text gives the count.
+template <class Owner, class Element>
+struct NiVectorValueField : NiFieldCommon<NiVectorValueField<Owner, Element>>
+{
+    std::vector<Element> Owner::*member = nullptr;
+
+    void Load(Owner& object, NiSceneStream& stream) const
+    {
+        std::vector<Element>& values = object.*member;
+        values.clear();
+        const uint32_t count = stream.ReadU32();
+        for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
+        {
+            Element value{};
+            NiReadFieldValue(stream, value);
+            values.push_back(std::move(value));
+        }
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        const std::vector<Element>& values = object.*member;
+        stream.WriteU32(static_cast<uint32_t>(values.size()));
+        for (const Element& value : values)
+        {
+            NiWriteFieldValue(stream, value);
+        }
+    }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return std::equal(
+            (a.*member).begin(), (a.*member).end(), (b.*member).begin(), (b.*member).end(),
+            [](const Element& x, const Element& y) { return NiSameFieldValue(x, y); });
+    }
+    void Copy(const Owner& from, Owner& to) const { to.*member = from.*member; }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        strings.push_back(
+            NiDebugString(this->label, static_cast<uint32_t>((object.*member).size())));
+    }
+};
+
+template <class Owner, class Element>
+constexpr NiVectorValueField<Owner, Element> NiVectorField(std::vector<Element> Owner::*member,
+                                                           const char* label)
+{
+    return NiMemberField<NiVectorValueField<Owner, Element>>(member, label);
+}
+
+// A list of links held by the owner, stored as a link array: its count, then
+// one link id each. The links are resolved in the link pass, a missing
+// object keeping its place as null, so the list grows only as far as the
+// file's links go. Every object is saved with the owner; after a clone each
+// link points at the clone of its object when that was cloned too. Rule
+// compares and lists each link as NiLinkField's rule does.
+template <class Owner, class Target, class Rule>
+struct NiLinkArrayValueField : NiFieldCommon<NiLinkArrayValueField<Owner, Target, Rule>>
+{
+    std::vector<NiRefPtr<Target>> Owner::*member = nullptr;
+
+    void Load(Owner&, NiSceneStream& stream) const { stream.ReadLinkArray(); }
+    void Link(Owner& object, NiSceneStream& stream) const
+    {
+        std::vector<NiRefPtr<Target>>& links = object.*member;
+        links.clear();
+        const uint32_t count = stream.NextLinkCount();
+        for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
+        {
+            links.emplace_back(stream.LookupLinkedObjectAs<Target>());
+        }
+    }
+    void Register(const Owner& object, NiSceneStream& stream) const
+    {
+        for (const NiRefPtr<Target>& held : object.*member)
+        {
+            if (held)
+            {
+                held->RegisterForStream(stream);
+            }
+        }
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        stream.WriteU32(static_cast<uint32_t>((object.*member).size()));
+        for (const NiRefPtr<Target>& held : object.*member)
+        {
+            stream.WriteLinkId(held);
+        }
+    }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return std::equal((a.*member).begin(), (a.*member).end(), (b.*member).begin(),
+                          (b.*member).end(),
+                          [](const NiRefPtr<Target>& x, const NiRefPtr<Target>& y) {
+                              return Rule::Same(x.Get(), y.Get());
+                          });
+    }
+    void Copy(const Owner& from, Owner& to) const { to.*member = from.*member; }
+    void Remap(NiCloneContext& context, const Owner& from, Owner& to) const
+    {
+        std::vector<NiRefPtr<Target>>& links = to.*member;
+        links.clear();
+        for (const NiRefPtr<Target>& held : from.*member)
+        {
+            links.emplace_back(NiClonedOrSame(context, held.Get()));
+        }
+    }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        for (const NiRefPtr<Target>& held : object.*member)
+        {
+            Rule::List(strings, this->label, held.Get());
+        }
+    }
+};
+
+template <class Rule, class Owner, class Target>
+constexpr NiLinkArrayValueField<Owner, Target, Rule>
+NiLinkArrayField(std::vector<NiRefPtr<Target>> Owner::*member, const char* label)
+{
+    return NiMemberField<NiLinkArrayValueField<Owner, Target, Rule>>(member, label);
+}
+
+// A held link reached through its accessors, for a link whose setter works
+// out other members from the object: linked, copied and remapped through the
+// setter, otherwise as NiLinkField with Rule.
+template <class Owner, class Target, class Rule>
+struct NiLinkAccessorValueField : NiFieldCommon<NiLinkAccessorValueField<Owner, Target, Rule>>
+{
+    Target* (Owner::*get)() const = nullptr;
+    void (Owner::*set)(Target*) = nullptr;
+
+    void Load(Owner&, NiSceneStream& stream) const { stream.ReadObjectLink(); }
+    void Link(Owner& object, NiSceneStream& stream) const
+    {
+        (object.*set)(stream.LookupLinkedObjectAs<Target>());
+    }
+    void Register(const Owner& object, NiSceneStream& stream) const
+    {
+        if (Target* held = (object.*get)())
+        {
+            held->RegisterForStream(stream);
+        }
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        stream.WriteLinkId((object.*get)());
+    }
+    bool Equal(const Owner& a, const Owner& b) const { return Rule::Same((a.*get)(), (b.*get)()); }
+    void Copy(const Owner& from, Owner& to) const { (to.*set)((from.*get)()); }
+    void Remap(NiCloneContext& context, const Owner& from, Owner& to) const
+    {
+        if (Target* held = (from.*get)())
+        {
+            (to.*set)(NiClonedOrSame(context, held));
+        }
+    }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        Rule::List(strings, this->label, (object.*get)());
+    }
+};
+
+template <class Rule, class Owner, class Target>
+constexpr NiLinkAccessorValueField<Owner, Target, Rule>
+NiLinkAccessorField(Target* (Owner::*get)() const, void (Owner::*set)(Target*), const char* label)
+{
+    NiLinkAccessorValueField<Owner, Target, Rule> field;
+    field.label = label;
+    field.get = get;
+    field.set = set;
+    return field;
+}
+
+// The rule of a link to an object that is compared whole and listed by its
+// own debug text.
+struct NiListedWholeObjectRule : NiWholeObjectRule
+{
+    template <class T> static void List(NiDebugStrings& strings, const char*, const T* object)
+    {
+        if (object)
+        {
+            object->GetDebugStrings(strings);
+        }
+    }
+};
+
+// A value some files hold that nothing keeps: read and dropped, never
+// written, compared, copied or listed. Mark it with the versions that hold it.
+template <class Owner, class Value>
+struct NiSkippedValueField : NiFieldCommon<NiSkippedValueField<Owner, Value>>
+{
+    void Load(Owner&, NiSceneStream& stream) const
+    {
+        Value dropped{};
+        NiReadFieldValue(stream, dropped);
+    }
+    void Save(const Owner&, NiSceneStream&) const {}
+    bool Equal(const Owner&, const Owner&) const { return true; }
+    void Copy(const Owner&, Owner&) const {}
+    void Debug(const Owner&, NiDebugStrings&) const {}
+};
+
+template <class Value, class Owner> constexpr NiSkippedValueField<Owner, Value> NiSkippedField()
+{
+    return NiSkippedValueField<Owner, Value>{}.Only(NI_FIELD_STREAM);
 }
 
 // The walks over a list, in its order. Object is the class the list belongs

@@ -15,7 +15,8 @@
 // Base's constructors are inherited: NiThing's constructors call them as
 // FieldObject(...). A concrete Derived is copied by its default constructor,
 // unless it declares `static constexpr bool SharedByClones = true;`: then a
-// clone shares it, as its base does.
+// clone shares it, as its base does. A layer whose debug text has no header
+// line of its own declares `using UnlistedLayer = NiThing;`.
 // A special case overrides the method and calls the FieldObject one for the
 // listed fields.
 

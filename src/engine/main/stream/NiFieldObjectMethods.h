@@ -20,6 +20,19 @@ template <class Derived> constexpr bool NiSharedByClones()
     return false;
 }
 
+// Whether the debug text has a header line naming the class. A layer that
+// adds fields for its subclasses but lists no header of its own says so with
+// `using UnlistedLayer = NiThing;`; its subclasses inherit that name and so
+// still list theirs.
+template <class Derived> constexpr bool NiListsClassHeader()
+{
+    if constexpr (requires { typename Derived::UnlistedLayer; })
+    {
+        return !std::is_same_v<typename Derived::UnlistedLayer, Derived>;
+    }
+    return true;
+}
+
 template <class Derived, class Base>
 NiObject* NiFieldObject<Derived, Base>::CreateCopy(NiCloneContext& context)
 {
@@ -95,6 +108,9 @@ template <class Derived, class Base>
 void NiFieldObject<Derived, Base>::GetDebugStrings(NiDebugStrings& strings) const
 {
     Base::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader(Derived::ms_kClassRecord.GetName()));
+    if constexpr (NiListsClassHeader<Derived>())
+    {
+        strings.push_back(NiDebugClassHeader(Derived::ms_kClassRecord.GetName()));
+    }
     NiFields::Debug(Self(), strings, Derived::Fields());
 }

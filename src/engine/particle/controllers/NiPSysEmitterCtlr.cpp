@@ -77,7 +77,7 @@ public:
     }
     bool At(float time)
     {
-        return EvaluateBoolKeysWithHint(time, m_pkKeys, m_eKind, m_uiCount, m_uiHint, m_ucSize);
+        return EvaluateKeysWithHint<bool>(time, m_pkKeys, m_eKind, m_uiCount, m_uiHint, m_ucSize);
     }
 
 private:

@@ -1,9 +1,20 @@
 #include "engine/particle/controllers/NiPSysModifierBoolCtlr.h"
 
+#include "engine/animation/controllers/NiControllerFields.h"
 #include "engine/animation/data/NiBoolData.h"
 #include "engine/animation/interp/NiBoolTimelineInterpolator.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiPSysModifierBoolCtlr, NiPSysModifierCtlr);
+
+constexpr auto NiPSysModifierBoolCtlr::Fields()
+{
+    using Self = NiPSysModifierBoolCtlr;
+    return std::tuple{
+        NiOldKeyDataField<NiBoolData, NiBoolTimelineInterpolator>(&Self::m_spInterpolator)};
+}
+
+template class NiFieldObject<NiPSysModifierBoolCtlr, NiPSysModifierBoolLayer>;
 
 void NiPSysModifierBoolCtlr::Update(float time)
 {
@@ -12,19 +23,4 @@ void NiPSysModifierBoolCtlr::Update(float time)
     {
         SetTargetBoolValue(value);
     }
-}
-
-void NiPSysModifierBoolCtlr::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysModifierCtlr::LoadBinary(stream);
-    if (HasOldDataLink(stream))
-    {
-        stream.ReadObjectLink();
-    }
-}
-
-void NiPSysModifierBoolCtlr::LinkObjects(NiSceneStream& stream)
-{
-    NiPSysModifierCtlr::LinkObjects(stream);
-    AdoptOldData<NiBoolData, NiBoolTimelineInterpolator>(stream);
 }

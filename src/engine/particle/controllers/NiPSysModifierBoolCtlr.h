@@ -4,12 +4,17 @@
 #include "engine/animation/blend/NiBlendBoolInterpolator.h"
 #include "engine/animation/controllers/NiValueInterpController.h"
 #include "engine/animation/interp/NiBoolInterpolator.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/controllers/NiPSysModifierCtlr.h"
 
-class NiPSysModifierBoolCtlr
-    : public NiValueInterpController<NiPSysModifierBoolCtlr, bool, NiBoolInterpolator,
-                                     NiBlendBoolInterpolator, &NiInterpolator::IsBoolValueSupported,
-                                     NiPSysModifierCtlr>
+class NiPSysModifierBoolCtlr;
+// The value layer the bool modifier controllers build on.
+using NiPSysModifierBoolLayer =
+    NiValueInterpController<NiPSysModifierBoolCtlr, bool, NiBoolInterpolator,
+                            NiBlendBoolInterpolator, &NiInterpolator::IsBoolValueSupported,
+                            NiPSysModifierCtlr>;
+
+class NiPSysModifierBoolCtlr : public NiFieldObject<NiPSysModifierBoolCtlr, NiPSysModifierBoolLayer>
 {
     NI_DECLARE_CLASS;
 
@@ -19,11 +24,18 @@ public:
     void ReadTargetValue(bool& value) const { GetTargetBoolValue(value); }
 
     void Update(float time) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
+
+    // Lists no debug header of its own.
+    using UnlistedLayer = NiPSysModifierBoolCtlr;
 
 protected:
     NiPSysModifierBoolCtlr() = default;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysModifierBoolCtlr, NiPSysModifierBoolLayer>;
 
 using NiPSysModifierBoolCtlrPtr = NiRefPtr<NiPSysModifierBoolCtlr>;

@@ -1,8 +1,18 @@
 #include "engine/particle/controllers/NiPSysModifierFloatCtlr.h"
 
+#include "engine/animation/controllers/NiControllerFields.h"
 #include "engine/animation/data/NiFloatData.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiPSysModifierFloatCtlr, NiPSysModifierCtlr);
+
+constexpr auto NiPSysModifierFloatCtlr::Fields()
+{
+    using Self = NiPSysModifierFloatCtlr;
+    return std::tuple{NiOldKeyDataField<NiFloatData, NiFloatInterpolator>(&Self::m_spInterpolator)};
+}
+
+template class NiFieldObject<NiPSysModifierFloatCtlr, NiPSysModifierFloatLayer>;
 
 void NiPSysModifierFloatCtlr::Update(float time)
 {
@@ -11,19 +21,4 @@ void NiPSysModifierFloatCtlr::Update(float time)
     {
         SetTargetFloatValue(value);
     }
-}
-
-void NiPSysModifierFloatCtlr::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysModifierCtlr::LoadBinary(stream);
-    if (HasOldDataLink(stream))
-    {
-        stream.ReadObjectLink();
-    }
-}
-
-void NiPSysModifierFloatCtlr::LinkObjects(NiSceneStream& stream)
-{
-    NiPSysModifierCtlr::LinkObjects(stream);
-    AdoptOldData<NiFloatData, NiFloatInterpolator>(stream);
 }

@@ -4,12 +4,18 @@
 #include "engine/animation/blend/NiBlendFloatInterpolator.h"
 #include "engine/animation/controllers/NiValueInterpController.h"
 #include "engine/animation/interp/NiFloatInterpolator.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/controllers/NiPSysModifierCtlr.h"
 
+class NiPSysModifierFloatCtlr;
+// The value layer the float modifier controllers build on.
+using NiPSysModifierFloatLayer =
+    NiValueInterpController<NiPSysModifierFloatCtlr, float, NiFloatInterpolator,
+                            NiBlendFloatInterpolator, &NiInterpolator::IsFloatValueSupported,
+                            NiPSysModifierCtlr>;
+
 class NiPSysModifierFloatCtlr
-    : public NiValueInterpController<NiPSysModifierFloatCtlr, float, NiFloatInterpolator,
-                                     NiBlendFloatInterpolator,
-                                     &NiInterpolator::IsFloatValueSupported, NiPSysModifierCtlr>
+    : public NiFieldObject<NiPSysModifierFloatCtlr, NiPSysModifierFloatLayer>
 {
     NI_DECLARE_CLASS;
 
@@ -19,11 +25,18 @@ public:
     void ReadTargetValue(float& value) const { GetTargetFloatValue(value); }
 
     void Update(float time) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
+
+    // Lists no debug header of its own.
+    using UnlistedLayer = NiPSysModifierFloatCtlr;
 
 protected:
     NiPSysModifierFloatCtlr() = default;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysModifierFloatCtlr, NiPSysModifierFloatLayer>;
 
 using NiPSysModifierFloatCtlrPtr = NiRefPtr<NiPSysModifierFloatCtlr>;

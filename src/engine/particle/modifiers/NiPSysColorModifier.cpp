@@ -2,13 +2,24 @@
 
 #include "engine/animation/keys/KeyTypeOps.h"
 #include "engine/animation/keys/NiKeyEvaluation.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 
 #include <algorithm>
 
 NI_IMPLEMENT_CLASS(NiPSysColorModifier, NiPSysModifier);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysColorModifier)
+
+constexpr auto NiPSysColorModifier::Fields()
+{
+    using Self = NiPSysColorModifier;
+    return std::tuple{
+        NiLinkAccessorField<NiListedWholeObjectRule>(&Self::GetColorData, &Self::SetColorData,
+                                                     nullptr),
+    };
+}
+
+template class NiFieldObject<NiPSysColorModifier, NiPSysModifier>;
 
 void NiPSysColorModifier::SetColorData(NiColorData* data)
 {
@@ -38,67 +49,8 @@ void NiPSysColorModifier::Update(float, NiPSysData* data)
         const float life = records[i].m_fAge / records[i].m_fLifeSpan;
         const float t = life > m_fFirstKeyTime ? std::min(life, m_fLastKeyTime) : m_fFirstKeyTime;
         uint32_t hint = 0;
-        colors[i] = EvaluateColorKeysWithHint(
+        colors[i] = EvaluateKeysWithHint<NiColorA>(
             t, m_spColorData->GetKeys(), m_spColorData->GetKeyKind(), m_spColorData->GetNumKeys(),
             hint, m_spColorData->GetKeySize());
-    }
-}
-
-NiObject* NiPSysColorModifier::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysColorModifier;
-    CopyFieldsTo(copy, context);
-    copy->SetColorData(m_spColorData);
-    return copy;
-}
-
-void NiPSysColorModifier::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::LoadBinary(stream);
-    stream.ReadObjectLink();
-}
-
-void NiPSysColorModifier::LinkObjects(NiSceneStream& stream)
-{
-    NiPSysModifier::LinkObjects(stream);
-    SetColorData(stream.LookupLinkedObjectAs<NiColorData>());
-}
-
-bool NiPSysColorModifier::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiPSysModifier::RegisterForStream(stream))
-    {
-        return false;
-    }
-    if (m_spColorData)
-    {
-        m_spColorData->RegisterForStream(stream);
-    }
-    return true;
-}
-
-void NiPSysColorModifier::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::SaveBinary(stream);
-    stream.WriteLinkId(m_spColorData);
-}
-
-bool NiPSysColorModifier::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysColorModifier>(const_cast<NiObject*>(other));
-    if (!NiPSysModifier::IsEqual(other) || !typed || !m_spColorData != !typed->m_spColorData)
-    {
-        return false;
-    }
-    return !m_spColorData || m_spColorData->IsEqual(typed->m_spColorData);
-}
-
-void NiPSysColorModifier::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysColorModifier"));
-    if (m_spColorData)
-    {
-        m_spColorData->GetDebugStrings(strings);
     }
 }

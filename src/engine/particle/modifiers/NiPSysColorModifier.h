@@ -3,9 +3,10 @@
 // (age / life span).
 
 #include "engine/animation/data/NiColorData.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
-class NiPSysColorModifier : public NiPSysModifier
+class NiPSysColorModifier : public NiFieldObject<NiPSysColorModifier, NiPSysModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -19,18 +20,15 @@ public:
 
     void Update(float time, NiPSysData* data) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiColorDataPtr m_spColorData;
     float m_fFirstKeyTime = 0.0f;
     float m_fLastKeyTime = 0.0f;
 };
+
+extern template class NiFieldObject<NiPSysColorModifier, NiPSysModifier>;
 
 using NiPSysColorModifierPtr = NiRefPtr<NiPSysColorModifier>;

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -294,4 +295,32 @@ TEST(OldControllerTest, PropertyControllersReadTheirFlagsAndKeyDataFromOlderFile
             EXPECT_TRUE(resaved->IsEqual(controller)) << c.controller << " " << std::hex << version;
         }
     }
+}
+
+TEST(OldControllerTest, ARollKeepsItsKeysThroughASaveAndAClone)
+{
+    EnsureAnimationStarted();
+    NiRollControllerPtr roll = new NiRollController;
+    roll->SetFloatData(ConstantRoll(0.5f));
+    NiObjectPtr loaded = AnimationRoundTrip(roll);
+    auto* typed = NiDynamicCast<NiRollController>(loaded.Get());
+    ASSERT_NE(typed, nullptr);
+    ASSERT_NE(typed->GetFloatData(), nullptr);
+    EXPECT_TRUE(typed->IsEqual(roll));
+    EXPECT_EQ(AnimationSaveBytes(typed), AnimationSaveBytes(roll));
+    typed->SetFloatData(ConstantRoll(0.25f));
+    EXPECT_FALSE(typed->IsEqual(roll));
+
+    NiObjectPtr clone = roll->Clone();
+    auto* copy = NiDynamicCast<NiRollController>(clone.Get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetFloatData(), roll->GetFloatData());
+
+    // The float layer has no header line of its own.
+    NiDebugStrings strings;
+    roll->GetDebugStrings(strings);
+    EXPECT_EQ(std::count(strings.begin(), strings.end(), NiDebugClassHeader("NiRollController")),
+              1);
+    EXPECT_EQ(std::count(strings.begin(), strings.end(), NiDebugClassHeader("NiFloatController")),
+              0);
 }

@@ -118,6 +118,36 @@ TEST(PropertyControllerTest, FlipValueChoosesTheTextureOfTheAffectedMap)
     EXPECT_STREQ(flip->GetControllerID(), "1026");
 }
 
+TEST(PropertyControllerTest, FlipTexturesStreamWithTheirPropertyAndAClonePointsAtTheSameOnes)
+{
+    EnsureAnimationStarted();
+    NiRefPtr<NiTexturingProperty> property = new NiTexturingProperty;
+    NiFlipControllerPtr flip = new NiFlipController;
+    flip->SetAffectedMap(2);
+    flip->SetTexture(FlipTexture(), 0);
+    flip->SetTexture(FlipTexture(), 1);
+    flip->SetInterpolator(new NiFloatInterpolator(1.0f), 0);
+    flip->SetTarget(property);
+
+    const std::vector<char> saved = AnimationSaveBytes(property);
+    NiObjectPtr loaded = AnimationRoundTrip(property);
+    auto* loadedProperty = NiDynamicCast<NiTexturingProperty>(loaded.Get());
+    ASSERT_NE(loadedProperty, nullptr);
+    auto* loadedFlip = NiDynamicCast<NiFlipController>(loadedProperty->GetControllers());
+    ASSERT_NE(loadedFlip, nullptr);
+    ASSERT_EQ(loadedFlip->GetTextureCount(), 2u);
+    EXPECT_NE(loadedFlip->GetTexture(0), loadedFlip->GetTexture(1));
+    EXPECT_EQ(AnimationSaveBytes(loadedProperty), saved);
+
+    NiObjectPtr clone = property->Clone();
+    auto* copy = NiDynamicCast<NiFlipController>(
+        NiDynamicCast<NiTexturingProperty>(clone.Get())->GetControllers());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(flip->IsEqual(copy));
+    ASSERT_EQ(copy->GetTextureCount(), 2u);
+    EXPECT_EQ(copy->GetTexture(1), flip->GetTexture(1));
+}
+
 TEST(PropertyControllerTest, TextureTransformIsCreatedBeforeItsComponentIsWritten)
 {
     NiRefPtr<NiTexturingProperty> property = new NiTexturingProperty;

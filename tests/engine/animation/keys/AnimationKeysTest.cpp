@@ -76,33 +76,33 @@ float FirstComponent(KeyValueType type, float time, KeyArray& keys, uint32_t* hi
     switch (type)
     {
     case KEY_FLOAT:
-        return hint ? EvaluateFloatKeysWithHint(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
-                                                h, keys.Size())
-                    : EvaluateFloatKeys(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
-                                        keys.Size());
-    case KEY_POINT3:
-        return (hint ? EvaluatePoint3KeysWithHint(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
+        return hint ? EvaluateKeysWithHint<float>(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
                                                   h, keys.Size())
-                     : EvaluatePoint3Keys(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
-                                          keys.Size()))
+                    : EvaluateKeys<float>(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
+                                          keys.Size());
+    case KEY_POINT3:
+        return (hint ? EvaluateKeysWithHint<NiPoint3>(time, keys.m_pkKeys, keys.m_eKind,
+                                                      keys.m_uiCount, h, keys.Size())
+                     : EvaluateKeys<NiPoint3>(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
+                                              keys.Size()))
             .x;
     case KEY_ROTATION:
-        return (hint ? EvaluateRotationKeysWithHint(time, keys.m_pkKeys, keys.m_eKind,
-                                                    keys.m_uiCount, h, keys.Size())
-                     : EvaluateRotationKeys(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
-                                            keys.Size()))
+        return (hint ? EvaluateKeysWithHint<NiRotQuat>(time, keys.m_pkKeys, keys.m_eKind,
+                                                       keys.m_uiCount, h, keys.Size())
+                     : EvaluateKeys<NiRotQuat>(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
+                                               keys.Size()))
             .m_fW;
     case KEY_COLOR:
-        return (hint ? EvaluateColorKeysWithHint(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
-                                                 h, keys.Size())
-                     : EvaluateColorKeys(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
-                                         keys.Size()))
+        return (hint ? EvaluateKeysWithHint<NiColorA>(time, keys.m_pkKeys, keys.m_eKind,
+                                                      keys.m_uiCount, h, keys.Size())
+                     : EvaluateKeys<NiColorA>(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
+                                              keys.Size()))
             .r;
     case KEY_BOOL:
-        return (hint ? EvaluateBoolKeysWithHint(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
-                                                h, keys.Size())
-                     : EvaluateBoolKeys(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
-                                        keys.Size()))
+        return (hint ? EvaluateKeysWithHint<bool>(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
+                                                  h, keys.Size())
+                     : EvaluateKeys<bool>(time, keys.m_pkKeys, keys.m_eKind, keys.m_uiCount,
+                                          keys.Size()))
                    ? 1.0f
                    : 0.0f;
     default:
@@ -197,11 +197,11 @@ TEST(AnimationKeys, EveryTypeAndKindFollowsTheSearchRules)
 
 TEST(AnimationKeys, EmptyColorIsOpaqueBlackAndEmptyRotationIsIdentity)
 {
-    const NiColorA color = EvaluateColorKeys(1.0f, nullptr, KEY_LINEAR, 0, 0);
+    const NiColorA color = EvaluateKeys<NiColorA>(1.0f, nullptr, KEY_LINEAR, 0, 0);
     EXPECT_EQ(color.a, 1.0f);
     EXPECT_EQ(color.r, 0.0f);
-    EXPECT_EQ(EvaluateRotationKeys(1.0f, nullptr, KEY_LINEAR, 0, 0).m_fW, 1.0f);
-    EXPECT_FALSE(EvaluateBoolKeys(1.0f, nullptr, KEY_STEP, 0, 0));
+    EXPECT_EQ(EvaluateKeys<NiRotQuat>(1.0f, nullptr, KEY_LINEAR, 0, 0).m_fW, 1.0f);
+    EXPECT_FALSE(EvaluateKeys<bool>(1.0f, nullptr, KEY_STEP, 0, 0));
 }
 
 TEST(AnimationKeys, LinearFloatsExtendTheFirstSegmentBackwards)
@@ -210,9 +210,10 @@ TEST(AnimationKeys, LinearFloatsExtendTheFirstSegmentBackwards)
     FillRamp(keys);
     uint32_t hint = 2;
     EXPECT_FLOAT_EQ(
-        EvaluateFloatKeysWithHint(-1.0f, keys.m_pkKeys, KEY_LINEAR, 3, hint, keys.Size()), -10.0f);
+        EvaluateKeysWithHint<float>(-1.0f, keys.m_pkKeys, KEY_LINEAR, 3, hint, keys.Size()),
+        -10.0f);
     EXPECT_FLOAT_EQ(
-        EvaluateFloatKeysWithHint(1.5f, keys.m_pkKeys, KEY_LINEAR, 3, hint, keys.Size()), 15.0f);
+        EvaluateKeysWithHint<float>(1.5f, keys.m_pkKeys, KEY_LINEAR, 3, hint, keys.Size()), 15.0f);
 }
 
 TEST(AnimationKeys, KeysOfEqualTimeGiveTheLaterValueInsteadOfDividingByZero)
@@ -221,9 +222,9 @@ TEST(AnimationKeys, KeysOfEqualTimeGiveTheLaterValueInsteadOfDividingByZero)
     FillRamp(keys);
     keys.KeyAt(1)->m_fTime = 0.0f;
     uint32_t hint = 0;
-    EXPECT_EQ(EvaluateFloatKeysWithHint(0.0f, keys.m_pkKeys, KEY_LINEAR, 3, hint, keys.Size()),
+    EXPECT_EQ(EvaluateKeysWithHint<float>(0.0f, keys.m_pkKeys, KEY_LINEAR, 3, hint, keys.Size()),
               10.0f);
-    EXPECT_EQ(EvaluateFloatKeysWithHint(-1.0f, keys.m_pkKeys, KEY_LINEAR, 3, hint, keys.Size()),
+    EXPECT_EQ(EvaluateKeysWithHint<float>(-1.0f, keys.m_pkKeys, KEY_LINEAR, 3, hint, keys.Size()),
               10.0f);
 }
 
@@ -256,7 +257,7 @@ TEST(AnimationKeys, OppositeSignedRotationKeysStayConstant)
         keys.FillDerived();
         uint32_t hint = 0;
         const NiRotQuat mid =
-            EvaluateRotationKeysWithHint(0.5f, keys.m_pkKeys, kind, 2, hint, keys.Size());
+            EvaluateKeysWithHint<NiRotQuat>(0.5f, keys.m_pkKeys, kind, 2, hint, keys.Size());
         EXPECT_NEAR(NiRotQuat::Dot(mid, q), 1.0f, 2e-3f);
     }
 }
@@ -283,7 +284,7 @@ TEST(AnimationKeys, EulerIsTheProductOfZYXAxisRotations)
     const NiRotQuat expected = q[2] * q[1] * q[0];
     uint32_t hint = 0;
     const NiRotQuat result =
-        EvaluateRotationKeysWithHint(5.0f, euler.m_pkKeys, KEY_EULER, 1, hint, euler.Size());
+        EvaluateKeysWithHint<NiRotQuat>(5.0f, euler.m_pkKeys, KEY_EULER, 1, hint, euler.Size());
     EXPECT_NEAR(result.m_fW, expected.m_fW, 1e-5f);
     EXPECT_NEAR(result.m_fX, expected.m_fX, 1e-5f);
     EXPECT_NEAR(result.m_fY, expected.m_fY, 1e-5f);

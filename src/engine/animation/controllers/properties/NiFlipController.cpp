@@ -1,12 +1,34 @@
 #include "engine/animation/controllers/properties/NiFlipController.h"
 
 #include "engine/main/properties/NiTexturingProperty.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/texture/NiTexture.h"
 
 #include <algorithm>
 
 NI_IMPLEMENT_CLASS(NiFlipController, NiFloatInterpController);
 NI_IMPLEMENT_STREAM_CREATE(NiFlipController)
+
+namespace {
+// Files before this version store the flip book as a start and a frame time.
+constexpr uint32_t OldFlipBookUntil = NiSceneStream::GetVersion(10, 1, 0, 104);
+} // namespace
+
+// The textures are linked by LinkObjects itself.
+constexpr auto NiFlipController::Fields()
+{
+    using Self = NiFlipController;
+    return std::tuple{
+        NiField(&Self::m_uiAffectedMap, nullptr)
+            .Only(NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY),
+        NiField(&Self::m_fOldStartTime, nullptr).Until(OldFlipBookUntil).StreamOnly(),
+        NiField(&Self::m_fOldFrameTime, nullptr).Until(OldFlipBookUntil).StreamOnly(),
+        NiLinkArrayField<NiWholeObjectRule>(&Self::m_kTextures, nullptr)
+            .Only(NI_FIELD_STREAM | NI_FIELD_COPY),
+    };
+}
+
+template class NiFieldObject<NiFlipController, NiFloatInterpController>;
 
 NiFlipController::~NiFlipController() = default;
 
@@ -89,27 +111,6 @@ NiFlipController::CreateBlendInterpolator(uint16_t index, bool managerControlled
     return blend;
 }
 
-NiObject* NiFlipController::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiFlipController;
-    CopyFieldsTo(copy, context);
-    copy->m_uiAffectedMap = m_uiAffectedMap;
-    copy->m_kTextures = m_kTextures;
-    return copy;
-}
-
-void NiFlipController::LoadBinary(NiSceneStream& stream)
-{
-    NiFloatInterpController::LoadBinary(stream);
-    m_uiAffectedMap = stream.ReadU32();
-    if (HasOldDataLink(stream))
-    {
-        m_fOldStartTime = stream.ReadFloat();
-        m_fOldFrameTime = stream.ReadFloat();
-    }
-    stream.ReadLinkArray();
-}
-
 void NiFlipController::AdoptOldFlipBook(uint32_t textures)
 {
     NiRefPtr<NiFloatData> data = new NiFloatData;
@@ -135,6 +136,7 @@ void NiFlipController::AdoptOldFlipBook(uint32_t textures)
 
 void NiFlipController::LinkObjects(NiSceneStream& stream)
 {
+    // The base's pass, not the field walk: the texture list is linked here.
     NiFloatInterpController::LinkObjects(stream);
     const uint32_t count = stream.NextLinkCount();
     // The links are resolved in any case to keep the stream's order; the
@@ -152,44 +154,4 @@ void NiFlipController::LinkObjects(NiSceneStream& stream)
     {
         AdoptOldFlipBook(count);
     }
-}
-
-void NiFlipController::SaveBinary(NiSceneStream& stream)
-{
-    NiFloatInterpController::SaveBinary(stream);
-    stream.WriteU32(m_uiAffectedMap);
-    stream.WriteU32(GetTextureCount());
-    for (const NiRefPtr<NiTexture>& texture : m_kTextures)
-    {
-        stream.WriteLinkId(texture);
-    }
-}
-
-bool NiFlipController::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiFloatInterpController::RegisterForStream(stream))
-    {
-        return false;
-    }
-    for (const NiRefPtr<NiTexture>& texture : m_kTextures)
-    {
-        if (texture)
-        {
-            texture->RegisterForStream(stream);
-        }
-    }
-    return true;
-}
-
-bool NiFlipController::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiFlipController>(const_cast<NiObject*>(other));
-    return NiFloatInterpController::IsEqual(other) && typed &&
-           m_uiAffectedMap == typed->m_uiAffectedMap;
-}
-
-void NiFlipController::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiFloatInterpController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiFlipController"));
 }

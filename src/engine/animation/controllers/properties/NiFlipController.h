@@ -4,6 +4,7 @@
 // 1024 on they are shader maps (1024 + index).
 
 #include "engine/animation/controllers/NiFloatInterpController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 class NiTexture;
 class NiTexturingProperty;
 
-class NiFlipController : public NiFloatInterpController
+class NiFlipController : public NiFieldObject<NiFlipController, NiFloatInterpController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -39,15 +40,12 @@ public:
                                                  bool accumulate, float weightThreshold,
                                                  uint8_t arraySize) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
     void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     // Builds the float keys of a flip book stored as a start and a frame
     // time.
     void AdoptOldFlipBook(uint32_t textures);
@@ -59,5 +57,7 @@ private:
     float m_fOldStartTime = 0.0f;
     float m_fOldFrameTime = 0.0f;
 };
+
+extern template class NiFieldObject<NiFlipController, NiFloatInterpController>;
 
 using NiFlipControllerPtr = NiRefPtr<NiFlipController>;

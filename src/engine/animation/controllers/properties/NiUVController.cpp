@@ -83,9 +83,9 @@ void NiUVController::OnPreDisplay()
     {
         const NiKeyChannel& keys = m_spUVData->GetChannel(channel);
         values[channel] = keys.GetNumKeys()
-                              ? EvaluateFloatKeysWithHint(m_fDerivedTime, keys.GetKeys(),
-                                                          keys.GetKeyKind(), keys.GetNumKeys(),
-                                                          m_auiLastIdx[channel], keys.GetKeySize())
+                              ? EvaluateKeysWithHint<float>(
+                                    m_fDerivedTime, keys.GetKeys(), keys.GetKeyKind(),
+                                    keys.GetNumKeys(), m_auiLastIdx[channel], keys.GetKeySize())
                               : defaults[channel];
     }
     const float u1 = values[NiUVData::U_OFFSET];
