@@ -880,7 +880,7 @@ struct NiVectorValueField : NiFieldCommon<NiVectorValueField<Owner, Element>>
         {
             strings.push_back(NiDebugString(this->label, static_cast<uint32_t>(elements.size())));
         }
-        for (size_t i = 0; i < elements.size(); ++i)
+        for (size_t i = 0; line && i < elements.size(); ++i)
         {
             strings.push_back(line(static_cast<uint32_t>(i), elements[i]));
         }
@@ -898,54 +898,12 @@ NiVectorField(std::vector<Element> Owner::*member,
     return field;
 }
 
-// A list of plain values with its 32-bit count before it. The list grows as
-// values arrive, so a damaged count allocates nothing beyond what the file
-// holds. Compared value by value; its debug text gives the count.
-template <class Owner, class Element>
-struct NiVectorValueField : NiFieldCommon<NiVectorValueField<Owner, Element>>
-{
-    std::vector<Element> Owner::*member = nullptr;
-
-    void Load(Owner& object, NiSceneStream& stream) const
-    {
-        std::vector<Element>& values = object.*member;
-        values.clear();
-        const uint32_t count = stream.ReadU32();
-        for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
-        {
-            Element value{};
-            NiReadFieldValue(stream, value);
-            values.push_back(std::move(value));
-        }
-    }
-    void Save(const Owner& object, NiSceneStream& stream) const
-    {
-        const std::vector<Element>& values = object.*member;
-        stream.WriteU32(static_cast<uint32_t>(values.size()));
-        for (const Element& value : values)
-        {
-            NiWriteFieldValue(stream, value);
-        }
-    }
-    bool Equal(const Owner& a, const Owner& b) const
-    {
-        return std::equal(
-            (a.*member).begin(), (a.*member).end(), (b.*member).begin(), (b.*member).end(),
-            [](const Element& x, const Element& y) { return NiSameFieldValue(x, y); });
-    }
-    void Copy(const Owner& from, Owner& to) const { to.*member = from.*member; }
-    void Debug(const Owner& object, NiDebugStrings& strings) const
-    {
-        strings.push_back(
-            NiDebugString(this->label, static_cast<uint32_t>((object.*member).size())));
-    }
-};
-
+// A list of values whose debug text gives only its count.
 template <class Owner, class Element>
 constexpr NiVectorValueField<Owner, Element> NiVectorField(std::vector<Element> Owner::*member,
-                                                           const char* label)
+                                                           const char* countLabel)
 {
-    return NiMemberField<NiVectorValueField<Owner, Element>>(member, label);
+    return NiMemberField<NiVectorValueField<Owner, Element>>(member, countLabel);
 }
 
 // A list of links held by the owner, stored as a link array: its count, then
