@@ -26,7 +26,7 @@ void EconomyInstaller::Install(const Application& application)
     park.marketing = &MARKETINGSYSTEM();
     park.marketingSection = &MARKETINGSYSTEM();
     park.messageSection = &MESSAGESYSTEM();
-    park.inventory = &INVENTORYSERVICE();
+    park.inventory = &Singleton<Inventory>::Instance();
     park.kontor = &KONTORSERVICE();
     park.statistics = &STATISTIC();
     park.statisticsSection = &STATISTIC();

@@ -782,6 +782,7 @@ public:
     {
         return canAdd;
     }
+    bool AcceptsItem(uint32_t, uint32_t, bool) const override { return addResult; }
     // The first listed, registered item of the owner that passes the test; 0 when none does.
     template <typename Test> uint32_t FirstListed(uint32_t ownerId, Test test) const
     {
