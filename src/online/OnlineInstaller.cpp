@@ -2,6 +2,7 @@
 
 #include "app/services/ServiceInstaller.h"
 #include "core/ErrorImpl.h"
+#include "core/Singleton.h"
 #include "core/StringConvert.h"
 #include "core/files/UserFolders.h"
 #include "online/client/ClientConnectionManager.h"
@@ -48,8 +49,10 @@ void OnlineInstaller::Install()
             host = std::make_unique<ServiceHost>(std::move(accounts));
             LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
             service.SetObjectService(host.get());
-            service.SetLocationEntry(&LOCATIONSERVICELOCATIONMANAGER());
-            PARKSERVICES().locationService = &LOCATIONSERVICELOCATIONMANAGER();
+            LocationServiceLocationManager& location =
+                Singleton<LocationServiceLocationManager>::Instance();
+            service.SetLocationEntry(&location);
+            PARKSERVICES().locationService = &location;
             if (!service.Initialize())
             {
                 return false;

@@ -8,6 +8,7 @@
 #include "RecordingOnlineLinks.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/JobManager.h"
+#include "core/Singleton.h"
 #include "core/records/DataImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -80,7 +81,8 @@ TEST(OnlineTestHost, Serve)
     ASSERT_TRUE(accounts.Load(std::getenv(kHostVariable))) << accounts.GetRefusal();
     ServiceHost host(std::move(accounts));
     LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
-    LocationServiceLocationManager& location = LOCATIONSERVICELOCATIONMANAGER();
+    LocationServiceLocationManager& location =
+        Singleton<LocationServiceLocationManager>::Instance();
     service.SetObjectService(&host);
     service.SetLocationEntry(&location);
     ASSERT_TRUE(service.Initialize());
