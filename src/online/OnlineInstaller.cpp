@@ -25,8 +25,9 @@ void OnlineInstaller::Install()
     ServiceInstaller::Install(
         "CLIENTCONNECTION",
         [] {
-            CLIENTCONNECTIONMANAGER().SetLocationEntry(&CLIENTLOCATIONMANAGER());
-            PARKSERVICES().client = &CLIENTLOCATIONMANAGER();
+            ClientLocationManager& location = Singleton<ClientLocationManager>::Instance();
+            CLIENTCONNECTIONMANAGER().SetLocationEntry(&location);
+            PARKSERVICES().client = &location;
             return CLIENTCONNECTIONMANAGER().Initialize();
         },
         [] {

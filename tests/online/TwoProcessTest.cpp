@@ -244,7 +244,7 @@ TEST_F(TwoProcesses, AClientBuildsTheHostsLocationAndFollowsItsChanges)
     ASSERT_NE(port, 0) << "the host printed no port";
 
     ClientConnectionManager& client = CLIENTCONNECTIONMANAGER();
-    client.SetLocationEntry(&CLIENTLOCATIONMANAGER());
+    client.SetLocationEntry(&Singleton<ClientLocationManager>::Instance());
     ASSERT_TRUE(client.Initialize());
     client.SetLoginService(kHostLoopback, port);
     ASSERT_TRUE(client.Login("A", "pa"));
@@ -268,7 +268,7 @@ TEST_F(TwoProcesses, AClientBuildsTheHostsLocationAndFollowsItsChanges)
     })) << "the client never entered the host's location";
     EXPECT_TRUE(
         log.HasConsole("Nettargetlocation not found (camp), using first alternative (zoo)"));
-    EXPECT_EQ(CLIENTLOCATIONMANAGER().GetCurrentLocation(), "zoo");
+    EXPECT_EQ(Singleton<ClientLocationManager>::Instance().GetCurrentLocation(), "zoo");
     EXPECT_EQ(TERRAIN().GetTiles(), 4);
     EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), 45u);
     ASSERT_TRUE(pumpUntil([&] {
