@@ -744,6 +744,8 @@ class FakeGuiDeposit : public GuiDepositLink, FakeParkService
 public:
     using FakeParkService::FakeParkService;
     void RefreshDeposit() override { m_log.Add("GuiDeposit::RefreshDeposit"); }
+    void ToggleNewsList() override { m_log.Add("GuiDeposit::ToggleNewsList"); }
+    void ShowStatisticsClosed() override { m_log.Add("GuiDeposit::ShowStatisticsClosed"); }
 };
 
 class FakeInventory : public InventoryLink, FakeParkService
