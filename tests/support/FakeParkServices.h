@@ -62,6 +62,7 @@
 #include "park/world/WeatherSystemLink.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
@@ -1609,6 +1610,15 @@ public:
     std::vector<GameObjectPtr> actions;
     size_t GetCount() const override { return actions.size(); }
     const GameObjectPtr& GetAction(size_t position) const override { return actions[position]; }
+    // The record names added, in order; none of them becomes an action.
+    std::vector<WString> added;
+    void Add(const WString& recordName) override { added.push_back(recordName); }
+    size_t Find(const WString&) const override { return actions.size(); }
+    void Remove(size_t position) override
+    {
+        actions.erase(actions.begin() + static_cast<std::ptrdiff_t>(position));
+    }
+    void AgeOneMonth() override {}
 };
 
 class FakeMarket : public MarketLink, FakeParkService
