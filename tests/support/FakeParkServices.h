@@ -1211,6 +1211,15 @@ public:
         }
         m_log.Add("AppTerrain::RefreshCells", line);
     }
+    void SetWaterLevel(float level, bool broadcast) override
+    {
+        m_log.Add("AppTerrain::SetWaterLevel", level, broadcast);
+    }
+    bool NewTerrain(int32_t tiles, int32_t cellsPerTileSide, float cellSize) override
+    {
+        m_log.Add("AppTerrain::NewTerrain", tiles, cellsPerTileSide, cellSize);
+        return true;
+    }
 };
 
 class FakeWeatherSystem : public WeatherSystemLink, FakeParkService
