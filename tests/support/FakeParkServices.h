@@ -1679,6 +1679,21 @@ public:
         written.emplace_back(objectId, entries);
         return true;
     }
+    bool OpenRecord(const WString& name, const WString& folder) override
+    {
+        m_log.Add("ObjectRecordLink::OpenRecord", name, folder);
+        return false;
+    }
+    bool StartReplay() override
+    {
+        m_log.Add("ObjectRecordLink::StartReplay");
+        return true;
+    }
+    bool Reset() override
+    {
+        m_log.Add("ObjectRecordLink::Reset");
+        return true;
+    }
 };
 
 class FakeDialogSystem : public DialogSystemLink, FakeParkService
