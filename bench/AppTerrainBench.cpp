@@ -9,6 +9,7 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/events/EventSystem.h"
+#include "core/Singleton.h"
 #include "environment/ground/GroundSurfaceManager.h"
 #include "environment/terrain/AppTerrain.h"
 #include "objects/GameObjectManager.h"
@@ -59,7 +60,7 @@ bool MakeSoilTerrain(int32_t tiles, float cellSize)
     }
     return CELLPARTITIONSYSTEM().Initialize(
                {static_cast<int32_t>(HEATRADIATOR), static_cast<int32_t>(COOLINGUNIT)}) &&
-           APPTERRAIN().Initialize(true);
+           Singleton<AppTerrain>::Instance().Initialize(true);
 }
 
 void TraversalStepInRain(benchmark::State& state)
@@ -83,7 +84,7 @@ void TraversalStepInRain(benchmark::State& state)
     AIWEATHERSYSTEM().precipitation = 1.0f;
     GLOBALDATE().SetTicksPerDay(200);
     AITIME().ticksPerTimerEvent = 1;
-    AppTerrain& appTerrain = APPTERRAIN();
+    AppTerrain& appTerrain = Singleton<AppTerrain>::Instance();
     for (auto _ : state)
     {
         appTerrain.Step();
@@ -134,7 +135,8 @@ void SurroundingsAmongObjects(benchmark::State& state)
     values.wantRoughness = values.wantDirt = values.wantFreeShare = true;
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(APPTERRAIN().EvaluateEnvironment(visitor, 1000.0f, values));
+        benchmark::DoNotOptimize(
+            Singleton<AppTerrain>::Instance().EvaluateEnvironment(visitor, 1000.0f, values));
     }
     GAMEOBJECTMANAGER().RemoveAllObjects();
 }

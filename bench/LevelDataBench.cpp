@@ -4,6 +4,7 @@
 #include "ai/CDateImpl.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
+#include "core/Singleton.h"
 #include "core/xml/XMLDocument.h"
 #include "environment/ground/GroundSurfaceManager.h"
 #include "environment/terrain/AppTerrain.h"
@@ -51,7 +52,7 @@ bool MakeVariedTerrain()
     }
     return CELLPARTITIONSYSTEM().Initialize(
                {static_cast<int32_t>(HEATRADIATOR), static_cast<int32_t>(COOLINGUNIT)}) &&
-           APPTERRAIN().Initialize(true);
+           Singleton<AppTerrain>::Instance().Initialize(true);
 }
 
 WString LevelPath()
@@ -70,7 +71,7 @@ void SaveTerrainSection(benchmark::State& state)
     {
         XMLDocument document;
         const bool saved = document.Open(LevelPath(), XMLDocument::kCreate) &&
-                           APPTERRAIN().Save(document) && document.Close();
+                           Singleton<AppTerrain>::Instance().Save(document) && document.Close();
         if (!saved)
         {
             state.SkipWithError("the section could not be saved");
@@ -86,7 +87,7 @@ void LoadTerrainSection(benchmark::State& state)
 {
     XMLDocument written;
     if (!MakeVariedTerrain() || !written.Open(LevelPath(), XMLDocument::kCreate) ||
-        !APPTERRAIN().Save(written) || !written.Close())
+        !Singleton<AppTerrain>::Instance().Save(written) || !written.Close())
     {
         state.SkipWithError("the section could not be saved");
         return;
@@ -94,7 +95,8 @@ void LoadTerrainSection(benchmark::State& state)
     for (auto _ : state)
     {
         XMLDocument document;
-        if (!document.Open(LevelPath(), XMLDocument::kRead) || !APPTERRAIN().Load(document, 0))
+        if (!document.Open(LevelPath(), XMLDocument::kRead) ||
+            !Singleton<AppTerrain>::Instance().Load(document, 0))
         {
             state.SkipWithError("the section could not be loaded");
             return;

@@ -4,6 +4,7 @@
 #include "ai/AITime.h"
 #include "app/events/EventData.h"
 #include "core/ErrorImpl.h"
+#include "core/Singleton.h"
 #include "core/StringConvert.h"
 #include "core/records/DataImpl.h"
 #include "game/level/LoadSaveImpl.h"
@@ -108,7 +109,7 @@ void BM_ReplayUpdates(benchmark::State& state)
     const WString folder = NarrowToWide(BenchFolder().string());
     FillPark(100);
     LOADSAVE().SetCompress(false);
-    RecordSystem& records = RECORDSYSTEM();
+    RecordSystem& records = Singleton<RecordSystem>::Instance();
     records.Initialize();
     const std::vector<LocationObjectMessage::Entry> moved = {{NDT_POINT3, TRANSLATION}};
     records.StartRecording(u"bench", folder);

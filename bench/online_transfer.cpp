@@ -9,6 +9,7 @@
 #include "LoopbackPair.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/JobManager.h"
+#include "core/Singleton.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/variables/HashKeyCache.h"
@@ -83,7 +84,7 @@ void BM_TransferLocation(benchmark::State& state)
     }
     WireCounter wire;
     LOCATIONSERVICECONNECTIONMANAGER().SetObjectService(&wire);
-    LocationServiceLocationManager& manager = LOCATIONSERVICELOCATIONMANAGER();
+    LocationServiceLocationManager& manager = Singleton<LocationServiceLocationManager>::Instance();
     int64_t transfers = 0;
     for (auto _ : state)
     {
@@ -110,7 +111,7 @@ void BM_ClientUpdatesPerTick(benchmark::State& state)
     const auto clients = uint32_t(state.range(0));
     WireCounter wire;
     LOCATIONSERVICECONNECTIONMANAGER().SetObjectService(&wire);
-    LocationServiceLocationManager& manager = LOCATIONSERVICELOCATIONMANAGER();
+    LocationServiceLocationManager& manager = Singleton<LocationServiceLocationManager>::Instance();
     manager.ClearClients();
     const HashKey translation = HashKeyCache::LookupOrAdd("translation");
     for (uint32_t client = 1; client <= clients; ++client)

@@ -30,7 +30,7 @@ bool EconomyFuzzSave(const WString& path)
         return false;
     }
     const bool written = PARKSERVICES().economySection->Save(out) && MESSAGESYSTEM().Save(out) &&
-                         MARKETINGSYSTEM().Save(out) && STATISTIC().Save(out);
+                         PARKSERVICES().marketingSection->Save(out) && STATISTIC().Save(out);
     return out.Close() && written;
 }
 
@@ -41,7 +41,7 @@ void EconomyFuzzLoad(const WString& path)
     {
         PARKSERVICES().economySection->Load(in, 0);
         MESSAGESYSTEM().Load(in, 0);
-        MARKETINGSYSTEM().Load(in, 0);
+        PARKSERVICES().marketingSection->Load(in, 0);
         STATISTIC().Load(in, Statistic::kFirstSaveVersion);
     }
 }
@@ -64,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         EcoSimImpl& bank = Singleton<EcoSimImpl>::Instance();
         PARKSERVICES().ecoSim = &bank;
         PARKSERVICES().economySection = &bank;
+        MarketingSystem& marketing = Singleton<MarketingSystem>::Instance();
+        PARKSERVICES().marketing = &marketing;
+        PARKSERVICES().marketingSection = &marketing;
         return fuzzing::InitDataService(root.Path(), &GameObject::MakeRecordObject) && bank.Init();
     }();
     if (!records)

@@ -4,6 +4,7 @@
 #include "GameRecords.h"
 #include "ai/AITime.h"
 #include "app/events/EventData.h"
+#include "core/Singleton.h"
 #include "game/input/TestImpl.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/recording/RecordSystem.h"
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzing::UseGameRecords();
     const fuzzing::InputPath folder("record");
     folder.Write(data, size, "input.rec");
-    RecordSystem& records = RECORDSYSTEM();
+    RecordSystem& records = Singleton<RecordSystem>::Instance();
     records.Initialize();
     AITIME().SetCount(std::numeric_limits<int64_t>::max());
     if (records.OpenRecord(u"input", folder.Wide()))

@@ -34,6 +34,7 @@
 #include "panels/status/GuiSkills.h"
 #include "park/ParkServices.h"
 #include "screens/ScreenServices.h"
+#include "screens/ScreenSingleton.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -144,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Exercise(GUIACHIEVEMENTMENU());
         break;
     case 4:
-        Exercise(GUIDEPOSIT());
+        Exercise(ScreenSingleton<GuiDeposit>());
         break;
     case 5:
         Exercise(GUIFRONTEND());

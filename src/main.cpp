@@ -90,6 +90,7 @@
 #include "screens/GameIcons.h"
 #include "screens/GuiNotice.h"
 #include "screens/ScreenInstaller.h"
+#include "screens/ScreenSingleton.h"
 #include "screens/frontend/GuiStartup.h"
 #include "screens/widgets/GuiMouseGestures.h"
 #include "tradescreens/TradeScreenInstaller.h"
@@ -350,8 +351,8 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
             InitGui({game.GetStartState(), (role & Game::kRoleClient) != 0,
                      (role & Game::kRoleServer) != 0});
             PARKSERVICES().notices = &GUINOTICE();
-            PARKSERVICES().mouseGestures = &GUIMOUSEGESTURES();
-            PARKSERVICES().inventoryScreen = &GUIINVENTORY();
+            PARKSERVICES().mouseGestures = &ScreenSingleton<GuiMouseGestures>();
+            PARKSERVICES().inventoryScreen = &ScreenSingleton<GuiInventory>();
             QUESTSERVICES().shop = &GUISHOP();
             return true;
         },

@@ -38,6 +38,8 @@ public:
     virtual void SetCursor(int kind, bool force) = 0;
     // The cursor drawn by the program instead of the system's, for replays.
     virtual void SetRenderedCursor(bool on) = 0;
+    // Drawn last in a frame while the rendered cursor is switched on.
+    virtual void DrawRenderCursor(int32_t x, int32_t y) = 0;
 };
 
 class GraphicSystemLink

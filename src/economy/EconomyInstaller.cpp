@@ -23,10 +23,11 @@ void EconomyInstaller::Install(const Application& application)
     EcoSimImpl& bank = Singleton<EcoSimImpl>::Instance();
     park.ecoSim = &bank;
     park.economySection = &bank;
-    park.marketing = &MARKETINGSYSTEM();
-    park.marketingSection = &MARKETINGSYSTEM();
+    MarketingSystem& marketing = Singleton<MarketingSystem>::Instance();
+    park.marketing = &marketing;
+    park.marketingSection = &marketing;
     park.messageSection = &MESSAGESYSTEM();
-    park.inventory = &INVENTORYSERVICE();
+    park.inventory = &Singleton<Inventory>::Instance();
     park.kontor = &KONTORSERVICE();
     park.statistics = &STATISTIC();
     park.statisticsSection = &STATISTIC();
@@ -47,8 +48,8 @@ void EconomyInstaller::Install(const Application& application)
         "STATISTIC", [] { return STATISTIC().Initialize(); }, nullptr);
     ServiceInstaller::Install(
         "MARKETINGSYSTEM",
-        [] {
-            MARKETINGSYSTEM().Clear();
+        [&marketing] {
+            marketing.Clear();
             return true;
         },
         nullptr);

@@ -6,13 +6,13 @@
 #include "core/ErrorImpl.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/MissingLink.h"
-#include "economy/market/MarketingSystem.h"
 #include "objects/Config.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/MiscFolder.h"
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
+#include "park/economy/MarketingLink.h"
 #include "park/economy/ObjectRatingLink.h"
 #include "park/level/LevelSettingsLink.h"
 #include "park/ui/NoticeData.h"
@@ -219,7 +219,7 @@ void Statistic::UpdateDefaultMarketing() const
     {
         name = names[std::min<int32_t>(m_parkLevel, 5) - 1];
     }
-    MarketingSystem& marketing = MARKETINGSYSTEM();
+    MarketingLink& marketing = *PARKSERVICES().marketing;
     if (marketing.Find(name) != marketing.GetCount())
     {
         return;
@@ -544,7 +544,7 @@ void Statistic::UpdateMonth(bool refreshOnly)
     {
         m_months.pop_back();
     }
-    MARKETINGSYSTEM().AgeOneMonth();
+    PARKSERVICES().marketing->AgeOneMonth();
     BookMonthlyCosts();
     RaiseParkLevel();
     m_months.emplace_back();

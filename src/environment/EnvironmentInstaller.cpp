@@ -3,6 +3,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/services/ServiceInstaller.h"
+#include "core/Singleton.h"
 #include "core/files/FolderRelations.h"
 #include "environment/grass/GrassFactory.h"
 #include "environment/ground/CExteriorAreaImpl.h"
@@ -43,8 +44,9 @@ void EnvironmentInstaller::Install(const Parts& parts)
     ServiceInstaller::Install(
         "TERRAIN",
         [] {
-            PARKSERVICES().terrainSection = &APPTERRAIN();
-            PARKSERVICES().appTerrain = &APPTERRAIN();
+            AppTerrain& terrain = Singleton<AppTerrain>::Instance();
+            PARKSERVICES().terrainSection = &terrain;
+            PARKSERVICES().appTerrain = &terrain;
             return true;
         },
         [] {

@@ -3,10 +3,11 @@
 #include "core/ErrorImpl.h"
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "environment/ground/GroundViewer.h"
-#include "environment/terrain/AppTerrain.h"
 #include "environment/water/WaterSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "graphics/water/MirrorWaterLink.h"
+#include "park/ParkServices.h"
+#include "park/world/AppTerrainLink.h"
 #include "platform/win32/FileSystem.h"
 
 #include <algorithm>
@@ -109,6 +110,9 @@ void EnvironmentScenery::ChangeWaterHeight(float height)
         return;
     }
     WATERSETTINGS().current[WaterSettings::WaterHeight] = height;
-    APPTERRAIN().SetWaterLevel(height, true);
+    if (AppTerrainLink* terrain = PARKSERVICES().appTerrain)
+    {
+        terrain->SetWaterLevel(height, true);
+    }
     SetWaterHeight(height);
 }

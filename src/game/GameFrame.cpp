@@ -7,6 +7,7 @@
 #include "game/Game.h"
 
 #include "ai/terrain/TerrainImpl.h"
+#include "app/FrameServices.h"
 #include "app/events/EventData.h"
 #include "app/events/EventSystem.h"
 #include "audio/AudioSystem.h"
@@ -21,7 +22,6 @@
 #include "graphics/effects/PostProcessingLink.h"
 #include "graphics/focus/FocusSystemLink.h"
 #include "graphics/focus/HighlightVisualisation.h"
-#include "graphics/gui/CursorSystemImpl.h"
 #include "graphics/gui/GuiGraphicSystem.h"
 #include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/PlantSystemLink.h"
@@ -194,7 +194,10 @@ void Game::Draw()
     }
     renderer->EndFrame();
     const EventSystem& events = EVENTSYSTEM();
-    CURSORSYSTEM().DrawRenderCursor(events.GetMouseX(), events.GetMouseY());
+    if (CursorLink* cursor = FRAMESERVICES().cursor)
+    {
+        cursor->DrawRenderCursor(events.GetMouseX(), events.GetMouseY());
+    }
     if (IsBurnOn())
     {
         BurnFrameTime(GetBurnTime());

@@ -129,10 +129,10 @@ void GameInstaller::Install(Game& game)
         "USERMANAGER", [] { return USERMANAGER().Initialize(); }, nullptr);
     // Game recordings, screenshots and level shots, and the player's and
     // developer's input actions.
-    park.records = &RECORDSYSTEM();
+    park.records = &Singleton<RecordSystem>::Instance();
     ServiceInstaller::Install(
-        "RECORDSYSTEM", [] { return RECORDSYSTEM().Initialize(); },
-        [] { RECORDSYSTEM().Shutdown(); });
+        "RECORDSYSTEM", [] { return Singleton<RecordSystem>::Instance().Initialize(); },
+        [] { Singleton<RecordSystem>::Instance().Shutdown(); });
     ServiceInstaller::Install(
         "SCREENSHOTHANDLER", [&game] { return SCREENSHOTHANDLER().Initialize(game.GetRenderer()); },
         [] { SCREENSHOTHANDLER().Release(); });

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/FrameServices.h"
 #include "app/services/ServiceInstaller.h"
+#include "core/Singleton.h"
 #include "core/StringConvert.h"
 #include "graphics/device/DeviceSelectionDialog.h"
 #include "graphics/focus/CFocusSystemImpl.h"
@@ -27,7 +28,7 @@ void GraphicsInstaller::Install(Application& application, const GraphicServiceSl
     FrameServices& frame = FRAMESERVICES();
     ParkServices& park = PARKSERVICES();
     GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-    frame.cursor = &CURSORSYSTEM();
+    frame.cursor = &Singleton<CursorSystemImpl>::Instance();
     frame.graphics = &graphics;
     park.graphics = &graphics;
     park.cameras = &CAMERASYSTEM();
@@ -52,13 +53,14 @@ void GraphicsInstaller::Install(Application& application, const GraphicServiceSl
     ServiceInstaller::Install(
         "CURSORSYSTEM",
         [&application] {
-            return CURSORSYSTEM().Initialize(application.GetHandle(), application.m_castPathList);
+            return Singleton<CursorSystemImpl>::Instance().Initialize(application.GetHandle(),
+                                                                      application.m_castPathList);
         },
-        [] { CURSORSYSTEM().Release(); });
+        [] { Singleton<CursorSystemImpl>::Instance().Release(); });
     ServiceInstaller::Install(
         "RENDERCURSOR",
         [&application] {
-            return CURSORSYSTEM().InitializeRenderCursor(
+            return Singleton<CursorSystemImpl>::Instance().InitializeRenderCursor(
                 application.GetRenderer(), application.GetWidth(), application.GetHeight());
         },
         nullptr);

@@ -2,6 +2,7 @@
 
 #include "app/services/ServiceInstaller.h"
 #include "core/ErrorImpl.h"
+#include "core/Singleton.h"
 #include "core/StringConvert.h"
 #include "core/files/UserFolders.h"
 #include "online/client/ClientConnectionManager.h"
@@ -24,8 +25,9 @@ void OnlineInstaller::Install()
     ServiceInstaller::Install(
         "CLIENTCONNECTION",
         [] {
-            CLIENTCONNECTIONMANAGER().SetLocationEntry(&CLIENTLOCATIONMANAGER());
-            PARKSERVICES().client = &CLIENTLOCATIONMANAGER();
+            ClientLocationManager& location = Singleton<ClientLocationManager>::Instance();
+            CLIENTCONNECTIONMANAGER().SetLocationEntry(&location);
+            PARKSERVICES().client = &location;
             return CLIENTCONNECTIONMANAGER().Initialize();
         },
         [] {
@@ -48,8 +50,10 @@ void OnlineInstaller::Install()
             host = std::make_unique<ServiceHost>(std::move(accounts));
             LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
             service.SetObjectService(host.get());
-            service.SetLocationEntry(&LOCATIONSERVICELOCATIONMANAGER());
-            PARKSERVICES().locationService = &LOCATIONSERVICELOCATIONMANAGER();
+            LocationServiceLocationManager& location =
+                Singleton<LocationServiceLocationManager>::Instance();
+            service.SetLocationEntry(&location);
+            PARKSERVICES().locationService = &location;
             if (!service.Initialize())
             {
                 return false;

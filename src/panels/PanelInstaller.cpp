@@ -40,6 +40,7 @@
 #include "quest/QuestPanelsLink.h"
 #include "quest/QuestServices.h"
 #include "screens/ScreenServices.h"
+#include "screens/ScreenSingleton.h"
 
 void PanelInstaller::Install(Game& game)
 {
@@ -139,7 +140,7 @@ void PanelInstaller::InstallHeadUpBars(Game& game)
     PANELSERVICES().gameSession = &session;
     auto& slots = SCREENSERVICES().screens;
     slots["GUIDEPOSIT"] = [] {
-        GuiDeposit& deposit = GUIDEPOSIT();
+        GuiDeposit& deposit = ScreenSingleton<GuiDeposit>();
         PARKSERVICES().deposit = &deposit;
         return &deposit;
     };

@@ -10,6 +10,7 @@
 #include "panels/ShopLink.h"
 #include "panels/TradeShopLink.h"
 #include "screens/ScreenServices.h"
+#include "screens/ScreenSingleton.h"
 #include "screens/settings/GuiColorSetting.h"
 #include "tradescreens/PanelSelectionHooks.h"
 #include "tradescreens/buildmenu/BuildMenuStamp.h"
@@ -44,7 +45,7 @@ void TradeScreenInstaller::Install()
         return &bar;
     };
     // The inventory and the shop as the front end reaches them: created on first use.
-    screens.screens["GUIINVENTORY"] = [] { return &GUIINVENTORY(); };
+    screens.screens["GUIINVENTORY"] = [] { return &ScreenSingleton<GuiInventory>(); };
     screens.screens["GUISHOP"] = [] { return &GUISHOP(); };
     // The park lists the front menu toggles, and the news list.
     screens.screens["GUIANIMALLIST"] = [] { return &GUIANIMALLIST(); };
@@ -52,9 +53,9 @@ void TradeScreenInstaller::Install()
     screens.screens["GUIPLANTLIST"] = [] { return &GUIPLANTLIST(); };
     screens.screens["GUIVISITORLIST"] = [] { return &GUIVISITORLIST(); };
     screens.screens["GUINEWSLIST"] = [] { return &GUINEWSLIST(); };
-    screens.getInventoryMode = [] { return GUIINVENTORY().GetMode(); };
+    screens.getInventoryMode = [] { return ScreenSingleton<GuiInventory>().GetMode(); };
     screens.closeShop = [](int32_t how) { GUISHOP().Close(how != 0); };
-    screens.resetInventorySelection = [] { GUIINVENTORY().ClearSelection(); };
+    screens.resetInventorySelection = [] { ScreenSingleton<GuiInventory>().ClearSelection(); };
     // The talk command opens a trader's shop for the avatar: the customer is the shop's key.
     struct ShopForPanels final : ShopLink
     {

@@ -18,6 +18,7 @@
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 #include "support/InstalledBank.h"
+#include "support/InstalledService.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,6 @@ protected:
         AppGameObject::SetServices(AppGameObject::Services());
         m_previousApplication = ApplicationFlags::s_application;
         ApplicationFlags::s_application = &m_application;
-        PARKSERVICES().inventory = &inventory;
         PARKSERVICES().kontor = &KONTORSERVICE();
         bank.Init();
         fakes.users.userId = 42;
@@ -127,7 +127,7 @@ protected:
     FakeParkServices fakes;
     InstalledBank bank;
     CapturedLog log;
-    Inventory& inventory = INVENTORYSERVICE();
+    InstalledService<Inventory, &ParkServices::inventory> inventory;
 
 private:
     static std::map<std::u16string, RecordSetUp>& Setups()

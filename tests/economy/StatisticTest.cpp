@@ -6,9 +6,11 @@
 #include "objects/Config.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 #include "support/InstalledBank.h"
+#include "support/InstalledService.h"
 
 #include <fstream>
 #include <iterator>
@@ -37,7 +39,6 @@ protected:
     {
         GAMEOBJECTMANAGER().RemoveAllObjects();
         GAMEOBJECTMANAGER().ClearCategoryFlags();
-        MARKETINGSYSTEM().Clear();
     }
 
     // A registered object with the bool flags set and the variables given.
@@ -78,6 +79,7 @@ protected:
 
     FakeParkServices fakes;
     InstalledBank bank;
+    InstalledService<MarketingSystem, &ParkServices::marketing> marketing;
     Statistic statistic;
     uint32_t m_lastId = 0;
 };
@@ -146,8 +148,8 @@ TEST_F(StatisticTest, TheParkLevelRisesOneLevelAMonthWithinItsBounds)
     }
     EXPECT_EQ(levels, (std::vector<int32_t>{2, 3, 4, 5, 5, 5})) << "maxparklevel 5 ends it";
     EXPECT_EQ(fakes.log.Starting("Notice::ShowNotice newparklevel").size(), 4u);
-    EXPECT_EQ(MARKETINGSYSTEM().Find(u"default_level5"), 0u);
-    EXPECT_EQ(MARKETINGSYSTEM().GetCount(), 1u) << "the old level's default marketing goes";
+    EXPECT_EQ(marketing.Find(u"default_level5"), 0u);
+    EXPECT_EQ(marketing.GetCount(), 1u) << "the old level's default marketing goes";
 
     statistic.SetParkLevel(1);
     fakes.levelSettings.parkLevelLocked = true;

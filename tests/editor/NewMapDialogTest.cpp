@@ -3,11 +3,14 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "environment/ground/GroundSurfaceManager.h"
 #include "environment/ground/GroundViewer.h"
+#include "environment/terrain/AppTerrain.h"
 #include "environment/water/WaterSettings.h"
 #include "game/level/LoadSaveImpl.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "graphics/water/MirrorWater.h"
+#include "park/ParkServices.h"
 #include "support/CapturedLog.h"
+#include "support/InstalledService.h"
 
 #include <cmath>
 
@@ -31,6 +34,8 @@ protected:
         LOADSAVE().SetLevelName(WString());
         Singleton<GroundSurfaceManager>::Destroy();
     }
+
+    InstalledService<AppTerrain, &ParkServices::appTerrain> terrain;
 };
 
 TEST_F(NewMapDialogTest, OpeningShowsTheMapsSizeLimitsAndWater)

@@ -10,6 +10,7 @@
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
+#include "core/Singleton.h"
 #include "environment/ground/GroundSurfaceManager.h"
 #include "environment/terrain/AppTerrain.h"
 #include "objects/GameObjectManager.h"

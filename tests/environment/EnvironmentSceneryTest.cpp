@@ -3,10 +3,13 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "environment/ground/GroundViewer.h"
+#include "environment/terrain/AppTerrain.h"
 #include "environment/water/WaterSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
+#include "park/ParkServices.h"
 #include "support/CapturedLog.h"
 #include "support/FakeMirrorWater.h"
+#include "support/InstalledService.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,7 @@ protected:
         return scenery;
     }
 
+    InstalledService<AppTerrain, &ParkServices::appTerrain> terrain;
     EnvironmentScenery world;
     CapturedLog log;
 };

@@ -8,14 +8,17 @@
 #include "environment/PostProcessSettings.h"
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "environment/ground/GroundViewer.h"
+#include "environment/terrain/AppTerrain.h"
 #include "environment/water/WaterSettings.h"
 #include "graphics/scene/LightSystem.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/ColorPacking.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "support/CapturedLog.h"
 #include "support/FakeMirrorWater.h"
 #include "support/FixtureRecords.h"
+#include "support/InstalledService.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +27,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -48,6 +52,8 @@ protected:
         water.SetDefaults();
         water.LoadBase();
         water.ResetCurrent();
+        // Made after the records, as the program makes it at its start-up step.
+        m_kTerrain.emplace();
     }
     void TearDown() override { GRAPHICSYSTEM().SetServiceSlots(m_kSlots); }
 
@@ -70,6 +76,7 @@ protected:
     }
 
     TempFolder m_kFolder;
+    std::optional<InstalledService<AppTerrain, &ParkServices::appTerrain>> m_kTerrain;
     FakeMirrorWater m_kMirror;
     GraphicServiceSlots m_kSlots;
     GraphicSystemData m_kData;

@@ -4,6 +4,7 @@
 #include "game/input/developer/DeveloperGraphics.h"
 
 #include "ai/terrain/TerrainImpl.h"
+#include "core/Singleton.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "environment/ground/GroundViewer.h"
@@ -17,8 +18,10 @@
 #include "graphics/system/GraphicOptionTargets.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
+#include "park/ParkServices.h"
 #include "support/CapturedLog.h"
 #include "support/FakeMirrorWater.h"
+#include "support/InstalledService.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +59,12 @@ protected:
         Singleton<GraphicSystemImpl>::Destroy();
         Singleton<BatchSwitches>::Destroy();
         Singleton<GroundViewer>::Destroy();
-        Singleton<AppTerrain>::Destroy();
         Singleton<TerrainImpl>::Destroy();
         Singleton<WaterSettings>::Destroy();
         Singleton<GraphicSettings>::Destroy();
     }
 
+    InstalledService<AppTerrain, &ParkServices::appTerrain> terrain;
     FakeMirrorWater mirror;
     FogRecordingWeather weather;
     WaterSurface water;

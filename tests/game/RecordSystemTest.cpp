@@ -5,6 +5,7 @@
 #include "ParkFileFixture.h"
 #include "ai/AITime.h"
 #include "app/events/EventSystem.h"
+#include "core/Singleton.h"
 #include "core/xml/XMLDocument.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/states/StateReplay.h"

@@ -7,6 +7,7 @@
 #include "buildmode/BuildSystemImpl.h"
 #include "core/MTRand.h"
 #include "core/Rand15.h"
+#include "core/Singleton.h"
 #include "core/StringConvert.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/links/GameServices.h"
@@ -53,7 +54,7 @@ bool EventsReplaying()
 
 bool RecordReplaying()
 {
-    return RECORDSYSTEM().IsReplaying();
+    return Singleton<RecordSystem>::Instance().IsReplaying();
 }
 
 EventData Input(int32_t type, int32_t key, int32_t value = 0)
@@ -247,7 +248,7 @@ bool ReplaySession::Start(bool buildPark)
     services.music = &m_music;
     services.developerWorld = &m_world;
     FRAMESERVICES().loadBar = [this]() -> LoadBarLink* { return &m_loadBar; };
-    RecordSystem& records = RECORDSYSTEM();
+    RecordSystem& records = Singleton<RecordSystem>::Instance();
     records.Initialize();
     PARKSERVICES().records = &records;
     LOADSAVE().SetCompress(false);
@@ -325,7 +326,7 @@ String ReplaySession::Play(const std::string& recording, const std::function<voi
     bool playing = false;
     if (path.extension() == ".rec")
     {
-        RecordSystem& records = RECORDSYSTEM();
+        RecordSystem& records = Singleton<RecordSystem>::Instance();
         playing =
             records.OpenRecord(NarrowToWide(recording), Wide(m_folder)) && records.StartReplay();
         RunFrames(&RecordReplaying);
@@ -409,7 +410,7 @@ bool ReplaySession::WriteFixtures()
     {
         return false;
     }
-    RecordSystem& records = RECORDSYSTEM();
+    RecordSystem& records = Singleton<RecordSystem>::Instance();
     if (!records.StartRecording(u"moves", Wide(m_folder)))
     {
         return false;

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -237,6 +238,7 @@ public:
     std::vector<int> selected;
     void SetCursor(int kind, bool) override { selected.push_back(kind); }
     void SetRenderedCursor(bool) override {}
+    void DrawRenderCursor(int32_t, int32_t) override {}
 };
 
 // Each test starts with a fresh event system, style defaults, tooltip and an

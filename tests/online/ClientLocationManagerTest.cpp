@@ -9,6 +9,7 @@
 #include "actors/actor/ActorController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/codes/NeedCodes.h"
+#include "core/Singleton.h"
 #include "objects/Keywords.h"
 #include "online/OnlineServices.h"
 #include "online/client/ClientConnectionManager.h"
@@ -87,7 +88,7 @@ protected:
     RecordingOnlineLinks links;
     RecordedScenery scenery;
     FakeTransport* transport = nullptr;
-    ClientLocationManager& location = CLIENTLOCATIONMANAGER();
+    ClientLocationManager& location = Singleton<ClientLocationManager>::Instance();
 };
 
 TEST_F(ClientLocation, BuildsTheLocationAndSwitchesToTheClientStateWhenFinished)

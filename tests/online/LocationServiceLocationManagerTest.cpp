@@ -3,6 +3,7 @@
 #include "online/locationservice/LocationServiceLocationManager.h"
 #include "PackingFixture.h"
 #include "app/events/JobManager.h"
+#include "core/Singleton.h"
 #include "objects/Keywords.h"
 #include "online/locationservice/LocationServiceConnectionManager.h"
 #include "online/locationservice/ObjectServiceLink.h"
@@ -145,7 +146,7 @@ protected:
 
     FakeParkServices park;
     LocationRecordingService service;
-    LocationServiceLocationManager& manager = LOCATIONSERVICELOCATIONMANAGER();
+    LocationServiceLocationManager& manager = Singleton<LocationServiceLocationManager>::Instance();
 };
 
 TEST_F(LocationManager, FourByFourTilesAnd45ObjectsTakeThreeRuns)

@@ -2,6 +2,7 @@
 // in one process, polled in turn with bounded loops.
 #include "TestAccounts.h"
 #include "app/events/JobManager.h"
+#include "core/Singleton.h"
 #include "objects/GameObjectManager.h"
 #include "online/OnlineServices.h"
 #include "online/chat/ChatSession.h"
@@ -194,7 +195,7 @@ protected:
         LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
         service.SetTransportLimits(limits);
         service.SetObjectService(host.get());
-        service.SetLocationEntry(&LOCATIONSERVICELOCATIONMANAGER());
+        service.SetLocationEntry(&Singleton<LocationServiceLocationManager>::Instance());
         EXPECT_TRUE(service.Initialize());
         port = service.GetObjectServicePort();
         EXPECT_NE(port, 0);

@@ -8,6 +8,7 @@
 #include "RecordingOnlineLinks.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/JobManager.h"
+#include "core/Singleton.h"
 #include "core/records/DataImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -80,7 +81,8 @@ TEST(OnlineTestHost, Serve)
     ASSERT_TRUE(accounts.Load(std::getenv(kHostVariable))) << accounts.GetRefusal();
     ServiceHost host(std::move(accounts));
     LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
-    LocationServiceLocationManager& location = LOCATIONSERVICELOCATIONMANAGER();
+    LocationServiceLocationManager& location =
+        Singleton<LocationServiceLocationManager>::Instance();
     service.SetObjectService(&host);
     service.SetLocationEntry(&location);
     ASSERT_TRUE(service.Initialize());
@@ -242,7 +244,7 @@ TEST_F(TwoProcesses, AClientBuildsTheHostsLocationAndFollowsItsChanges)
     ASSERT_NE(port, 0) << "the host printed no port";
 
     ClientConnectionManager& client = CLIENTCONNECTIONMANAGER();
-    client.SetLocationEntry(&CLIENTLOCATIONMANAGER());
+    client.SetLocationEntry(&Singleton<ClientLocationManager>::Instance());
     ASSERT_TRUE(client.Initialize());
     client.SetLoginService(kHostLoopback, port);
     ASSERT_TRUE(client.Login("A", "pa"));
@@ -266,7 +268,7 @@ TEST_F(TwoProcesses, AClientBuildsTheHostsLocationAndFollowsItsChanges)
     })) << "the client never entered the host's location";
     EXPECT_TRUE(
         log.HasConsole("Nettargetlocation not found (camp), using first alternative (zoo)"));
-    EXPECT_EQ(CLIENTLOCATIONMANAGER().GetCurrentLocation(), "zoo");
+    EXPECT_EQ(Singleton<ClientLocationManager>::Instance().GetCurrentLocation(), "zoo");
     EXPECT_EQ(TERRAIN().GetTiles(), 4);
     EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), 45u);
     ASSERT_TRUE(pumpUntil([&] {

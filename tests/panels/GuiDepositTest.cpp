@@ -10,6 +10,7 @@
 #include "gui/widgets/Radiobutton.h"
 #include "gui/widgets/Text.h"
 #include "panels/statistics/StatisticsLink.h"
+#include "screens/ScreenSingleton.h"
 #include "screens/widgets/ScreenWidgets.h"
 #include "support/InstalledBank.h"
 
@@ -63,7 +64,7 @@ protected:
     }
     GuiDeposit& Deposit(std::string_view layer = kDepositLayer)
     {
-        return Loaded(GUIDEPOSIT(), layer);
+        return Loaded(ScreenSingleton<GuiDeposit>(), layer);
     }
     static size_t RegisteredUpdates()
     {

@@ -12,6 +12,7 @@
 #include "panels/status/GuiAvatarStatusExperience.h"
 #include "panels/status/GuiNeedStatus.h"
 #include "panels/status/GuiSkills.h"
+#include "screens/ScreenSingleton.h"
 #include "support/InstalledBank.h"
 #include "support/ShippedRecords.h"
 
@@ -55,7 +56,7 @@ TEST_F(ShippedPanelsTest, TheShippedLayersHoldEveryWidgetThePanelsNeed)
 {
     GuiAppContainer* panels[] = {&GUIFRONTMENU(),          &GUIFRONTMENUBUILDOPTIONS(),
                                  &GUIFRONTMENUINVENTORY(), &GUIACHIEVEMENTMENU(),
-                                 &GUIRADARMAP(),           &GUIDEPOSIT(),
+                                 &GUIRADARMAP(),           &ScreenSingleton<GuiDeposit>(),
                                  &GUIFRONTEND(),           &GUIINGAMEOPTIONS(),
                                  &GUIFRONTMENUMMO(),       &GUISKILLS(),
                                  &GUINEWSMENU(),           &GUINEEDSTATUS(),

@@ -1,8 +1,10 @@
 #include "CommandParkFixture.h"
 #include "economy/items/Inventory.h"
+#include "park/ParkServices.h"
 #include "quest/commands/items/ItemEquip.h"
 #include "quest/commands/items/ItemGive.h"
 #include "quest/commands/items/UnlockAchievement.h"
+#include "support/InstalledService.h"
 
 #include <set>
 #include <string>
@@ -69,7 +71,7 @@ TEST_F(ItemCommandsTest, RefusedObjectsAreRemovedAgain)
     EXPECT_TRUE(ObjectsOf(u"lion", u"animals").empty());
 
     // The real inventory refuses a second unique crown.
-    PARKSERVICES().inventory = &INVENTORYSERVICE();
+    const InstalledService<Inventory, &ParkServices::inventory> inventory;
     auto crown = LoadCommand<ItemGive>(Give("crown", "tools", 1));
     ASSERT_NE(crown, nullptr);
     EXPECT_TRUE(crown->Execute());

@@ -1,6 +1,7 @@
 #include "screens/widgets/GuiMouseGestures.h"
 #include "ScreenFixture.h"
 #include "gui/widgets/Text.h"
+#include "screens/ScreenSingleton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(GuiMouseGesturesTest, TheSignsOfTheDirectionChooseOneIcon)
 {
-    GuiMouseGestures& gestures = GUIMOUSEGESTURES();
+    GuiMouseGestures& gestures = ScreenSingleton<GuiMouseGestures>();
     const float nan = std::nanf("");
     const struct
     {
@@ -79,7 +80,7 @@ TEST_F(GuiMouseGesturesTest, TheSignsOfTheDirectionChooseOneIcon)
 TEST_F(GuiMouseGesturesTest, WithoutAnimationFramesTheScreenStaysUnloaded)
 {
     std::filesystem::remove(data.Host("cast/menu/mousegesture/any_direction_0001.png"));
-    GuiMouseGestures& gestures = GUIMOUSEGESTURES();
+    GuiMouseGestures& gestures = ScreenSingleton<GuiMouseGestures>();
     gestures.ShowGesture(NiPoint3(1.0f, 0.0f, 0.0f));
     EXPECT_FALSE(gestures.IsLoaded());
     gestures.Show();

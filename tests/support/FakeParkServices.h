@@ -62,6 +62,7 @@
 #include "park/world/WeatherSystemLink.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
@@ -744,6 +745,8 @@ class FakeGuiDeposit : public GuiDepositLink, FakeParkService
 public:
     using FakeParkService::FakeParkService;
     void RefreshDeposit() override { m_log.Add("GuiDeposit::RefreshDeposit"); }
+    void ToggleNewsList() override { m_log.Add("GuiDeposit::ToggleNewsList"); }
+    void ShowStatisticsClosed() override { m_log.Add("GuiDeposit::ShowStatisticsClosed"); }
 };
 
 class FakeInventory : public InventoryLink, FakeParkService
@@ -782,6 +785,7 @@ public:
     {
         return canAdd;
     }
+    bool AcceptsItem(uint32_t, uint32_t, bool) const override { return addResult; }
     // The first listed, registered item of the owner that passes the test; 0 when none does.
     template <typename Test> uint32_t FirstListed(uint32_t ownerId, Test test) const
     {
@@ -1207,6 +1211,15 @@ public:
         }
         m_log.Add("AppTerrain::RefreshCells", line);
     }
+    void SetWaterLevel(float level, bool broadcast) override
+    {
+        m_log.Add("AppTerrain::SetWaterLevel", level, broadcast);
+    }
+    bool NewTerrain(int32_t tiles, int32_t cellsPerTileSide, float cellSize) override
+    {
+        m_log.Add("AppTerrain::NewTerrain", tiles, cellsPerTileSide, cellSize);
+        return true;
+    }
 };
 
 class FakeWeatherSystem : public WeatherSystemLink, FakeParkService
@@ -1606,6 +1619,15 @@ public:
     std::vector<GameObjectPtr> actions;
     size_t GetCount() const override { return actions.size(); }
     const GameObjectPtr& GetAction(size_t position) const override { return actions[position]; }
+    // The record names added, in order; none of them becomes an action.
+    std::vector<WString> added;
+    void Add(const WString& recordName) override { added.push_back(recordName); }
+    size_t Find(const WString&) const override { return actions.size(); }
+    void Remove(size_t position) override
+    {
+        actions.erase(actions.begin() + static_cast<std::ptrdiff_t>(position));
+    }
+    void AgeOneMonth() override {}
 };
 
 class FakeMarket : public MarketLink, FakeParkService
@@ -1655,6 +1677,21 @@ public:
         }
         m_log.Add("ObjectRecordLink::AddObjectRecord", objectId, entries.size());
         written.emplace_back(objectId, entries);
+        return true;
+    }
+    bool OpenRecord(const WString& name, const WString& folder) override
+    {
+        m_log.Add("ObjectRecordLink::OpenRecord", name, folder);
+        return false;
+    }
+    bool StartReplay() override
+    {
+        m_log.Add("ObjectRecordLink::StartReplay");
+        return true;
+    }
+    bool Reset() override
+    {
+        m_log.Add("ObjectRecordLink::Reset");
         return true;
     }
 };

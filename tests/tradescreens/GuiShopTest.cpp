@@ -7,6 +7,7 @@
 #include "screens/ScreenSingleton.h"
 #include "support/FakeParkServices.h"
 #include "support/InstalledBank.h"
+#include "support/InstalledService.h"
 #include "tradescreens/trade/GuiShop.h"
 #include "tradescreens/trade/GuiShopOpen.h"
 
@@ -54,7 +55,6 @@ protected:
                             "tools\temptystage\tStage shop\t\n"
                             "inventory\tnoitem\tNothing\t\n");
         WriteLayout("shopping", kShopLayout);
-        PARKSERVICES().inventory = &INVENTORYSERVICE();
         avatar = Live(u"tools", u"statue");
         Set<bool>(*avatar, "avatar", true);
         Set<uint32_t>(*avatar, "userid", 0);
@@ -70,7 +70,6 @@ protected:
     {
         Singleton<GuiShop>::Destroy();
         Singleton<GuiShopOpen>::Destroy();
-        Singleton<Inventory>::Destroy();
         TradeScreenTest::TearDown();
     }
     GuiShopItem* Offer(std::u16string_view record) const
@@ -103,6 +102,7 @@ protected:
 
     FakeParkServices fakes;
     InstalledBank bank;
+    InstalledService<Inventory, &ParkServices::inventory> inventory;
     GameObjectPtr avatar;
     GameObjectPtr shop;
     GuiShop* screen = nullptr;
@@ -168,7 +168,7 @@ TEST_F(GuiShopTest, BuyingBooksTheItemsAndAUniqueOfferLeaves)
     screen->IncreaseAmount();
     screen->Buy();
     EXPECT_EQ(bank.GetDeposit(), 500);
-    EXPECT_EQ(INVENTORYSERVICE().CountItems(avatar->id, u"lantern", u"goods"), 2u);
+    EXPECT_EQ(inventory.CountItems(avatar->id, u"lantern", u"goods"), 2u);
     EXPECT_EQ(screen->GetOwnedText()->GetText(), u"2");
     EXPECT_EQ(screen->GetAmount(), 1);
     EXPECT_EQ(screen->GetSelectedButton(), Offer(u"lantern")) << "a plain purchase keeps it";
@@ -213,7 +213,7 @@ TEST_F(GuiShopTest, AQuestRefreshRebuildsTheOpenShop)
     // A quest hands the avatar the unique crown: the shop no longer offers it.
     const GameObjectPtr crown = Live(u"goods", u"crown");
     Set<bool>(*crown, "unique", true);
-    ASSERT_TRUE(INVENTORYSERVICE().AddItem(avatar->id, crown->id, false));
+    ASSERT_TRUE(inventory.AddItem(avatar->id, crown->id, false));
     link.RefreshOpenShop();
     EXPECT_EQ(Offers(), (std::vector<WString>{u"lantern"}));
     EXPECT_EQ(screen->GetSelectedButton(), nullptr);

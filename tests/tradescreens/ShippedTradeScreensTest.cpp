@@ -61,9 +61,10 @@ protected:
 
 TEST_F(ShippedTradeScreensTest, TheShippedLayersHoldEveryWidgetTheirScreensNeed)
 {
-    ASSERT_TRUE(GUIINVENTORY().LoadLayer(false));
-    EXPECT_TRUE(GUIINVENTORY().IsInitialised());
-    EXPECT_EQ(GUIINVENTORY().GetItemNameText()->GetText(), u"No item selected");
+    GuiInventory& inventory = ScreenSingleton<GuiInventory>();
+    ASSERT_TRUE(inventory.LoadLayer(false));
+    EXPECT_TRUE(inventory.IsInitialised());
+    EXPECT_EQ(inventory.GetItemNameText()->GetText(), u"No item selected");
     ASSERT_TRUE(GUISHOP().LoadLayer(false));
     EXPECT_TRUE(GUISHOP().IsInitialised());
     ASSERT_TRUE(GUIBUILDOPTIONS().LoadLayer(false));

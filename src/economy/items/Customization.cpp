@@ -2,7 +2,6 @@
 
 #include "core/ErrorImpl.h"
 #include "economy/MissingLink.h"
-#include "economy/items/Inventory.h"
 #include "economy/items/ItemObjects.h"
 #include "economy/items/ItemPaths.h"
 #include "objects/GameObject.h"
@@ -10,6 +9,7 @@
 #include "objects/Keywords.h"
 #include "objects/links/ObjectSubordinator.h"
 #include "park/ParkServices.h"
+#include "park/economy/InventoryLink.h"
 #include "park/online/UserManagerLink.h"
 
 #include <algorithm>
@@ -68,7 +68,7 @@ bool Customization::AttachItem(uint32_t pieceId, uint32_t targetId)
     const GameObjectPtr avatar = CustomizationAvatar();
     const bool ownActor = CustomizationIsOwnActor(avatar, targetId);
     const bool viaInventory = ownActor || (avatar && avatar->id == targetId);
-    Inventory& inventory = INVENTORYSERVICE();
+    InventoryLink& inventory = *PARKSERVICES().inventory;
     if (viaInventory && (!inventory.AcceptsItem(avatar->id, pieceId, true) ||
                          !inventory.CanEquip(targetId, pieceId)))
     {
@@ -147,7 +147,7 @@ bool Customization::DetachItem(uint32_t pieceId)
     if (parentId != 0 && avatar &&
         (parentId == avatar->id || CustomizationIsOwnActor(avatar, parentId)))
     {
-        return INVENTORYSERVICE().UnequipItem(avatar->id, pieceId, parentId, true, 0, false);
+        return PARKSERVICES().inventory->UnequipItem(avatar->id, pieceId, parentId, true, 0, false);
     }
     if (!subordinator.Detach(pieceId))
     {

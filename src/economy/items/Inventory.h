@@ -6,7 +6,6 @@
 // tells the quest system, refreshes the inventory screen when asked, and sends
 // changed ownership to the other side in the online roles.
 
-#include "core/Singleton.h"
 #include "objects/GameObjectPtr.h"
 #include "park/economy/InventoryLink.h"
 
@@ -21,9 +20,7 @@ public:
     bool RemoveItem(uint32_t ownerId, uint32_t itemId) override;
     bool CanAddItem(uint32_t ownerId, const WString& recordName, const WString& folderName,
                     bool checkFit) const override;
-    // Whether AddItem would take the item now, without changing anything;
-    // with log, a refusal writes AddItem's messages.
-    bool AcceptsItem(uint32_t ownerId, uint32_t itemId, bool log) const;
+    bool AcceptsItem(uint32_t ownerId, uint32_t itemId, bool log) const override;
     IdList GetItemList(uint32_t ownerId) const override;
     uint32_t CountItems(uint32_t ownerId, const WString& recordName,
                         const WString& folderName) const override;
@@ -64,8 +61,3 @@ private:
     // Items whose EquipItem is under way; a companion cycle ends at them.
     std::set<uint32_t> m_equipping;
 };
-
-inline Inventory& INVENTORYSERVICE()
-{
-    return Singleton<Inventory>::Instance();
-}

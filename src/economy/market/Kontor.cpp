@@ -6,7 +6,6 @@
 #include "core/StringConvert.h"
 #include "core/records/DataImpl.h"
 #include "economy/MissingLink.h"
-#include "economy/items/Inventory.h"
 #include "economy/items/ItemEvents.h"
 #include "economy/items/ItemObjects.h"
 #include "economy/items/ItemPaths.h"
@@ -18,6 +17,7 @@
 #include "objects/variables/HashKeyCache.h"
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
+#include "park/economy/InventoryLink.h"
 #include "park/online/ClientLocationManagerLink.h"
 #include "park/online/UserManagerLink.h"
 #include "park/quest/ObjectiveEvent.h"
@@ -419,7 +419,7 @@ bool Kontor::BuyOne(const WString& category, uint32_t ownerId, const WString& re
     }
     else
     {
-        taken = INVENTORYSERVICE().AddItem(ownerId, bought->id, true);
+        taken = services.inventory->AddItem(ownerId, bought->id, true);
         if (taken)
         {
             NotifyItemEvent(ObjectiveEvent::kItemPurchased, *bought);
@@ -474,7 +474,7 @@ bool Kontor::SellItem(uint32_t ownerId, uint32_t itemId)
         AppGameObject::RemoveObject(itemId, true, 0, false);
         return true;
     }
-    Inventory& inventory = INVENTORYSERVICE();
+    InventoryLink& inventory = *PARKSERVICES().inventory;
     inventory.UnequipItem(ownerId, itemId, 0, true, 0, true);
     if (!inventory.RemoveItem(ownerId, itemId))
     {

@@ -4,7 +4,6 @@
 // creation picks one and draws visitors by its strength, which fades as its
 // LIFECOUNT grows towards MARKETINGDURATION months.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "objects/GameObjectPtr.h"
 #include "park/economy/MarketingLink.h"
@@ -16,14 +15,11 @@
 class MarketingSystem : public LocationSection, public MarketingLink
 {
 public:
-    // Creates the action of that record unless the list holds one already.
-    void Add(const WString& recordName);
-    // The position of the action of that record name (case counts); GetCount() when none.
-    size_t Find(const WString& recordName) const;
-    void Remove(size_t position);
+    void Add(const WString& recordName) override;
+    size_t Find(const WString& recordName) const override;
+    void Remove(size_t position) override;
     void Clear() { m_actions.clear(); }
-    // Adds a month's ticks to every action's LIFECOUNT.
-    void AgeOneMonth();
+    void AgeOneMonth() override;
 
     size_t GetCount() const override { return m_actions.size(); }
     const GameObjectPtr& GetAction(size_t position) const override { return m_actions[position]; }
@@ -39,9 +35,3 @@ public:
 private:
     std::vector<GameObjectPtr> m_actions;
 };
-
-// Named after its class: MARKETING is the keyword handle of the "marketing" flag.
-inline MarketingSystem& MARKETINGSYSTEM()
-{
-    return Singleton<MarketingSystem>::Instance();
-}

@@ -4,7 +4,6 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "economy/WayManager.h"
 #include "environment/ground/CExteriorAreaImpl.h"
-#include "environment/terrain/AppTerrain.h"
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "game/input/developer/DeveloperGraphicsLink.h"
 #include "game/links/GameServices.h"
@@ -13,6 +12,8 @@
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/world/AppTerrainLink.h"
 #include "parkdata/AppGameObject.h"
 
 float DSParkScene::GetTerrainSize() const
@@ -22,7 +23,7 @@ float DSParkScene::GetTerrainSize() const
 
 void DSParkScene::CreateFlatTerrain(int32_t tiles, int32_t cellsPerTileSide, float cellSize)
 {
-    APPTERRAIN().NewTerrain(tiles, cellsPerTileSide, cellSize);
+    PARKSERVICES().appTerrain->NewTerrain(tiles, cellsPerTileSide, cellSize);
 }
 
 void DSParkScene::SwitchView(bool dsMode)

@@ -7,12 +7,13 @@
 #include "environment/EnvironmentScenery.h"
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "environment/ground/GroundSurfaceManager.h"
-#include "environment/terrain/AppTerrain.h"
 #include "game/level/LoadSaveImpl.h"
 #include "graphicobjects/data/GraphicData.h"
 #include "graphics/water/MirrorWater.h"
 #include "gui/Manager.h"
 #include "objects/DataRef.h"
+#include "park/ParkServices.h"
+#include "park/world/AppTerrainLink.h"
 
 using namespace DialogFields;
 
@@ -124,7 +125,7 @@ void NewMapDialog::CreateNewMap()
         ERRORLOG().At(u"Source\\DialogNewMap", __LINE__).Debug(u"invalid map size: #", size);
         return;
     }
-    APPTERRAIN().NewTerrain(size, cellsPerTileSide, static_cast<float>(cellSize));
+    PARKSERVICES().appTerrain->NewTerrain(size, cellsPerTileSide, static_cast<float>(cellSize));
     LOADSAVE().SetLevelName(WString());
     const WString groundTexture = GetSelectedText(kGroundTextures);
     if (!groundTexture.empty())

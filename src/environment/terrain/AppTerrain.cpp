@@ -10,6 +10,7 @@
 #include "app/options/SpecialFlags.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
+#include "core/Singleton.h"
 #include "core/files/FolderRelations.h"
 #include "core/records/DataImpl.h"
 #include "environment/PostProcessSettings.h"

@@ -12,7 +12,6 @@
 // cooled and highlighted cells), AppTerrainEnvironment.cpp (surroundings),
 // AppTerrainLevelData.cpp (Load and Save).
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "environment/ground/SurfaceRangeList.h"
 #include "objects/GameObjectPtr.h"
@@ -107,13 +106,11 @@ public:
     void PutObjectsOnGround(const CellSet& cells);
     void SetBorderSurface(int32_t surface);
     void SetBorderSurfaceByName(const WString& name);
-    void SetWaterLevel(float level, bool broadcast);
+    void SetWaterLevel(float level, bool broadcast) override;
     // The cell and its valid 8-neighbours.
     static void AddCellAndNeighbours(CellSet& cells, int32_t cell);
 
-    // Creates an empty level; false, with nothing reset, for sizes the base
-    // terrain refuses.
-    bool NewTerrain(int32_t tiles, int32_t cellsPerTileSide, float cellSize);
+    bool NewTerrain(int32_t tiles, int32_t cellsPerTileSide, float cellSize) override;
     // Prepares the game services for a level about to be created or loaded.
     void ResetGameState();
 
@@ -212,8 +209,3 @@ private:
     std::function<void()> m_radarMapRebuild;
     bool m_callbackRegistered = false;
 };
-
-inline AppTerrain& APPTERRAIN()
-{
-    return Singleton<AppTerrain>::Instance();
-}

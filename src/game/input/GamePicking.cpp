@@ -1,8 +1,8 @@
 #include "game/input/GamePicking.h"
 
+#include "app/FrameServices.h"
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/focus/CFocusSystemImpl.h"
-#include "graphics/gui/CursorSystemImpl.h"
 #include "graphics/system/GraphicSystemImpl.h"
 
 uint32_t GamePicking::PickObjectByColor(int32_t x, int32_t y)
@@ -28,7 +28,10 @@ bool GamePicking::PickGround(NiPoint3& point, float heightOffset)
 
 void GamePicking::SetCursor(int32_t kind)
 {
-    CURSORSYSTEM().SetCursor(kind, false);
+    if (CursorLink* cursor = FRAMESERVICES().cursor)
+    {
+        cursor->SetCursor(kind, false);
+    }
 }
 
 bool GamePicking::IsCameraRotating() const

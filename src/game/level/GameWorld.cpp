@@ -1,15 +1,15 @@
 #include "game/level/GameWorld.h"
 
-#include "environment/terrain/AppTerrain.h"
 #include "online/locationservice/LocationServiceConnectionManager.h"
 #include "online/transport/NetConnection.h"
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
+#include "park/world/TerrainSectionLink.h"
 #include "quest/QuestSystem.h"
 
 void GameWorld::ResetWorld()
 {
-    APPTERRAIN().ResetWorld();
+    PARKSERVICES().terrainSection->ResetWorld();
 }
 
 void GameWorld::SetDeposit(int64_t deposit)

@@ -4,6 +4,7 @@
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
+#include "core/Singleton.h"
 #include "core/StringConvert.h"
 #include "core/files/PathHelpers.h"
 #include "core/xml/XMLDocument.h"

@@ -11,7 +11,6 @@
 // StopRecording adds "dataflow" and writes the file (temporary file and
 // rename, so an old recording survives a failed write).
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "online/transport/NetStream.h"
 #include "park/world/ObjectRecordLink.h"
@@ -43,15 +42,12 @@ public:
     // Resets; true.
     void Shutdown();
 
-    // Loads folder\name (".rec" added unless the lower-cased extension is "rec"):
-    // the save game, then the data flow. False only when the file cannot be opened.
-    bool OpenRecord(const WString& name, const WString& folder);
+    bool OpenRecord(const WString& name, const WString& folder) override;
     // Registers the replay step and sets the replaying flag; true.
-    bool StartReplay();
+    bool StartReplay() override;
     // Removes the replay step, clears the flag and ends the replay state; false.
     bool StopReplay();
-    // Empties the stream, closes the document, stops recording and replaying; true.
-    bool Reset();
+    bool Reset() override;
     // Appends the message with the AI clock's tick while recording; false otherwise.
     bool RecordMessage(::RecordMessage& message);
     // The replay step of every timer event; always false.
@@ -90,8 +86,3 @@ private:
     NetStream m_stream;
     std::unique_ptr<XMLDocument> m_document;
 };
-
-inline RecordSystem& RECORDSYSTEM()
-{
-    return Singleton<RecordSystem>::Instance();
-}

@@ -10,13 +10,13 @@
 #include "game/links/GameServices.h"
 #include "game/links/SceneLink.h"
 #include "game/links/ScreensLink.h"
-#include "game/recording/RecordSystem.h"
 #include "game/states/LocationState.h"
 #include "game/states/StateMusicList.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/ui/CameraSystemLink.h"
+#include "park/world/ObjectRecordLink.h"
 #include "parkdata/AppGameObject.h"
 
 namespace {
@@ -56,7 +56,7 @@ void StateReplay::Enter(const String& /*previous*/)
         screens->CloseAllScreens();
     }
     LocationState::Step(loadBar, u"LoadingReplay");
-    RecordSystem& records = RECORDSYSTEM();
+    ObjectRecordLink& records = *PARKSERVICES().records;
     // A recording that did not open is not started: its replay would run on
     // whatever world is loaded, with the game's own broadcasts switched off.
     if (!records.OpenRecord(m_replayName, m_replayFolder))
@@ -91,7 +91,7 @@ void StateReplay::Leave(const String& /*next*/, bool /*flag*/)
     events.RemoveCallback(evtKeyPress, kSwitchCameraName);
     events.RemoveCallback(evtKeyPress, kExitReplayName);
     LocationState::Step(loadBar, u"ResettingReplay");
-    RECORDSYSTEM().Reset();
+    PARKSERVICES().records->Reset();
 }
 
 bool StateReplay::SwitchCamera(const EventData& /*event*/)

@@ -1,7 +1,6 @@
 #include "graphics/gui/CursorSystemImpl.h"
 
 #include "core/ErrorImpl.h"
-#include "core/Singleton.h"
 #include "graphics/gui/CursorGraphic.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/window/WinCursor.h"
@@ -34,11 +33,6 @@ constexpr const char16_t* kCursorFileNames[] = {nullptr,
                                                 u"builddown",
                                                 u"grip"};
 } // namespace
-
-CursorSystemImpl& CURSORSYSTEM()
-{
-    return Singleton<CursorSystemImpl>::Instance();
-}
 
 CursorSystemImpl::CursorSystemImpl() = default;
 

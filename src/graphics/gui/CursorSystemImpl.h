@@ -38,8 +38,7 @@ public:
     void SetCursor(int kind, bool force) override;
     void SetRenderedCursor(bool on) override { m_bRenderCursor = on; }
     bool InitializeRenderCursor(NiRenderer* renderer, int32_t width, int32_t height);
-    // Drawn last in a frame while the rendered cursor is switched on.
-    void DrawRenderCursor(int32_t x, int32_t y);
+    void DrawRenderCursor(int32_t x, int32_t y) override;
     void Release();
 
     int32_t GetCurrentIndex() const { return m_iCurrent; }
@@ -61,5 +60,3 @@ private:
     int32_t m_iPrevious = kNoneSelected;
     HCURSOR m_hFallback = nullptr;
 };
-
-CursorSystemImpl& CURSORSYSTEM();

@@ -4,7 +4,6 @@
 // local player changes to the location service. Bound to the client connection by the client
 // connection manager.
 
-#include "core/Singleton.h"
 #include "online/client/ClientLocationEntry.h"
 #include "park/online/ClientLocationManagerLink.h"
 
@@ -64,8 +63,3 @@ private:
     String m_currentLocationName;
     uint32_t m_ownAvatarId = 0;
 };
-
-inline ClientLocationManager& CLIENTLOCATIONMANAGER()
-{
-    return Singleton<ClientLocationManager>::Instance();
-}

@@ -9,7 +9,6 @@
 // table, or about an object the sender does not own, or with a body that names another
 // client, is refused with a log entry and changes nothing.
 
-#include "core/Singleton.h"
 #include "online/locationservice/LocationServiceEntry.h"
 #include "park/online/LocationServiceLocationManagerLink.h"
 
@@ -94,8 +93,3 @@ private:
     std::unordered_map<uint32_t, uint32_t> m_clients;
     std::unique_ptr<ObjectDatabase> m_database;
 };
-
-inline LocationServiceLocationManager& LOCATIONSERVICELOCATIONMANAGER()
-{
-    return Singleton<LocationServiceLocationManager>::Instance();
-}

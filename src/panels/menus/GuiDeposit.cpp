@@ -62,11 +62,6 @@ gui::Text* SetUpValueText(GuiDeposit& deposit, std::u16string_view name)
 
 } // namespace
 
-GuiDeposit& GUIDEPOSIT()
-{
-    return ScreenSingleton<GuiDeposit>();
-}
-
 GuiDeposit::GuiDeposit() : GuiAppContainer(u"deposit", 0.0f, -0.5f) {}
 
 GuiDeposit::~GuiDeposit()
@@ -294,6 +289,15 @@ void GuiDeposit::ToggleStatistics()
     }
     m_statistics->SetVisible(!*open);
     m_statisticsSelected->SetVisible(*open);
+}
+
+void GuiDeposit::ShowStatisticsClosed()
+{
+    if (m_statistics && m_statisticsSelected)
+    {
+        m_statistics->SetVisible(true);
+        m_statisticsSelected->SetVisible(false);
+    }
 }
 
 void GuiDeposit::ToggleNewsList()

@@ -35,7 +35,8 @@ public:
     // The timed callback: temperature, date and adrenaline; always false.
     bool UpdateData(const EventData& event);
     void ToggleStatistics();
-    void ToggleNewsList();
+    void ToggleNewsList() override;
+    void ShowStatisticsClosed() override;
 
     // The game speeds: AI ticks per timer event.
     void OnPause() { SetSpeed(0); }
@@ -77,5 +78,3 @@ private:
     std::vector<gui::Radiobutton*>* m_speedGroup = nullptr;
     bool m_updateRegistered = false;
 };
-
-GuiDeposit& GUIDEPOSIT();

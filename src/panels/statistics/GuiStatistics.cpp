@@ -7,12 +7,13 @@
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Radiobutton.h"
 #include "objects/DataRef.h"
-#include "panels/menus/GuiDeposit.h"
 #include "panels/menus/GuiFrontMenu.h"
 #include "panels/statistics/GuiStatistic_Graph.h"
 #include "panels/statistics/GuiStatistic_GuestBook.h"
 #include "panels/statistics/GuiStatistic_Table.h"
 #include "panels/statistics/StatisticRadioGroup.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiDepositLink.h"
 #include "screens/ScreenSingleton.h"
 
 namespace {
@@ -154,14 +155,9 @@ void GuiStatistics::OnHide()
     {
         GUIFRONTMENU().ShowParkRatingOpen(false);
     }
-    if (Singleton<GuiDeposit>::Exists())
+    if (GuiDepositLink* deposit = PARKSERVICES().deposit)
     {
-        const GuiDeposit& deposit = GUIDEPOSIT();
-        if (deposit.GetStatisticsButton() && deposit.GetStatisticsSelectedButton())
-        {
-            deposit.GetStatisticsButton()->SetVisible(true);
-            deposit.GetStatisticsSelectedButton()->SetVisible(false);
-        }
+        deposit->ShowStatisticsClosed();
     }
     m_update.Stop();
     GuiAppContainer::OnHide();

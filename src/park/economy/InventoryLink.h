@@ -26,6 +26,9 @@ public:
     // checkFit adds the clothes and minimum-level rules.
     virtual bool CanAddItem(uint32_t ownerId, const WString& recordName, const WString& folderName,
                             bool checkFit) const = 0;
+    // Whether AddItem would take the item now, without changing anything;
+    // with log, a refusal writes AddItem's messages.
+    virtual bool AcceptsItem(uint32_t ownerId, uint32_t itemId, bool log) const = 0;
     // The owner's INVENTORYLIST; empty when the owner or the list is missing.
     virtual IdList GetItemList(uint32_t ownerId) const = 0;
     virtual uint32_t CountItems(uint32_t ownerId, const WString& recordName,

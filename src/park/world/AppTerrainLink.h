@@ -38,4 +38,9 @@ public:
     // heights, then layers and shading, then surfaces. Cells outside the
     // terrain are passed over.
     virtual void RefreshCells(const std::set<int32_t>& cells) = 0;
+    // Moves the water surface; broadcast tells the clients of a location service.
+    virtual void SetWaterLevel(float level, bool broadcast) = 0;
+    // Creates an empty level; false, with nothing reset, for sizes the base
+    // terrain refuses.
+    virtual bool NewTerrain(int32_t tiles, int32_t cellsPerTileSide, float cellSize) = 0;
 };

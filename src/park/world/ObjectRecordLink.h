@@ -1,7 +1,9 @@
 #pragma once
-// The game recording as the actor helpers use it: whether a game is being
-// recorded or replayed, and the record of an object's changed variables.
+// The game recording as the actor helpers and the replay state use it:
+// whether a game is being recorded or replayed, the record of an object's
+// changed variables, and the playing of a recorded game.
 
+#include "core/Strings.h"
 #include "park/online/LocationObjectMessage.h"
 
 #include <cstdint>
@@ -21,4 +23,11 @@ public:
     // recording or when the list is empty.
     virtual bool AddObjectRecord(uint32_t objectId,
                                  const std::vector<LocationObjectMessage::Entry>& entries) = 0;
+    // Loads folder\name (".rec" added unless the lower-cased extension is "rec"):
+    // the save game, then the data flow. False only when the file cannot be opened.
+    virtual bool OpenRecord(const WString& name, const WString& folder) = 0;
+    // Starts playing the opened recording; true.
+    virtual bool StartReplay() = 0;
+    // Empties the stream, closes the document, stops recording and replaying; true.
+    virtual bool Reset() = 0;
 };

@@ -7,6 +7,7 @@
 #include "screens/GuiInstructionPanel.h"
 #include "screens/GuiNotice.h"
 #include "screens/ScreenServices.h"
+#include "screens/ScreenSingleton.h"
 #include "screens/frontend/GUILogin.h"
 #include "screens/frontend/GuiAvatarCreate.h"
 #include "screens/frontend/GuiAvatarSelection.h"
@@ -60,7 +61,7 @@ constexpr OwnScreen kOwnScreens[] = {
     {"GUINOTICE", &Own<GUINOTICE>},
     {"GUICREDITS", &Own<GUICREDITS>},
     {"GUIINSTRUCTIONPANEL", &Own<GUIINSTRUCTIONPANEL>},
-    {"GUIMOUSEGESTURES", &Own<GUIMOUSEGESTURES>},
+    {"GUIMOUSEGESTURES", &Own<&ScreenSingleton<GuiMouseGestures>>},
     {"GUILOGIN", &Own<GUILOGIN>},
     {"GUISETTINGS", &Own<GUISETTINGS>},
     {"GUIMAINMENU", &Own<GUIMAINMENU>},

@@ -6,7 +6,6 @@
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/Text.h"
 #include "screens/GuiGlobals.h"
-#include "screens/ScreenSingleton.h"
 
 namespace {
 
@@ -79,11 +78,6 @@ bool FindGestureFrames(WString& folder)
 }
 
 } // namespace
-
-GuiMouseGestures& GUIMOUSEGESTURES()
-{
-    return ScreenSingleton<GuiMouseGestures>();
-}
 
 GuiMouseGestures::GuiMouseGestures() : GuiAppContainer(u"mousegesture", -0.5f, 0.0f) {}
 

@@ -58,5 +58,3 @@ private:
     gui::Picture* m_item = nullptr;
     gui::Text* m_instruction = nullptr;
 };
-
-GuiMouseGestures& GUIMOUSEGESTURES();

@@ -10,8 +10,9 @@
 #include "gui/widgets/ScrollableContainer.h"
 #include "gui/widgets/Text.h"
 #include "panels/GameOrdersLink.h"
-#include "panels/menus/GuiDeposit.h"
 #include "panels/objectlist/GuiObjectList.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiDepositLink.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/QuestServices.h"
 #include "screens/GuiGlobals.h"
@@ -238,9 +239,9 @@ void GuiNewsList::DeleteAll()
 void GuiNewsList::Close()
 {
     // The deposit bar's toggle closes the list, so its next press opens it again.
-    if (Singleton<GuiDeposit>::Exists())
+    if (GuiDepositLink* deposit = PARKSERVICES().deposit)
     {
-        GUIDEPOSIT().ToggleNewsList();
+        deposit->ToggleNewsList();
     }
     Hide();
 }

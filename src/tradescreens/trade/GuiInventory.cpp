@@ -24,7 +24,6 @@
 #include "screens/GameIcons.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
-#include "screens/ScreenSingleton.h"
 #include "screens/widgets/HighlightPresets.h"
 #include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/buildmenu/CustomizeEntries.h"
@@ -40,11 +39,6 @@ constexpr char kInventorySource[] = "Source\\GuiInventory";
 constexpr char16_t kInventoryLayer[] = u"inventory";
 
 } // namespace
-
-GuiInventory& GUIINVENTORY()
-{
-    return ScreenSingleton<GuiInventory>();
-}
 
 GuiInventory::GuiInventory()
     : GuiAppContainer(kInventoryLayer), m_selectionHolder(std::make_unique<gui::Text>()),

@@ -101,6 +101,3 @@ private:
     std::array<bool, kModeCount> m_hasEquippableStates{};
     CustomizeEntries m_listing;
 };
-
-// The inventory screen, created on first use.
-GuiInventory& GUIINVENTORY();

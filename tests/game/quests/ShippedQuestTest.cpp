@@ -10,6 +10,7 @@
 #include "quest/QuestCodes.h"
 #include "quest/QuestFactory.h"
 #include "support/InstalledBank.h"
+#include "support/InstalledService.h"
 #include "support/ShippedRecords.h"
 
 #include <optional>
@@ -27,11 +28,8 @@ protected:
     {
         UseInitFolder("mission_1=1\nmission_2=0\n", "meadow.loc\n");
         EXPECT_TRUE(LEVELLISTS().LoadLevelLists());
-        ParkServices& park = PARKSERVICES();
-        park.inventory = &INVENTORYSERVICE();
         bank.emplace();
     }
-    ~ShippedQuestTest() override { Singleton<Inventory>::Destroy(); }
 
     // The quest's course, check by check, and the park's state at its end.
     std::string Play()
@@ -76,7 +74,7 @@ protected:
             lastTicks = ticks;
         }
         trace << "deposit " << bank->GetDeposit() << "\ninventory";
-        for (const uint32_t id : INVENTORYSERVICE().GetItemList(avatar->id))
+        for (const uint32_t id : inventory.GetItemList(avatar->id))
         {
             trace << " " << PlainText(GAMEOBJECTMANAGER().FindObject(id)->recordName);
         }
@@ -101,7 +99,7 @@ protected:
         }
         if (ticks / 100 == 2)
         {
-            EXPECT_TRUE(INVENTORYSERVICE().AddItem(avatar->id, saddle->id, false));
+            EXPECT_TRUE(inventory.AddItem(avatar->id, saddle->id, false));
         }
         if (ticks / 100 == 3)
         {
@@ -114,6 +112,7 @@ protected:
     }
 
     std::optional<InstalledBank> bank;
+    InstalledService<Inventory, &ParkServices::inventory> inventory;
 };
 
 TEST_F(ShippedQuestTest, TheExampleQuestPlaysToItsRewardsTheSameTwice)

@@ -3,10 +3,13 @@
 #include "game/states/StateReplay.h"
 
 #include "ai/AITime.h"
+#include "core/Singleton.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/recording/RecordSystem.h"
 #include "game/states/StateTestSupport.h"
 #include "online/messages/NetMessageFactory.h"
+#include "park/ParkServices.h"
+#include "support/InstalledService.h"
 
 namespace {
 
@@ -16,7 +19,7 @@ protected:
     ReplayStateTest()
     {
         Singleton<NetMessageFactory>::Destroy();
-        RECORDSYSTEM().Initialize();
+        records.Initialize();
         GAMESERVICES().showNoticeWith = [this](std::string_view key, const WStringList& texts) {
             std::string line = "notice " + std::string(key);
             for (const WString& text : texts)
@@ -31,7 +34,6 @@ protected:
     }
     ~ReplayStateTest() override
     {
-        Singleton<RecordSystem>::Destroy();
         Singleton<NetMessageFactory>::Destroy();
         Singleton<LoadSaveImpl>::Destroy();
         Singleton<AITime>::Destroy();
@@ -49,10 +51,11 @@ protected:
         return false;
     }
 
+    InstalledService<RecordSystem, &ParkServices::records> records;
+
     // A recording of the empty park in the working folder.
-    static void WriteRecording(const char16_t* name)
+    void WriteRecording(const char16_t* name)
     {
-        RecordSystem& records = RECORDSYSTEM();
         ASSERT_TRUE(records.StartRecording(name, u"."));
         ASSERT_TRUE(records.StopRecording());
     }
@@ -63,7 +66,7 @@ TEST_F(ReplayStateTest, ARecordingThatDoesNotOpenIsNotStarted)
     STATEREPLAY().SetReplay(u"absent", u".");
     ChangeTo("replay");
     EXPECT_EQ(game.GetCurrentState(), "replay");
-    EXPECT_FALSE(RECORDSYSTEM().IsReplaying());
+    EXPECT_FALSE(records.IsReplaying());
     EXPECT_TRUE(LogHas(log.debugs, "Could not load replay absent"));
     EXPECT_FALSE(LogHas(log.debugs, "Could not start replay"));
     EXPECT_EQ(game.GetRequestedState(), "mainmenu");
@@ -84,7 +87,7 @@ TEST_F(ReplayStateTest, EscapeEndsTheReplayAndTheGameBroadcastsAgain)
     WriteRecording(u"match");
     STATEREPLAY().SetReplay(u"match", u".");
     ChangeTo("replay");
-    ASSERT_TRUE(RECORDSYSTEM().IsReplaying());
+    ASSERT_TRUE(records.IsReplaying());
     EXPECT_EQ(game.GetRequestedState(), "replay");
 
     EventData escape;
@@ -93,7 +96,7 @@ TEST_F(ReplayStateTest, EscapeEndsTheReplayAndTheGameBroadcastsAgain)
     EXPECT_TRUE(STATEREPLAY().ExitReplay(escape));
     EXPECT_EQ(game.GetRequestedState(), "mainmenu");
     game.ChangeState();
-    EXPECT_FALSE(RECORDSYSTEM().IsReplaying());
+    EXPECT_FALSE(records.IsReplaying());
 
     // Outside the replay the exit key is not the replay's.
     game.RequestState("outdoor", false);
@@ -106,9 +109,9 @@ TEST_F(ReplayStateTest, TheEndOfTheRecordingLeavesTheReplay)
     WriteRecording(u"short");
     STATEREPLAY().SetReplay(u"short", u".");
     ChangeTo("replay");
-    ASSERT_TRUE(RECORDSYSTEM().IsReplaying());
-    RECORDSYSTEM().Update(EventData());
-    EXPECT_FALSE(RECORDSYSTEM().IsReplaying());
+    ASSERT_TRUE(records.IsReplaying());
+    records.Update(EventData());
+    EXPECT_FALSE(records.IsReplaying());
     EXPECT_EQ(game.GetRequestedState(), "mainmenu");
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,6 +51,7 @@ struct RecordingCursor : CursorLink
 {
     void SetCursor(int kind, bool) override { kinds.push_back(kind); }
     void SetRenderedCursor(bool) override {}
+    void DrawRenderCursor(int32_t, int32_t) override {}
     std::vector<int> kinds;
 };
 

@@ -7,13 +7,14 @@
 #include "ai/controllers/StateMachine.h"
 #include "core/StringConvert.h"
 #include "economy/WayManager.h"
-#include "economy/market/MarketingSystem.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "graphicobjects/GraphicObject.h"
 #include "graphics/scene/CameraSystem.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObject.h"
+#include "park/ParkServices.h"
+#include "park/economy/MarketingLink.h"
 
 #include <string>
 
@@ -100,7 +101,7 @@ bool GameDeveloperWorld::GetNodeFrame(const GameObject& object, std::string_view
 
 std::vector<GameObjectPtr> GameDeveloperWorld::GetTargetGroups() const
 {
-    const MarketingSystem& marketing = MARKETINGSYSTEM();
+    const MarketingLink& marketing = *PARKSERVICES().marketing;
     std::vector<GameObjectPtr> groups;
     for (size_t i = 0; i < marketing.GetCount(); ++i)
     {
