@@ -28,18 +28,6 @@ bool IsKnownNeed(NeedCode code)
 {
     return code >= 0 && code < NEED_CODE_COUNT;
 }
-
-NeedKeyHandles& RateHandles()
-{
-    static NeedKeyHandles handles(NeedCodes::NeedKey);
-    return handles;
-}
-
-NeedKeyHandles& SatisfactionHandles()
-{
-    static NeedKeyHandles handles(NeedCodes::SatKey);
-    return handles;
-}
 } // namespace
 
 bool BaseNeedController::Initialize()
@@ -187,8 +175,9 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
                        static_cast<int32_t>(code), object->recordName);
             continue;
         }
-        const float rate = VariableThrough(*object, RateHandles().For(code));
-        const float* satisfaction = object->FindVariableQuiet(SatisfactionHandles().For(code));
+        const float rate = VariableThrough(*object, NeedKeyHandles::Rates().For(code));
+        const float* satisfaction =
+            object->FindVariableQuiet(NeedKeyHandles::Satisfactions().For(code));
         const float value = satisfaction ? *satisfaction : 1.0f;
         DecreaseNeed(object, code, m_needFactors[code] * m_needScale * rate * seconds);
         needs = object->FindVariableQuiet(needList);
@@ -253,7 +242,7 @@ void BaseNeedController::DecreaseNeed(GameObjectPtr object, NeedCode code, float
     {
         return;
     }
-    float* satisfaction = object->FindVariableQuiet(SatisfactionHandles().For(code));
+    float* satisfaction = object->FindVariableQuiet(NeedKeyHandles::Satisfactions().For(code));
     // A missing satisfaction reads as the logged fallback 0 and is left alone.
     if (!satisfaction)
     {

@@ -21,6 +21,11 @@ public:
     NeedKeyHandles(const NeedKeyHandles&) = delete;
     NeedKeyHandles& operator=(const NeedKeyHandles&) = delete;
 
+    // The handles of the need table's rates and of its satisfactions, shared by the readers
+    // of the need step.
+    static NeedKeyHandles& Rates();
+    static NeedKeyHandles& Satisfactions();
+
     // The handle of the family's key for the code, which lies in 0..NEED_CODE_COUNT - 1.
     VariableHandle<float>& For(NeedCode code)
     {
