@@ -14,6 +14,8 @@
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HandleReads.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
 #include "objects/links/ObjectSubordinator.h"
@@ -150,6 +152,14 @@ void ReportMissingNeedLink(bool& reported, const char* service)
         .At(kNeedControllerLogSource, __LINE__)
         .Console(std::exchange(reported, true), "# not available", String(service));
 }
+
+// The actor's ANIMATION, read for each of its needs: through a handle resolved once per shape.
+// The need step runs on the main thread only.
+AnimCode ActorAnimation(GameObject& actor)
+{
+    static VariableHandle<AnimCode> handle(ANIMATION);
+    return VariableThrough(actor, handle);
+}
 } // namespace
 
 void NeedController::Update(GameObjectPtr object)
@@ -262,7 +272,7 @@ bool NeedController::CollectSatisfiedNeeds(GameObjectPtr object)
     {
         return false;
     }
-    const AnimCode animation = object->GetVariable<AnimCode>(ANIMATION);
+    const AnimCode animation = ActorAnimation(*object);
     const NeedCode served = NeedOfAnimation(animation);
     if (served != NEED_NONE)
     {
@@ -281,7 +291,7 @@ bool NeedController::CollectSatisfiedNeeds(GameObjectPtr object)
     {
         m_currentNeeds.insert(NEED_REST);
     }
-    if (object->GetFlag(STAFF) && object->HasVariable<float>(NeedCodes::NeedKey[NEED_WORK]))
+    if (HotFlag<STAFF>(*object) && object->HasVariable<float>(NeedCodes::NeedKey[NEED_WORK]))
     {
         const AnimCode* target = object->FindVariableQuiet<AnimCode>(TARGETANIM);
         if (target && NeedOfAnimation(*target) == NEED_WORK)
@@ -312,7 +322,7 @@ void NeedController::AdjustDecrease(GameObjectPtr object, NeedCode code, float& 
         amount = 0.0f;
         return;
     }
-    const AnimCode animation = object->GetVariable<AnimCode>(ANIMATION);
+    const AnimCode animation = ActorAnimation(*object);
     const uint8_t kind = AnimationKindOf(animation);
     bool keep = true;
     switch (code)
@@ -334,7 +344,7 @@ void NeedController::AdjustDecrease(GameObjectPtr object, NeedCode code, float& 
     case NEED_DRY:
         keep = kind == AnimCodes::kindInWater || kind == AnimCodes::kindSwimming ||
                kind == AnimCodes::kindDiving ||
-               (!object->GetFlag(INDOOR) && AIWEATHERSYSTEM().precipitation > 0.0f);
+               (!HotFlag<INDOOR>(*object) && AIWEATHERSYSTEM().precipitation > 0.0f);
         break;
     case NEED_ENERGY:
         keep = kind != AnimCodes::kindOther;
@@ -366,7 +376,7 @@ void NeedController::AdjustDecrease(GameObjectPtr object, NeedCode code, float& 
         keep = HoldsDecayedObject(*object);
         break;
     case NEED_MILK:
-        keep = !object->GetFlag(ANIMAL) || IsLactating(object);
+        keep = !HotFlag<ANIMAL>(*object) || IsLactating(object);
         break;
     case NEED_CLEANHOOVES:
     case NEED_CLEANFUR:
@@ -375,7 +385,7 @@ void NeedController::AdjustDecrease(GameObjectPtr object, NeedCode code, float& 
     default:
         if (IsLactationFood(code))
         {
-            keep = !(object->GetFlag(ANIMAL) && IsLactating(object));
+            keep = !(HotFlag<ANIMAL>(*object) && IsLactating(object));
         }
         else if (IsMountedFood(code))
         {

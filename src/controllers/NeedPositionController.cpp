@@ -5,6 +5,7 @@
 #include "actors/motion/WayCell.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 
 #include <utility>
@@ -23,7 +24,7 @@ struct PlaceStanding
 // False when the object collides or has no position: no place is checked then.
 bool ReadPlaceStanding(const GameObjectPtr& object, PlaceStanding& standing)
 {
-    if (object->GetFlag(COLLIDING))
+    if (HotFlag<COLLIDING>(*object))
     {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "ai/AITime.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 
 #include <algorithm>
@@ -306,8 +307,8 @@ void CellListController::RateNeedLists(const GameObjectPtr& object)
     // Read in place: rating writes the candidate lists, never the need list, and adding
     // variables leaves the addresses of the others valid.
     const STDvector<NeedCode>& codes = *needs;
-    const bool gravity = object->GetFlag(GRAVITYMODE);
-    const bool staff = object->GetFlag(STAFF);
+    const bool gravity = HotFlag<GRAVITYMODE>(*object);
+    const bool staff = HotFlag<STAFF>(*object);
     const float radius = GameObject::GetInfluenceRadius(object);
     for (size_t k = 0; k < codes.size(); ++k)
     {
@@ -374,7 +375,7 @@ void CellListController::RateNeedList(const GameObjectPtr& object, NeedCode need
 
 void CellListController::Update(GameObjectPtr object)
 {
-    if (!object || object->GetFlag(COLLIDING))
+    if (!object || HotFlag<COLLIDING>(*object))
     {
         return;
     }
@@ -391,7 +392,7 @@ void CellListController::Update(GameObjectPtr object)
         }
     }
     RateNeedLists(object);
-    if (object->GetFlag(VISITOR))
+    if (HotFlag<VISITOR>(*object))
     {
         RateUntilPathSearched(
             5, [&] { return RateNextWaysideCell(object, CELL_LIST_KEYS(LISTWAYSIDE), 1); });

@@ -11,6 +11,7 @@
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 
 #include <algorithm>
@@ -267,7 +268,7 @@ bool InteractorListController::IsWatchedKind(const GameObject& actor, const Game
 void InteractorListController::ClassifyObject(const GameObjectPtr& actor,
                                               const GameObjectPtr& object)
 {
-    const bool animal = actor->GetFlag(ANIMAL);
+    const bool animal = HotFlag<ANIMAL>(*actor);
     if (object->GetFlag(DOOR) && animal && !object->GetFlag(VENDOR) &&
         actor->HasVariable<STDvector<uint32_t>>(LISTDOOR))
     {
@@ -451,9 +452,9 @@ void InteractorListController::RateNeedLists(const GameObjectPtr& actor)
     // between actors, so that the pass allocates nothing.
     m_needCodes.assign(needs->begin(), needs->end());
     const std::vector<NeedCode>& codes = m_needCodes;
-    const bool staff = actor->GetFlag(STAFF);
-    const bool visitor = actor->GetFlag(VISITOR);
-    const bool grounded = actor->GetFlag(GRAVITYMODE);
+    const bool staff = HotFlag<STAFF>(*actor);
+    const bool visitor = HotFlag<VISITOR>(*actor);
+    const bool grounded = HotFlag<GRAVITYMODE>(*actor);
     for (size_t k = 0; k < codes.size(); ++k)
     {
         const NeedCode need = codes[k];
@@ -516,7 +517,7 @@ void InteractorListController::RateNeedLists(const GameObjectPtr& actor)
 
 void InteractorListController::Update(GameObjectPtr actor)
 {
-    if (!actor || actor->GetFlag(COLLIDING))
+    if (!actor || HotFlag<COLLIDING>(*actor))
     {
         return;
     }
@@ -546,7 +547,7 @@ void InteractorListController::Update(GameObjectPtr actor)
                 PruneInteractorList(actor, keys);
             }
         }
-        if (step % 2 == 0 || actor->GetFlag(STAFF))
+        if (step % 2 == 0 || HotFlag<STAFF>(*actor))
         {
             RateNeedLists(actor);
         }
@@ -555,7 +556,7 @@ void InteractorListController::Update(GameObjectPtr actor)
             RateNextInteractor(actor, INTERACTOR_LIST_KEYS(LISTHERD), NEED_NONE, 1);
         }
     }
-    if (actor->GetFlag(ANIMAL) || actor->GetFlag(VISITOR))
+    if (HotFlag<ANIMAL>(*actor) || HotFlag<VISITOR>(*actor))
     {
         RateNextInteractor(actor, INTERACTOR_LIST_KEYS(LISTDOOR), NEED_NONE, 1);
     }

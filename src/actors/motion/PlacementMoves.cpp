@@ -3,7 +3,6 @@
 #include "actors/actor/ActorModes.h"
 #include "actors/actor/ActorQueries.h"
 #include "actors/actor/ActorVariables.h"
-#include "actors/motion/HotVariables.h"
 #include "actors/motion/MoveSettings.h"
 #include "actors/motion/ObjectMotion.h"
 #include "actors/motion/TransformHelpers.h"
@@ -15,6 +14,7 @@
 #include "core/KeyNames.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 
@@ -94,6 +94,34 @@ bool HasSlopeForms(AnimCode code)
            code != ANIM_SIDEWALKLEFT && code != ANIM_SIDEWALKRIGHT;
 }
 
+// The blended move of the step, read once for the placement's checks that need it (reading it
+// costs five variable reads and a blend): only a landing that zeroes MOVETRANSLATION changes it
+// in between, and forgets it.
+class StepMove
+{
+public:
+    explicit StepMove(const GameObjectPtr& actor) : m_actor(actor) {}
+
+    const NiPoint3& Translation()
+    {
+        if (!m_translation)
+        {
+            m_translation = GetCurrentMove(m_actor).t;
+        }
+        return *m_translation;
+    }
+    void Forget() { m_translation.reset(); }
+
+private:
+    const GameObjectPtr& m_actor;
+    std::optional<NiPoint3> m_translation;
+};
+
+void ChooseVerticalFormWith(GameObjectPtr actor, float groundHeight, float swimHeight,
+                            StepMove& stepMove, AnimCode& next);
+// Switches a walk to a stand when the rest of the path is shorter than the stopping distance.
+void StopBeforePathEnd(GameObjectPtr actor, StepMove& stepMove, AnimCode& next);
+
 // A walker whose WALKANIM is not walk shows it in place of walk and the slope walks.
 void ApplyWalkAnim(GameObject& actor, AnimCode& next)
 {
@@ -105,13 +133,13 @@ void ApplyWalkAnim(GameObject& actor, AnimCode& next)
     }
 }
 
-void FinishWalkingForm(GameObjectPtr actor, AnimCode& next)
+void FinishWalkingForm(GameObjectPtr actor, StepMove& stepMove, AnimCode& next)
 {
     ApplyWalkAnim(*actor, next);
     const int32_t kind = AnimKindOf(next);
     if (kind == AnimCodes::kindWalking || kind == AnimCodes::kindSwimming)
     {
-        StopBeforePathEnd(actor, next);
+        StopBeforePathEnd(actor, stepMove, next);
     }
 }
 
@@ -381,9 +409,10 @@ void PlaceOutdoors(GameObjectPtr actor, AnimCode& next)
     const float slope = SignedAngleDelta(pose.swimPitch);
     const float rollSlope = SignedAngleDelta(pose.swimRoll);
 
+    StepMove stepMove(actor);
     if (HotFlag<GRAVITYMODE>(walker))
     {
-        ChooseVerticalForm(actor, ground, swim, next);
+        ChooseVerticalFormWith(actor, ground, swim, stepMove, next);
     }
     else if (ground >= HeightOf(walker))
     {
@@ -411,7 +440,7 @@ void PlaceOutdoors(GameObjectPtr actor, AnimCode& next)
             rotation->y = slope - 0.7f;
         }
     }
-    FinishWalkingForm(actor, next);
+    FinishWalkingForm(actor, stepMove, next);
 }
 
 void PlaceIndoors(GameObjectPtr actor, AnimCode& next)
@@ -510,7 +539,8 @@ void PlaceIndoors(GameObjectPtr actor, AnimCode& next)
         }
         SetPitchAndRoll(walker, pitch, 0.0f);
     }
-    FinishWalkingForm(actor, next);
+    StepMove stepMove(actor);
+    FinishWalkingForm(actor, stepMove, next);
 }
 
 namespace {
@@ -651,16 +681,16 @@ TargetGround GetTargetGround(GameObjectPtr actor)
     target.land = !watery && !FlagOf(*actor, BOAT);
     return target;
 }
-} // namespace
 
-void ChooseVerticalForm(GameObjectPtr actor, float groundHeight, float swimHeight, AnimCode& next)
+void ChooseVerticalFormWith(GameObjectPtr actor, float groundHeight, float swimHeight,
+                            StepMove& stepMove, AnimCode& next)
 {
     if (!actor)
     {
         return;
     }
     GameObject& walker = *actor;
-    const NiPoint3 move = GetCurrentMove(actor).t;
+    const NiPoint3 move = stepMove.Translation();
     const float v = move.z;
     const float g = groundHeight;
     const float w = swimHeight;
@@ -845,6 +875,7 @@ void ChooseVerticalForm(GameObjectPtr actor, float groundHeight, float swimHeigh
             if (NiPoint3* moveTranslation = walker.FindVariableQuiet<NiPoint3>(MOVETRANSLATION))
             {
                 *moveTranslation = NiPoint3(0.0f, 0.0f, 0.0f);
+                stepMove.Forget();
             }
         }
         else if (!flies)
@@ -910,7 +941,7 @@ void ChooseVerticalForm(GameObjectPtr actor, float groundHeight, float swimHeigh
     }
 }
 
-void StopBeforePathEnd(GameObjectPtr actor, AnimCode& next)
+void StopBeforePathEnd(GameObjectPtr actor, StepMove& stepMove, AnimCode& next)
 {
     if (!actor)
     {
@@ -939,7 +970,7 @@ void StopBeforePathEnd(GameObjectPtr actor, AnimCode& next)
         return;
     }
     next = walked;
-    const NiPoint3 move = GetCurrentMove(actor).t;
+    const NiPoint3 move = stepMove.Translation();
     if (stopping < remaining || move.x == 0.0f)
     {
         return;
@@ -957,6 +988,13 @@ void StopBeforePathEnd(GameObjectPtr actor, AnimCode& next)
     {
         ClearBlendTime(actor);
     }
+}
+} // namespace
+
+void ChooseVerticalForm(GameObjectPtr actor, float groundHeight, float swimHeight, AnimCode& next)
+{
+    StepMove stepMove(actor);
+    ChooseVerticalFormWith(actor, groundHeight, swimHeight, stepMove, next);
 }
 
 float GetRampHeight(GameObjectPtr building, const NiPoint3& point, NiPoint3& normal)

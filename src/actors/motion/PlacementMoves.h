@@ -19,8 +19,6 @@ void PlaceOutdoors(GameObjectPtr actor, AnimCode& next);
 void PlaceIndoors(GameObjectPtr actor, AnimCode& next);
 // Height and animation form from the ground height and the swim height under the actor.
 void ChooseVerticalForm(GameObjectPtr actor, float groundHeight, float swimHeight, AnimCode& next);
-// Switches a walk to a stand when the rest of the path is shorter than the stopping distance.
-void StopBeforePathEnd(GameObjectPtr actor, AnimCode& next);
 // The height of the building's ramp under the point, and the ramp's normal.
 float GetRampHeight(GameObjectPtr building, const NiPoint3& point, NiPoint3& normal);
 // Whether TARGETPOS is a valid path position equal to POSITION.

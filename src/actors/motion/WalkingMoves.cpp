@@ -4,7 +4,6 @@
 #include "actors/actor/ActorVariables.h"
 #include "actors/actor/AnimationKinds.h"
 #include "actors/candidates/Interactors.h"
-#include "actors/motion/HotVariables.h"
 #include "actors/motion/MoveSettings.h"
 #include "actors/motion/NavigationDispatch.h"
 #include "actors/motion/ObjectMotion.h"
@@ -12,6 +11,7 @@
 #include "actors/motion/TransformHelpers.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "engine/main/math/MathHelpers.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 

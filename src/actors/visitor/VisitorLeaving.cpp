@@ -41,7 +41,7 @@ Label RatedLabel(const GameObject& visitor, HashKey key, const char* name)
     return label;
 }
 
-Label FirstSatisfactionNeed(const GameObject& visitor, bool withOk)
+Label FirstSatisfactionNeed(GameObject& visitor, bool withOk)
 {
     const auto* needs = visitor.FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
     if (!needs)
@@ -83,7 +83,7 @@ bool RidesWell(const GameObject& visitor)
 // The comment on one aspect of the park drawn at random.
 Label TopicLabel(const GameObjectPtr& visitor, uint32_t topic)
 {
-    const GameObject& self = *visitor;
+    GameObject& self = *visitor;
     switch (topic)
     {
     case 0:
@@ -128,7 +128,7 @@ Label TopicLabel(const GameObjectPtr& visitor, uint32_t topic)
 // The first thing that bothered the visitor, else a comment.
 Label GuestBookLabel(const GameObjectPtr& visitor)
 {
-    const GameObject& self = *visitor;
+    GameObject& self = *visitor;
     if (IsDiseased(visitor))
     {
         return VariableOr<String>(self, DISEASE, {});

@@ -4,6 +4,7 @@
 #include "actors/actor/ActorVariables.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
+#include "ai/controllers/NeedKeyHandles.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
@@ -96,13 +97,13 @@ bool IsSatisfactionNeed(NeedCode code)
            NeedCodes::SatKey[static_cast<size_t>(code)] != HashKey{};
 }
 
-bool FindNeedValue(const GameObject& visitor, NeedCode code, float& value)
+bool FindNeedValue(GameObject& visitor, NeedCode code, float& value)
 {
     if (!IsSatisfactionNeed(code))
     {
         return false;
     }
-    const float* found = visitor.FindVariableQuiet<float>(NeedCodes::SatKey[code]);
+    const float* found = visitor.FindVariableQuiet(NeedKeyHandles::Satisfactions().For(code));
     if (found)
     {
         value = *found;

@@ -19,7 +19,7 @@ inline constexpr size_t kSatisfactionHistorySize = 200;
 // The needs whose shortfall a visitor feels: those with a satisfaction value.
 bool IsSatisfactionNeed(NeedCode code);
 // The visitor's satisfaction value of the need; false when it has none.
-bool FindNeedValue(const GameObject& visitor, NeedCode code, float& value);
+bool FindNeedValue(GameObject& visitor, NeedCode code, float& value);
 
 // With threatened the visitor feels a threat near it (the visitor controller
 // knows). Without SATISFACTION nothing changes.

@@ -3,8 +3,11 @@
 #include "ai/AITime.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
+#include "ai/controllers/NeedKeyHandles.h"
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
+#include "objects/HandleReads.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/variables/VariableHandle.h"
 
@@ -154,7 +157,7 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
     {
         return;
     }
-    const bool animal = object->GetFlag(ANIMAL);
+    const bool animal = HotFlag<ANIMAL>(*object);
     // The notifications may change the list or take it away: after each
     // decrease it is looked up anew, through a handle that searches only when
     // the object's variables changed. The step runs on the main thread only.
@@ -172,8 +175,9 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
                        static_cast<int32_t>(code), object->recordName);
             continue;
         }
-        const float rate = object->GetVariable<float>(NeedCodes::NeedKey[code]);
-        const float* satisfaction = object->FindVariableQuiet<float>(NeedCodes::SatKey[code]);
+        const float rate = VariableThrough(*object, NeedKeyHandles::Rates().For(code));
+        const float* satisfaction =
+            object->FindVariableQuiet(NeedKeyHandles::Satisfactions().For(code));
         const float value = satisfaction ? *satisfaction : 1.0f;
         DecreaseNeed(object, code, m_needFactors[code] * m_needScale * rate * seconds);
         needs = object->FindVariableQuiet(needList);
@@ -238,12 +242,11 @@ void BaseNeedController::DecreaseNeed(GameObjectPtr object, NeedCode code, float
     {
         return;
     }
-    const HashKey satKey = NeedCodes::SatKey[code];
-    float* satisfaction = object->FindVariableQuiet<float>(satKey);
+    float* satisfaction = object->FindVariableQuiet(NeedKeyHandles::Satisfactions().For(code));
     // A missing satisfaction reads as the logged fallback 0 and is left alone.
     if (!satisfaction)
     {
-        object->GetVariable<float>(satKey);
+        object->GetVariable<float>(NeedCodes::SatKey[code]);
         return;
     }
     if (*satisfaction <= 0.0f)

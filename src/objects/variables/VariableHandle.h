@@ -21,15 +21,23 @@ public:
     // The variable's offset in a block of the shape, or VariableShape::kMissing.
     uint32_t OffsetIn(const VariableShape& shape)
     {
-        if (shape.Id() != m_shapeId)
+        if (shape.Id() != m_shapeId) [[unlikely]]
         {
-            m_shapeId = shape.Id();
-            m_offset = shape.Find(kTableIndex<T>, m_key);
+            return Resolve(shape);
         }
         return m_offset;
     }
 
 private:
+    // Out of line: a hot loop meets a new shape seldom, and the search inlined
+    // into every read would keep the reads themselves from being inlined.
+    [[gnu::noinline]] uint32_t Resolve(const VariableShape& shape)
+    {
+        m_shapeId = shape.Id();
+        m_offset = shape.Find(kTableIndex<T>, m_key);
+        return m_offset;
+    }
+
     HashKey m_key;
     uint64_t m_shapeId = 0; // no shape's
     uint32_t m_offset = VariableShape::kMissing;

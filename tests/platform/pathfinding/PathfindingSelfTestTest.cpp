@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "PathfindingTestSupport.h"
 #include "platform/pathfinding/PathEngine.h"
@@ -104,6 +105,21 @@ TEST_F(PathfindingSelfTest, PreprocessHelpers)
     mesh->preprocessPathfinding(shape, attributes);
     EXPECT_TRUE(mesh->shapeCanCollide(shape)) << "preprocess helpers incorrect.";
     EXPECT_TRUE(mesh->shapeCanPathfind(shape)) << "preprocess helpers incorrect.";
+}
+
+// The walls a collision query built for the shape go with its preprocess: a query afterwards
+// is refused as one without preprocess, not answered from the walls that went.
+TEST_F(PathfindingSelfTest, ACollisionQueryAfterThePreprocessWentIsRefused)
+{
+    mesh->preprocessCollision(shape, nullptr);
+    const bool free = !mesh->testPointCollision(shape, nullptr, p1);
+    EXPECT_TRUE(free);
+    mesh->releasePreprocess(shape);
+    EXPECT_TRUE(mesh->testPointCollision(shape, nullptr, p1));
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages.front().find("preprocess is missing"), std::string::npos)
+        << errors.messages.front();
+    errors.messages.clear();
 }
 
 TEST_F(PathfindingSelfTest, PositionsAndGround)

@@ -174,6 +174,7 @@ void Mesh::releasePreprocess(iShape* shape)
     {
         preprocess_.erase(found->Id());
         walls_.erase(found->Id());
+        lastWalls_ = nullptr;
     }
 }
 
@@ -408,10 +409,16 @@ void Mesh::FinishSearchField(ObstacleField& field) const
 
 const ObstacleField* Mesh::Walls(const Shape& shape) const
 {
+    if (lastWalls_ != nullptr && lastWallsShape_ == shape.Id())
+    {
+        return lastWalls_;
+    }
     auto it = walls_.find(shape.Id());
     if (it != walls_.end())
     {
-        return it->second.get();
+        lastWallsShape_ = shape.Id();
+        lastWalls_ = it->second.get();
+        return lastWalls_;
     }
     if (!allowCollisionWithoutPreprocess_ && !CanCollide(shape))
     {
@@ -442,7 +449,11 @@ bool Mesh::GatherFields(const Shape& shape, const Context* context, const Box& a
     {
         return true;
     }
-    scratch_.Clear();
+    // Left empty by most queries: clearing it again would only renew its stamp.
+    if (!scratch_.Empty())
+    {
+        scratch_.Clear();
+    }
     const Box near = area.Grown(shape.Reach());
     context->ForEachCollection([&](const AgentCollection& collection) {
         if (forSearch)
@@ -960,6 +971,7 @@ void Mesh::ForgetShapes(const std::vector<uint32_t>& ids)
         preprocess_.erase(id);
         walls_.erase(id);
     }
+    lastWalls_ = nullptr;
     // The graphs of the shapes' fields can never be asked for again.
     cornerGraphs_.Clear();
     std::erase_if(expanded_, [&](const auto& entry) {

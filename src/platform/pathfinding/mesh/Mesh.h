@@ -2,7 +2,6 @@
 // A ground mesh with its agents, contexts and obstacle sets, and every collision and path query.
 // Per query shape it keeps the mesh walls expanded by the shape, and per pair of shapes the
 // expanded outline of one against the other.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,6 +12,7 @@
 
 #include "platform/pathfinding/PathEngineInterface.h"
 #include "platform/pathfinding/mesh/CornerGraphCache.h"
+#include "platform/pathfinding/mesh/FirstBlockResource.h"
 #include "platform/pathfinding/mesh/GroundMesh.h"
 #include "platform/pathfinding/search/ObstacleField.h"
 #include "platform/pathfinding/search/PathSearch.h"
@@ -143,9 +143,8 @@ private:
         FieldList(const FieldList&) = delete;
         FieldList& operator=(const FieldList&) = delete;
 
-        std::array<std::byte, 256> storage;
-        std::pmr::monotonic_buffer_resource arena{storage.data(), storage.size()};
-        Fields fields{&arena};
+        FirstBlockResource<kUsualFields * sizeof(const ObstacleField*)> memory;
+        Fields fields{&memory};
     };
 
     // The mesh walls for the shape; null (reported) when the shape may not collide here.
@@ -180,6 +179,10 @@ private:
     std::unordered_map<const iObstacleSet*, std::unique_ptr<ObstacleSet>> sets_;
     std::unordered_map<uint32_t, Preprocess> preprocess_;
     mutable std::unordered_map<uint32_t, std::unique_ptr<ObstacleField>> walls_;
+    // The walls Walls found last, for the shape of that id: the AI asks with one shape for
+    // most actors, so most lookups end here. Forgotten when a shape's walls go.
+    mutable uint32_t lastWallsShape_ = 0;
+    mutable const ObstacleField* lastWalls_ = nullptr;
     mutable std::unordered_map<uint64_t, std::vector<Vec2>> expanded_;
     // Working storage of the collision queries (all queries run on one thread).
     mutable ObstacleField scratch_;

@@ -1,8 +1,7 @@
 #pragma once
-// Reads of the variables the motion step reads on every object and step, each through a
-// handle of its key's own, resolved once per shape instead of a search by key per read. The
-// handles are shared by every read of a key and type, which the motion step makes on the main
-// thread only.
+// Reads of the variables the AI step reads on every object and step, each through a handle of
+// its key's own, resolved once per shape instead of a search by key per read. The handles are
+// shared by every read of a key and type, which the AI step makes on the main thread only.
 
 #include "objects/GameObject.h"
 #include "objects/variables/HashKey.h"

@@ -1,0 +1,15 @@
+#include "ai/controllers/NeedKeyHandles.h"
+
+#include "ai/codes/NeedCodes.h"
+
+NeedKeyHandles& NeedKeyHandles::Rates()
+{
+    static NeedKeyHandles handles(NeedCodes::NeedKey);
+    return handles;
+}
+
+NeedKeyHandles& NeedKeyHandles::Satisfactions()
+{
+    static NeedKeyHandles handles(NeedCodes::SatKey);
+    return handles;
+}

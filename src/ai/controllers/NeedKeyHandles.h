@@ -1,0 +1,44 @@
+#pragma once
+// A handle per need code for one key family of the need table (the rates or the
+// satisfactions): the need step reads each need's values on thousands of
+// objects of a few shapes, and a handle finds them without a search. A handle
+// is made anew when the family names another key for its code, as after the
+// table was built again. The need step runs on the main thread only.
+
+#include "objects/NeedCode.h"
+#include "objects/variables/HashKey.h"
+#include "objects/variables/VariableHandle.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+class NeedKeyHandles
+{
+public:
+    explicit NeedKeyHandles(const std::vector<HashKey>& keys) : m_keys(keys) {}
+    NeedKeyHandles(const NeedKeyHandles&) = delete;
+    NeedKeyHandles& operator=(const NeedKeyHandles&) = delete;
+
+    // The handles of the need table's rates and of its satisfactions, shared by the readers
+    // of the need step.
+    static NeedKeyHandles& Rates();
+    static NeedKeyHandles& Satisfactions();
+
+    // The handle of the family's key for the code, which lies in 0..NEED_CODE_COUNT - 1.
+    VariableHandle<float>& For(NeedCode code)
+    {
+        std::optional<VariableHandle<float>>& handle = m_handles[static_cast<size_t>(code)];
+        const HashKey key = m_keys[static_cast<size_t>(code)];
+        if (!handle || handle->Key() != key)
+        {
+            handle.emplace(key);
+        }
+        return *handle;
+    }
+
+private:
+    const std::vector<HashKey>& m_keys;
+    std::array<std::optional<VariableHandle<float>>, NEED_CODE_COUNT> m_handles;
+};
