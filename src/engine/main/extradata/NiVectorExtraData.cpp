@@ -1,68 +1,51 @@
 #include "engine/main/extradata/NiVectorExtraData.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiVectorExtraData, NiExtraData);
 NI_IMPLEMENT_STREAM_CREATE(NiVectorExtraData)
 
-void NiVectorExtraData::SetValue(float x, float y, float z, float w)
+namespace {
+constexpr uint32_t WVersion = NiSceneStream::GetVersion(5, 0, 0, 14);
+} // namespace
+
+constexpr auto NiVectorExtraData::Fields()
 {
-    m_afVector[0] = x;
-    m_afVector[1] = y;
-    m_afVector[2] = z;
-    m_afVector[3] = w;
+    return std::tuple{NiField(&NiVectorExtraData::m_kVector, "Vector").Since(WVersion)};
 }
 
-NiObject* NiVectorExtraData::CreateCopy(NiCloneContext& context)
+template class NiFieldObject<NiVectorExtraData, NiByValueExtraData>;
+
+void NiVectorExtraData::SetValue(float x, float y, float z, float w)
 {
-    auto* copy = new NiVectorExtraData(m_afVector[0], m_afVector[1], m_afVector[2], m_afVector[3]);
-    CopyFieldsTo(copy, context);
-    return copy;
+    m_kVector = Components{{x, y, z, w}};
 }
 
 void NiVectorExtraData::LoadBinary(NiSceneStream& stream)
 {
-    NiExtraData::LoadBinary(stream);
-    const bool hasW = stream.GetFileVersion() >= NiSceneStream::GetVersion(5, 0, 0, 14);
-    for (int i = 0; i < 3; ++i)
+    FieldObject::LoadBinary(stream);
+    if (stream.GetFileVersion() < WVersion)
     {
-        m_afVector[i] = stream.ReadFloat();
+        for (int i = 0; i < 3; ++i)
+        {
+            m_kVector.m_af[i] = stream.ReadFloat();
+        }
+        m_kVector.m_af[3] = 0.0f;
     }
-    m_afVector[3] = hasW ? stream.ReadFloat() : 0.0f;
 }
 
-void NiVectorExtraData::SaveBinary(NiSceneStream& stream)
+void NiVectorExtraData::Components::LoadBinary(NiSceneStream& stream)
 {
-    NiExtraData::SaveBinary(stream);
-    for (float value : m_afVector)
+    for (float& value : m_af)
+    {
+        value = stream.ReadFloat();
+    }
+}
+
+void NiVectorExtraData::Components::SaveBinary(NiSceneStream& stream) const
+{
+    for (float value : m_af)
     {
         stream.WriteFloat(value);
     }
-}
-
-bool NiVectorExtraData::IsEqual(const NiObject* other) const
-{
-    const auto* extra = NiDynamicCast<NiVectorExtraData>(const_cast<NiObject*>(other));
-    if (!extra)
-    {
-        return false;
-    }
-    for (int i = 0; i < 4; ++i)
-    {
-        if (extra->m_afVector[i] != m_afVector[i])
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
-void NiVectorExtraData::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiExtraData::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiVectorExtraData"));
-    strings.push_back(
-        NiDebugFormat("Vector = (%5.3f,%5.3f,%5.3f,%5.3f)", static_cast<double>(m_afVector[0]),
-                      static_cast<double>(m_afVector[1]), static_cast<double>(m_afVector[2]),
-                      static_cast<double>(m_afVector[3])));
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 class NiExtraDataFamilyTest : public testing::Test
@@ -155,6 +156,30 @@ TEST_F(NiExtraDataFamilyTest, ColourWithoutAlphaInOlderFiles)
     ASSERT_NE(colour, nullptr);
     EXPECT_EQ(colour->GetValue(), NiColorA(0.25f, 0.5f, 0.75f, 1.0f));
     EXPECT_STREQ(colour->GetName(), "tint");
+}
+
+TEST_F(NiExtraDataFamilyTest, VectorWithoutWInOlderFiles)
+{
+    NifBytes bytes;
+    bytes.Header(NiSceneStream::GetVersion(5, 0, 0, 13), 1)
+        .U16(1)
+        .String("NiVectorExtraData")
+        .U16(0)
+        .U32(0)
+        .U32(0)
+        .String("aim")
+        .Float(1.5f)
+        .Float(-2.0f)
+        .Float(3.0f)
+        .U32(1)
+        .U32(0);
+    NiSceneStream stream;
+    ASSERT_TRUE(stream.LoadFromBuffer(bytes.Data(), bytes.Size())) << stream.GetLastErrorMessage();
+    auto* vector = NiDynamicCast<NiVectorExtraData>(stream.GetRootAt(0));
+    ASSERT_NE(vector, nullptr);
+    EXPECT_EQ(std::vector<float>(vector->GetValue(), vector->GetValue() + 4),
+              (std::vector<float>{1.5f, -2.0f, 3.0f, 0.0f}));
+    EXPECT_STREQ(vector->GetName(), "aim");
 }
 
 TEST_F(NiExtraDataFamilyTest, CutOffArraysAreRefused)
