@@ -30,6 +30,21 @@ float ExteriorDistance()
     const CExteriorAreaImpl& area = EXTERIORAREA();
     return area.panorama ? area.panoramaSize : 0.0F;
 }
+
+// The fog bounds the dialog edits: its value and the weather system's.
+struct FogBound
+{
+    float CFogDialog::FogValues::*value;
+    float CWeatherSystemImpl::*weather;
+};
+constexpr FogBound kFogBounds[] = {
+    {&CFogDialog::FogValues::startMin, &CWeatherSystemImpl::fogStartMin},
+    {&CFogDialog::FogValues::startMax, &CWeatherSystemImpl::fogStartMax},
+    {&CFogDialog::FogValues::endMin, &CWeatherSystemImpl::fogEndMin},
+    {&CFogDialog::FogValues::endMax, &CWeatherSystemImpl::fogEndMax},
+    {&CFogDialog::FogValues::densityMin, &CWeatherSystemImpl::fogDensityMin},
+    {&CFogDialog::FogValues::densityMax, &CWeatherSystemImpl::fogDensityMax},
+};
 } // namespace
 
 int CFogDialog::OnInitDialog(WPARAM, LPARAM)
@@ -60,12 +75,10 @@ void CFogDialog::Load()
 {
     const CWeatherSystemImpl& weather = WEATHERSYSTEM();
     m_distanceRange = 1.25F * ExteriorDistance();
-    m_values.startMin = weather.fogStartMin;
-    m_values.startMax = weather.fogStartMax;
-    m_values.endMin = weather.fogEndMin;
-    m_values.endMax = weather.fogEndMax;
-    m_values.densityMin = weather.fogDensityMin;
-    m_values.densityMax = weather.fogDensityMax;
+    for (const FogBound& bound : kFogBounds)
+    {
+        m_values.*bound.value = weather.*bound.weather;
+    }
     // Without a distance range the maxima stay as they are, not 0.
     if (m_distanceRange > 0.0F)
     {
@@ -82,12 +95,10 @@ void CFogDialog::Load()
 void CFogDialog::WriteToWeather() const
 {
     CWeatherSystemImpl& weather = WEATHERSYSTEM();
-    weather.fogStartMin = m_values.startMin;
-    weather.fogStartMax = m_values.startMax;
-    weather.fogEndMin = m_values.endMin;
-    weather.fogEndMax = m_values.endMax;
-    weather.fogDensityMin = m_values.densityMin;
-    weather.fogDensityMax = m_values.densityMax;
+    for (const FogBound& bound : kFogBounds)
+    {
+        weather.*bound.weather = m_values.*bound.value;
+    }
     weather.fogBaseColor = NiColor(static_cast<float>(m_values.red) * kFogColorScale,
                                    static_cast<float>(m_values.green) * kFogColorScale,
                                    static_cast<float>(m_values.blue) * kFogColorScale);

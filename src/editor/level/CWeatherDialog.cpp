@@ -216,10 +216,16 @@ void CWeatherDialog::EditChanged(int id)
     Apply();
 }
 
-void CWeatherDialog::ImportFile()
+WString CWeatherDialog::ChooseFile(bool open)
 {
     WString path;
-    ShowFileDialog(nullptr, u"ini", path, true, kWeatherFileDescription);
+    ShowFileDialog(nullptr, u"ini", path, open, kWeatherFileDescription);
+    return path;
+}
+
+void CWeatherDialog::ImportFile()
+{
+    WString path = ChooseFile(true);
     if (path.empty())
     {
         return;
@@ -245,20 +251,22 @@ void CWeatherDialog::ImportFile()
     weather.ImportSettings(path, true);
     weather.bounds[Weather::kMinWeather] = minWeather;
     weather.bounds[Weather::kMaxWeather] = maxWeather;
-    Load();
-    UpdateControls(kTrackbars | kEdits);
-    FillSets();
+    Reload();
 }
 
 void CWeatherDialog::ExportFile()
 {
-    WString path;
-    ShowFileDialog(nullptr, u"ini", path, false, kWeatherFileDescription);
+    const WString path = ChooseFile(false);
     if (path.empty())
     {
         return;
     }
     AIWEATHERSYSTEM().ExportSettings(path);
+    Reload();
+}
+
+void CWeatherDialog::Reload()
+{
     Load();
     UpdateControls(kTrackbars | kEdits);
     FillSets();

@@ -7,6 +7,7 @@
 // "Reset" returns to the values found at opening.
 
 #include "ai/weather/CAIWeatherSystemImpl.h"
+#include "core/Strings.h"
 #include "editor/TimedDialog.h"
 
 #include <array>
@@ -75,8 +76,12 @@ private:
     // The weather-set index of the chosen entry; false when none is chosen.
     bool ChosenSet(size_t& index) const;
     void EditChanged(int id);
+    // The settings file the user picks to open or to save; empty when cancelled.
+    static WString ChooseFile(bool open);
     void ImportFile();
     void ExportFile();
+    // Shows the weather system's settings after a file changed them.
+    void Reload();
 
     Settings m_values;
     Settings m_saved;
