@@ -4,6 +4,7 @@
 #include "graphics/gui/GuiRenderTexture.h"
 #include "graphics/gui/GuiTexture.h"
 #include "graphics/textures/TextureManager.h"
+#include "gui/ForgetChild.h"
 #include "gui/GuiKinds.h"
 #include "gui/widgets/Picture.h"
 
@@ -67,10 +68,7 @@ void GuiTextureView::SetTexture(const GuiRenderTexture* texture)
 
 void GuiTextureView::ChildRemoved(const Component* child)
 {
-    if (child == m_picture)
-    {
-        m_picture = nullptr;
-    }
+    ForgetChild(child, m_picture);
 }
 
 } // namespace gui

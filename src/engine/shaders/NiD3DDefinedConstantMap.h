@@ -8,8 +8,7 @@
 
 #include <cstdint>
 
-template <class Map>
-class NiD3DDefinedConstantMap : public NiD3DShaderConstantMap
+template <class Map> class NiD3DDefinedConstantMap : public NiD3DShaderConstantMap
 {
 protected:
     explicit NiD3DDefinedConstantMap(NiDX9Renderer* renderer) : NiD3DShaderConstantMap(renderer) {}

@@ -2,6 +2,7 @@
 
 #include "core/StringConvert.h"
 #include "graphics/gui/GuiRenderer.h"
+#include "gui/ForgetChild.h"
 #include "gui/GuiKinds.h"
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/ScrollBar.h"
@@ -111,14 +112,7 @@ void Console::AddLine(const WString& text)
 void Console::ChildRemoved(const Component* child)
 {
     ScrollableContainer::ChildRemoved(child);
-    if (child == m_text)
-    {
-        m_text = nullptr;
-    }
-    if (child == m_background)
-    {
-        m_background = nullptr;
-    }
+    ForgetChild(child, m_text, m_background);
 }
 
 } // namespace gui

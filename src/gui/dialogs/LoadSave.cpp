@@ -8,6 +8,7 @@
 #include "graphics/gui/GuiGraphics.h"
 #include "graphics/gui/GuiRenderer.h"
 #include "gui/ContainerLoad.h"
+#include "gui/ForgetChild.h"
 #include "gui/GuiKinds.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
@@ -537,25 +538,8 @@ void LoadSave::ContentChanged()
 void LoadSave::ChildRemoved(const Component* child)
 {
     Window::ChildRemoved(child);
-    if (child == m_caption)
-    {
-        m_caption = nullptr;
-    }
-    if (child == m_fileName)
-    {
-        m_fileName = nullptr;
-    }
-    if (child == m_fileList)
-    {
-        m_fileList = nullptr;
-    }
-    for (Button** button : {&m_loadButton, &m_saveButton, &m_cancelButton, &m_deleteButton})
-    {
-        if (*button == child)
-        {
-            *button = nullptr;
-        }
-    }
+    ForgetChild(child, m_caption, m_fileName, m_fileList, m_loadButton, m_saveButton,
+                m_cancelButton, m_deleteButton);
 }
 
 } // namespace gui

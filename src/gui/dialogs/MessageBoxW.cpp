@@ -3,6 +3,7 @@
 #include "core/LanguageImpl.h"
 #include "graphics/gui/GuiRenderer.h"
 #include "gui/ContainerLoad.h"
+#include "gui/ForgetChild.h"
 #include "gui/GuiKinds.h"
 #include "gui/KeyCodes.h"
 #include "gui/StdValues.h"
@@ -290,21 +291,7 @@ void MessageBoxW::Hide()
 void MessageBoxW::ChildRemoved(const Component* child)
 {
     Window::ChildRemoved(child);
-    for (size_t n = 0; n < 3; ++n)
-    {
-        if (child == m_buttons[n])
-        {
-            m_buttons[n] = nullptr;
-        }
-    }
-    if (child == m_textWidget)
-    {
-        m_textWidget = nullptr;
-    }
-    if (child == m_captionWidget)
-    {
-        m_captionWidget = nullptr;
-    }
+    ForgetChild(child, m_buttons[0], m_buttons[1], m_buttons[2], m_textWidget, m_captionWidget);
 }
 
 } // namespace gui

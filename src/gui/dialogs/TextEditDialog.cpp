@@ -2,6 +2,7 @@
 
 #include "core/StringConvert.h"
 #include "gui/ContainerLoad.h"
+#include "gui/ForgetChild.h"
 #include "gui/GuiKinds.h"
 #include "gui/StdValues.h"
 #include "gui/widgets/Button.h"
@@ -104,10 +105,7 @@ void TextEditDialog::UpdateButtonStates()
 void TextEditDialog::ChildRemoved(const Component* child)
 {
     MessageBoxW::ChildRemoved(child);
-    if (child == m_editBox)
-    {
-        m_editBox = nullptr;
-    }
+    ForgetChild(child, m_editBox);
 }
 
 } // namespace gui

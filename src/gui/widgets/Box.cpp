@@ -1,5 +1,6 @@
 #include "gui/widgets/Box.h"
 
+#include "gui/ForgetChild.h"
 #include "gui/GuiKinds.h"
 
 namespace gui {
@@ -37,10 +38,7 @@ void Box::Draw()
 
 void Box::ChildRemoved(const Component* child)
 {
-    if (child == m_picture)
-    {
-        m_picture = nullptr;
-    }
+    ForgetChild(child, m_picture);
 }
 
 } // namespace gui

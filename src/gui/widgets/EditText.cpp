@@ -4,6 +4,7 @@
 #include "graphics/gui/GuiGraphics.h"
 #include "graphics/gui/GuiRenderer.h"
 #include "gui/CursorIds.h"
+#include "gui/ForgetChild.h"
 #include "gui/GuiKinds.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
@@ -618,10 +619,7 @@ void EditText::Draw()
 
 void EditText::ChildRemoved(const Component* child)
 {
-    if (child == m_caret)
-    {
-        m_caret = nullptr;
-    }
+    ForgetChild(child, m_caret);
 }
 
 } // namespace gui

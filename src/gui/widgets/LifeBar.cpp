@@ -4,6 +4,7 @@
 #include "core/StringConvert.h"
 #include "core/SubstituteTextParameters.h"
 #include "graphics/gui/GuiTexture.h"
+#include "gui/ForgetChild.h"
 #include "gui/GuiKinds.h"
 #include "gui/widgets/Picture.h"
 
@@ -130,14 +131,7 @@ LifeBar* LifeBar::Clone() const
 
 void LifeBar::ChildRemoved(const Component* child)
 {
-    if (child == m_fill)
-    {
-        m_fill = nullptr;
-    }
-    if (child == m_frame)
-    {
-        m_frame = nullptr;
-    }
+    ForgetChild(child, m_fill, m_frame);
 }
 
 } // namespace gui

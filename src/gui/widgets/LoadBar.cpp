@@ -5,6 +5,7 @@
 #include "core/SubstituteTextParameters.h"
 #include "gui/ContainerLoad.h"
 #include "gui/CursorIds.h"
+#include "gui/ForgetChild.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
 #include "gui/widgets/Picture.h"
@@ -185,22 +186,7 @@ void LoadBar::Hide()
 
 void LoadBar::ChildRemoved(const Component* child)
 {
-    if (child == m_screen)
-    {
-        m_screen = nullptr;
-    }
-    if (child == m_bar)
-    {
-        m_bar = nullptr;
-    }
-    if (child == m_loadingText)
-    {
-        m_loadingText = nullptr;
-    }
-    if (child == m_versionText)
-    {
-        m_versionText = nullptr;
-    }
+    ForgetChild(child, m_screen, m_bar, m_loadingText, m_versionText);
 }
 
 } // namespace gui

@@ -1,6 +1,7 @@
 #include "gui/widgets/ScrollBar.h"
 
 #include "app/events/EventSystem.h"
+#include "gui/ForgetChild.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
 #include "gui/widgets/Button.h"
@@ -282,18 +283,7 @@ ScrollBar* ScrollBar::Clone() const
 
 void ScrollBar::ChildRemoved(const Component* child)
 {
-    if (child == m_topButton)
-    {
-        m_topButton = nullptr;
-    }
-    if (child == m_bottomButton)
-    {
-        m_bottomButton = nullptr;
-    }
-    if (child == m_slider)
-    {
-        m_slider = nullptr;
-    }
+    ForgetChild(child, m_topButton, m_bottomButton, m_slider);
 }
 
 } // namespace gui

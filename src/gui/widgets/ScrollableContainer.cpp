@@ -3,6 +3,7 @@
 #include "app/events/EventSystem.h"
 #include "graphics/gui/GuiGraphics.h"
 #include "graphics/gui/GuiRenderer.h"
+#include "gui/ForgetChild.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
 #include "gui/widgets/ScrollBar.h"
@@ -316,14 +317,7 @@ void ScrollableContainer::ContentChanged()
 
 void ScrollableContainer::ChildRemoved(const Component* child)
 {
-    if (child == m_verticalBar)
-    {
-        m_verticalBar = nullptr;
-    }
-    if (child == m_horizontalBar)
-    {
-        m_horizontalBar = nullptr;
-    }
+    ForgetChild(child, m_verticalBar, m_horizontalBar);
 }
 
 } // namespace gui

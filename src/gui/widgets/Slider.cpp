@@ -2,6 +2,7 @@
 
 #include "app/events/EventSystem.h"
 #include "gui/CursorIds.h"
+#include "gui/ForgetChild.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
 #include "gui/widgets/ButtonBase.h"
@@ -312,14 +313,7 @@ void Slider::Update()
 
 void Slider::ChildRemoved(const Component* child)
 {
-    if (child == m_thumb)
-    {
-        m_thumb = nullptr;
-    }
-    if (child == m_track)
-    {
-        m_track = nullptr;
-    }
+    ForgetChild(child, m_thumb, m_track);
 }
 
 } // namespace gui

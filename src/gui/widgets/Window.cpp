@@ -1,5 +1,6 @@
 #include "gui/widgets/Window.h"
 
+#include "gui/ForgetChild.h"
 #include "gui/GuiKinds.h"
 
 namespace gui {
@@ -57,18 +58,7 @@ void Window::Show()
 
 void Window::ChildRemoved(const Component* child)
 {
-    if (child == m_dragHandle)
-    {
-        m_dragHandle = nullptr;
-    }
-    if (child == m_secondDragHandle)
-    {
-        m_secondDragHandle = nullptr;
-    }
-    if (child == m_closeButton)
-    {
-        m_closeButton = nullptr;
-    }
+    ForgetChild(child, m_dragHandle, m_secondDragHandle, m_closeButton);
 }
 
 } // namespace gui

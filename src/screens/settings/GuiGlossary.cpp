@@ -12,6 +12,7 @@
 #include "graphics/system/GraphicSystemImpl.h"
 #include "graphics/textures/TextureManager.h"
 #include "gui/CursorIds.h"
+#include "gui/ForgetChild.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
 #include "gui/widgets/Picture.h"
@@ -348,10 +349,7 @@ void GuiGlossary::RefreshPreviewTexture()
 
 void GuiGlossary::ChildRemoved(const gui::Component* child)
 {
-    if (child == m_previewPicture)
-    {
-        m_previewPicture = nullptr;
-    }
+    gui::ForgetChild(child, m_previewPicture);
 }
 
 void GuiGlossary::ReleasePreviewPicture()

@@ -2,8 +2,10 @@
 
 #include "core/ErrorImpl.h"
 #include "gui/GuiKinds.h"
+#include "gui/widgets/Picture.h"
 #include "gui/widgets/ScrollableContainer.h"
 #include "gui/widgets/Text.h"
+#include "screens/GameIcons.h"
 #include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/items/GuiItem.h"
 #include "tradescreens/items/ItemGridLayout.h"
@@ -55,6 +57,26 @@ void ItemGridFrame::Describe(const GuiItem& button)
     description->SetText(button.GetDescription(), true);
     descriptionArea->RefreshLayout();
     descriptionArea->ScrollToTop();
+}
+
+gui::Picture* ItemGridFrame::AddIcon(GuiItem& button) const
+{
+    gui::Picture* icon = CreatePictureAt(nullptr, button.recordName, button.folderName,
+                                         itemTemplate, nullptr, u"icon");
+    if (icon)
+    {
+        button.SetPicture(icon);
+    }
+    return icon;
+}
+
+gui::Picture* ItemGridFrame::AddSelectionOverlay(GuiItem& button) const
+{
+    auto* overlay = new gui::Picture(&button);
+    overlay->CopyRect(selectedTemplate, true);
+    overlay->SetVisible(false);
+    button.selectionOverlay = overlay;
+    return overlay;
 }
 
 void ItemGridFrame::NameSelection(gui::Text& holder, const GuiItem* button)

@@ -15,6 +15,7 @@ class GuiItem;
 namespace gui {
 class Component;
 class Container;
+class Picture;
 class ScrollableContainer;
 class Text;
 } // namespace gui
@@ -30,6 +31,12 @@ struct ItemGridFrame
     void SetUp(gui::Container& screen, std::u16string_view furtherCopies = {});
     // The button's name and description, the description scrolled to its top.
     void Describe(const GuiItem& button);
+    // Gives the button its record's icon at the item template's place, where
+    // the record has one; the icon, or null.
+    gui::Picture* AddIcon(GuiItem& button) const;
+    // Gives the button its selection overlay, hidden, at the selection
+    // template's place, on top of the button's pictures so far.
+    gui::Picture* AddSelectionOverlay(GuiItem& button) const;
     // Shows the button's selected look or its normal one.
     static void ShowSelection(GuiItem& button, bool shown);
     // Moves the selected look from the button selected before to the given

@@ -21,7 +21,6 @@
 #include "park/ui/FocusSystem.h"
 #include "park/ui/GuiManager.h"
 #include "parkdata/AppGameObject.h"
-#include "screens/GameIcons.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/widgets/HighlightPresets.h"
@@ -258,12 +257,7 @@ void GuiInventory::RebuildCustomizeList(const GameObjectPtr& avatar)
 
 void GuiInventory::AddToGrid(GuiInventoryItem* button)
 {
-    gui::Picture* icon = CreatePictureAt(nullptr, button->recordName, button->folderName,
-                                         m_frame.itemTemplate, nullptr, u"icon");
-    if (icon)
-    {
-        button->SetPicture(icon);
-    }
+    gui::Picture* icon = m_frame.AddIcon(*button);
     m_frame.grid->AddComponentInTable(button, false, false);
     if (button->GetParent() != m_frame.grid)
     {
@@ -276,10 +270,7 @@ void GuiInventory::AddToGrid(GuiInventoryItem* button)
     auto* badge = new gui::Picture(button);
     badge->CopyRect(m_attachedTemplate, true);
     button->attachmentBadge = badge;
-    auto* overlay = new gui::Picture(button);
-    overlay->CopyRect(m_frame.selectedTemplate, true);
-    overlay->SetVisible(false);
-    button->selectionOverlay = overlay;
+    gui::Picture* overlay = m_frame.AddSelectionOverlay(*button);
     button->SetTooltip(button->GetDisplayName());
     m_buttons.push_back(button);
     if (button->GetControllers().empty())

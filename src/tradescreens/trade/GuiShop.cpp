@@ -6,7 +6,6 @@
 #include "economy/market/Kontor.h"
 #include "gui/GuiKinds.h"
 #include "gui/widgets/Button.h"
-#include "gui/widgets/Picture.h"
 #include "gui/widgets/ScrollableContainer.h"
 #include "gui/widgets/Text.h"
 #include "objects/GameObjectManager.h"
@@ -14,7 +13,6 @@
 #include "park/economy/InventoryLink.h"
 #include "park/online/UserManagerLink.h"
 #include "park/ui/NoticeLink.h"
-#include "screens/GameIcons.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/items/ItemGridLayout.h"
@@ -234,17 +232,9 @@ void GuiShop::BuildGrid()
 
 void GuiShop::AddToGrid(GuiShopItem* button)
 {
-    gui::Picture* icon = CreatePictureAt(nullptr, button->recordName, button->folderName,
-                                         m_frame.itemTemplate, nullptr, u"icon");
-    if (icon)
-    {
-        button->SetPicture(icon);
-    }
+    m_frame.AddIcon(*button);
     button->SetColor(0.5f, 0.5f, 0.5f, 0.0f, true);
-    auto* overlay = new gui::Picture(button);
-    overlay->CopyRect(m_frame.selectedTemplate, true);
-    overlay->SetVisible(false);
-    button->selectionOverlay = overlay;
+    m_frame.AddSelectionOverlay(*button);
     button->SetTooltip(button->GetDisplayName());
     m_frame.grid->AddComponentInTable(button, false, false);
     if (button->GetControllers().empty())

@@ -10,8 +10,7 @@
 class ID3DXConstantTable;
 class NiDX9Renderer;
 
-template <class TAsmProgram>
-class NiD3DHLSLProgramBase : public TAsmProgram
+template <class TAsmProgram> class NiD3DHLSLProgramBase : public TAsmProgram
 {
 public:
     virtual const char* GetEntryPoint() const { return m_kHLSL.GetEntryPoint(); }
@@ -43,7 +42,7 @@ protected:
     // The contexts name the program kind in the messages of failed constants;
     // only a vertex program's arrays honour a transposed mapping.
     NiD3DHLSLProgramBase(NiDX9Renderer* renderer, const char* constantContext,
-                     const char* arrayContext, bool transposable)
+                         const char* arrayContext, bool transposable)
         : TAsmProgram(renderer), m_pcConstantContext(constantContext),
           m_pcArrayContext(arrayContext), m_bTransposable(transposable)
     {
