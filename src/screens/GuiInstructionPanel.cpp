@@ -4,7 +4,7 @@
 #include "app/events/EventData.h"
 #include "app/events/EventSystem.h"
 #include "core/LanguageImpl.h"
-#include "game/quests/QuestPtr.h"
+#include "park/quest/QuestPtr.h"
 #include "game/users/UserManager.h"
 #include "gui/Manager.h"
 #include "gui/animation/ControllerSetUVPosSize.h"

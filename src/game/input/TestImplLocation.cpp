@@ -13,7 +13,7 @@
 #include "game/input/TestImpl.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/links/GameServices.h"
-#include "game/quests/QuestPtr.h"
+#include "park/quest/QuestPtr.h"
 #include "game/users/UserManager.h"
 #include "park/ParkServices.h"
 #include "park/quest/QuestSystemLink.h"

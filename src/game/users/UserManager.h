@@ -10,7 +10,7 @@
 
 #include "core/Singleton.h"
 #include "core/Strings.h"
-#include "game/quests/QuestPtr.h"
+#include "park/quest/QuestPtr.h"
 #include "game/users/PlayerDataLink.h"
 #include "objects/variables/HashKey.h"
 #include "park/online/UserManagerLink.h"
