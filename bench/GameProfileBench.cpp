@@ -8,6 +8,7 @@
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledUsers.h"
 #include "support/UserFolderTree.h"
 
 #include <benchmark/benchmark.h>
@@ -47,7 +48,7 @@ GameObjectPtr MakeBenchObject(const char16_t* record, const char16_t* folder)
                                        NiPoint3(100.0f, 100.0f, 0.0f), -1.0f, false, 0, 0, 0);
 }
 
-void BuildUserWorld()
+void BuildUserWorld(UserManager& users)
 {
     GAMEOBJECTMANAGER().RemoveAllObjects();
     const GameObjectPtr avatar = MakeBenchObject(u"default", u"user");
@@ -61,7 +62,7 @@ void BuildUserWorld()
     {
         items.push_back(MakeBenchObject(u"saddle", u"items")->id);
     }
-    USERMANAGER().AddUser(u"bench");
+    users.AddUser(u"bench");
 }
 
 std::filesystem::path ProfileFile()
@@ -77,10 +78,11 @@ void BM_SaveProfile(benchmark::State& state)
         return;
     }
     FakeParkServices fakes;
-    BuildUserWorld();
+    InstalledUsers users;
+    BuildUserWorld(users);
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(USERMANAGER().SaveActiveUser());
+        benchmark::DoNotOptimize(users.SaveActiveUser());
         fakes.log.Clear();
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(ProfileFile()));
@@ -96,8 +98,9 @@ void BM_LoadProfile(benchmark::State& state)
         return;
     }
     FakeParkServices fakes;
-    BuildUserWorld();
-    USERMANAGER().SaveActiveUser();
+    InstalledUsers users;
+    BuildUserWorld(users);
+    users.SaveActiveUser();
     const WString path(platform::FromHostPath(ProfileFile().string()));
     for (auto _ : state)
     {
@@ -107,7 +110,7 @@ void BM_LoadProfile(benchmark::State& state)
         fakes.inventory.items.clear();
         fakes.inventory.equipped.clear();
         state.ResumeTiming();
-        USERMANAGER().LoadUserObjects(0, path);
+        users.LoadUserObjects(0, path);
     }
     state.counters["objects"] = static_cast<double>(GAMEOBJECTMANAGER().GetObjectCount());
     GAMEOBJECTMANAGER().RemoveAllObjects();

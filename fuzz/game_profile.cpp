@@ -9,6 +9,7 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/MTRand.h"
+#include "core/Singleton.h"
 #include "game/level/LevelLists.h"
 #include "game/users/UserManager.h"
 #include "objects/GameObjectManager.h"
@@ -51,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const bool made = MakeRecords();
         AppGameObject::Initialize();
         GAMEOBJECTMANAGER().AddCategoryFlag(AVATAR);
+        // The load reaches the users through their slot, as the program does.
+        PARKSERVICES().users = &Singleton<UserManager>::Instance();
         return made;
     }();
     if (!ready)
@@ -59,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const fuzzing::InputPath input("anna-2.usr");
     input.Write(data, size);
-    USERMANAGER().LoadUserObjects(0, input.Wide());
+    PARKSERVICES().users->LoadUserObjects(0, input.Wide());
     GAMEOBJECTMANAGER().RemoveAllObjects();
     return 0;
 }

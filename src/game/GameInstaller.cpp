@@ -99,7 +99,9 @@ void GameInstaller::Install(Game& game)
         [] { APPAI().Release(); });
     // The game's users, level lists, level settings, save games and object sets.
     ParkServices& park = PARKSERVICES();
-    park.users = &USERMANAGER();
+    // The users are reached through their slot alone; the registry still orders their destruction.
+    UserManager& users = Singleton<UserManager>::Instance();
+    park.users = &users;
     park.objectSets = &Singleton<ObjectSetManager>::Instance();
     park.levelSettingsSection = &LEVELSETTINGS();
     park.levelSettings = &LEVELSETTINGS();
@@ -121,12 +123,12 @@ void GameInstaller::Install(Game& game)
     park.portals = &portals;
     static GameWorld world;
     GAMESERVICES().world = &world;
-    LOADSAVE().SetPlayerData(&USERMANAGER());
+    LOADSAVE().SetPlayerData(&users);
     LEVELLISTS().startLocation = [&game](const WString& savePath, const String& questName) {
         game.SetLocationState(savePath, NarrowToWide(questName), LevelLists::kPlayState, false);
     };
     ServiceInstaller::Install(
-        "USERMANAGER", [] { return USERMANAGER().Initialize(); }, nullptr);
+        "USERMANAGER", [&users] { return users.Initialize(); }, nullptr);
     // Game recordings, screenshots and level shots, and the player's and
     // developer's input actions.
     park.records = &Singleton<RecordSystem>::Instance();

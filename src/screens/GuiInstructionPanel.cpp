@@ -4,8 +4,6 @@
 #include "app/events/EventData.h"
 #include "app/events/EventSystem.h"
 #include "core/LanguageImpl.h"
-#include "game/quests/QuestPtr.h"
-#include "game/users/UserManager.h"
 #include "gui/Manager.h"
 #include "gui/animation/ControllerSetUVPosSize.h"
 #include "gui/widgets/Button.h"
@@ -13,6 +11,8 @@
 #include "gui/widgets/ScrollableContainer.h"
 #include "gui/widgets/Text.h"
 #include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
+#include "park/quest/QuestPtr.h"
 #include "park/ui/AudioSystemLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
@@ -290,7 +290,7 @@ bool GuiInstructionPanel::UpdatePanel(const EventData& /*event*/)
         return false;
     }
     QuestList quests;
-    USERMANAGER().GetUserQuests(quests);
+    PARKSERVICES().users->GetUserQuests(quests);
     const bool anyQuest = std::any_of(quests.begin(), quests.end(),
                                       [](const QuestPtr& quest) { return bool(quest); });
     if (!anyQuest && IsComingUp(this))

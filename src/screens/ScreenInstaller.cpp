@@ -6,9 +6,10 @@
 #include "game/input/ObjectSelectionLink.h"
 #include "game/links/GameServices.h"
 #include "game/quests/ShowNoticeWithValues.h"
-#include "game/users/UserManager.h"
 #include "online/OnlineServices.h"
 #include "online/client/ClientConnectionManager.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "park/ui/NoticeData.h"
 #include "quest/QuestServices.h"
 #include "screens/GUIChat.h"
@@ -90,7 +91,10 @@ void ScreenInstaller::InstallOnlineLinks(Game& game)
             }
         }
         void ShowLogin() override { GUILOGIN().Show(); }
-        void SetActiveUserId(uint32_t userId) override { USERMANAGER().SetActiveUserId(userId); }
+        void SetActiveUserId(uint32_t userId) override
+        {
+            PARKSERVICES().users->SetActiveUserId(userId);
+        }
         Game& game;
     };
     static OnlineLinks links(game);

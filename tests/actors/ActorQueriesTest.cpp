@@ -3,7 +3,7 @@
 #include "core/ApplicationFlags.h"
 #include "objects/MathConstants.h"
 #include "park/ParkServices.h"
-#include "park/online/UserManagerLink.h"
+#include "support/FakeParkServices.h"
 
 #include <gtest/gtest.h>
 
@@ -197,26 +197,9 @@ TEST_F(ActorQueriesTest, LocalAvatarIsFoundAmongTheAvatars)
     EXPECT_EQ(first->id, 5u);
 
     // A client finds the avatar of its own user.
-    struct Users : UserManagerLink
-    {
-        uint32_t GetCurrentUserId() const override { return 90; }
-        GameObjectPtr GetAvatar() const override { return {}; }
-        GameObjectPtr GetAvatarCompanion(bool) const override { return {}; }
-        bool IsInUserActorList(const GameObject&, uint32_t) const override { return false; }
-        void RemoveUserActor(uint32_t, uint32_t) override {}
-        bool AddAnimal(uint32_t, uint32_t, bool) override { return false; }
-        bool CreateQuest(const WString&) override { return false; }
-        uint32_t CountUserActors(uint32_t, const WString&, const WString&, HashKey) const override
-        {
-            return 0;
-        }
-        uint32_t GetAnimalLimit() const override { return 0; }
-        uint32_t GetAvatarAnimalCount() const override { return 0; }
-        void UnlockAchievement(uint16_t) override {}
-        void LockAchievement(uint16_t) override {}
-        bool HasAchievement(uint16_t) const override { return false; }
-        void RemoveQuestByName(const WString&) override {}
-    } users;
+    ParkCallLog calls;
+    FakeUserManager users{calls};
+    users.userId = 90;
     ApplicationFlags application;
     application.m_specialFlags = 1 | 2;
     ApplicationFlags::s_application = &application;

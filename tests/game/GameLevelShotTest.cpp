@@ -49,7 +49,7 @@ protected:
     void ReadyForAShot()
     {
         game.SetGameInitialised(true);
-        ASSERT_NE(USERMANAGER().AddUser(u"anna"), 0u);
+        ASSERT_NE(users.AddUser(u"anna"), 0u);
         STATETEST().SetLocation(u"maps\\Forest.lvl");
         ChangeTo("jyq3test");
     }

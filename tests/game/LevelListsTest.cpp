@@ -73,7 +73,6 @@ protected:
         };
     }
 
-    UserManager& users = USERMANAGER();
     LevelLists& lists = LEVELLISTS();
     std::vector<std::pair<WString, String>> started;
 };

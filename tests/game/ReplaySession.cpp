@@ -14,7 +14,6 @@
 #include "game/recording/RecordSystem.h"
 #include "game/recording/WorldDigest.h"
 #include "game/states/GameStateObjects.h"
-#include "game/users/UserManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "online/messages/NetMessageFactory.h"
@@ -225,7 +224,7 @@ bool ReplaySession::Start(bool buildPark)
 {
     Finish();
     // No user: a profile of an earlier session would bring its generator state along.
-    Singleton<UserManager>::Destroy();
+    m_users.emplace();
     Singleton<LoadSaveImpl>::Destroy();
     // A fresh object registry, as in a new process: a save lists the objects in the order of
     // the registry's table, which keeps the size the last session grew it to.

@@ -21,10 +21,12 @@
 #include "game/input/TestImpl.h"
 #include "game/states/StateJournal.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledUsers.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class ReplaySession
@@ -59,6 +61,8 @@ private:
     float m_time = 0.0f;
     StateJournal m_journal;
     FakeParkServices m_park;
+    // Made anew at each start, in the users' slot.
+    std::optional<InstalledUsers> m_users;
     Game m_game;
     // Made anew at each start: the input actions keep times of the event clock, which
     // starts again with every session.

@@ -205,9 +205,9 @@ TEST_F(ScreenshotHandlerTest, ALevelShotRestoresWhatItChangedAndNamesThePictureA
     EXPECT_TRUE(journal.lines.empty());
 
     game.SetGameInitialised(true);
-    ASSERT_NE(USERMANAGER().AddUser(u"anna"), 0u);
+    ASSERT_NE(users.AddUser(u"anna"), 0u);
     WString userFolder;
-    ASSERT_TRUE(USERMANAGER().GetActiveUserSaveFolder(userFolder));
+    ASSERT_TRUE(users.GetActiveUserSaveFolder(userFolder));
     STATETEST().SetLocation(u"maps\\Forest.lvl");
     ChangeTo("jyq3test");
     journal.lines.clear();

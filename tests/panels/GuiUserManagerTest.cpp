@@ -56,18 +56,18 @@ protected:
     // Shows the modal screen, runs the steps while it is up, then closes it.
     void WhileShown(const std::function<void(GuiUserManager&)>& steps)
     {
-        GuiUserManager& users = Loaded<GuiUserManager>();
+        GuiUserManager& screen = Loaded<GuiUserManager>();
         InsideNextModal([&] {
-            steps(users);
-            users.Hide();
+            steps(screen);
+            screen.Hide();
         });
-        users.Show();
+        screen.Show();
     }
-    static UserManager::UserMap Users()
+    UserManager::UserMap Users() const
     {
-        UserManager::UserMap users;
-        USERMANAGER().GetUsers(users);
-        return users;
+        UserManager::UserMap known;
+        users->GetUsers(known);
+        return known;
     }
     size_t NotCreatedEntries() const
     {
@@ -78,9 +78,9 @@ protected:
 
 TEST_F(GuiUserManagerTest, NamesThatCannotBeAFileNameAreRefusedBeforeAnythingIsDeleted)
 {
-    const uint32_t anna = USERMANAGER().AddUser(u"anna");
+    const uint32_t anna = users->AddUser(u"anna");
     ASSERT_NE(anna, 0u);
-    WhileShown([&](GuiUserManager& users) {
+    WhileShown([&](GuiUserManager& screen) {
         for (const char16_t* name :
              {u"shader", u"shadercache", u".", u"..", u"..\\x", u"a/b", u"a:b", u"tab\tname"})
         {
@@ -88,7 +88,7 @@ TEST_F(GuiUserManagerTest, NamesThatCannotBeAFileNameAreRefusedBeforeAnythingIsD
             TypeNextName(name);
             AnswerNextBox(1);
             askedText.clear();
-            users.OnNewUser();
+            screen.OnNewUser();
             EXPECT_EQ(askedText, u"textdisallowedusername");
             EXPECT_EQ(Users().size(), 1u);
         }
@@ -97,52 +97,52 @@ TEST_F(GuiUserManagerTest, NamesThatCannotBeAFileNameAreRefusedBeforeAnythingIsD
         // "Shader" is an allowed name: the profile is attempted (and fails without an avatar
         // record).
         TypeNextName(u"Shader");
-        users.OnNewUser();
+        screen.OnNewUser();
         EXPECT_EQ(NotCreatedEntries(), 1u);
     });
 }
 
 TEST_F(GuiUserManagerTest, AReplacedProfileIsKeptWhenItsSuccessorCannotBeCreated)
 {
-    const uint32_t anna = USERMANAGER().AddUser(u"anna");
-    WhileShown([&](GuiUserManager& users) {
+    const uint32_t anna = users->AddUser(u"anna");
+    WhileShown([&](GuiUserManager& screen) {
         TypeNextName(u"anna");
         AnswerNextBox(1);
-        users.OnNewUser();
+        screen.OnNewUser();
         EXPECT_EQ(askedText, u"textuseralreadyexists");
         EXPECT_EQ(NotCreatedEntries(), 1u);
         ASSERT_EQ(Users().count(anna), 1u)
             << "the old profile is deleted only after the new one exists";
-        EXPECT_EQ(USERMANAGER().GetActiveUserId(), anna);
+        EXPECT_EQ(users->GetActiveUserId(), anna);
 
         TypeNextName(u"anna");
         AnswerNextBox(3);
-        users.OnNewUser();
+        screen.OnNewUser();
         EXPECT_EQ(NotCreatedEntries(), 1u) << "declined: nothing attempted";
     });
 }
 
 TEST_F(GuiUserManagerTest, DeletingTheActiveProfileLeavesCancelNothingToReturnTo)
 {
-    const uint32_t bert = USERMANAGER().AddUser(u"bert");
-    const uint32_t anna = USERMANAGER().AddUser(u"anna");
-    WhileShown([&](GuiUserManager& users) {
-        EXPECT_EQ(users.GetSelectedId(), ToWString(anna));
-        EXPECT_TRUE(users.GetDeleteButton()->IsEnabled());
-        users.OnDelete();
+    const uint32_t bert = users->AddUser(u"bert");
+    const uint32_t anna = users->AddUser(u"anna");
+    WhileShown([&](GuiUserManager& screen) {
+        EXPECT_EQ(screen.GetSelectedId(), ToWString(anna));
+        EXPECT_TRUE(screen.GetDeleteButton()->IsEnabled());
+        screen.OnDelete();
         EXPECT_EQ(Users().count(anna), 0u);
-        EXPECT_TRUE(users.GetSelectedId().empty()) << "the selection went with the profile";
-        EXPECT_FALSE(users.GetDeleteButton()->IsEnabled());
+        EXPECT_TRUE(screen.GetSelectedId().empty()) << "the selection went with the profile";
+        EXPECT_FALSE(screen.GetDeleteButton()->IsEnabled());
 
         AnswerNextBox(1);
-        users.OnCancel();
+        screen.OnCancel();
         EXPECT_EQ(askedText, u"textselectorcreateuser");
-        EXPECT_TRUE(users.IsShown()) << "the screen stays";
+        EXPECT_TRUE(screen.IsShown()) << "the screen stays";
         EXPECT_EQ(Users().count(bert), 1u);
 
         AnswerNextBox(1);
         askedText.clear();
-        users.OnOk();
+        screen.OnOk();
         EXPECT_EQ(askedText, u"textselectorcreateuser") << "no selection";
     });
 }
@@ -150,11 +150,11 @@ TEST_F(GuiUserManagerTest, DeletingTheActiveProfileLeavesCancelNothingToReturnTo
 TEST_F(GuiUserManagerTest, OkWithoutAnyUserStopsWhenTheNameDialogCannotBeShown)
 {
     WriteLayout("texteditdialog", "Type|Parent|Name\n");
-    WhileShown([&](GuiUserManager& users) {
+    WhileShown([&](GuiUserManager& screen) {
         ASSERT_TRUE(Users().empty());
-        users.OnOk();
+        screen.OnOk();
         EXPECT_TRUE(Users().empty());
-        EXPECT_TRUE(users.IsShown());
+        EXPECT_TRUE(screen.IsShown());
     });
 }
 

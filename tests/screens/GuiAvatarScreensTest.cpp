@@ -72,7 +72,7 @@ TEST_F(GuiAvatarCreateTest, EmptyAndDotNamesAreRefusedAndTakenNamesAsked)
         EXPECT_EQ(askedText, u"textnoname") << platform::Utf16ToUtf8(name);
     }
 
-    ASSERT_NE(USERMANAGER().AddUser(u"anna"), 0u);
+    ASSERT_NE(users->AddUser(u"anna"), 0u);
     Field()->SetText(u"anna");
     askedText.clear();
     AnswerNextBox(3);
@@ -122,7 +122,7 @@ TEST_F(GuiAvatarSelectionTest, AProfileAddedOnDiskIsListedAndSelected)
 
     screen->Hide();
     WriteProfile(u"anna", 2, u"park.sav", "outdoor");
-    Singleton<UserManager>::Destroy();
+    users.emplace();
     screen->Show();
     EXPECT_EQ(Rows(), 1u);
     EXPECT_EQ(screen->GetSelectedId(), u"2");

@@ -74,9 +74,9 @@ TEST_F(GuiMainMenuTest, ContinuePlaysTheLastGameFromTheSaveFolderOrTheUsersOwnFo
         {u"levels\\both.sav", "both.sav", "both.sav", "save", u"both.sav"},
         {u"levels\\gone.sav", nullptr, nullptr, nullptr, nullptr},
     };
-    ASSERT_NE(USERMANAGER().AddUser(u"anna"), 0u);
+    ASSERT_NE(users->AddUser(u"anna"), 0u);
     WString userFolder;
-    ASSERT_TRUE(USERMANAGER().GetActiveUserSaveFolder(userFolder));
+    ASSERT_TRUE(users->GetActiveUserSaveFolder(userFolder));
     const WString saveFolder = GetFolderPath(kFolderSave, false);
     for (const Case& c : cases)
     {
@@ -108,9 +108,9 @@ TEST_F(GuiMainMenuTest, ContinueGivesThePlayStateTheSaveByItsFullPath)
 {
     StateTest realPlay;
     game.AddState(GuiMainMenu::kPlayState, &realPlay);
-    ASSERT_NE(USERMANAGER().AddUser(u"anna"), 0u);
+    ASSERT_NE(users->AddUser(u"anna"), 0u);
     WString userFolder;
-    ASSERT_TRUE(USERMANAGER().GetActiveUserSaveFolder(userFolder));
+    ASSERT_TRUE(users->GetActiveUserSaveFolder(userFolder));
     const struct
     {
         WString folder;
@@ -138,7 +138,7 @@ TEST_F(GuiMainMenuTest, ContinueNeedsAStoredStateAndLocation)
     Menu().UpdateUserInfo();
     EXPECT_FALSE(ContinueButton()->IsEnabled()) << "no users at all";
 
-    ASSERT_NE(USERMANAGER().AddUser(u"anna"), 0u);
+    ASSERT_NE(users->AddUser(u"anna"), 0u);
     struct Case
     {
         const char16_t* location;
@@ -161,7 +161,7 @@ TEST_F(GuiMainMenuTest, AMissingFreePlayCaptionLeavesTheMenuUnusable)
                             "Text|mainmenu|continue||10|10|100|30\n");
     GuiMainMenu& broken = Make<GuiMainMenu>();
     EXPECT_FALSE(broken.LoadLayer(false));
-    ASSERT_NE(USERMANAGER().AddUser(u"anna"), 0u);
+    ASSERT_NE(users->AddUser(u"anna"), 0u);
     WriteProfile(u"anna", 2, u"park.sav", "outdoor");
     broken.OnContinue();
     EXPECT_TRUE(play.received.empty()) << "an unusable menu ignores its buttons";

@@ -58,7 +58,7 @@ protected:
         }
         WriteTexts(rows);
         game.AddState(LevelLists::kPlayState, &play);
-        ASSERT_NE(USERMANAGER().AddUser(u"anna"), 0u);
+        ASSERT_NE(users->AddUser(u"anna"), 0u);
     }
     void TearDown() override
     {

@@ -8,7 +8,6 @@
 #include "core/xml/XMLDocument.h"
 #include "game/Game.h"
 #include "game/states/LocationState.h"
-#include "game/users/UserManager.h"
 #include "gui/GuiKinds.h"
 #include "gui/LayoutTestSupport.h"
 #include "gui/ModalScript.h"
@@ -21,6 +20,7 @@
 #include "screens/frontend/GuiGallery.h"
 #include "screens/frontend/GuiPictureView.h"
 #include "screens/settings/GuiSettings.h"
+#include "support/InstalledUsers.h"
 #include "support/UserFolderTree.h"
 
 #include <array>
@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,7 +76,7 @@ protected:
     {
         LayoutTest::SetUp();
         BuildUserFolderTree();
-        Singleton<UserManager>::Destroy();
+        users.emplace();
         WriteLayout("messagebox", guitest::kMessageBoxLayout);
         WriteTexts("global\tYes\tYes\t\t\nsettings\tgraphicsettings\tGraphics\t\t\n"
                    "avatarcreate\tlabelnoname\tNo name\t\t\n"
@@ -93,7 +94,7 @@ protected:
         Singleton<GuiPictureView>::Destroy();
         Singleton<GuiGallery>::Destroy();
         Singleton<GuiSettings>::Destroy();
-        Singleton<UserManager>::Destroy();
+        users.reset();
         SCREENSERVICES().gameLocation = nullptr;
         LayoutTest::TearDown();
     }
@@ -119,7 +120,6 @@ protected:
     void WriteProfile(const std::u16string& name, uint32_t id, const WString& location,
                       const String& state)
     {
-        UserManager& users = USERMANAGER();
         XMLDocument profile;
         const WString path =
             GetFolderPath(kFolderSettings, true) + WString(name) + u"-" + ToWString(id) + u".usr";
@@ -131,7 +131,7 @@ protected:
         profile.CloseTag();
         profile.CloseTag();
         ASSERT_TRUE(profile.Close());
-        users.FindNewestUser();
+        users->FindNewestUser();
     }
 
     // Answers the next message box with its first or third button and keeps its text key;
@@ -151,6 +151,8 @@ protected:
     RecordingGame game;
     GameLocation location{game};
     WString askedText;
+    // A fresh user manager for each test, gone after the screens.
+    std::optional<InstalledUsers> users;
 
 private:
     void ModalFrame()

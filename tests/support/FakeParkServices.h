@@ -289,6 +289,36 @@ public:
     void UnlockAchievement(uint16_t id) override { achievements.insert(id); }
     void LockAchievement(uint16_t id) override { achievements.erase(id); }
     bool HasAchievement(uint16_t id) const override { return achievements.contains(id); }
+
+    // The users, profiles and quests: nothing stored, nothing found.
+    bool CreateUser(const WString&) override { return false; }
+    uint32_t AddUser(const WString&) override { return userId; }
+    bool DeleteUser(uint32_t) override { return false; }
+    WString GetUserName(uint32_t) const override { return {}; }
+    bool FindUserId(const WString&, uint32_t&) const override { return false; }
+    bool GetUsers(UserMap&) const override { return false; }
+    void SetActiveUserId(uint32_t id) override { userId = id; }
+    bool ScanUserFiles() override { return false; }
+    uint32_t FindNewestUser() override { return userId; }
+    bool LoadActiveUser() override { return false; }
+    bool SaveActiveUser() override { return false; }
+    bool GetUserSaveFolder(uint32_t, WString&) const override { return false; }
+    bool GetActiveUserSaveFolder(WString&) const override { return false; }
+    bool ReadUserLocation(WString&, uint32_t, String&) override { return false; }
+    bool SaveUserObjects(const WString&) override { return false; }
+    bool LoadUserObjects(uint32_t, const WString&) override { return false; }
+    void LoadUserDialog() override {}
+    void SaveUserDialog() override {}
+    bool PickAnimal(uint32_t, bool) override { return false; }
+    bool PlaceUserActors() override { return false; }
+    bool GetUserQuests(QuestList&) const override { return false; }
+    bool FindUserQuest(const WString&, QuestPtr&) const override { return false; }
+    bool HasQuestNamed(const String&) const override { return false; }
+    void RemoveQuest(uint32_t, bool) override {}
+    bool RemoveAllUserQuests() override { return false; }
+    bool RemoveLocationQuests(const String&) override { return false; }
+    bool SaveQuests(XMLDocument&) override { return false; }
+    void ResetLevel() override {}
 };
 
 class FakePortals : public PortalLink, FakeParkService

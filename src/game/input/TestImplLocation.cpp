@@ -13,9 +13,9 @@
 #include "game/input/TestImpl.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/links/GameServices.h"
-#include "game/quests/QuestPtr.h"
-#include "game/users/UserManager.h"
 #include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
+#include "park/quest/QuestPtr.h"
 #include "park/quest/QuestSystemLink.h"
 #include "platform/window/WinUser.h"
 
@@ -187,7 +187,7 @@ bool TestImpl::LoadSav(const EventData& /*event*/)
         return true;
     }
     WString folder;
-    USERMANAGER().GetActiveUserSaveFolder(folder);
+    PARKSERVICES().users->GetActiveUserSaveFolder(folder);
     WString name;
     if (ChooseFile(u"sav", GlobalText(u"loadgame"), folder, true, name))
     {
@@ -214,7 +214,7 @@ bool TestImpl::SaveSav(const EventData& /*event*/)
         return true;
     }
     WString folder;
-    USERMANAGER().GetActiveUserSaveFolder(folder);
+    PARKSERVICES().users->GetActiveUserSaveFolder(folder);
     WString name;
     if (ChooseFile(u"sav", GlobalText(u"savegame"), folder, false, name) &&
         LOADSAVE().SaveLocation(folder, name, true) && services.showNoticeWith)
@@ -226,13 +226,13 @@ bool TestImpl::SaveSav(const EventData& /*event*/)
 
 bool TestImpl::LoadUser(const EventData& /*event*/)
 {
-    USERMANAGER().LoadUserDialog();
+    PARKSERVICES().users->LoadUserDialog();
     return false;
 }
 
 bool TestImpl::SaveUser(const EventData& /*event*/)
 {
-    USERMANAGER().SaveUserDialog();
+    PARKSERVICES().users->SaveUserDialog();
     return false;
 }
 
@@ -246,7 +246,7 @@ bool TestImpl::CreateQuest(const EventData& /*event*/)
     {
         WString questName;
         GetFileBaseName(questName, name, true);
-        USERMANAGER().CreateQuest(questName);
+        PARKSERVICES().users->CreateQuest(questName);
     }
     return true;
 }
@@ -258,7 +258,7 @@ bool TestImpl::DeleteAllQuests(const EventData& /*event*/)
     {
         return true;
     }
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     QuestList quests;
     users.GetUserQuests(quests);
     for (const QuestPtr& quest : quests)

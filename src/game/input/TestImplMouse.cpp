@@ -15,13 +15,13 @@
 #include "game/input/tools/ToolMode.h"
 #include "game/input/tools/ToolModes.h"
 #include "game/links/GameServices.h"
-#include "game/users/UserManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/links/Multiselection.h"
 #include "objects/links/ObjectLinks.h"
 #include "park/ActorActions.h"
 #include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "park/ui/DialogSystemLink.h"
 #include "park/ui/FocusSystem.h"
 
@@ -441,8 +441,8 @@ bool TestImpl::MultiDeSelect(const EventData& /*event*/)
 bool TestImpl::OnMouseDoubleClick(const EventData& /*event*/)
 {
     Game* game = GetGame();
-    return game && USERMANAGER().PickAnimal(PickAtCursor(),
-                                            (game->GetNetworkRole() & Game::kRoleClient) != 0);
+    return game && PARKSERVICES().users->PickAnimal(
+                       PickAtCursor(), (game->GetNetworkRole() & Game::kRoleClient) != 0);
 }
 
 bool TestImpl::Delete(const EventData& /*event*/)

@@ -1,11 +1,12 @@
 #include "game/level/GameLevel.h"
 
 #include "game/level/LevelSettings.h"
-#include "game/users/UserManager.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 
 void GameLevel::ResetUserLevel()
 {
-    USERMANAGER().ResetLevel();
+    PARKSERVICES().users->ResetLevel();
 }
 
 void GameLevel::ResetLevelSettings()

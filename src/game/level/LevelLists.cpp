@@ -8,8 +8,9 @@
 #include "core/files/FileAccess.h"
 #include "core/files/PathHelpers.h"
 #include "game/level/LevelSettings.h"
-#include "game/users/UserManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "platform/win32/FileMove.h"
 #include "platform/win32/FileSystem.h"
 
@@ -137,13 +138,13 @@ void LevelLists::Forget()
 bool LevelLists::LoadLevelLists()
 {
     Forget();
-    const GameObjectPtr avatar = USERMANAGER().GetAvatar();
+    const GameObjectPtr avatar = PARKSERVICES().users->GetAvatar();
     if (!avatar)
     {
         LevelListsLog(__LINE__).Console("level lists not loaded: the active user has no avatar");
         return false;
     }
-    m_userId = USERMANAGER().GetActiveUserId();
+    m_userId = PARKSERVICES().users->GetCurrentUserId();
     if (!ReadListFile(LocateListFile(kMissionListFile), m_missions) ||
         !ReadListFile(LocateListFile(kFreeListFile), m_freeMaps))
     {
@@ -168,7 +169,7 @@ bool LevelLists::SyncUserLevelLists(GameObjectPtr avatar, bool force)
     const bool mapsChanged = StoreFlags(*avatar, MAPLIST, MAPDATA, m_freeMaps);
     if (force || missionsChanged || mapsChanged)
     {
-        return USERMANAGER().SaveActiveUser();
+        return PARKSERVICES().users->SaveActiveUser();
     }
     return true;
 }
@@ -204,7 +205,7 @@ int LevelLists::StartLevel(const String& name, LevelEntry* entry, const StartSet
     const String baseName = BaseNameOf(name);
     const WString savePath = GetLevelSavePath(name);
     WString userFolder;
-    if (savePath.empty() || !USERMANAGER().GetActiveUserSaveFolder(userFolder) ||
+    if (savePath.empty() || !PARKSERVICES().users->GetActiveUserSaveFolder(userFolder) ||
         !EnsureFolderExists(userFolder))
     {
         return refuse(__LINE__, "the active user has no save folder");
@@ -225,7 +226,7 @@ int LevelLists::StartLevel(const String& name, LevelEntry* entry, const StartSet
     {
         return refuse(__LINE__, "the start settings could not be written into the user's game");
     }
-    const GameObjectPtr avatar = USERMANAGER().GetAvatar();
+    const GameObjectPtr avatar = PARKSERVICES().users->GetAvatar();
     if (!avatar)
     {
         return refuse(__LINE__, "the active user has no avatar");
@@ -263,14 +264,14 @@ bool LevelLists::ResetLevel(LevelEntry& entry, const String& name)
     }
     entry.flags &= ~LevelEntry::kResettable;
     DeleteFileW(savePath.c_str());
-    USERMANAGER().RemoveLocationQuests(BaseNameOf(name));
+    PARKSERVICES().users->RemoveLocationQuests(BaseNameOf(name));
     const WString thumbnail = savePath.substr(0, savePath.rfind(u'.')) + u".png";
     bool result = true;
     if (IsReadableFile(thumbnail))
     {
         result = DeleteFileW(thumbnail.c_str()) != 0;
     }
-    const GameObjectPtr avatar = USERMANAGER().GetAvatar();
+    const GameObjectPtr avatar = PARKSERVICES().users->GetAvatar();
     if (!avatar)
     {
         return false;
@@ -282,19 +283,19 @@ bool LevelLists::ResetLevel(LevelEntry& entry, const String& name)
 void LevelLists::MakeMissionAvailable(const String& name)
 {
     m_missions[name].flags |= LevelEntry::kAvailable;
-    SyncUserLevelLists(USERMANAGER().GetAvatar(), false);
+    SyncUserLevelLists(PARKSERVICES().users->GetAvatar(), false);
 }
 
 void LevelLists::SetMissionFinished(const String& name)
 {
     m_missions[name].flags |= LevelEntry::kFinished;
-    SyncUserLevelLists(USERMANAGER().GetAvatar(), false);
+    SyncUserLevelLists(PARKSERVICES().users->GetAvatar(), false);
 }
 
 WString LevelLists::GetLevelSavePath(std::string_view name) const
 {
     WString folder;
-    if (!USERMANAGER().GetActiveUserSaveFolder(folder))
+    if (!PARKSERVICES().users->GetActiveUserSaveFolder(folder))
     {
         return WString();
     }
@@ -304,7 +305,7 @@ WString LevelLists::GetLevelSavePath(std::string_view name) const
 void LevelLists::DeleteUserSaves(uint32_t userId)
 {
     WString folder;
-    const DWORD attributes = USERMANAGER().GetUserSaveFolder(userId, folder)
+    const DWORD attributes = PARKSERVICES().users->GetUserSaveFolder(userId, folder)
                                  ? GetFileAttributesW(folder.c_str())
                                  : INVALID_FILE_ATTRIBUTES;
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)

@@ -8,11 +8,11 @@
 #include "game/level/LevelLists.h"
 #include "game/level/LevelSettings.h"
 #include "game/level/LoadSaveImpl.h"
-#include "game/users/UserManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/economy/StatisticLink.h"
 #include "park/online/LocationStatesLink.h"
+#include "park/online/UserManagerLink.h"
 #include "park/ui/GuiManager.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/Quest.h"
@@ -338,7 +338,7 @@ WStringList CollectRandomQuestNames()
 // Gives the quest to the active user and binds it to the location it starts in.
 void GiveRandomQuest(const WString& name, const String& location)
 {
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     users.CreateQuest(name);
     QuestPtr given;
     QuestHandle quest;
@@ -402,7 +402,7 @@ bool AppQuestSystem::OnQuestFulfilled(QuestHandle quest)
     {
         return false;
     }
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     users.RemoveQuest(quest->GetId(), false);
     const GameObjectPtr avatar = users.GetAvatar();
     if (avatar && !quest->m_sFullfilledIndication.empty())
@@ -459,7 +459,7 @@ bool AppQuestSystem::OnQuestExpired(QuestHandle quest)
         return false;
     }
     ShowInstruction(WString());
-    USERMANAGER().RemoveQuest(quest->GetId(), false);
+    PARKSERVICES().users->RemoveQuest(quest->GetId(), false);
     EnsureRadarMap();
     return true;
 }
@@ -495,7 +495,7 @@ bool AppQuestSystem::StartRandomQuest()
     {
         return false;
     }
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     const GameObjectPtr avatar = users.GetAvatar();
     QuestList running;
     users.GetUserQuests(running);

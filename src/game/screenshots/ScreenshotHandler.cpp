@@ -17,13 +17,14 @@
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "game/links/GameServices.h"
 #include "game/screenshots/LevelShotLink.h"
-#include "game/users/UserManager.h"
 #include "graphics/gui/GuiGraphicSystem.h"
 #include "graphics/screenshot/ScreenshotCapture.h"
 #include "graphics/screenshot/ScreenshotWriterLink.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "platform/d3d9/HeldSurface.h"
 
 #include <cmath>
@@ -278,7 +279,7 @@ bool ScreenshotHandler::TakeLevelShot()
         scene->UpdateObjects(float(AITIME().GetCount()) * EVENTSYSTEM().GetTimerInterval());
     }
     WString folder;
-    if (USERMANAGER().GetActiveUserSaveFolder(folder))
+    if (PARKSERVICES().users->GetActiveUserSaveFolder(folder))
     {
         WString location;
         WString level = u"unknown";

@@ -10,7 +10,8 @@
 #include "game/links/GameServices.h"
 #include "game/links/SceneLink.h"
 #include "game/links/ScreensLink.h"
-#include "game/users/UserManager.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "platform/win32/FileSystem.h"
 
 #include <algorithm>
@@ -49,7 +50,8 @@ bool LocationState::StaysInGameFolders(std::u16string_view name)
                        application->m_savePathList.end());
     }
     WString userFolder;
-    if (Singleton<UserManager>::Exists() && USERMANAGER().GetActiveUserSaveFolder(userFolder))
+    if (const UserManagerLink* users = PARKSERVICES().users;
+        users && users->GetActiveUserSaveFolder(userFolder))
     {
         folders.push_back(userFolder);
     }
@@ -136,7 +138,7 @@ void LocationState::Enter(const String& previous)
     {
         return;
     }
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     const bool changed = LocationChanged(GetStateName(), previous);
     if (changed)
     {
@@ -224,7 +226,7 @@ void LocationState::Leave(const String& next, bool /*flag*/)
     if (LocationChanged(next, GetStateName()))
     {
         Step(loadBar, u"SavingUserProfile");
-        if (!USERMANAGER().SaveActiveUser())
+        if (!PARKSERVICES().users->SaveActiveUser())
         {
             LocationStateLog(__LINE__).Debug("Could not store user objects");
         }

@@ -4,7 +4,8 @@
 #include "game/camera/AvatarCamera.h"
 #include "game/links/GameServices.h"
 #include "game/links/ScreensLink.h"
-#include "game/users/UserManager.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 
 void StateClient::Enter(const String& /*previous*/)
 {
@@ -18,7 +19,7 @@ void StateClient::Enter(const String& /*previous*/)
         }
     }
     PointCameraAtAvatar(true);
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     if (!users.HasQuestNamed(kTutorialQuest))
     {
         users.CreateQuest(NarrowToWide(kTutorialQuest));

@@ -8,7 +8,8 @@
 #include "game/links/DeveloperStatesLink.h"
 #include "game/links/GameServices.h"
 #include "game/states/LocationState.h"
-#include "game/users/UserManager.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 
 namespace {
 // The fixed test location of the debug state.
@@ -26,7 +27,7 @@ void StateDebug::SaveProfile(std::u16string_view source)
 {
     LoadBarLink* loadBar = LocationState::LoadBarOrQuit(source);
     LocationState::Step(loadBar, u"SavingUserProfile");
-    if (!USERMANAGER().SaveActiveUser())
+    if (!PARKSERVICES().users->SaveActiveUser())
     {
         ERRORLOG().At(source, __LINE__).Debug("Could not store user objects");
     }

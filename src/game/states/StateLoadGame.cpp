@@ -3,8 +3,8 @@
 #include "game/level/GameWorldLink.h"
 #include "game/links/GameServices.h"
 #include "game/links/ScreensLink.h"
-#include "game/users/UserManager.h"
 #include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "park/quest/QuestSystemLink.h"
 
 StateLoadGame::StateLoadGame()
@@ -31,7 +31,7 @@ void StateLoadGame::Leave(const String& /*next*/, bool /*flag*/)
 {
     CheckLoadBar();
     QuestList quests;
-    USERMANAGER().GetUserQuests(quests);
+    PARKSERVICES().users->GetUserQuests(quests);
     if (QuestSystemLink* questSystem = PARKSERVICES().quests)
     {
         for (const QuestPtr& quest : quests)

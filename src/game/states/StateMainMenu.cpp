@@ -9,7 +9,8 @@
 #include "game/links/GameServices.h"
 #include "game/links/SceneLink.h"
 #include "game/links/ScreensLink.h"
-#include "game/users/UserManager.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 
 namespace {
 constexpr char16_t kMainMenuSource[] = u"Source\\StateMainMenu";
@@ -91,7 +92,7 @@ void StateMainMenu::Leave(const String& /*next*/, bool /*flag*/)
 
 bool StateMainMenu::AskForFirstUser()
 {
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     ScreensLink* screens = GAMESERVICES().screens;
     while (screens)
     {
@@ -104,16 +105,16 @@ bool StateMainMenu::AskForFirstUser()
             break;
         }
     }
-    UserManager::UserMap map;
+    UserManagerLink::UserMap map;
     users.GetUsers(map);
     return !map.empty();
 }
 
 void StateMainMenu::AfterEnter(const String& /*previous*/, bool /*changed*/)
 {
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     ScreensLink* screens = GAMESERVICES().screens;
-    UserManager::UserMap map;
+    UserManagerLink::UserMap map;
     users.GetUsers(map);
     if (map.empty() && !AskForFirstUser())
     {

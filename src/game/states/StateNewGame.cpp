@@ -3,7 +3,6 @@
 #include "game/level/GameWorldLink.h"
 #include "game/links/GameServices.h"
 #include "game/links/ScreensLink.h"
-#include "game/users/UserManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectSubordinator.h"
@@ -65,8 +64,8 @@ void StateNewGame::Leave(const String& next, bool /*flag*/)
     if (IsLocationStateName(next) && avatar)
     {
         NameAndDressAvatar(*avatar, screens);
-        UserManager& manager = USERMANAGER();
-        manager.SaveUserObjects(manager.GetUserName(manager.GetActiveUserId()));
+        UserManagerLink& manager = *PARKSERVICES().users;
+        manager.SaveUserObjects(manager.GetUserName(manager.GetCurrentUserId()));
     }
     if (screens)
     {

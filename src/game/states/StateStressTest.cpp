@@ -11,7 +11,6 @@
 #include "game/links/DeveloperStatesLink.h"
 #include "game/links/GameServices.h"
 #include "game/links/ScreensLink.h"
-#include "game/users/UserManager.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObjectManager.h"
@@ -350,7 +349,7 @@ void StateStressTest::Load()
     const WString path = WString(kStressFolder) + u"\\" + kStressLoadFile;
     if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
     {
-        USERMANAGER().RemoveAllUserQuests();
+        PARKSERVICES().users->RemoveAllUserQuests();
         LOADSAVE().LoadLocation(kStressFolder, kStressLoadFile);
     }
     StressLog(__LINE__).Console("StressTestLoadSav: End");

@@ -11,8 +11,9 @@
 #include "game/links/GameServices.h"
 #include "game/links/SceneLink.h"
 #include "game/links/ScreensLink.h"
-#include "game/users/UserManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 
@@ -111,7 +112,7 @@ bool StateTest::LoadLocationFile() const
 
 void StateTest::StartQuestInSave()
 {
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     users.CreateQuest(GetStartQuest());
     WString folder;
     if (users.GetActiveUserSaveFolder(folder))
@@ -162,7 +163,7 @@ void StateTest::Enter(const String& previous)
             screens->ShowScreen(screen);
         }
     }
-    const GameObjectPtr avatar = USERMANAGER().GetAvatar();
+    const GameObjectPtr avatar = PARKSERVICES().users->GetAvatar();
     const GameObjectPtr guide = avatar ? AppGameObject::ResolveGuideObject(avatar) : nullptr;
     if (guide && guide->GetFlag(ACTOR))
     {
@@ -188,7 +189,7 @@ void StateTest::Leave(const String& next, bool /*flag*/)
     {
         screens->CloseAllScreens();
     }
-    if (!USERMANAGER().SaveActiveUser())
+    if (!PARKSERVICES().users->SaveActiveUser())
     {
         ERRORLOG().At(kSource, __LINE__).Debug("Could not store user objects");
     }

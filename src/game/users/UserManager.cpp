@@ -410,9 +410,3 @@ GameObjectPtr UserManager::GetAvatar() const
     GAMEOBJECTMANAGER().FindFlaggedObject(AVATAR, avatar);
     return avatar;
 }
-
-uint32_t UserManager::GetAvatarId() const
-{
-    const GameObjectPtr avatar = GetAvatar();
-    return avatar ? avatar->id : 0;
-}

@@ -8,19 +8,17 @@
 // plain path component: names that would leave or widen that folder are
 // refused wherever a user is added.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
-#include "game/quests/QuestPtr.h"
 #include "game/users/PlayerDataLink.h"
 #include "objects/variables/HashKey.h"
 #include "park/online/UserManagerLink.h"
+#include "park/quest/QuestPtr.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class XMLDocument;
@@ -28,7 +26,6 @@ class XMLDocument;
 class UserManager : public UserManagerLink, public PlayerDataLink
 {
 public:
-    using UserMap = std::unordered_map<uint32_t, WString>;
     using IdList = std::vector<uint32_t>;
     using AchievementList = std::vector<uint16_t>;
 
@@ -48,20 +45,15 @@ public:
     // Reads the "usermanager" settings and, unless the program runs online,
     // the user files. False when the settings record is missing.
     bool Initialize();
-    // Creates the user with a fresh avatar and stores the first profile.
-    bool CreateUser(const WString& name);
-    // Enters the user and makes it the active user; reseeds the random
-    // generator from the name. 0 for a name that is no plain path component.
-    uint32_t AddUser(const WString& name);
-    // Forgets the user and deletes its profile file and save folder; false
-    // when the id is unknown or no profile file of exactly that name existed.
-    bool DeleteUser(uint32_t id);
-    WString GetUserName(uint32_t id) const;
-    bool FindUserId(const WString& name, uint32_t& id) const;
-    bool GetUsers(UserMap& users) const;
+    bool CreateUser(const WString& name) override;
+    uint32_t AddUser(const WString& name) override;
+    bool DeleteUser(uint32_t id) override;
+    WString GetUserName(uint32_t id) const override;
+    bool FindUserId(const WString& name, uint32_t& id) const override;
+    bool GetUsers(UserMap& users) const override;
     uint32_t GetActiveUserId() const override { return m_activeUserId; }
     uint32_t GetCurrentUserId() const override { return m_activeUserId; }
-    void SetActiveUserId(uint32_t id) { m_activeUserId = id; }
+    void SetActiveUserId(uint32_t id) override { m_activeUserId = id; }
 
     // Whether a name can be a user's: one plain path component, and none of
     // the names the settings folder itself uses.
@@ -69,34 +61,26 @@ public:
     // Splits "<name>-<id>.usr" at the last "-"; the id must be decimal.
     static bool ParseUserFileName(std::u16string_view path, WString& name, uint32_t& id);
 
-    bool ScanUserFiles();
-    uint32_t FindNewestUser();
+    bool ScanUserFiles() override;
+    uint32_t FindNewestUser() override;
     bool CreateDefaultUser();
     bool LoadActiveUser() override;
-    bool SaveActiveUser();
+    bool SaveActiveUser() override;
 
-    // "<settings folder>\<name>"; false when the user has no name.
-    bool GetUserSaveFolder(uint32_t id, WString& path) const;
-    bool GetActiveUserSaveFolder(WString& path) const;
+    bool GetUserSaveFolder(uint32_t id, WString& path) const override;
+    bool GetActiveUserSaveFolder(WString& path) const override;
     // "<settings folder>\<name>-<id>.usr"; empty when the user has no name.
     WString GetUserFilePath(uint32_t id) const;
-    // Where the user's avatar stood when the profile was stored.
-    bool ReadUserLocation(WString& location, uint32_t id, String& state);
+    bool ReadUserLocation(WString& location, uint32_t id, String& state) override;
 
     // ---- Avatar --------------------------------------------------------------
     GameObjectPtr GetAvatar() const override;
-    uint32_t GetAvatarId() const;
 
     // ---- Profile file ----------------------------------------------------------
-    // Writes the named user's profile from the current world. A failed write
-    // leaves the previous file as it was.
-    bool SaveUserObjects(const WString& name);
-    // Reads a profile file into the world; ownerId 0 keeps the stored USERID.
-    bool LoadUserObjects(uint32_t ownerId, const WString& path);
-    // The developer dialogs: load a chosen profile of a known user in place of
-    // the current avatar, or store the world as the chosen user's profile.
-    void LoadUserDialog();
-    void SaveUserDialog();
+    bool SaveUserObjects(const WString& name) override;
+    bool LoadUserObjects(uint32_t ownerId, const WString& path) override;
+    void LoadUserDialog() override;
+    void SaveUserDialog() override;
     // Whether an actor's animation survives storing.
     static bool KeepsAnimation(int32_t animation, uint32_t objectId);
 
@@ -119,25 +103,20 @@ public:
         return GetCompanion(linkedOnly);
     }
     void SendUserActorChanges(GameObjectPtr object);
-    // The player picked the object: one of the user's animals (for a client, whose animals the
-    // server keeps, any animal) is selected in the animal list and its status window shown.
-    // False for any other object.
-    bool PickAnimal(uint32_t id, bool client);
-    // Places the avatar and the user's actors on entering a location state.
-    bool PlaceUserActors();
+    bool PickAnimal(uint32_t id, bool client) override;
+    bool PlaceUserActors() override;
 
     // ---- Quests ------------------------------------------------------------------
-    bool GetUserQuests(QuestList& quests) const;
-    bool FindUserQuest(const WString& name, QuestPtr& quest) const;
-    bool HasQuestNamed(const String& name) const;
+    bool GetUserQuests(QuestList& quests) const override;
+    bool FindUserQuest(const WString& name, QuestPtr& quest) const override;
+    bool HasQuestNamed(const String& name) const override;
     bool AssignQuest(uint32_t questId);
     bool CreateQuest(const WString& questName) override;
     bool CreateQuestFromSave(const WString& questName, uint32_t& questId);
-    void RemoveQuest(uint32_t questId, bool destroy);
+    void RemoveQuest(uint32_t questId, bool destroy) override;
     void RemoveQuestByName(const WString& name) override;
-    bool RemoveAllUserQuests();
-    bool RemoveLocationQuests(const String& location);
-    // The location-bound quests of a save game.
+    bool RemoveAllUserQuests() override;
+    bool RemoveLocationQuests(const String& location) override;
     bool SaveQuests(XMLDocument& document) override;
     bool LoadQuests(XMLDocument& document, const WString& locationPath) override;
     void ApplyQuestLocation() override;
@@ -145,10 +124,7 @@ public:
     bool SaveProfileQuests(XMLDocument& document, const WString& userName);
     bool LoadProfileQuests(XMLDocument& document, const WString& path);
     const String& GetLevelName() const { return m_levelName; }
-    // Before a level is created or loaded, while the avatar still exists: the
-    // user's quests go, and the level name is forgotten. The level's save
-    // game and the profile give the quests back with their progress.
-    void ResetLevel();
+    void ResetLevel() override;
 
     // ---- Achievements ------------------------------------------------------------
     void UnlockAchievement(uint16_t id) override { m_achievements.insert(id); }
@@ -199,8 +175,3 @@ private:
     String m_levelName;
     std::set<uint16_t> m_achievements;
 };
-
-inline UserManager& USERMANAGER()
-{
-    return Singleton<UserManager>::Instance();
-}

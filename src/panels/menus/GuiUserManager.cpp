@@ -13,6 +13,8 @@
 #include "gui/widgets/Button.h"
 #include "gui/widgets/ScrollableContainer.h"
 #include "gui/widgets/Text.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/GuiGlobals.h"
 #include "screens/frontend/GuiMainMenu.h"
@@ -29,7 +31,7 @@ constexpr int32_t kDialogUnavailable = 12;
 void RemoveActiveAvatar()
 {
     // The avatar leaves the world without a sale or an undo record.
-    if (const uint32_t id = USERMANAGER().GetAvatarId(); id != 0)
+    if (const uint32_t id = PARKSERVICES().users->GetAvatarId(); id != 0)
     {
         AppGameObject::RemoveObject(id, false, 0, false);
     }
@@ -37,8 +39,8 @@ void RemoveActiveAvatar()
 
 bool HasUserOrAvatar()
 {
-    UserManager& users = USERMANAGER();
-    UserManager::UserMap known;
+    UserManagerLink& users = *PARKSERVICES().users;
+    UserManagerLink::UserMap known;
     users.GetUsers(known);
     return users.GetAvatar() || !known.empty();
 }
@@ -120,10 +122,10 @@ void GuiUserManager::OnShow()
     {
         return;
     }
-    UserManager& users = USERMANAGER();
-    m_previousUserName = users.GetUserName(users.GetActiveUserId());
+    UserManagerLink& users = *PARKSERVICES().users;
+    m_previousUserName = users.GetUserName(users.GetCurrentUserId());
     RefreshList();
-    SelectUser(users.GetActiveUserId());
+    SelectUser(users.GetCurrentUserId());
     SetModal(true);
     GuiAppContainer::OnShow();
 }
@@ -135,8 +137,8 @@ void GuiUserManager::FillProfileList()
         return;
     }
     m_list->ScrollToTop();
-    UserManager::UserMap users;
-    USERMANAGER().GetUsers(users);
+    UserManagerLink::UserMap users;
+    PARKSERVICES().users->GetUsers(users);
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(u"mainmenu");
     FillUserRows(*m_list, users, m_selection.get(), language.GetText(u"captionusername"),
@@ -161,8 +163,8 @@ void GuiUserManager::RefreshList()
 
 void GuiUserManager::SelectUser(uint32_t id)
 {
-    UserManager::UserMap users;
-    USERMANAGER().GetUsers(users);
+    UserManagerLink::UserMap users;
+    PARKSERVICES().users->GetUsers(users);
     if (!IsLoaded() || users.find(id) == users.end())
     {
         return;
@@ -246,11 +248,11 @@ void GuiUserManager::OnCancel()
         }
         return;
     }
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     uint32_t id = 0;
     if (!users.FindUserId(m_previousUserName, id))
     {
-        UserManager::UserMap known;
+        UserManagerLink::UserMap known;
         users.GetUsers(known);
         id = 0;
         if (known.find(id) == known.end())
@@ -259,12 +261,12 @@ void GuiUserManager::OnCancel()
             return;
         }
     }
-    ActivateUser(id, id != users.GetActiveUserId());
+    ActivateUser(id, id != users.GetCurrentUserId());
 }
 
 void GuiUserManager::ActivateUser(uint32_t id, bool replaceAvatar)
 {
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     if (replaceAvatar)
     {
         RemoveActiveAvatar();
@@ -316,7 +318,7 @@ GuiUserManager::NewUserResult GuiUserManager::CreateNewUser()
                 gui::MessageBoxW::kNoButton, gui::MessageBoxW::kOk, gui::MessageBoxW::kCancel);
         return NewUserResult::NotCreated;
     }
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     uint32_t replacedId = 0;
     const bool replaces = users.FindUserId(name, replacedId);
     if (replaces &&
@@ -325,7 +327,7 @@ GuiUserManager::NewUserResult GuiUserManager::CreateNewUser()
     {
         return NewUserResult::NotCreated;
     }
-    const uint32_t previousActive = users.GetActiveUserId();
+    const uint32_t previousActive = users.GetCurrentUserId();
     RemoveActiveAvatar();
     // The new profile is made before the old one goes, so a failure loses nothing.
     if (!users.CreateUser(name))
@@ -354,9 +356,9 @@ void GuiUserManager::OnDelete()
     {
         return;
     }
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     const uint32_t id = ParseUserId(m_selection->GetName());
-    UserManager::UserMap known;
+    UserManagerLink::UserMap known;
     users.GetUsers(known);
     const auto found = known.find(id);
     if (found == known.end())
@@ -367,7 +369,7 @@ void GuiUserManager::OnDelete()
     {
         m_previousUserName.clear();
     }
-    if (id == users.GetActiveUserId())
+    if (id == users.GetCurrentUserId())
     {
         RemoveActiveAvatar();
     }

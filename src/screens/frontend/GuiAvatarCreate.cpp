@@ -4,13 +4,14 @@
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/files/PathHelpers.h"
-#include "game/users/UserManager.h"
 #include "gui/CursorIds.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
 #include "gui/dialogs/MessageBoxW.h"
 #include "gui/widgets/EditText.h"
 #include "objects/DataRef.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/GameLocationLink.h"
 #include "screens/ScreenServices.h"
@@ -42,7 +43,7 @@ bool IsNameEmpty(const WString& name)
 
 void RemoveActiveAvatar()
 {
-    const uint32_t id = USERMANAGER().GetAvatarId();
+    const uint32_t id = PARKSERVICES().users->GetAvatarId();
     if (id != 0)
     {
         AppGameObject::RemoveObject(id, false, 0, false);
@@ -210,8 +211,8 @@ void GuiAvatarCreate::OnContinue()
                      MessageBoxW::kNoButton);
         return;
     }
-    UserManager& users = USERMANAGER();
-    UserManager::UserMap known;
+    UserManagerLink& users = *PARKSERVICES().users;
+    UserManagerLink::UserMap known;
     users.GetUsers(known);
     const bool taken = std::any_of(known.begin(), known.end(),
                                    [&](const auto& user) { return user.second == name; });

@@ -3,7 +3,6 @@
 #include "ai/controllers/StateMachine.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "game/users/UserManager.h"
 #include "gui/CursorIds.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
@@ -13,6 +12,8 @@
 #include "gui/widgets/ScrollableContainer.h"
 #include "gui/widgets/Text.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/GameLocationLink.h"
 #include "screens/ScreenServices.h"
@@ -28,7 +29,7 @@ namespace {
 
 void RemoveSelectedAvatar()
 {
-    const uint32_t id = USERMANAGER().GetAvatarId();
+    const uint32_t id = PARKSERVICES().users->GetAvatarId();
     if (id != 0)
     {
         AppGameObject::RemoveObject(id, false, 0, false);
@@ -80,11 +81,11 @@ void GuiAvatarSelection::OnShow()
         return;
     }
     // The folder is scanned before the list is built, so a profile added on disk is listed.
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     const uint32_t newest = users.FindNewestUser();
     BuildList();
     ClearSelection();
-    UserManager::UserMap known;
+    UserManagerLink::UserMap known;
     users.GetUsers(known);
     if (!known.empty())
     {
@@ -108,8 +109,8 @@ void GuiAvatarSelection::BuildList()
     }
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(kLayer);
-    UserManager::UserMap users;
-    USERMANAGER().GetUsers(users);
+    UserManagerLink::UserMap users;
+    PARKSERVICES().users->GetUsers(users);
     FillUserRows(*m_list, users, m_selection.get(), language.GetText(u"avatar"),
                  [this](gui::Component* clicked) { SelectRow(clicked); });
     const bool any = !users.empty();
@@ -156,7 +157,7 @@ void GuiAvatarSelection::Select(const WString& idText, bool setGuideState)
     m_delete->SetEnabled(true);
     m_continue->SetEnabled(true);
     RemoveSelectedAvatar();
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     users.SetActiveUserId(ParseUserId(idText));
     users.LoadActiveUser();
     const GameObjectPtr avatar = users.GetAvatar();
@@ -188,7 +189,7 @@ void GuiAvatarSelection::OnContinue()
     {
         return;
     }
-    const GameObjectPtr avatar = USERMANAGER().GetAvatar();
+    const GameObjectPtr avatar = PARKSERVICES().users->GetAvatar();
     GameLocationLink* game = avatar ? SCREENSERVICES().GameLocation() : nullptr;
     if (!game)
     {
@@ -218,7 +219,7 @@ void GuiAvatarSelection::OnDelete()
     }
     gui::Manager::SelectCursor(gui::kCursorLoading, false);
     RemoveSelectedAvatar();
-    USERMANAGER().DeleteUser(ParseUserId(m_selection->GetName()));
+    PARKSERVICES().users->DeleteUser(ParseUserId(m_selection->GetName()));
     ClearSelection();
     BuildList();
     gui::Manager::SelectCursor(gui::kCursorStandard, false);

@@ -5,12 +5,13 @@
 #include "core/files/FileExists.h"
 #include "core/files/PathHelpers.h"
 #include "core/files/UserFolders.h"
-#include "game/users/UserManager.h"
 #include "gui/Manager.h"
 #include "gui/dialogs/LoadSave.h"
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/Text.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/online/UserManagerLink.h"
 #include "screens/GameLocationLink.h"
 #include "screens/ScreenServices.h"
 #include "screens/frontend/GuiGallery.h"
@@ -39,7 +40,7 @@ gui::Button* BindMenuButton(gui::Container& screen, std::u16string_view name,
 
 WString ActiveAvatarName()
 {
-    const GameObjectPtr avatar = USERMANAGER().GetAvatar();
+    const GameObjectPtr avatar = PARKSERVICES().users->GetAvatar();
     return avatar && avatar->HasVariable<WString>(OBJECTNAME)
                ? avatar->GetVariable<WString>(OBJECTNAME)
                : WString();
@@ -111,8 +112,8 @@ void GuiMainMenu::UpdateUserInfo()
         return;
     }
     ShowUserName();
-    UserManager& users = USERMANAGER();
-    UserManager::UserMap list;
+    UserManagerLink& users = *PARKSERVICES().users;
+    UserManagerLink::UserMap list;
     users.GetUsers(list);
     if (list.empty())
     {
@@ -121,7 +122,7 @@ void GuiMainMenu::UpdateUserInfo()
     }
     WString location;
     String state;
-    const bool stored = users.ReadUserLocation(location, users.GetActiveUserId(), state);
+    const bool stored = users.ReadUserLocation(location, users.GetCurrentUserId(), state);
     m_continue->SetEnabled(stored && !state.empty() && !location.empty());
 }
 
@@ -131,7 +132,7 @@ bool GuiMainMenu::FindContinueFile(const WString& location, WString& folder, WSt
     const WString extension = parts.extension.empty() ? WString(u".sav") : parts.extension;
     fileName = ToLowerAscii(parts.baseName + extension);
     WString userFolder;
-    USERMANAGER().GetActiveUserSaveFolder(userFolder);
+    PARKSERVICES().users->GetActiveUserSaveFolder(userFolder);
     for (const WString& candidate : {GetFolderPath(kFolderSave, false), userFolder})
     {
         if (!candidate.empty() && FileExists(candidate, fileName))
@@ -149,12 +150,12 @@ void GuiMainMenu::OnContinue()
     {
         return;
     }
-    UserManager& users = USERMANAGER();
+    UserManagerLink& users = *PARKSERVICES().users;
     WString location;
     String state;
     WString folder;
     WString fileName;
-    if (users.ReadUserLocation(location, users.GetActiveUserId(), state) &&
+    if (users.ReadUserLocation(location, users.GetCurrentUserId(), state) &&
         FindContinueFile(location, folder, fileName))
     {
         StartSave(folder, fileName);

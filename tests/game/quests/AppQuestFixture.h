@@ -60,10 +60,8 @@ protected:
     AppQuestFixture()
     {
         avatar = Create(u"default", u"user");
-        USERMANAGER().AddUser(u"anna");
-        ParkServices& park = PARKSERVICES();
-        park.quests = &QUESTSYSTEM();
-        park.users = &USERMANAGER();
+        users.AddUser(u"anna");
+        PARKSERVICES().quests = &QUESTSYSTEM();
         QuestServices& links = QUESTSERVICES();
         links.panels = &screens;
         links.screens = &screens;
@@ -100,11 +98,11 @@ protected:
     }
 
     // The running quest the active user holds under the name; null when none.
-    static Quest* UserQuest(const WString& name)
+    Quest* UserQuest(const WString& name) const
     {
         QuestPtr listed;
         QuestHandle quest;
-        if (!USERMANAGER().FindUserQuest(name, listed) ||
+        if (!users.FindUserQuest(name, listed) ||
             !QUESTSYSTEM().GetQuest(static_cast<int32_t>(listed->GetId()), quest))
         {
             return nullptr;

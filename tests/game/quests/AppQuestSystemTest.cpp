@@ -74,17 +74,17 @@ TEST_F(AppQuestSystemTest, AStartedQuestShowsItsTextOrPostsItsNewsByKind)
         fakes.locationStates.currentState = c.state;
         screens.calls.clear();
         MESSAGESYSTEM().ClearMessages();
-        ASSERT_TRUE(USERMANAGER().CreateQuest(NarrowToWide(c.name)));
+        ASSERT_TRUE(users.CreateQuest(NarrowToWide(c.name)));
         EXPECT_EQ(screens.calls, c.calls);
         EXPECT_EQ(FrontMessage(), c.message);
-        USERMANAGER().RemoveAllUserQuests();
+        users.RemoveAllUserQuests();
     }
 }
 
 TEST_F(AppQuestSystemTest, AFulfilledQuestLeavesTheUserListAndShowsItsIndication)
 {
     WriteQuest("done", "<fullfilledindication.st>medal</fullfilledindication.st>");
-    ASSERT_TRUE(USERMANAGER().CreateQuest(u"done"));
+    ASSERT_TRUE(users.CreateQuest(u"done"));
     const uint32_t id = UserQuest(u"done")->GetId();
     screens.calls.clear();
     QUESTSYSTEM().Update(EventData());
@@ -102,7 +102,7 @@ TEST_F(AppQuestSystemTest, AnExpiredQuestClearsTheInstructionPanelAndLeavesTheUs
     WriteQuest("late", "<timetolive.l>1</timetolive.l><objectivelist><count.ul>1</count.ul>"
                        "<obj0><type.st>countdown</type.st><value.ll>99999</value.ll></obj0>"
                        "</objectivelist>");
-    ASSERT_TRUE(USERMANAGER().CreateQuest(u"late"));
+    ASSERT_TRUE(users.CreateQuest(u"late"));
     screens.calls.clear();
     QUESTSYSTEM().Update(EventData());
     EXPECT_EQ(UserQuest(u"late"), nullptr);
@@ -133,7 +133,7 @@ TEST_F(AppQuestSystemTest, GuiHooksPostButtonAndContainerEvents)
                "<obj2><type.st>guicontainerstate</type.st><containername.st>map</containername.st>"
                "<containeropen.b>0</containeropen.b></obj2>"
                "</objectivelist>");
-    ASSERT_TRUE(USERMANAGER().CreateQuest(u"gui"));
+    ASSERT_TRUE(users.CreateQuest(u"gui"));
     const Quest* quest = UserQuest(u"gui");
     ASSERT_TRUE(quest && fakes.gui.clickedHook && fakes.gui.shownHook && fakes.gui.hiddenHook);
     const auto states = [quest] {
@@ -199,11 +199,11 @@ protected:
     }
 
     // The day's draw through the quest system's daily step; the name given, or "".
-    static std::string DrawOnce()
+    std::string DrawOnce()
     {
         PARKSERVICES().quests->DailyRandomQuest();
         QuestList quests;
-        USERMANAGER().GetUserQuests(quests);
+        users.GetUserQuests(quests);
         return quests.empty() ? std::string() : PlainText(quests.back()->GetName());
     }
 };
@@ -216,7 +216,7 @@ TEST_F(RandomQuestTest, EachQuestLevelIsDrawnAlikeAndLevelZeroNever)
         const std::string name = DrawOnce();
         ASSERT_FALSE(name.empty()) << "day " << day;
         ++drawn[name.substr(0, 5)];
-        USERMANAGER().RemoveAllUserQuests();
+        users.RemoveAllUserQuests();
     }
     EXPECT_NEAR(drawn["lone"], 1000, 100) << "one quest on level 1 against ten on level 2";
     EXPECT_EQ(drawn["lone"] + drawn["crowd"], 2000);

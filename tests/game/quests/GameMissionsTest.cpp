@@ -40,7 +40,7 @@ protected:
     {
         UseInitFolder("forest.loc=1\nlake.loc=0\nhome.loc=1\n", "meadow.loc\n");
         avatar = Create(u"default", u"user");
-        USERMANAGER().AddUser(u"anna");
+        users.AddUser(u"anna");
         const fs::path levels = fs::current_path() / "levels";
         for (const char* name : {"forest.loc", "lake.loc", "home.loc", "meadow.loc"})
         {
@@ -271,7 +271,6 @@ TEST_F(GameMissionsTest, SaveAndExitSavesThroughTheGameBeforeTheNextMissionStart
     };
     avatar->AddVariable<String>("appstate", "");
     avatar->AddVariable<WString>("applocation", u"");
-    fakes.users.avatar = avatar;
 
     auto next = Next("home.loc", "home.loc", true, false);
     ASSERT_TRUE(next);

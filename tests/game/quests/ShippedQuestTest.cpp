@@ -46,7 +46,7 @@ protected:
         AITIME().SetCount(0);
         StartQuestSystem(ShippedWidePath("init"));
         std::ostringstream trace;
-        trace << "given " << USERMANAGER().CreateQuest(u"parkopening") << "\n";
+        trace << "given " << users.CreateQuest(u"parkopening") << "\n";
         const Quest* quest = UserQuest(u"parkopening");
         EventSystem& events = EVENTSYSTEM();
         uint32_t lastTicks = 0;

@@ -112,9 +112,9 @@ TEST_F(DeveloperStatesTest, TheTestStateTellsSaveGamesFromLocations)
 // climbing out with "..", is refused and leaves the location as it was.
 TEST_F(DeveloperStatesTest, TheTestStateTakesOnlyPathsInsideTheGamesFolders)
 {
-    ASSERT_NE(USERMANAGER().AddUser(u"anna"), 0u);
+    ASSERT_NE(users.AddUser(u"anna"), 0u);
     WString userFolder;
-    ASSERT_TRUE(USERMANAGER().GetActiveUserSaveFolder(userFolder));
+    ASSERT_TRUE(users.GetActiveUserSaveFolder(userFolder));
     const WString saveFolder = GetFolderPath(kFolderSave, false);
     const std::u16string hostLevels =
         platform::FromHostPath(std::filesystem::absolute("levels").string());
@@ -209,6 +209,7 @@ TEST_F(DeveloperStatesTest, TheStressScheduleRunsOneActionPerTick)
 
 TEST_F(DeveloperStatesTest, TheStressDeletionSparesTheAvatar)
 {
+    UseFakeUsers();
     struct Case
     {
         bool isAvatar;

@@ -71,6 +71,7 @@ TEST_F(GameStateTest, TheLoginStopsTheCameraWhileItShows)
 
 TEST_F(GameStateTest, ANewGameStartsWithoutMoneyAndNamesTheAvatarOnlyForAPark)
 {
+    UseFakeUsers();
     GameObjectPtr avatar = MakeTraveller(10, false);
     avatar->AddVariable<WString>("objectname", u"");
     avatar->GetVariable<WString>(OBJECTNAME) = u"nobody";

@@ -37,6 +37,7 @@ TEST_F(GameStateTest, TheOutdoorAndAirportPanelsComeAndGoWithTheirStates)
 
 TEST_F(GameStateTest, WithoutAGuideObjectTheCameraKeepsItsTarget)
 {
+    UseFakeUsers();
     // Both states show the loaded park, so moving between them keeps its objects.
     STATEOUTDOOR().SetLocation(u"park");
     STATEAIRPORT().SetLocation(u"park");

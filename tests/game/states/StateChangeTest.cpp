@@ -33,6 +33,7 @@ TEST_F(GameStateTest, TheFifteenStatesAreRegisteredUnderTheirNames)
 
 TEST_F(GameStateTest, AMountsPlaceNeedsAnAnimalCompanion)
 {
+    UseFakeUsers();
     park.users.avatar = MakeTraveller(10, false);
     struct Case
     {
@@ -61,6 +62,7 @@ TEST_F(GameStateTest, AMountsPlaceNeedsAnAnimalCompanion)
 
 TEST_F(GameStateTest, MovingBetweenLocationsKeepsWhereTheAvatarAndItsListedCompanionAre)
 {
+    UseFakeUsers();
     const GameObjectPtr avatar = MakeTraveller(10, false);
     const GameObjectPtr companion = MakeTraveller(11, true);
     park.users.avatar = avatar;
@@ -90,6 +92,7 @@ TEST_F(GameStateTest, MovingBetweenLocationsKeepsWhereTheAvatarAndItsListedCompa
 
 TEST_F(GameStateTest, TheFrontEndLeavesTheAvatarAloneButAlwaysClearsNotices)
 {
+    UseFakeUsers();
     const GameObjectPtr avatar = MakeTraveller(10, false);
     park.users.avatar = avatar;
     ChangeTo("mainmenu");
@@ -127,6 +130,7 @@ TEST_F(GameStateTest, EveryChangeIsReportedToTheQuestsWithBothLocations)
 
 TEST_F(GameStateTest, ALocationSwitchForcesOnlyANewLocation)
 {
+    UseFakeUsers();
     const GameObjectPtr avatar = MakeTraveller(10, false);
     park.users.avatar = avatar;
     game.SetLocationState(u"forest", u"", "outdoor", false);

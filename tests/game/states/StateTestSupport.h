@@ -240,6 +240,10 @@ protected:
             << "<game.st>qx1</game.st>\n<version.l>18</version.l>\n";
     }
 
+    // The recording fake answers for the users, with the avatar and companions
+    // the test gives it, in place of the real user manager.
+    void UseFakeUsers() { PARKSERVICES().users = &park.users; }
+
     // Requests the state and performs the change at once.
     void ChangeTo(std::string_view state, bool force = false)
     {

@@ -16,7 +16,6 @@ protected:
     }
     ~UserActorsTest() override { GAMESERVICES().showNotice = nullptr; }
 
-    UserManager& users = USERMANAGER();
     std::vector<std::string> notices;
 };
 

@@ -16,7 +16,6 @@ protected:
     }
     ~UserDialogsTest() override { GAMESERVICES() = GameServices(); }
 
-    UserManager& users = USERMANAGER();
     StateJournal journal;
     FakeInputGui gui{journal};
 };

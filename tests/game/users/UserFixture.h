@@ -10,13 +10,13 @@
 #include "game/Game.h"
 #include "game/level/LevelLists.h"
 #include "game/level/LevelSettings.h"
-#include "game/users/UserManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 #include "support/FixtureRecords.h"
+#include "support/InstalledUsers.h"
 #include "support/UserFolderTree.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +54,6 @@ protected:
 
     static void ResetServices()
     {
-        Singleton<UserManager>::Destroy();
         Singleton<LevelLists>::Destroy();
         Singleton<LevelSettings>::Destroy();
     }
@@ -128,6 +127,7 @@ protected:
     WorkingFolder folder;
     CapturedLog log;
     FakeParkServices fakes;
+    InstalledUsers users;
     Game game;
     GameObjectPtr avatar;
     GameObjectPtr horse;

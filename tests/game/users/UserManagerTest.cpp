@@ -11,8 +11,6 @@ namespace fs = std::filesystem;
 class UserManagerTest : public UserFixture
 {
 protected:
-    UserManager& users = USERMANAGER();
-
     void Touch(const std::string& name, int ageSeconds)
     {
         const fs::path path = SettingsFile(name);
@@ -152,9 +150,9 @@ TEST_F(UserManagerTest, InitializeReadsTheSettingsRecordAndSkipsTheScanOnline)
 
     ResetServices();
     SetRole(kClient);
-    ASSERT_TRUE(USERMANAGER().Initialize());
-    EXPECT_EQ(USERMANAGER().GetUserName(5), u"");
-    EXPECT_FALSE(USERMANAGER().LoadActiveUser());
+    ASSERT_TRUE(users.Initialize());
+    EXPECT_EQ(users.GetUserName(5), u"");
+    EXPECT_FALSE(users.LoadActiveUser());
 }
 
 TEST_F(UserManagerTest, WithoutUserFilesLoadingMakesTheDefaultUser)

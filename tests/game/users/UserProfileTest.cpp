@@ -29,8 +29,6 @@ class UserProfileTest : public UserFixture
 protected:
     UserProfileTest() { UseInitFolder(); }
 
-    UserManager& users = USERMANAGER();
-
     WString ProfilePath() const { return WString(platform::FromHostPath(Profile().string())); }
     fs::path Profile() const { return SettingsFile("anna-2.usr"); }
 

@@ -20,7 +20,6 @@ protected:
 
     STDvector<uint32_t>& QuestIds() { return List(avatar, QUESTIDLIST); }
 
-    UserManager& users = USERMANAGER();
     FakeQuestSystemWithQuests quests;
 };
 
