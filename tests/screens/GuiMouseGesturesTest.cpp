@@ -1,5 +1,6 @@
 #include "screens/widgets/GuiMouseGestures.h"
 #include "ScreenFixture.h"
+#include "gui/GuiKinds.h"
 #include "gui/widgets/Text.h"
 #include "screens/ScreenSingleton.h"
 
