@@ -135,10 +135,8 @@ void BM_GraphicObjectGridFrame(benchmark::State& state)
     }
     NiCamera camera;
     std::vector<GraphicObjectGrid::VisiblePair> visible;
-    float step = 0.0f;
     for (auto _ : state)
     {
-        step += 1.0f;
         for (int i = 0; i < GridObjects; i += 10)
         {
             NiPoint3& position = *objects[i]->FindVariableQuiet<NiPoint3>(TRANSLATION);

@@ -37,7 +37,7 @@ template <typename Visit> void ForEachRowType(Visit&& visit)
 {
     [&visit]<typename... Ts>(TypeList<Ts...>) {
         (
-            [&visit] {
+            [&] {
                 if constexpr (!std::is_same_v<Ts, NiRotMatrix>)
                 {
                     visit.template operator()<Ts>();

@@ -35,7 +35,7 @@ TEST(BuildGridStrip, RowsJoinedAndSkirtAppended)
 
 TEST(BuildGridStrip, TileIndexCountsStayWithinSixteenBits)
 {
-    for (const auto [side, count] : {std::pair{2, 28}, {33, 2446}, {128, 33796}})
+    for (const auto& [side, count] : {std::pair{2, 28}, {33, 2446}, {128, 33796}})
     {
         std::vector<int32_t> lengths;
         std::vector<int32_t> indices;

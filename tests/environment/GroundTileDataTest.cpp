@@ -107,7 +107,7 @@ TEST_F(GroundTileDataTest, HighlightLayerReadsOnlySnowAndTheThreeLayers)
     cell.flags = 9;
     cell.surfaceProperty = 0.3f;
     cell.value4 = 0.2f;
-    for (const auto [layer, value] :
+    for (const auto& [layer, value] :
          {std::pair{255, 1.0f}, {0, 0.25f}, {1, 0.5f}, {3, 0.75f}, {4, 1.0f}, {5, 1.0f}, {6, 1.0f}})
     {
         ground.highlightLayer = layer;

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(GroundViewerTest, ResolutionIsClampedAndMissingSettingsKeepDefaults)
 {
-    for (const auto [asked, used] : {std::pair<uint16_t, uint16_t>{0, 1}, {9, 5}, {3, 3}})
+    for (const auto& [asked, used] : {std::pair<uint16_t, uint16_t>{0, 1}, {9, 5}, {3, 3}})
     {
         GroundViewer& ground = MakeViewer(1, 5, asked);
         EXPECT_EQ(ground.terrainResolution, used) << asked;

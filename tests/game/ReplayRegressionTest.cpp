@@ -89,7 +89,7 @@ TEST_F(ReplayRegressionTest, TheBuildRecordingBuildsEditsTheGroundDeletesUndoesA
         EXPECT_EQ(byRecord[u"paling_f"].size(), 2u);
 
         const auto side = BuildReplayPark::kTiles * (BuildReplayPark::kVerticesPerTile - 1) + 1;
-        const auto cell = [side](float x, float y) {
+        const auto cell = [](float x, float y) {
             return int32_t(x / BuildReplayPark::kCellSize) +
                    int32_t(y / BuildReplayPark::kCellSize) * side;
         };

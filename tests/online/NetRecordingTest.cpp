@@ -261,7 +261,7 @@ TEST_F(NetRecording, DamagedRecordingsAreRefused)
         size_t delivered;
         const char* fault;
     };
-    const auto append = [&good, entry](std::vector<uint8_t>& bytes) {
+    const auto append = [&good](std::vector<uint8_t>& bytes) {
         bytes.insert(bytes.end(), good.begin() + ptrdiff_t(entry), good.end());
     };
     const std::vector<Case> cases = {

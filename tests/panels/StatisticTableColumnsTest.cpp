@@ -114,10 +114,10 @@ TEST(StatisticTableColumnsTest, YearsAndMonthsFromASaveNeverLeadPastTheRecords)
 // the window moves end.
 TEST(StatisticTableColumnsTest, ExtremeYearsFromASaveGiveAtMostSevenColumns)
 {
-    for (const int32_t lastYear : {std::numeric_limits<int32_t>::max(), 2000000})
+    for (const uint16_t lastYear : {std::numeric_limits<uint16_t>::max(), uint16_t{33920}})
     {
         std::vector<MonthData> records = MonthsFrom(2012, 3, 6);
-        records.front().year = std::numeric_limits<int32_t>::lowest();
+        records.front().year = std::numeric_limits<uint16_t>::lowest();
         records.back().year = lastYear;
         StatisticTableColumns table;
         table.OnAnnual(records);

@@ -229,7 +229,7 @@ void CustomizeEntries::AddAttachments(const GameObjectPtr& target, const WString
         {
             continue;
         }
-        CustomizeChoice choice{recordName, folder};
+        CustomizeChoice choice{.recordName = recordName, .folderName = folder};
         choice.isDefault = IsDefaultPiece(choice.Path(), target->id);
         if (choice.isDefault && !m_rules.listDefaultPieces)
         {
@@ -283,7 +283,7 @@ void CustomizeEntries::AddAvatarFood(const GameObjectPtr& avatar,
         }
         DataRef record(recordName, kAvatarFoodFolder);
         const GameObjectPtr& data = record.GetObject();
-        CustomizeChoice choice{recordName, kAvatarFoodFolder};
+        CustomizeChoice choice{.recordName = recordName, .folderName = kAvatarFoodFolder};
         if (!data ||
             !(data->HasVariableKey(SOURCENODENAME) || data->HasVariableKey(TEXTURELAYER) ||
               data->HasVariableKey(PARENTNODENAME)) ||

@@ -25,7 +25,7 @@ public:
     {
         static const float kDefault[4] = {1, 2, 3, 4};
         AddEntry(key,
-                 NiD3DShaderConstantEntry::KIND_ATTRIBUTE |
+                 uint32_t{NiD3DShaderConstantEntry::KIND_ATTRIBUTE} |
                      NiShaderAttributeDesc::ATTRIB_TYPE_UNSIGNEDINT,
                  0, shaderRegister, 1, nullptr, sizeof(kDefault), sizeof(kDefault), kDefault,
                  false);

@@ -104,9 +104,10 @@ float4 PSMain(float2 uv : TEXCOORD0) : COLOR0
 NiD3DShaderConstantMap* NiDX9GLTintMap(NiDX9Renderer* renderer, const float (&tint)[4])
 {
     auto* map = new PlainShaderConstantMap(renderer, NiSCMExtraData::PIXEL_LIST);
-    map->AddEntry(
-        "Tint", NiD3DShaderConstantEntry::KIND_CONSTANT | NiShaderAttributeDesc::ATTRIB_TYPE_POINT4,
-        0, 0, 1, nullptr, sizeof(tint), sizeof(float), tint, true);
+    map->AddEntry("Tint",
+                  uint32_t{NiD3DShaderConstantEntry::KIND_CONSTANT} |
+                      NiShaderAttributeDesc::ATTRIB_TYPE_POINT4,
+                  0, 0, 1, nullptr, sizeof(tint), sizeof(float), tint, true);
     return map;
 }
 

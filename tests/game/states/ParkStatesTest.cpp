@@ -111,7 +111,8 @@ TEST_F(GameStateTest, TheRoomOpensWithTheCampHutSelected)
         return context;
     });
     std::vector<uint32_t> selected;
-    ObjectAction::SetSelectionHooks({[&selected](uint32_t id) { selected.push_back(id); }});
+    ObjectAction::SetSelectionHooks(
+        {.selected = [&selected](uint32_t id) { selected.push_back(id); }});
 
     // The room shows the hut the outdoor state loaded, so its objects stay.
     STATEROOM().SetLocation(u"hut");

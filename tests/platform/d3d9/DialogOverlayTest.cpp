@@ -132,7 +132,7 @@ TEST_F(DialogOverlayTest, APopUpShowsThePicturePaintedIntoIt)
     GetWindowRect(popup, &rect);
     const LONG x = (rect.left + rect.right) / 2;
     const LONG y = (rect.top + rect.bottom) / 2;
-    const auto present = [this, x, y] {
+    const auto present = [this] {
         device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
         EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
         return ReadWindow();

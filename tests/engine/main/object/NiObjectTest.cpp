@@ -35,7 +35,8 @@ TEST(NiRefPtr, CountsAndReleases)
     EXPECT_EQ(object->GetRefCount(), 1u);
     pointer = object; // same object: nothing changes
     EXPECT_EQ(object->GetRefCount(), 1u);
-    pointer = pointer;
+    const auto& same = pointer;
+    pointer = same;
     EXPECT_FALSE(deleted);
     {
         NiRefPtr<Tracked> copy = pointer;
