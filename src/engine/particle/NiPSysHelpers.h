@@ -50,3 +50,17 @@ struct NiPSysEmitterObjectRule
     static bool Same(const NiAVObject* a, const NiAVObject* b) { return !a == !b; }
     static void List(NiDebugStrings& strings, const char* label, const NiAVObject* object);
 };
+
+// The rule of a held object compared by presence only and listed by its own
+// debug text.
+struct NiPSysListedPresenceRule
+{
+    template <class T> static bool Same(const T* a, const T* b) { return !a == !b; }
+    template <class T> static void List(NiDebugStrings& strings, const char*, const T* object)
+    {
+        if (object)
+        {
+            object->GetDebugStrings(strings);
+        }
+    }
+};

@@ -814,8 +814,8 @@ inline std::unique_ptr<char[]> NiCopyFieldValue(const std::unique_ptr<char[]>& t
 // elements arrive, so a count from a damaged file reserves nothing. Two lists
 // compare element by element. The debug text lists the count under the
 // label, when there is one, then, when a line maker is given, one line an
-// element, made by line from its index. AtMost refuses a file whose count is beyond a limit, marking it
-// damaged and leaving the list as it was.
+// element, made by line from its index. AtMost refuses a file whose count is beyond a limit,
+// marking it damaged and leaving the list as it was.
 template <class Owner, class Element>
 struct NiVectorValueField : NiFieldCommon<NiVectorValueField<Owner, Element>>
 {
@@ -1063,6 +1063,53 @@ struct NiSkippedValueField : NiFieldCommon<NiSkippedValueField<Owner, Value>>
 template <class Value, class Owner> constexpr NiSkippedValueField<Owner, Value> NiSkippedField()
 {
     return NiSkippedValueField<Owner, Value>{}.Only(NI_FIELD_STREAM);
+}
+
+// An object its owner holds alone, as NiOwnedObjectField, but linked in the
+// link pass, so the file may store it after its owner. Rule compares and
+// lists it as NiLinkField's rule does; saving and copying are the owned
+// field's.
+template <class Owner, class Target, class Rule>
+struct NiOwnedLinkValueField : NiFieldCommon<NiOwnedLinkValueField<Owner, Target, Rule>>
+{
+    NiOwnedObjectValueField<Owner, Target> owned;
+
+    void Load(Owner&, NiSceneStream& stream) const { stream.ReadObjectLink(); }
+    void Link(Owner& object, NiSceneStream& stream) const
+    {
+        object.*owned.member = stream.LookupLinkedObjectAs<Target>();
+    }
+    void Register(const Owner& object, NiSceneStream& stream) const
+    {
+        owned.Register(object, stream);
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const { owned.Save(object, stream); }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return Rule::Same((a.*owned.member).Get(), (b.*owned.member).Get());
+    }
+    void Copy(NiCloneContext& context, const Owner& from, Owner& to) const
+    {
+        owned.Copy(context, from, to);
+    }
+    void Remap(NiCloneContext& context, const Owner& from, Owner& to) const
+    {
+        owned.Remap(context, from, to);
+    }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        Rule::List(strings, this->label, (object.*owned.member).Get());
+    }
+};
+
+template <class Rule, class Owner, class Target>
+constexpr NiOwnedLinkValueField<Owner, Target, Rule>
+NiOwnedLinkField(NiRefPtr<Target> Owner::*member, const char* label = nullptr)
+{
+    NiOwnedLinkValueField<Owner, Target, Rule> field;
+    field.label = label;
+    field.owned = NiOwnedObjectField(member);
+    return field;
 }
 
 // The walks over a list, in its order. Object is the class the list belongs

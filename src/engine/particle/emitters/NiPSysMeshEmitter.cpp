@@ -61,9 +61,7 @@ uint32_t MeshEmitterPickVertex(uint32_t count)
 
 NiPSysMeshEmitter::NiPSysMeshEmitter(const char* name, uint32_t order, int32_t velocityType,
                                      int32_t emissionType, const NiPoint3& emissionAxis)
-    : NiPSysEmitter(name, order, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                    NiColorA(1.0f, 1.0f, 1.0f, 1.0f), 1.0f, 0.0f, 0.0f),
-      m_eInitVelocityType(velocityType), m_eEmissionType(emissionType),
+    : NiPSysEmitter(name, order), m_eInitVelocityType(velocityType), m_eEmissionType(emissionType),
       m_kEmissionAxis(emissionAxis)
 {
 }
