@@ -7,6 +7,7 @@
 #include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/stream/NiSceneStream.h"
+#include "engine/particle/NiPSysLinkList.h"
 #include "engine/particle/NiPSysRandom.h"
 
 #include <algorithm>
@@ -440,24 +441,14 @@ bool NiPSysMeshEmitter::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    for (const NiGeometryPtr& mesh : m_kMeshes)
-    {
-        if (mesh)
-        {
-            mesh->RegisterForStream(stream);
-        }
-    }
+    NiPSysRegisterEach(stream, m_kMeshes);
     return true;
 }
 
 void NiPSysMeshEmitter::SaveBinary(NiSceneStream& stream)
 {
     NiPSysEmitter::SaveBinary(stream);
-    stream.WriteU32(static_cast<uint32_t>(m_kMeshes.size()));
-    for (const NiGeometryPtr& mesh : m_kMeshes)
-    {
-        stream.WriteLinkId(mesh);
-    }
+    NiPSysWriteLinks(stream, m_kMeshes);
     stream.WriteS32(m_eInitVelocityType);
     stream.WriteS32(m_eEmissionType);
     m_kEmissionAxis.SaveBinary(stream);
