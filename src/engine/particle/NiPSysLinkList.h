@@ -12,7 +12,8 @@
 
 // Resolves the next link list of the link pass, handing each linked object to
 // take. A link that names no object is reported under what and skipped.
-template <class T, class Take> void NiPSysLinkEach(NiSceneStream& stream, const char* what, Take take)
+template <class T, class Take>
+void NiPSysLinkEach(NiSceneStream& stream, const char* what, Take take)
 {
     const uint32_t count = stream.NextLinkCount();
     for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
@@ -29,7 +30,8 @@ template <class T, class Take> void NiPSysLinkEach(NiSceneStream& stream, const 
 }
 
 // Adds every object of the list to the objects saved.
-template <class T> void NiPSysRegisterEach(NiSceneStream& stream, const std::vector<NiRefPtr<T>>& list)
+template <class T>
+void NiPSysRegisterEach(NiSceneStream& stream, const std::vector<NiRefPtr<T>>& list)
 {
     for (const NiRefPtr<T>& object : list)
     {
@@ -40,7 +42,8 @@ template <class T> void NiPSysRegisterEach(NiSceneStream& stream, const std::vec
     }
 }
 
-template <class T> void NiPSysWriteLinks(NiSceneStream& stream, const std::vector<NiRefPtr<T>>& list)
+template <class T>
+void NiPSysWriteLinks(NiSceneStream& stream, const std::vector<NiRefPtr<T>>& list)
 {
     stream.WriteU32(static_cast<uint32_t>(list.size()));
     for (const NiRefPtr<T>& object : list)

@@ -488,15 +488,16 @@ template <class T> T* NiLinkedObject(const NiRefPtr<T>& pointer)
 // two links compare and what debug lines one adds:
 //   static bool Same(const Target* a, const Target* b);
 //   static void List(NiDebugStrings& strings, const char* label, const Target* object);
-// and may ask for an object the member does not hold to be saved too:
-//   static constexpr bool SavesTarget = true;
-template <class Rule> constexpr bool NiRuleSavesTarget()
+// and may ask for an object the member does not hold to be saved too, or for
+// one it holds to be left to whatever else saves it:
+//   static constexpr bool SavesTarget = true; // or false
+template <class Rule, class Pointer> constexpr bool NiRuleSavesTarget()
 {
     if constexpr (requires { Rule::SavesTarget; })
     {
         return Rule::SavesTarget;
     }
-    return false;
+    return !std::is_pointer_v<Pointer>;
 }
 
 template <class Owner, class Pointer, class Rule>
@@ -513,7 +514,7 @@ struct NiLinkValueField : NiFieldCommon<NiLinkValueField<Owner, Pointer, Rule>>
     }
     void Register(const Owner& object, NiSceneStream& stream) const
     {
-        if constexpr (!std::is_pointer_v<Pointer> || NiRuleSavesTarget<Rule>())
+        if constexpr (NiRuleSavesTarget<Rule, Pointer>())
         {
             if (Target* held = NiLinkedObject(object.*member))
             {
