@@ -2,6 +2,7 @@
 #include "engine/animation/data/NiColorData.h"
 #include "engine/animation/interp/NiBoolInterpolator.h"
 #include "engine/animation/interp/NiFloatInterpolator.h"
+#include "engine/main/object/NiCloneContext.h"
 #include "engine/particle/ModifierRig.h"
 #include "engine/particle/colliders/NiPSysColliderManager.h"
 #include "engine/particle/colliders/NiPSysPlanarCollider.h"
@@ -382,12 +383,15 @@ TEST_F(ModifierStreamTest, AnUnnamedModifierEqualsItsCopyAndItsReload)
     EXPECT_FALSE(unnamed->IsEqual(named));
 }
 
-// A clone of the scene holds copies of the collider chain and of the
-// emitter-active interpolator, bound to the cloned system and manager.
+// A clone of the scene, names and all, equals it and holds copies of the
+// collider chain and of the emitter-active interpolator, bound to the cloned
+// system and manager.
 TEST_F(ModifierStreamTest, ACloneCopiesTheColliderChainAndTheEmitterSwitch)
 {
     NiNodePtr root = MakeModifierScene();
-    NiObjectPtr clone = root->Clone();
+    NiCloneContext context;
+    context.m_eNameCopyMode = NiCloneContext::COPY_EXACT;
+    NiObjectPtr clone = root->Clone(context);
     ASSERT_NE(clone, nullptr);
     EXPECT_TRUE(clone->IsEqual(root));
     auto* system = NiDynamicCast<NiParticleSystem>(root->GetAt(1));
