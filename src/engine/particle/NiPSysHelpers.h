@@ -43,10 +43,49 @@ struct NiPSysModifierLinkRule
     static void List(NiDebugStrings& strings, const char* label, const NiPSysModifier* modifier);
 };
 
+// The comparison of links whose objects are compared by presence alone.
+struct NiPSysPresenceRule
+{
+    template <class T> static bool Same(const T* a, const T* b) { return !a == !b; }
+};
+
 // The rule of an emitter's object: compared by presence, listed by name when
 // there is one.
-struct NiPSysEmitterObjectRule
+struct NiPSysEmitterObjectRule : NiPSysPresenceRule
 {
-    static bool Same(const NiAVObject* a, const NiAVObject* b) { return !a == !b; }
     static void List(NiDebugStrings& strings, const char* label, const NiAVObject* object);
+};
+
+// The rule of a collider's spawn modifier: compared by presence, listed by
+// name, and saved by the system or modifier that runs it, not by the link.
+struct NiPSysSpawnLinkRule : NiPSysPresenceRule
+{
+    static constexpr bool SavesTarget = false;
+    static void List(NiDebugStrings& strings, const char* label, const NiPSysModifier* modifier)
+    {
+        NiPSysModifierLinkRule::List(strings, label, modifier);
+    }
+};
+
+// The rule of a link back to the object that holds this one: compared by
+// presence, listed by address.
+struct NiPSysBackLinkRule : NiPSysPresenceRule
+{
+    template <class T> static void List(NiDebugStrings& strings, const char* label, const T* object)
+    {
+        strings.push_back(NiDebugString(label, static_cast<const void*>(object)));
+    }
+};
+
+// The rule of a held object compared by presence only and listed by its own
+// debug text.
+struct NiPSysListedPresenceRule : NiPSysPresenceRule
+{
+    template <class T> static void List(NiDebugStrings& strings, const char*, const T* object)
+    {
+        if (object)
+        {
+            object->GetDebugStrings(strings);
+        }
+    }
 };

@@ -2,7 +2,7 @@
 
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/stream/NiSceneStream.h"
-#include "engine/particle/NiPSysLinkReport.h"
+#include "engine/particle/NiPSysLinkList.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -256,19 +256,8 @@ void NiParticleSystem::LoadBinary(NiSceneStream& stream)
 void NiParticleSystem::LinkObjects(NiSceneStream& stream)
 {
     NiParticles::LinkObjects(stream);
-    const uint32_t count = stream.NextLinkCount();
-    for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
-    {
-        NiPSysModifier* modifier = stream.LookupLinkedObjectAs<NiPSysModifier>();
-        if (modifier)
-        {
-            AddModifier(modifier);
-        }
-        else if (!stream.IsDamaged())
-        {
-            NiPSysReportMissingLink(stream, "A modifier link of a particle system");
-        }
-    }
+    NiPSysLinkEach<NiPSysModifier>(stream, "A modifier link of a particle system",
+                                   [this](NiPSysModifier* modifier) { AddModifier(modifier); });
 }
 
 bool NiParticleSystem::RegisterForStream(NiSceneStream& stream)
@@ -277,10 +266,7 @@ bool NiParticleSystem::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    for (const NiPSysModifierPtr& modifier : m_kModifierList)
-    {
-        modifier->RegisterForStream(stream);
-    }
+    NiPSysRegisterEach(stream, m_kModifierList);
     return true;
 }
 
@@ -288,11 +274,7 @@ void NiParticleSystem::SaveBinary(NiSceneStream& stream)
 {
     NiParticles::SaveBinary(stream);
     stream.WriteBool(m_bWorldSpace);
-    stream.WriteU32(static_cast<uint32_t>(m_kModifierList.size()));
-    for (const NiPSysModifierPtr& modifier : m_kModifierList)
-    {
-        stream.WriteLinkId(modifier);
-    }
+    NiPSysWriteLinks(stream, m_kModifierList);
 }
 
 bool NiParticleSystem::IsEqual(const NiObject* other) const

@@ -2,6 +2,7 @@
 #include "engine/animation/data/NiColorData.h"
 #include "engine/animation/interp/NiBoolInterpolator.h"
 #include "engine/animation/interp/NiFloatInterpolator.h"
+#include "engine/main/object/NiCloneContext.h"
 #include "engine/particle/ModifierRig.h"
 #include "engine/particle/colliders/NiPSysColliderManager.h"
 #include "engine/particle/colliders/NiPSysPlanarCollider.h"
@@ -361,4 +362,71 @@ TEST_F(ModifierStreamTest, ASpawnModifierInNoSystemStaysWithWhatLinksIt)
     EXPECT_EQ(loadedManager->GetColliders()->GetSpawnModifier(), loadedSpawn);
     EXPECT_EQ(copy->GetModifierCount(), 2u);
     EXPECT_EQ(AnimationSaveBytes(loaded), bytes);
+}
+
+// A modifier without a name equals its own copy and its reload.
+TEST_F(ModifierStreamTest, AnUnnamedModifierEqualsItsCopyAndItsReload)
+{
+    NiRefPtr<NiPSysGravityModifier> unnamed = new NiPSysGravityModifier;
+    unnamed->SetStrength(2.0f);
+    ASSERT_EQ(unnamed->GetName(), nullptr);
+    NiObjectPtr copy = unnamed->Clone();
+    EXPECT_TRUE(copy->IsEqual(unnamed));
+    NiObjectPtr loaded = AnimationRoundTrip(unnamed);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->IsEqual(unnamed));
+
+    NiRefPtr<NiPSysGravityModifier> named = new NiPSysGravityModifier;
+    named->SetName("gravity");
+    named->SetStrength(2.0f);
+    EXPECT_FALSE(named->IsEqual(unnamed));
+    EXPECT_FALSE(unnamed->IsEqual(named));
+}
+
+// A clone of the scene, names and all, equals it and holds copies of the
+// collider chain and of the emitter-active interpolator, bound to the cloned
+// system and manager.
+TEST_F(ModifierStreamTest, ACloneCopiesTheColliderChainAndTheEmitterSwitch)
+{
+    NiNodePtr root = MakeModifierScene();
+    NiCloneContext context;
+    context.m_eNameCopyMode = NiCloneContext::COPY_EXACT;
+    NiObjectPtr clone = root->Clone(context);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_TRUE(clone->IsEqual(root));
+    auto* system = NiDynamicCast<NiParticleSystem>(root->GetAt(1));
+    auto* copy = NiDynamicCast<NiParticleSystem>(NiDynamicCast<NiNode>(clone)->GetAt(1));
+    ASSERT_TRUE(system && copy);
+
+    auto* manager = NiDynamicCast<NiPSysColliderManager>(system->GetModifierByName("colliders"));
+    auto* copiedManager =
+        NiDynamicCast<NiPSysColliderManager>(copy->GetModifierByName("colliders"));
+    ASSERT_TRUE(manager && copiedManager && copiedManager->GetColliders());
+    EXPECT_EQ(copiedManager->GetSystemPointer(), copy);
+    NiPSysCollider* copiedPlane = copiedManager->GetColliders();
+    EXPECT_NE(copiedPlane, manager->GetColliders());
+    EXPECT_EQ(copiedPlane->GetManager(), copiedManager);
+    ASSERT_NE(copiedPlane->GetNext(), nullptr);
+    EXPECT_NE(copiedPlane->GetNext(), manager->GetColliders()->GetNext());
+    EXPECT_EQ(copiedPlane->GetNext()->GetManager(), copiedManager);
+
+    auto emitterCtlrOf = [](NiParticleSystem& owner) -> NiPSysEmitterCtlr* {
+        for (NiTimeController* c = owner.GetControllers(); c; c = c->GetNext())
+        {
+            if (auto* emitting = NiDynamicCast<NiPSysEmitterCtlr>(c))
+            {
+                return emitting;
+            }
+        }
+        return nullptr;
+    };
+    NiPSysEmitterCtlr* emitting = emitterCtlrOf(*system);
+    NiPSysEmitterCtlr* copiedEmitting = emitterCtlrOf(*copy);
+    ASSERT_TRUE(emitting && copiedEmitting);
+    NiInterpolator* copiedSwitch =
+        copiedEmitting->GetInterpolator(NiPSysEmitterCtlr::EmitterActiveIndex);
+    ASSERT_NE(copiedSwitch, nullptr);
+    EXPECT_NE(copiedSwitch, emitting->GetInterpolator(NiPSysEmitterCtlr::EmitterActiveIndex));
+    EXPECT_TRUE(
+        copiedSwitch->IsEqual(emitting->GetInterpolator(NiPSysEmitterCtlr::EmitterActiveIndex)));
 }

@@ -488,15 +488,16 @@ template <class T> T* NiLinkedObject(const NiRefPtr<T>& pointer)
 // two links compare and what debug lines one adds:
 //   static bool Same(const Target* a, const Target* b);
 //   static void List(NiDebugStrings& strings, const char* label, const Target* object);
-// and may ask for an object the member does not hold to be saved too:
-//   static constexpr bool SavesTarget = true;
-template <class Rule> constexpr bool NiRuleSavesTarget()
+// and may ask for an object the member does not hold to be saved too, or for
+// one it holds to be left to whatever else saves it:
+//   static constexpr bool SavesTarget = true; // or false
+template <class Rule, class Pointer> constexpr bool NiRuleSavesTarget()
 {
     if constexpr (requires { Rule::SavesTarget; })
     {
         return Rule::SavesTarget;
     }
-    return false;
+    return !std::is_pointer_v<Pointer>;
 }
 
 template <class Owner, class Pointer, class Rule>
@@ -513,7 +514,7 @@ struct NiLinkValueField : NiFieldCommon<NiLinkValueField<Owner, Pointer, Rule>>
     }
     void Register(const Owner& object, NiSceneStream& stream) const
     {
-        if constexpr (!std::is_pointer_v<Pointer> || NiRuleSavesTarget<Rule>())
+        if constexpr (NiRuleSavesTarget<Rule, Pointer>())
         {
             if (Target* held = NiLinkedObject(object.*member))
             {
@@ -1063,6 +1064,53 @@ struct NiSkippedValueField : NiFieldCommon<NiSkippedValueField<Owner, Value>>
 template <class Value, class Owner> constexpr NiSkippedValueField<Owner, Value> NiSkippedField()
 {
     return NiSkippedValueField<Owner, Value>{}.Only(NI_FIELD_STREAM);
+}
+
+// An object its owner holds alone, as NiOwnedObjectField, but linked in the
+// link pass, so the file may store it after its owner. Rule compares and
+// lists it as NiLinkField's rule does; saving and copying are the owned
+// field's.
+template <class Owner, class Target, class Rule>
+struct NiOwnedLinkValueField : NiFieldCommon<NiOwnedLinkValueField<Owner, Target, Rule>>
+{
+    NiOwnedObjectValueField<Owner, Target> owned;
+
+    void Load(Owner&, NiSceneStream& stream) const { stream.ReadObjectLink(); }
+    void Link(Owner& object, NiSceneStream& stream) const
+    {
+        object.*owned.member = stream.LookupLinkedObjectAs<Target>();
+    }
+    void Register(const Owner& object, NiSceneStream& stream) const
+    {
+        owned.Register(object, stream);
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const { owned.Save(object, stream); }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return Rule::Same((a.*owned.member).Get(), (b.*owned.member).Get());
+    }
+    void Copy(NiCloneContext& context, const Owner& from, Owner& to) const
+    {
+        owned.Copy(context, from, to);
+    }
+    void Remap(NiCloneContext& context, const Owner& from, Owner& to) const
+    {
+        owned.Remap(context, from, to);
+    }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        Rule::List(strings, this->label, (object.*owned.member).Get());
+    }
+};
+
+template <class Rule, class Owner, class Target>
+constexpr NiOwnedLinkValueField<Owner, Target, Rule>
+NiOwnedLinkField(NiRefPtr<Target> Owner::*member, const char* label = nullptr)
+{
+    NiOwnedLinkValueField<Owner, Target, Rule> field;
+    field.label = label;
+    field.owned = NiOwnedObjectField(member);
+    return field;
 }
 
 // The walks over a list, in its order. Object is the class the list belongs

@@ -5,6 +5,7 @@
 
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/object/NiObject.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/modifiers/NiPSysSpawnModifier.h"
 
 class NiAVObject;
@@ -12,7 +13,7 @@ class NiParticleSystem;
 class NiPSysColliderManager;
 class NiPSysData;
 
-class NiPSysCollider : public NiObject
+class NiPSysCollider : public NiFieldObject<NiPSysCollider, NiObject>
 {
     NI_DECLARE_CLASS;
 
@@ -49,19 +50,13 @@ public:
     const NiPoint3& GetCollisionPoint() const { return m_kCollisionPoint; }
     float GetCollisionTime() const { return m_fCollisionTime; }
 
-    void FinishCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
+    // Refuses a chain that loops back to this collider.
     void LinkObjects(NiSceneStream& stream) override;
     // Cuts a chain that runs on past MaxChainLength colliders.
     void AfterLinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 protected:
     NiPSysCollider() = default;
-    void CopyFieldsTo(NiPSysCollider* destination, NiCloneContext& context) const;
     // The system whose particle space the shape lives in: the manager's.
     NiParticleSystem* GetSystem() const;
     // Records a collision found at collisionTime.
@@ -85,6 +80,12 @@ protected:
     // Owned by the scene. Copied, compared and listed here, but the file
     // keeps its link at the start of each shape's own block.
     NiAVObject* m_pkColliderObj = nullptr;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysCollider, NiObject>;
 
 using NiPSysColliderPtr = NiRefPtr<NiPSysCollider>;

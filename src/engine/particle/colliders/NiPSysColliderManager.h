@@ -4,10 +4,11 @@
 // collision and lets the collider respond; it must run before the position
 // modifier, which then moves every particle on from its last update time.
 
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/colliders/NiPSysCollider.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
-class NiPSysColliderManager : public NiPSysModifier
+class NiPSysColliderManager : public NiFieldObject<NiPSysColliderManager, NiPSysModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -20,17 +21,13 @@ public:
 
     void Update(float time, NiPSysData* data) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void FinishCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiPSysColliderPtr m_spColliders;
 };
+
+extern template class NiFieldObject<NiPSysColliderManager, NiPSysModifier>;
 
 using NiPSysColliderManagerPtr = NiRefPtr<NiPSysColliderManager>;

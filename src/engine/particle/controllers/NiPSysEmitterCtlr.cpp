@@ -6,7 +6,7 @@
 #include "engine/animation/interp/NiFloatInterpolator.h"
 #include "engine/animation/keys/KeyTypeOps.h"
 #include "engine/animation/keys/NiKeyEvaluation.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/NiParticleSystem.h"
 #include "engine/particle/controllers/NiPSysEmitterCtlrData.h"
@@ -30,6 +30,28 @@ int64_t BirthsUpTo(double births)
 {
     return births > 0.0 ? int64_t(std::min(births, LargestBirthCount)) : 0;
 }
+
+// The key data that files before 10.1.0.104 link in place of the
+// emitter-active interpolator: both of its key lists become interpolators in
+// the link pass. Never written, compared, copied or listed.
+struct NiPSysOldEmitterDataField : NiFieldCommon<NiPSysOldEmitterDataField>
+{
+    void (NiPSysEmitterCtlr::*adopt)(NiPSysEmitterCtlrData& data) = nullptr;
+
+    void Load(NiPSysEmitterCtlr&, NiSceneStream& stream) const { stream.ReadObjectLink(); }
+    void Link(NiPSysEmitterCtlr& object, NiSceneStream& stream) const
+    {
+        // The data object is dropped with the stream once its keys have moved.
+        if (auto* data = stream.LookupLinkedObjectAs<NiPSysEmitterCtlrData>())
+        {
+            (object.*adopt)(*data);
+        }
+    }
+    void Save(const NiPSysEmitterCtlr&, NiSceneStream&) const {}
+    bool Equal(const NiPSysEmitterCtlr&, const NiPSysEmitterCtlr&) const { return true; }
+    void Copy(const NiPSysEmitterCtlr&, NiPSysEmitterCtlr&) const {}
+    void Debug(const NiPSysEmitterCtlr&, NiDebugStrings&) const {}
+};
 
 // The interpolator of slot value kind Plain: the interpolator itself, or the
 // highest-weighted one of a blend, whose update time is then blendTime.
@@ -88,6 +110,20 @@ private:
     uint32_t m_uiHint = 0;
 };
 } // namespace
+
+constexpr auto NiPSysEmitterCtlr::Fields()
+{
+    using Self = NiPSysEmitterCtlr;
+    constexpr uint32_t interpolators = NiSceneStream::GetVersion(10, 1, 0, 104);
+    NiPSysOldEmitterDataField oldData;
+    oldData.adopt = &Self::AdoptControllerData;
+    return std::tuple{
+        NiOwnedObjectField(&Self::m_spEmitterActiveInterpolator).Since(interpolators),
+        oldData.Until(interpolators).StreamOnly(),
+    };
+}
+
+template class NiFieldObject<NiPSysEmitterCtlr, NiPSysModifierCtlr>;
 
 NiPSysEmitterCtlr::NiPSysEmitterCtlr() : m_fLastScaledTime(-FLT_MAX) {}
 
@@ -472,93 +508,4 @@ void NiPSysEmitterCtlr::AdoptControllerData(NiPSysEmitterCtlrData& data)
     activeKeys->ReplaceKeys(switches.GetKeys(), switches.GetNumKeys(), switches.GetKeyKind());
     switches.AdoptKeys(nullptr, 0, KEY_NONE);
     m_spEmitterActiveInterpolator = new NiBoolInterpolator(activeKeys.Get());
-}
-
-NiObject* NiPSysEmitterCtlr::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysEmitterCtlr;
-    CopyFieldsTo(copy, context);
-    if (m_spEmitterActiveInterpolator)
-    {
-        copy->m_spEmitterActiveInterpolator =
-            static_cast<NiInterpolator*>(m_spEmitterActiveInterpolator->CreateCopy(context));
-    }
-    return copy;
-}
-
-void NiPSysEmitterCtlr::FinishCopy(NiCloneContext& context)
-{
-    NiPSysModifierCtlr::FinishCopy(context);
-    if (m_spEmitterActiveInterpolator)
-    {
-        m_spEmitterActiveInterpolator->FinishCopy(context);
-    }
-}
-
-void NiPSysEmitterCtlr::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysModifierCtlr::LoadBinary(stream);
-    if (HasOldDataLink(stream))
-    {
-        stream.ReadObjectLink();
-    }
-    else
-    {
-        m_spEmitterActiveInterpolator = stream.ReadLinkNowAs<NiInterpolator>();
-    }
-}
-
-void NiPSysEmitterCtlr::LinkObjects(NiSceneStream& stream)
-{
-    NiPSysModifierCtlr::LinkObjects(stream);
-    if (!HasOldDataLink(stream))
-    {
-        return;
-    }
-    // The data object is dropped with the stream once its keys have moved.
-    if (auto* data = stream.LookupLinkedObjectAs<NiPSysEmitterCtlrData>())
-    {
-        AdoptControllerData(*data);
-    }
-}
-
-bool NiPSysEmitterCtlr::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiPSysModifierCtlr::RegisterForStream(stream))
-    {
-        return false;
-    }
-    if (m_spEmitterActiveInterpolator)
-    {
-        m_spEmitterActiveInterpolator->RegisterForStream(stream);
-    }
-    return true;
-}
-
-void NiPSysEmitterCtlr::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysModifierCtlr::SaveBinary(stream);
-    stream.WriteLinkId(m_spEmitterActiveInterpolator);
-}
-
-bool NiPSysEmitterCtlr::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysEmitterCtlr>(const_cast<NiObject*>(other));
-    if (!NiPSysModifierCtlr::IsEqual(other) || !typed ||
-        !m_spEmitterActiveInterpolator != !typed->m_spEmitterActiveInterpolator)
-    {
-        return false;
-    }
-    return !m_spEmitterActiveInterpolator ||
-           m_spEmitterActiveInterpolator->IsEqual(typed->m_spEmitterActiveInterpolator);
-}
-
-void NiPSysEmitterCtlr::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysModifierCtlr::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysEmitterCtlr"));
-    if (m_spEmitterActiveInterpolator)
-    {
-        m_spEmitterActiveInterpolator->GetDebugStrings(strings);
-    }
 }

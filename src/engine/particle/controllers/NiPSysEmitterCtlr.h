@@ -6,6 +6,7 @@
 // many particles the birth rate put into each and how old they are now, and
 // hands them to the emitter.
 
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/controllers/NiPSysModifierCtlr.h"
 
 #include <vector>
@@ -15,7 +16,7 @@ class NiFloatInterpolator;
 class NiPSysEmitter;
 class NiPSysEmitterCtlrData;
 
-class NiPSysEmitterCtlr : public NiPSysModifierCtlr
+class NiPSysEmitterCtlr : public NiFieldObject<NiPSysEmitterCtlr, NiPSysModifierCtlr>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -44,19 +45,13 @@ public:
     void GuaranteeTimeRange(float start, float end) override;
     bool InterpolatorIsCorrectType(NiInterpolator* interpolator, uint16_t index) const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void FinishCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
     bool ModifierIsRequiredType(NiPSysModifier* modifier) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     // Emits the particles born in the window [windowStart, windowEnd] of a
     // birth schedule that runs from spanStart to spanEnd at rate, aged as at
     // the end of the window, at the system time emitTime.
@@ -82,5 +77,7 @@ private:
     // Scratch list of ages handed to Emit.
     std::vector<float> m_kAges;
 };
+
+extern template class NiFieldObject<NiPSysEmitterCtlr, NiPSysModifierCtlr>;
 
 using NiPSysEmitterCtlrPtr = NiRefPtr<NiPSysEmitterCtlr>;

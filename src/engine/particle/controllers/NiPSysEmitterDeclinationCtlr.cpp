@@ -1,4 +1,3 @@
 #include "engine/particle/controllers/NiPSysEmitterDeclinationCtlr.h"
 
 NI_IMPLEMENT_CLASS(NiPSysEmitterDeclinationCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysEmitterDeclinationCtlr)

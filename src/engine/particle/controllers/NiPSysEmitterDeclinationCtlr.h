@@ -9,10 +9,6 @@ class NiPSysEmitterDeclinationCtlr
                                      &NiPSysEmitter::GetDeclination, &NiPSysEmitter::SetDeclination>
 {
     NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
-
-public:
-    NiPSysEmitterDeclinationCtlr() = default;
 };
 
 using NiPSysEmitterDeclinationCtlrPtr = NiRefPtr<NiPSysEmitterDeclinationCtlr>;

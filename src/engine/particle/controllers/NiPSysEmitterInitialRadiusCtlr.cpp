@@ -1,4 +1,3 @@
 #include "engine/particle/controllers/NiPSysEmitterInitialRadiusCtlr.h"
 
 NI_IMPLEMENT_CLASS(NiPSysEmitterInitialRadiusCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysEmitterInitialRadiusCtlr)

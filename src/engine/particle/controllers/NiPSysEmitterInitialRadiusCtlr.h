@@ -10,10 +10,6 @@ class NiPSysEmitterInitialRadiusCtlr
                                      &NiPSysEmitter::SetInitialRadius>
 {
     NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
-
-public:
-    NiPSysEmitterInitialRadiusCtlr() = default;
 };
 
 using NiPSysEmitterInitialRadiusCtlrPtr = NiRefPtr<NiPSysEmitterInitialRadiusCtlr>;

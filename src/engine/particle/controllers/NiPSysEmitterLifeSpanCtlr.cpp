@@ -1,4 +1,3 @@
 #include "engine/particle/controllers/NiPSysEmitterLifeSpanCtlr.h"
 
 NI_IMPLEMENT_CLASS(NiPSysEmitterLifeSpanCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysEmitterLifeSpanCtlr)

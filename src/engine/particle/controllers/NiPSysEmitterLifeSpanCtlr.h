@@ -9,10 +9,6 @@ class NiPSysEmitterLifeSpanCtlr
                                      &NiPSysEmitter::GetLifeSpan, &NiPSysEmitter::SetLifeSpan>
 {
     NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
-
-public:
-    NiPSysEmitterLifeSpanCtlr() = default;
 };
 
 using NiPSysEmitterLifeSpanCtlrPtr = NiRefPtr<NiPSysEmitterLifeSpanCtlr>;

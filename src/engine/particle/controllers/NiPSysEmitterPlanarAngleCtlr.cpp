@@ -1,4 +1,3 @@
 #include "engine/particle/controllers/NiPSysEmitterPlanarAngleCtlr.h"
 
 NI_IMPLEMENT_CLASS(NiPSysEmitterPlanarAngleCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysEmitterPlanarAngleCtlr)

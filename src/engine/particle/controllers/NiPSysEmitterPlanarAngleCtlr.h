@@ -9,10 +9,6 @@ class NiPSysEmitterPlanarAngleCtlr
                                      &NiPSysEmitter::GetPlanarAngle, &NiPSysEmitter::SetPlanarAngle>
 {
     NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
-
-public:
-    NiPSysEmitterPlanarAngleCtlr() = default;
 };
 
 using NiPSysEmitterPlanarAngleCtlrPtr = NiRefPtr<NiPSysEmitterPlanarAngleCtlr>;

@@ -9,10 +9,6 @@ class NiPSysEmitterSpeedCtlr
                                      &NiPSysEmitter::GetSpeed, &NiPSysEmitter::SetSpeed>
 {
     NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
-
-public:
-    NiPSysEmitterSpeedCtlr() = default;
 };
 
 using NiPSysEmitterSpeedCtlrPtr = NiRefPtr<NiPSysEmitterSpeedCtlr>;

@@ -1,4 +1,3 @@
 #include "engine/particle/controllers/NiPSysGravityStrengthCtlr.h"
 
 NI_IMPLEMENT_CLASS(NiPSysGravityStrengthCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysGravityStrengthCtlr)

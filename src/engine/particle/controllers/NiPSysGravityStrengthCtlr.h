@@ -10,10 +10,6 @@ class NiPSysGravityStrengthCtlr
                                      &NiPSysGravityModifier::SetStrength>
 {
     NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
-
-public:
-    NiPSysGravityStrengthCtlr() = default;
 };
 
 using NiPSysGravityStrengthCtlrPtr = NiRefPtr<NiPSysGravityStrengthCtlr>;

@@ -29,6 +29,9 @@ public:
         }
     }
 
+    // The create function the stream calls for the class's name.
+    static NiObject* CreateObject() { return new Derived; }
+
     NiObject* CreateCopy(NiCloneContext& context) override
     {
         auto* copy = new Derived;

@@ -20,9 +20,7 @@ template class NiFieldObject<NiPSysBoxEmitter, NiPSysVolumeEmitter>;
 
 NiPSysBoxEmitter::NiPSysBoxEmitter(const char* name, uint32_t order, NiAVObject* emitterObject,
                                    float width, float height, float depth)
-    : FieldObject(name, order, emitterObject, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                  NiColorA(1.0f, 1.0f, 1.0f, 1.0f), 1.0f, 0.0f, 0.0f),
-      m_fWidth(width), m_fHeight(height), m_fDepth(depth)
+    : FieldObject(name, order, emitterObject), m_fWidth(width), m_fHeight(height), m_fDepth(depth)
 {
 }
 

@@ -22,9 +22,7 @@ template class NiFieldObject<NiPSysCylinderEmitter, NiPSysVolumeEmitter>;
 
 NiPSysCylinderEmitter::NiPSysCylinderEmitter(const char* name, uint32_t order,
                                              NiAVObject* emitterObject, float radius, float height)
-    : FieldObject(name, order, emitterObject, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                  NiColorA(1.0f, 1.0f, 1.0f, 1.0f), 1.0f, 0.0f, 0.0f),
-      m_fEmitterRadius(radius), m_fEmitterHeight(height)
+    : FieldObject(name, order, emitterObject), m_fEmitterRadius(radius), m_fEmitterHeight(height)
 {
 }
 

@@ -24,6 +24,9 @@ public:
                   float declination, float declinationVariation, float planarAngle,
                   float planarAngleVariation, NiColorA initialColor, float initialRadius,
                   float lifeSpan, float lifeSpanVariation);
+    // An emitter with the default emission settings: still, white particles
+    // of radius 1 and no life span.
+    NiPSysEmitter(const char* name, uint32_t order) : FieldObject(name, order) {}
 
     void Update(float time, NiPSysData* data) override;
     // Creates up to count particles aged ages[i] at time; a particle born

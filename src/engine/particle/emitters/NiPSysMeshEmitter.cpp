@@ -7,6 +7,7 @@
 #include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/stream/NiSceneStream.h"
+#include "engine/particle/NiPSysLinkList.h"
 #include "engine/particle/NiPSysRandom.h"
 
 #include <algorithm>
@@ -61,9 +62,7 @@ uint32_t MeshEmitterPickVertex(uint32_t count)
 
 NiPSysMeshEmitter::NiPSysMeshEmitter(const char* name, uint32_t order, int32_t velocityType,
                                      int32_t emissionType, const NiPoint3& emissionAxis)
-    : NiPSysEmitter(name, order, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                    NiColorA(1.0f, 1.0f, 1.0f, 1.0f), 1.0f, 0.0f, 0.0f),
-      m_eInitVelocityType(velocityType), m_eEmissionType(emissionType),
+    : NiPSysEmitter(name, order), m_eInitVelocityType(velocityType), m_eEmissionType(emissionType),
       m_kEmissionAxis(emissionAxis)
 {
 }
@@ -442,24 +441,14 @@ bool NiPSysMeshEmitter::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    for (const NiGeometryPtr& mesh : m_kMeshes)
-    {
-        if (mesh)
-        {
-            mesh->RegisterForStream(stream);
-        }
-    }
+    NiPSysRegisterEach(stream, m_kMeshes);
     return true;
 }
 
 void NiPSysMeshEmitter::SaveBinary(NiSceneStream& stream)
 {
     NiPSysEmitter::SaveBinary(stream);
-    stream.WriteU32(static_cast<uint32_t>(m_kMeshes.size()));
-    for (const NiGeometryPtr& mesh : m_kMeshes)
-    {
-        stream.WriteLinkId(mesh);
-    }
+    NiPSysWriteLinks(stream, m_kMeshes);
     stream.WriteS32(m_eInitVelocityType);
     stream.WriteS32(m_eEmissionType);
     m_kEmissionAxis.SaveBinary(stream);

@@ -19,9 +19,7 @@ template class NiFieldObject<NiPSysSphereEmitter, NiPSysVolumeEmitter>;
 
 NiPSysSphereEmitter::NiPSysSphereEmitter(const char* name, uint32_t order,
                                          NiAVObject* emitterObject, float radius)
-    : FieldObject(name, order, emitterObject, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                  NiColorA(1.0f, 1.0f, 1.0f, 1.0f), 1.0f, 0.0f, 0.0f),
-      m_fEmitterRadius(radius)
+    : FieldObject(name, order, emitterObject), m_fEmitterRadius(radius)
 {
 }
 

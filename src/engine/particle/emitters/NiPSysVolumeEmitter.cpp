@@ -17,14 +17,9 @@ constexpr auto NiPSysVolumeEmitter::Fields()
 
 template class NiFieldObject<NiPSysVolumeEmitter, NiPSysEmitter>;
 
-NiPSysVolumeEmitter::NiPSysVolumeEmitter(
-    const char* name, uint32_t order, NiAVObject* emitterObject, float speed, float speedVariation,
-    float declination, float declinationVariation, float planarAngle, float planarAngleVariation,
-    NiColorA initialColor, float initialRadius, float lifeSpan, float lifeSpanVariation)
-    : FieldObject(name, order, speed, speedVariation, declination, declinationVariation,
-                  planarAngle, planarAngleVariation, initialColor, initialRadius, lifeSpan,
-                  lifeSpanVariation),
-      m_pkEmitterObj(emitterObject)
+NiPSysVolumeEmitter::NiPSysVolumeEmitter(const char* name, uint32_t order,
+                                         NiAVObject* emitterObject)
+    : FieldObject(name, order), m_pkEmitterObj(emitterObject)
 {
 }
 

@@ -13,10 +13,8 @@ class NiPSysVolumeEmitter : public NiFieldObject<NiPSysVolumeEmitter, NiPSysEmit
     NI_DECLARE_CLASS;
 
 public:
-    NiPSysVolumeEmitter(const char* name, uint32_t order, NiAVObject* emitterObject, float speed,
-                        float speedVariation, float declination, float declinationVariation,
-                        float planarAngle, float planarAngleVariation, NiColorA initialColor,
-                        float initialRadius, float lifeSpan, float lifeSpanVariation);
+    // With the emitter's default emission settings.
+    NiPSysVolumeEmitter(const char* name, uint32_t order, NiAVObject* emitterObject);
 
     // Not counted: the object lives in the same scene as the system.
     NiAVObject* GetEmitterObj() const { return m_pkEmitterObj; }

@@ -1,4 +1,3 @@
 #include "engine/particle/fields/NiPSysAirFieldAirFrictionCtlr.h"
 
 NI_IMPLEMENT_CLASS(NiPSysAirFieldAirFrictionCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysAirFieldAirFrictionCtlr)

@@ -10,10 +10,6 @@ class NiPSysAirFieldAirFrictionCtlr
                                      &NiPSysAirFieldModifier::SetAirFriction, true>
 {
     NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
-
-public:
-    NiPSysAirFieldAirFrictionCtlr() = default;
 };
 
 using NiPSysAirFieldAirFrictionCtlrPtr = NiRefPtr<NiPSysAirFieldAirFrictionCtlr>;

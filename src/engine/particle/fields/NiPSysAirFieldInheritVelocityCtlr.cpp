@@ -1,4 +1,3 @@
 #include "engine/particle/fields/NiPSysAirFieldInheritVelocityCtlr.h"
 
 NI_IMPLEMENT_CLASS(NiPSysAirFieldInheritVelocityCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysAirFieldInheritVelocityCtlr)

@@ -11,10 +11,6 @@ class NiPSysAirFieldInheritVelocityCtlr
                                      &NiPSysAirFieldModifier::SetInheritVelocity, true>
 {
     NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
-
-public:
-    NiPSysAirFieldInheritVelocityCtlr() = default;
 };
 
 using NiPSysAirFieldInheritVelocityCtlrPtr = NiRefPtr<NiPSysAirFieldInheritVelocityCtlr>;

@@ -75,37 +75,29 @@ void NiPSysAirFieldModifier::Update(float time, NiPSysData* data)
     }
     const NiPoint3 windHeading = wind * (1.0f / windSpeed);
     const float spreadCosine = std::cos(m_fSpread * AirHalfPi);
-    NiPSysParticleRecord* records = data->GetParticleInfo();
-    const NiPoint3* positions = data->GetVertices();
-    for (uint16_t i = 0; i < data->GetActiveVertexCount(); ++i)
-    {
-        NiPSysParticleRecord& record = records[i];
-        const NiPoint3 offset = positions[i] - frame.m_Translate;
-        if (!InRange(offset.SqrLength()))
-        {
-            continue;
-        }
-        NiPoint3 target = wind;
-        if (m_bEnableSpread)
-        {
-            NiPoint3 outwards = offset;
-            outwards.Unitize();
-            if (outwards * windHeading < spreadCosine)
+    ForEachInRange(
+        *data, frame.m_Translate, [&](NiPSysParticleRecord& record, const NiPoint3& offset) {
+            NiPoint3 target = wind;
+            if (m_bEnableSpread)
             {
-                continue;
+                NiPoint3 outwards = offset;
+                outwards.Unitize();
+                if (outwards * windHeading < spreadCosine)
+                {
+                    return;
+                }
+                target = outwards * windSpeed;
             }
-            target = outwards * windSpeed;
-        }
-        // Only particles slower than the wind along it are pushed.
-        if ((record.m_kVelocity - target) * target >= 0.0f)
-        {
-            continue;
-        }
-        float push = time - record.m_fLastUpdate;
-        if (m_bUseMaxDistance && m_fAttenuation != 0.0f)
-        {
-            push *= std::pow(1.0f - offset.Length() / m_fMaxDistance, m_fAttenuation);
-        }
-        record.m_kVelocity += target * (push * m_fAirFriction);
-    }
+            // Only particles slower than the wind along it are pushed.
+            if ((record.m_kVelocity - target) * target >= 0.0f)
+            {
+                return;
+            }
+            float push = time - record.m_fLastUpdate;
+            if (m_bUseMaxDistance && m_fAttenuation != 0.0f)
+            {
+                push *= std::pow(1.0f - offset.Length() / m_fMaxDistance, m_fAttenuation);
+            }
+            record.m_kVelocity += target * (push * m_fAirFriction);
+        });
 }

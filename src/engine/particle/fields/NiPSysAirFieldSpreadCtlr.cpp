@@ -1,4 +1,3 @@
 #include "engine/particle/fields/NiPSysAirFieldSpreadCtlr.h"
 
 NI_IMPLEMENT_CLASS(NiPSysAirFieldSpreadCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysAirFieldSpreadCtlr)

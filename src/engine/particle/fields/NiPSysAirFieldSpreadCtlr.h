@@ -10,10 +10,6 @@ class NiPSysAirFieldSpreadCtlr
                                      &NiPSysAirFieldModifier::SetSpread, true>
 {
     NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
-
-public:
-    NiPSysAirFieldSpreadCtlr() = default;
 };
 
 using NiPSysAirFieldSpreadCtlrPtr = NiRefPtr<NiPSysAirFieldSpreadCtlr>;

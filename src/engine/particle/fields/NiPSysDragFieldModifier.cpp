@@ -33,30 +33,22 @@ void NiPSysDragFieldModifier::Update(float time, NiPSysData* data)
         direction.Unitize();
     }
     const bool simple = !m_bUseDirection && m_fAttenuation == 0.0f;
-    NiPSysParticleRecord* records = data->GetParticleInfo();
-    const NiPoint3* positions = data->GetVertices();
-    for (uint16_t i = 0; i < data->GetActiveVertexCount(); ++i)
-    {
-        NiPSysParticleRecord& record = records[i];
-        const NiPoint3 offset = positions[i] - frame.m_Translate;
-        if (!InRange(offset.SqrLength()))
-        {
-            continue;
-        }
-        float drag = (time - record.m_fLastUpdate) * m_fMagnitude;
-        if (!simple)
-        {
-            float along = 1.0f;
-            if (m_bUseDirection)
+    ForEachInRange(
+        *data, frame.m_Translate, [&](NiPSysParticleRecord& record, const NiPoint3& offset) {
+            float drag = (time - record.m_fLastUpdate) * m_fMagnitude;
+            if (!simple)
             {
-                NiPoint3 heading = record.m_kVelocity;
-                heading.Unitize();
-                along = direction * heading;
+                float along = 1.0f;
+                if (m_bUseDirection)
+                {
+                    NiPoint3 heading = record.m_kVelocity;
+                    heading.Unitize();
+                    along = direction * heading;
+                }
+                drag = along * drag / (offset.Length() * m_fAttenuation + 1.0f);
             }
-            drag = along * drag / (offset.Length() * m_fAttenuation + 1.0f);
-        }
-        // Drag beyond the whole velocity stops the particle; a negative
-        // drag (moving against the direction) speeds it up.
-        record.m_kVelocity = drag < 1.0f ? record.m_kVelocity * (1.0f - drag) : NiPoint3::ZERO;
-    }
+            // Drag beyond the whole velocity stops the particle; a negative
+            // drag (moving against the direction) speeds it up.
+            record.m_kVelocity = drag < 1.0f ? record.m_kVelocity * (1.0f - drag) : NiPoint3::ZERO;
+        });
 }

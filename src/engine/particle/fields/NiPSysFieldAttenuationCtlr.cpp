@@ -1,4 +1,3 @@
 #include "engine/particle/fields/NiPSysFieldAttenuationCtlr.h"
 
 NI_IMPLEMENT_CLASS(NiPSysFieldAttenuationCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysFieldAttenuationCtlr)

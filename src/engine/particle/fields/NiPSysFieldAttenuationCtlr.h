@@ -10,10 +10,6 @@ class NiPSysFieldAttenuationCtlr
                                      &NiPSysFieldModifier::SetAttenuation>
 {
     NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
-
-public:
-    NiPSysFieldAttenuationCtlr() = default;
 };
 
 using NiPSysFieldAttenuationCtlrPtr = NiRefPtr<NiPSysFieldAttenuationCtlr>;

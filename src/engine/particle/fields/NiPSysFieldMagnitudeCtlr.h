@@ -10,10 +10,6 @@ class NiPSysFieldMagnitudeCtlr
                                      &NiPSysFieldModifier::SetMagnitude>
 {
     NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
-
-public:
-    NiPSysFieldMagnitudeCtlr() = default;
 };
 
 using NiPSysFieldMagnitudeCtlrPtr = NiRefPtr<NiPSysFieldMagnitudeCtlr>;

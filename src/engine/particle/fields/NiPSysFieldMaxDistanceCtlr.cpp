@@ -1,4 +1,3 @@
 #include "engine/particle/fields/NiPSysFieldMaxDistanceCtlr.h"
 
 NI_IMPLEMENT_CLASS(NiPSysFieldMaxDistanceCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysFieldMaxDistanceCtlr)

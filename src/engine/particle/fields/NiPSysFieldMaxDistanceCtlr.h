@@ -10,10 +10,6 @@ class NiPSysFieldMaxDistanceCtlr
                                      &NiPSysFieldModifier::SetMaxDistance>
 {
     NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
-
-public:
-    NiPSysFieldMaxDistanceCtlr() = default;
 };
 
 using NiPSysFieldMaxDistanceCtlrPtr = NiRefPtr<NiPSysFieldMaxDistanceCtlr>;

@@ -5,6 +5,7 @@
 
 #include "engine/main/math/NiXform.h"
 #include "engine/main/stream/NiFieldObject.h"
+#include "engine/particle/NiPSysData.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
 class NiAVObject;
@@ -38,6 +39,22 @@ protected:
     bool InRange(float distanceSquared) const
     {
         return !m_bUseMaxDistance || distanceSquared <= m_fMaxDistanceSqr;
+    }
+    // Runs act(record, offset) for every active particle in range, offset
+    // being its position less origin.
+    template <class Act>
+    void ForEachInRange(const NiPSysData& data, const NiPoint3& origin, Act act) const
+    {
+        NiPSysParticleRecord* records = data.GetParticleInfo();
+        const NiPoint3* positions = data.GetVertices();
+        for (uint16_t i = 0; i < data.GetActiveVertexCount(); ++i)
+        {
+            const NiPoint3 offset = positions[i] - origin;
+            if (InRange(offset.SqrLength()))
+            {
+                act(records[i], offset);
+            }
+        }
     }
 
     // Owned by the scene.

@@ -51,23 +51,16 @@ void NiPSysTurbulenceFieldModifier::Update(float time, NiPSysData* data)
     {
         return;
     }
-    NiPSysParticleRecord* records = data->GetParticleInfo();
-    const NiPoint3* positions = data->GetVertices();
-    for (uint16_t i = 0; i < data->GetActiveVertexCount(); ++i)
-    {
-        const NiPoint3 offset = positions[i] - frame.m_Translate;
-        if (!InRange(offset.SqrLength()))
-        {
-            continue;
-        }
-        float strength = m_fMagnitude;
-        if (m_fAttenuation != 0.0f)
-        {
-            strength /= offset.Length() * m_fAttenuation + 1.0f;
-        }
-        const float x = NiPSysRandom::Signed();
-        const float y = NiPSysRandom::Signed();
-        const float z = NiPSysRandom::Signed();
-        records[i].m_kVelocity += NiPoint3(x, y, z) * strength;
-    }
+    ForEachInRange(*data, frame.m_Translate,
+                   [&](NiPSysParticleRecord& record, const NiPoint3& offset) {
+                       float strength = m_fMagnitude;
+                       if (m_fAttenuation != 0.0f)
+                       {
+                           strength /= offset.Length() * m_fAttenuation + 1.0f;
+                       }
+                       const float x = NiPSysRandom::Signed();
+                       const float y = NiPSysRandom::Signed();
+                       const float z = NiPSysRandom::Signed();
+                       record.m_kVelocity += NiPoint3(x, y, z) * strength;
+                   });
 }

@@ -6,7 +6,7 @@
 #include "engine/main/object/NiTimeController.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/particle/NiMeshPSysData.h"
-#include "engine/particle/NiPSysLinkReport.h"
+#include "engine/particle/NiPSysLinkList.h"
 #include "engine/particle/NiParticleSystem.h"
 
 #include <algorithm>
@@ -134,19 +134,8 @@ void NiPSysMeshUpdateModifier::LoadBinary(NiSceneStream& stream)
 void NiPSysMeshUpdateModifier::LinkObjects(NiSceneStream& stream)
 {
     NiPSysModifier::LinkObjects(stream);
-    const uint32_t count = stream.NextLinkCount();
-    for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
-    {
-        NiAVObject* mesh = stream.LookupLinkedObjectAs<NiAVObject>();
-        if (mesh)
-        {
-            m_kLinkedMeshes.push_back(mesh);
-        }
-        else if (!stream.IsDamaged())
-        {
-            NiPSysReportMissingLink(stream, "A mesh link of a mesh update modifier");
-        }
-    }
+    NiPSysLinkEach<NiAVObject>(stream, "A mesh link of a mesh update modifier",
+                               [this](NiAVObject* mesh) { m_kLinkedMeshes.push_back(mesh); });
 }
 
 void NiPSysMeshUpdateModifier::AfterLinkObjects(NiSceneStream& stream)
@@ -190,21 +179,14 @@ bool NiPSysMeshUpdateModifier::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    for (const NiAVObjectPtr& mesh : m_kMeshes)
-    {
-        mesh->RegisterForStream(stream);
-    }
+    NiPSysRegisterEach(stream, m_kMeshes);
     return true;
 }
 
 void NiPSysMeshUpdateModifier::SaveBinary(NiSceneStream& stream)
 {
     NiPSysModifier::SaveBinary(stream);
-    stream.WriteU32(static_cast<uint32_t>(m_kMeshes.size()));
-    for (const NiAVObjectPtr& mesh : m_kMeshes)
-    {
-        stream.WriteLinkId(mesh);
-    }
+    NiPSysWriteLinks(stream, m_kMeshes);
 }
 
 bool NiPSysMeshUpdateModifier::IsEqual(const NiObject* other) const

@@ -7,6 +7,7 @@
 // sees the same elapsed time.
 
 #include "engine/main/object/NiObject.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,7 @@
 class NiParticleSystem;
 class NiPSysData;
 
-class NiPSysModifier : public NiObject
+class NiPSysModifier : public NiFieldObject<NiPSysModifier, NiObject>
 {
     NI_DECLARE_CLASS;
 
@@ -38,21 +39,19 @@ public:
     void SetSystemPointer(NiParticleSystem* target) { m_pkTarget = target; }
     bool GetActive() const { return m_bActive; }
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-    void FinishCopy(NiCloneContext& context) override;
-
 protected:
     NiPSysModifier() = default;
-    void CopyFieldsTo(NiPSysModifier* destination, NiCloneContext& context) const;
 
     std::unique_ptr<char[]> m_pcName;
     uint32_t m_uiOrder = 0;
     NiParticleSystem* m_pkTarget = nullptr;
     bool m_bActive = true;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysModifier, NiObject>;
 
 using NiPSysModifierPtr = NiRefPtr<NiPSysModifier>;
