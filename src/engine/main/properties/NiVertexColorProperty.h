@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-class NiVertexColorProperty : public NiTypedProperty<NiVertexColorProperty, NiProperty::VERTEX_COLOR>
+class NiVertexColorProperty
+    : public NiTypedProperty<NiVertexColorProperty, NiProperty::VERTEX_COLOR>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
