@@ -6,12 +6,6 @@
 NI_IMPLEMENT_CLASS(NiLines, NiGeometry);
 NI_IMPLEMENT_STREAM_CREATE(NiLines);
 
-// Everything it streams, compares and copies is its base's.
-constexpr auto NiLines::Fields()
-{
-    return std::tuple{};
-}
-
 template class NiFieldObject<NiLines, NiGeometry>;
 
 void NiLines::RenderImmediate(NiRenderer* renderer)

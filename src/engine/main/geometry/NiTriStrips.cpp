@@ -6,12 +6,6 @@
 NI_IMPLEMENT_CLASS(NiTriStrips, NiTriBasedGeom);
 NI_IMPLEMENT_STREAM_CREATE(NiTriStrips);
 
-// Everything it streams, compares and copies is its base's.
-constexpr auto NiTriStrips::Fields()
-{
-    return std::tuple{};
-}
-
 template class NiFieldObject<NiTriStrips, NiTriBasedGeom>;
 
 void NiTriStrips::RenderImmediate(NiRenderer* renderer)
