@@ -10,9 +10,5 @@ template class NiFieldObject<NiLines, NiGeometry>;
 
 void NiLines::RenderImmediate(NiRenderer* renderer)
 {
-    NiGeometry::RenderImmediate(renderer);
-    if (renderer)
-    {
-        renderer->DrawLines(this);
-    }
+    RenderWith(renderer, &NiRenderer::DrawLines);
 }

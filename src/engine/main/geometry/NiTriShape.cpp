@@ -10,9 +10,5 @@ template class NiFieldObject<NiTriShape, NiTriBasedGeom>;
 
 void NiTriShape::RenderImmediate(NiRenderer* renderer)
 {
-    NiTriBasedGeom::RenderImmediate(renderer);
-    if (renderer)
-    {
-        renderer->DrawTriShape(this);
-    }
+    RenderWith(renderer, &NiRenderer::DrawTriShape);
 }

@@ -10,9 +10,5 @@ template class NiFieldObject<NiTriStrips, NiTriBasedGeom>;
 
 void NiTriStrips::RenderImmediate(NiRenderer* renderer)
 {
-    NiTriBasedGeom::RenderImmediate(renderer);
-    if (renderer)
-    {
-        renderer->DrawTriStrips(this);
-    }
+    RenderWith(renderer, &NiRenderer::DrawTriStrips);
 }

@@ -10,11 +10,7 @@ template class NiFieldObject<NiParticles, NiGeometry>;
 
 void NiParticles::RenderImmediate(NiRenderer* renderer)
 {
-    NiGeometry::RenderImmediate(renderer);
-    if (renderer)
-    {
-        renderer->DrawParticles(this);
-    }
+    RenderWith(renderer, &NiRenderer::DrawParticles);
 }
 
 void NiParticles::PushEffectsDown(NiEffectStateSet* state)
