@@ -33,18 +33,17 @@ constexpr PovPress kPovPresses[] = {
 
 NiInputDI8GamePad::NiInputDI8GamePad(NiInputDeviceDesc* desc, IDirectInputDevice8A* device,
                                      int32_t axisLow, int32_t axisHigh)
-    : NiInputGamePad(desc, axisLow, axisHigh), m_pkDevice(device)
+    : NiInputGamePad(desc, axisLow, axisHigh), m_kDevice(device)
 {
-    if (!m_pkDevice)
+    if (!m_kDevice)
     {
         return;
     }
-    m_pkDevice->AddRef();
     DIPROPDWORD deadZone;
     deadZone.dwData = DI_DEAD_ZONE;
-    if (SUCCEEDED(m_pkDevice->SetProperty(DIPROP_DEADZONE, &deadZone.diph)))
+    if (SUCCEEDED(m_kDevice->SetProperty(DIPROP_DEADZONE, &deadZone.diph)))
     {
-        if (FAILED(m_pkDevice->Acquire()))
+        if (FAILED(m_kDevice->Acquire()))
         {
             SetLastError(NIIERR_DEVICELOST);
         }
@@ -56,30 +55,14 @@ NiInputDI8GamePad::NiInputDI8GamePad(NiInputDeviceDesc* desc, IDirectInputDevice
     }
 }
 
-NiInputDI8GamePad::~NiInputDI8GamePad()
-{
-    if (m_pkDevice)
-    {
-        m_pkDevice->Unacquire();
-        m_pkDevice->Release();
-    }
-}
-
 uint32_t NiInputDI8GamePad::AcquireDevice()
 {
-    if (!m_pkDevice)
-    {
-        return SetLastError(NIIERR_INVALIDDEVICE);
-    }
-    return SetLastError(NiDI8Acquire(m_pkDevice));
+    return SetLastError(m_kDevice.Acquire());
 }
 
 uint32_t NiInputDI8GamePad::ReleaseDevice()
 {
-    if (m_pkDevice)
-    {
-        m_pkDevice->Unacquire();
-    }
+    m_kDevice.Unacquire();
     return 0;
 }
 
@@ -140,11 +123,11 @@ uint32_t NiInputDI8GamePad::UpdateDevice()
 {
     SetLastError(0);
     m_uiNewlyPressed = 0;
-    if (!m_pkDevice)
+    if (!m_kDevice)
     {
         return SetLastError(NIIERR_INVALIDDEVICE);
     }
-    const HRESULT acquired = m_pkDevice->Acquire();
+    const HRESULT acquired = m_kDevice->Acquire();
     if (FAILED(acquired))
     {
         const bool lost = acquired == DIERR_UNPLUGGED || acquired == DIERR_NOTACQUIRED ||
@@ -156,13 +139,13 @@ uint32_t NiInputDI8GamePad::UpdateDevice()
         return SetLastError(lost ? NIIERR_UNPLUGGED : NIIERR_INVALIDDEVICE);
     }
     m_uiStatus = STATUS_READY;
-    if (FAILED(m_pkDevice->Poll()))
+    if (FAILED(m_kDevice->Poll()))
     {
         return SetLastError(NIIERR_INVALIDDEVICE);
     }
     DIDEVICEOBJECTDATA items[ITEMS_PER_POLL];
     DWORD count = ITEMS_PER_POLL;
-    if (FAILED(m_pkDevice->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), items, &count, 0)))
+    if (FAILED(m_kDevice->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), items, &count, 0)))
     {
         return GetLastError();
     }

@@ -3,6 +3,7 @@
 // DirectInput's dead zone is 2500, and up to 17 buffered items a poll are
 // applied by their action index.
 
+#include "engine/input/NiDI8Device.h"
 #include "engine/input/NiInputGamePad.h"
 
 class NiInputDI8GamePad : public NiInputGamePad
@@ -15,19 +16,18 @@ public:
 
     NiInputDI8GamePad(NiInputDeviceDesc* desc, IDirectInputDevice8A* device, int32_t axisLow,
                       int32_t axisHigh);
-    ~NiInputDI8GamePad() override;
 
     uint32_t UpdateDevice() override;
     uint32_t ReleaseDevice() override;
     uint32_t AcquireDevice() override;
 
-    IDirectInputDevice8A* GetDIDevice() const { return m_pkDevice; }
+    IDirectInputDevice8A* GetDIDevice() const { return m_kDevice.Get(); }
 
 private:
     void ApplyPointOfView(DWORD value);
     void ApplyItem(const DIDEVICEOBJECTDATA& item);
 
-    IDirectInputDevice8A* m_pkDevice;
+    NiDI8Device m_kDevice;
     uint32_t m_uiChangedButtons = 0;
     uint32_t m_uiChangedAxes = 0;
 };

@@ -34,47 +34,28 @@ uint32_t NiInputDI8Keyboard::KeyCodeOf(uint32_t scanCode)
 
 NiInputDI8Keyboard::NiInputDI8Keyboard(NiInputDeviceDesc* desc, IDirectInputDevice8A* device,
                                        uint32_t accessFlags)
-    : NiInputKeyboard(desc), m_pkDevice(device)
+    : NiInputKeyboard(desc), m_kDevice(device)
 {
-    if (!m_pkDevice)
+    if (!m_kDevice)
     {
         return;
     }
-    m_pkDevice->AddRef();
-    if (FAILED(m_pkDevice->SetDataFormat(&c_dfDIKeyboard)) ||
-        FAILED(
-            m_pkDevice->SetCooperativeLevel(NiDI8GetWindow(), NiDI8CooperativeLevel(accessFlags))))
+    if (!m_kDevice.SetFormat(c_dfDIKeyboard, accessFlags))
     {
         SetLastError(NIIERR_DEVICESETUPFAILED);
         return;
     }
-    SetLastError(NiDI8Acquire(m_pkDevice) == 0 ? 0 : NIIERR_DEVICELOST);
-}
-
-NiInputDI8Keyboard::~NiInputDI8Keyboard()
-{
-    if (m_pkDevice)
-    {
-        m_pkDevice->Unacquire();
-        m_pkDevice->Release();
-    }
+    SetLastError(m_kDevice.Acquire() == 0 ? 0 : NIIERR_DEVICELOST);
 }
 
 uint32_t NiInputDI8Keyboard::AcquireDevice()
 {
-    if (!m_pkDevice)
-    {
-        return SetLastError(NIIERR_INVALIDDEVICE);
-    }
-    return SetLastError(NiDI8Acquire(m_pkDevice));
+    return SetLastError(m_kDevice.Acquire());
 }
 
 uint32_t NiInputDI8Keyboard::ReleaseDevice()
 {
-    if (m_pkDevice)
-    {
-        m_pkDevice->Unacquire();
-    }
+    m_kDevice.Unacquire();
     return 0;
 }
 
@@ -82,11 +63,11 @@ uint32_t NiInputDI8Keyboard::UpdateDevice()
 {
     SetLastError(0);
     KeepPreviousState();
-    if (!m_pkDevice)
+    if (!m_kDevice)
     {
         return SetLastError(NIIERR_INVALIDDEVICE);
     }
-    const HRESULT result = m_pkDevice->GetDeviceState(KEY_COUNT, m_aucState.data());
+    const HRESULT result = m_kDevice->GetDeviceState(KEY_COUNT, m_aucState.data());
     if (NiDI8IsLost(result))
     {
         AcquireDevice();

@@ -2,6 +2,7 @@
 // The keyboard over DirectInput: one 256-byte snapshot a poll, scan codes
 // turned into the layer's dense key codes.
 
+#include "engine/input/NiDI8Device.h"
 #include "engine/input/NiInputKeyboard.h"
 
 #include <array>
@@ -12,7 +13,6 @@ class NiInputDI8Keyboard : public NiInputKeyboard
 
 public:
     NiInputDI8Keyboard(NiInputDeviceDesc* desc, IDirectInputDevice8A* device, uint32_t accessFlags);
-    ~NiInputDI8Keyboard() override;
 
     uint32_t UpdateDevice() override;
     uint32_t ReleaseDevice() override;
@@ -23,6 +23,6 @@ public:
     static uint32_t KeyCodeOf(uint32_t scanCode);
 
 private:
-    IDirectInputDevice8A* m_pkDevice;
+    NiDI8Device m_kDevice;
     std::array<BYTE, KEY_COUNT> m_aucState{};
 };

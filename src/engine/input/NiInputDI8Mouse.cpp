@@ -7,56 +7,37 @@ NI_IMPLEMENT_CLASS(NiInputDI8Mouse, NiInputMouse);
 
 NiInputDI8Mouse::NiInputDI8Mouse(NiInputDeviceDesc* desc, IDirectInputDevice8A* device,
                                  uint32_t accessFlags)
-    : NiInputMouse(desc), m_pkDevice(device)
+    : NiInputMouse(desc), m_kDevice(device)
 {
-    if (!m_pkDevice)
+    if (!m_kDevice)
     {
         return;
     }
-    m_pkDevice->AddRef();
     DIPROPDWORD bufferSize;
     bufferSize.dwData = BUFFER_SIZE;
-    if (FAILED(m_pkDevice->SetDataFormat(&c_dfDIMouse2)) ||
-        FAILED(m_pkDevice->SetCooperativeLevel(NiDI8GetWindow(),
-                                               NiDI8CooperativeLevel(accessFlags))) ||
-        FAILED(m_pkDevice->SetProperty(DIPROP_BUFFERSIZE, &bufferSize.diph)))
+    if (!m_kDevice.SetFormat(c_dfDIMouse2, accessFlags) ||
+        FAILED(m_kDevice->SetProperty(DIPROP_BUFFERSIZE, &bufferSize.diph)))
     {
         SetLastError(NIIERR_DEVICESETUPFAILED);
         return;
     }
-    SetLastError(NiDI8Acquire(m_pkDevice) == 0 ? 0 : NIIERR_DEVICELOST);
-}
-
-NiInputDI8Mouse::~NiInputDI8Mouse()
-{
-    if (m_pkDevice)
-    {
-        m_pkDevice->Unacquire();
-        m_pkDevice->Release();
-    }
+    SetLastError(m_kDevice.Acquire() == 0 ? 0 : NIIERR_DEVICELOST);
 }
 
 uint32_t NiInputDI8Mouse::AcquireDevice()
 {
-    if (!m_pkDevice)
-    {
-        return SetLastError(NIIERR_INVALIDDEVICE);
-    }
-    return SetLastError(NiDI8Acquire(m_pkDevice));
+    return SetLastError(m_kDevice.Acquire());
 }
 
 uint32_t NiInputDI8Mouse::ReleaseDevice()
 {
-    if (m_pkDevice)
-    {
-        m_pkDevice->Unacquire();
-    }
+    m_kDevice.Unacquire();
     return 0;
 }
 
 uint32_t NiInputDI8Mouse::UpdateDevice()
 {
-    if (!m_pkDevice)
+    if (!m_kDevice)
     {
         return SetLastError(NIIERR_INVALIDDEVICE);
     }
@@ -68,7 +49,7 @@ uint32_t NiInputDI8Mouse::UpdateDevice()
         AcquireDevice();
         DIDEVICEOBJECTDATA item;
         DWORD count = 1;
-        const HRESULT result = m_pkDevice->GetDeviceData(sizeof(item), &item, &count, 0);
+        const HRESULT result = m_kDevice->GetDeviceData(sizeof(item), &item, &count, 0);
         if (result == DI_BUFFEROVERFLOW)
         {
             status = NIIERR_READFAILED;
@@ -117,6 +98,6 @@ uint32_t NiInputDI8Mouse::UpdateDevice()
         }
     }
     DWORD flush = ~DWORD{0};
-    m_pkDevice->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), nullptr, &flush, 0);
+    m_kDevice->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), nullptr, &flush, 0);
     return SetLastError(status);
 }

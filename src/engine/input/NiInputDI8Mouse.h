@@ -3,6 +3,7 @@
 // one by one so button edges stay in order; the axes hold the summed movement
 // of each update.
 
+#include "engine/input/NiDI8Device.h"
 #include "engine/input/NiInputMouse.h"
 
 class NiInputDI8Mouse : public NiInputMouse
@@ -15,13 +16,12 @@ public:
     // Sets the extended mouse format, the cooperative level of the access
     // flags and the buffer size, then acquires; takes a reference to the device.
     NiInputDI8Mouse(NiInputDeviceDesc* desc, IDirectInputDevice8A* device, uint32_t accessFlags);
-    ~NiInputDI8Mouse() override;
 
     uint32_t UpdateDevice() override;
     uint32_t ReleaseDevice() override;
     uint32_t AcquireDevice() override;
 
 private:
-    IDirectInputDevice8A* m_pkDevice;
+    NiDI8Device m_kDevice;
     uint32_t m_uiChangedButtons = 0;
 };

@@ -49,7 +49,7 @@ bool NiInputMouse::IsControlMapped(uint32_t control, uint32_t semantic, bool use
     return IsGroupMapped(control, semantic, useModifiers, modifiers, true);
 }
 
-void NiInputMouse::PressButton(uint32_t button)
+void NiInputMouse::SetButtonState(uint32_t button, bool pressed)
 {
     if (button >= BUTTON_COUNT)
     {
@@ -58,25 +58,11 @@ void NiInputMouse::PressButton(uint32_t button)
     Button& record = m_akButtons[button];
     record.KeepPrevious();
     record.m_uiPrevModifiers = record.m_uiModifiers;
-    record.m_uiModifiers = m_uiModifiers;
-    record.m_ucValue = 255;
-    record.m_bPressed = true;
-    m_uiModifiers |= 1u << button;
-}
-
-void NiInputMouse::ReleaseButton(uint32_t button)
-{
-    if (button >= BUTTON_COUNT)
-    {
-        return;
-    }
-    Button& record = m_akButtons[button];
-    record.KeepPrevious();
-    record.m_uiPrevModifiers = record.m_uiModifiers;
-    record.m_uiModifiers = 0;
-    record.m_ucValue = 0;
-    record.m_bPressed = false;
-    m_uiModifiers &= ~(1u << button);
+    record.m_uiModifiers = pressed ? m_uiModifiers : 0;
+    record.m_ucValue = pressed ? 255 : 0;
+    record.m_bPressed = pressed;
+    const uint32_t bit = 1u << button;
+    m_uiModifiers = pressed ? (m_uiModifiers | bit) : (m_uiModifiers & ~bit);
 }
 
 bool NiInputMouse::ReportButtonActions(NiInputSystem* system)

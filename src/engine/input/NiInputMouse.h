@@ -31,8 +31,8 @@ public:
     const Button& GetButton(uint32_t button) const { return m_akButtons[button]; }
     int32_t GetPositionDelta(uint32_t axis) const { return m_akAxes[axis].m_iValue; }
 
-    void PressButton(uint32_t button);
-    void ReleaseButton(uint32_t button);
+    void PressButton(uint32_t button) { SetButtonState(button, true); }
+    void ReleaseButton(uint32_t button) { SetButtonState(button, false); }
 
 protected:
     bool ReportButtonActions(NiInputSystem* system);
@@ -40,4 +40,9 @@ protected:
 
     std::array<Axis, 3> m_akAxes;
     std::array<Button, BUTTON_COUNT> m_akButtons;
+
+private:
+    // A pressed button takes the modifiers held before it; its own bit joins
+    // them while it stays down.
+    void SetButtonState(uint32_t button, bool pressed);
 };

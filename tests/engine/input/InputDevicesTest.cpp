@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <deque>
+#include <utility>
 
 namespace {
 // A DirectInput device that hands out scripted buffered items and results.
@@ -21,7 +22,11 @@ public:
     HRESULT SetCooperativeLevel(HWND, DWORD) override { return DI_OK; }
     HRESULT SetProperty(DIPROPID, const DIPROPHEADER*) override { return DI_OK; }
     HRESULT Acquire() override { return acquireResult; }
-    HRESULT Unacquire() override { return DI_OK; }
+    HRESULT Unacquire() override
+    {
+        ++unacquires;
+        return DI_OK;
+    }
     HRESULT Poll() override { return DI_OK; }
     HRESULT GetDeviceState(DWORD size, void* data) override
     {
@@ -63,12 +68,51 @@ public:
     }
 
     ULONG references = 1;
+    int unacquires = 0;
     HRESULT acquireResult = DI_OK;
     HRESULT stateResult = DI_OK;
     bool overflowAtEnd = false;
     std::deque<DIDEVICEOBJECTDATA> items;
     BYTE keys[256] = {};
 };
+
+// Each DirectInput device class holds its device with a reference of its own
+// and, when it goes, unacquires the device and gives the reference back.
+TEST(InputDI8DeviceTest, DeviceIsHeldUntilTheInputDeviceGoes)
+{
+    using Make = NiInputDevice* (*)(IDirectInputDevice8A*);
+    const std::pair<const char*, Make> kinds[] = {
+        {"mouse",
+         [](IDirectInputDevice8A* d) -> NiInputDevice* {
+             return new NiInputDI8Mouse(nullptr, d, 0x90000000);
+         }},
+        {"keyboard",
+         [](IDirectInputDevice8A* d) -> NiInputDevice* {
+             return new NiInputDI8Keyboard(nullptr, d, 0x90000000);
+         }},
+        {"game pad",
+         [](IDirectInputDevice8A* d) -> NiInputDevice* {
+             return new NiInputDI8GamePad(nullptr, d, -100, 100);
+         }},
+    };
+    for (const auto& [name, make] : kinds)
+    {
+        SCOPED_TRACE(name);
+        ScriptedDevice device;
+        {
+            NiRefPtr<NiInputDevice> input = make(&device);
+            EXPECT_EQ(device.references, 2u);
+            EXPECT_EQ(input->ReleaseDevice(), 0u);
+            EXPECT_EQ(device.unacquires, 1);
+        }
+        EXPECT_EQ(device.references, 1u);
+        EXPECT_EQ(device.unacquires, 2);
+
+        NiRefPtr<NiInputDevice> without = make(nullptr);
+        EXPECT_EQ(without->AcquireDevice(), NIIERR_INVALIDDEVICE);
+        EXPECT_EQ(without->ReleaseDevice(), 0u);
+    }
+}
 
 TEST(InputDI8MouseTest, SumsMovesAndKeepsLastSumAsPrevious)
 {

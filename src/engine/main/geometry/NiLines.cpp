@@ -6,19 +6,9 @@
 NI_IMPLEMENT_CLASS(NiLines, NiGeometry);
 NI_IMPLEMENT_STREAM_CREATE(NiLines);
 
-// Everything it streams, compares and copies is its base's.
-constexpr auto NiLines::Fields()
-{
-    return std::tuple{};
-}
-
 template class NiFieldObject<NiLines, NiGeometry>;
 
 void NiLines::RenderImmediate(NiRenderer* renderer)
 {
-    NiGeometry::RenderImmediate(renderer);
-    if (renderer)
-    {
-        renderer->DrawLines(this);
-    }
+    RenderWith(renderer, &NiRenderer::DrawLines);
 }

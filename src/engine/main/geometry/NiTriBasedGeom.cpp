@@ -5,12 +5,6 @@
 
 NI_IMPLEMENT_CLASS(NiTriBasedGeom, NiGeometry);
 
-// Everything it streams, compares and copies is its base's.
-constexpr auto NiTriBasedGeom::Fields()
-{
-    return std::tuple{};
-}
-
 template class NiFieldObject<NiTriBasedGeom, NiGeometry>;
 
 bool NiTriBasedGeom::GetTriangle(uint16_t i, NiPoint3*& p0, NiPoint3*& p1, NiPoint3*& p2) const

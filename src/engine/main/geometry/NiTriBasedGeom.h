@@ -3,9 +3,9 @@
 
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/geometry/NiTriBasedGeomData.h"
-#include "engine/main/stream/NiFieldObject.h"
+#include "engine/main/geometry/NiTypedGeometry.h"
 
-class NiTriBasedGeom : public NiFieldObject<NiTriBasedGeom, NiGeometry>
+class NiTriBasedGeom : public NiTypedGeometry<NiTriBasedGeom, NiGeometry, NiTriBasedGeomData>
 {
     NI_DECLARE_CLASS;
 
@@ -19,15 +19,10 @@ public:
 
 protected:
     NiTriBasedGeom() = default;
-    explicit NiTriBasedGeom(NiTriBasedGeomData* data) : FieldObject(data) {}
-    bool IsCompatibleData(const NiGeometryData* data) const override
-    {
-        return NiClassRecord::IsKindOf(NiTriBasedGeomData::ms_kClassRecord, data);
-    }
+    explicit NiTriBasedGeom(NiTriBasedGeomData* data) : NiTypedGeometry(data) {}
 
 private:
     friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiTriBasedGeom, NiGeometry>;

@@ -6,19 +6,9 @@
 NI_IMPLEMENT_CLASS(NiTriStrips, NiTriBasedGeom);
 NI_IMPLEMENT_STREAM_CREATE(NiTriStrips);
 
-// Everything it streams, compares and copies is its base's.
-constexpr auto NiTriStrips::Fields()
-{
-    return std::tuple{};
-}
-
 template class NiFieldObject<NiTriStrips, NiTriBasedGeom>;
 
 void NiTriStrips::RenderImmediate(NiRenderer* renderer)
 {
-    NiTriBasedGeom::RenderImmediate(renderer);
-    if (renderer)
-    {
-        renderer->DrawTriStrips(this);
-    }
+    RenderWith(renderer, &NiRenderer::DrawTriStrips);
 }

@@ -3,41 +3,34 @@
 
 #include "engine/main/geometry/NiTriBasedGeom.h"
 #include "engine/main/geometry/NiTriStripsData.h"
-#include "engine/main/stream/NiFieldObject.h"
+#include "engine/main/geometry/NiTypedGeometry.h"
 
-class NiTriStrips : public NiFieldObject<NiTriStrips, NiTriBasedGeom>
+class NiTriStrips : public NiTypedGeometry<NiTriStrips, NiTriBasedGeom, NiTriStripsData>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
 
 public:
-    explicit NiTriStrips(NiTriStripsData* data) : FieldObject(data) {}
+    explicit NiTriStrips(NiTriStripsData* data) : NiTypedGeometry(data) {}
     // Creates the data around the arrays.
     NiTriStrips(uint16_t vertices, std::unique_ptr<NiPoint3[]> vertex,
                 std::unique_ptr<NiPoint3[]> normal, std::unique_ptr<NiColorA[]> color,
                 std::unique_ptr<NiTexCoordPair[]> texture, uint16_t sets, uint16_t method,
                 uint16_t triangles, uint16_t strips, std::unique_ptr<uint16_t[]> stripLengths,
                 std::unique_ptr<uint16_t[]> stripLists)
-        : FieldObject(new NiTriStripsData(
+        : NiTypedGeometry(new NiTriStripsData(
               vertices, std::move(vertex), std::move(normal), std::move(color), std::move(texture),
               sets, method, triangles, strips, std::move(stripLengths), std::move(stripLists)))
     {
     }
 
-    NiTriStripsData* GetData() const { return static_cast<NiTriStripsData*>(m_spModelData.Get()); }
-
     void RenderImmediate(NiRenderer* renderer) override;
 
 protected:
     NiTriStrips() = default;
-    bool IsCompatibleData(const NiGeometryData* data) const override
-    {
-        return NiClassRecord::IsKindOf(NiTriStripsData::ms_kClassRecord, data);
-    }
 
 private:
     friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiTriStrips, NiTriBasedGeom>;

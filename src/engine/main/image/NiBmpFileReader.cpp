@@ -19,10 +19,7 @@ constexpr uint32_t MaxInfoHeaderSize = 4096;
 
 } // namespace
 
-bool NiBmpFileReader::CanRead(const char* extension) const
-{
-    return MatchesExtension(extension, BmpExtensions);
-}
+NiBmpFileReader::NiBmpFileReader() : NiImageFileReader(BmpExtensions) {}
 
 bool NiBmpFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height,
                                  NiPixelLayout& layout, bool& mipmaps)

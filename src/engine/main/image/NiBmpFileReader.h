@@ -8,7 +8,8 @@
 class NiBmpFileReader : public NiImageFileReader
 {
 public:
-    bool CanRead(const char* extension) const override;
+    NiBmpFileReader();
+
     NiPixelData* ReadFile(NiBufferedFile& file, NiPixelData* existing) override;
     bool ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height, NiPixelLayout& layout,
                     bool& mipmaps) override;

@@ -138,10 +138,7 @@ struct Channels
 constexpr uint32_t ChunkPixels = 256;
 } // namespace
 
-bool NiDdsFileReader::CanRead(const char* extension) const
-{
-    return MatchesExtension(extension, DdsExtensions);
-}
+NiDdsFileReader::NiDdsFileReader() : NiImageFileReader(DdsExtensions) {}
 
 bool NiDdsFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height,
                                  NiPixelLayout& layout, bool& mipmaps)

@@ -40,13 +40,13 @@ bool NiImageFileReader::Refuse(const std::string& reason)
     return false;
 }
 
-bool NiImageFileReader::MatchesExtension(const char* extension, const char* const* names)
+bool NiImageFileReader::CanRead(const char* extension) const
 {
     if (!extension)
     {
         return false;
     }
-    for (const char* const* name = names; *name; ++name)
+    for (const char* const* name = m_ppcExtensions; *name; ++name)
     {
         if (strcasecmp(extension, *name) == 0)
         {

@@ -14,13 +14,16 @@ class NiBufferedFile;
 class NiImageFileReader
 {
 public:
-    NiImageFileReader() = default;
+    // names: the extensions the reader takes, with their dots, ending in
+    // null.
+    explicit NiImageFileReader(const char* const* names) : m_ppcExtensions(names) {}
     virtual ~NiImageFileReader() = default;
     NiImageFileReader(const NiImageFileReader&) = delete;
     NiImageFileReader& operator=(const NiImageFileReader&) = delete;
 
-    // The extension with its dot, compared ignoring case.
-    virtual bool CanRead(const char* extension) const = 0;
+    // Whether the extension, with its dot, is one of the reader's, compared
+    // ignoring case.
+    bool CanRead(const char* extension) const;
     // A new pixel data, the existing one refilled when its size and layout
     // match the file's, or null when the file is refused.
     virtual NiPixelData* ReadFile(NiBufferedFile& file, NiPixelData* existing) = 0;
@@ -59,8 +62,6 @@ protected:
         return ReadHeader(file, header.width, header.height, header.layout, header.mipmaps);
     }
 
-    // True when the extension equals one of the null-terminated names.
-    static bool MatchesExtension(const char* extension, const char* const* names);
     // The existing pixel data when it has this level-0 size and layout (and,
     // when levels is not 0, that many levels); otherwise a new one.
     static NiPixelData* ReuseOrCreate(NiPixelData* existing, uint32_t width, uint32_t height,
@@ -74,4 +75,7 @@ protected:
     static bool ReadExact(NiBufferedFile& file, void* buffer, uint32_t bytes);
 
     NiEngineLock m_kLock;
+
+private:
+    const char* const* m_ppcExtensions;
 };

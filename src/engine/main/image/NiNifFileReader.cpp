@@ -6,10 +6,7 @@ namespace {
 const char* const NifExtensions[] = {".nif", nullptr};
 } // namespace
 
-bool NiNifFileReader::CanRead(const char* extension) const
-{
-    return MatchesExtension(extension, NifExtensions);
-}
+NiNifFileReader::NiNifFileReader() : NiImageFileReader(NifExtensions) {}
 
 NiPixelData* NiNifFileReader::ReadFile(NiBufferedFile& file, NiPixelData*)
 {

@@ -7,7 +7,8 @@
 class NiNifFileReader : public NiImageFileReader
 {
 public:
-    bool CanRead(const char* extension) const override;
+    NiNifFileReader();
+
     // The existing pixel data is not used: the file's own object is returned,
     // and the reader's stream keeps it as its root until the next read.
     NiPixelData* ReadFile(NiBufferedFile& file, NiPixelData* existing) override;

@@ -35,10 +35,7 @@ void ReadFromEngineFile(png_structp png, png_bytep buffer, png_size_t bytes)
 }
 } // namespace
 
-bool NiPngFileReader::CanRead(const char* extension) const
-{
-    return MatchesExtension(extension, PngExtensions);
-}
+NiPngFileReader::NiPngFileReader() : NiImageFileReader(PngExtensions) {}
 
 bool NiPngFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height,
                                  NiPixelLayout& layout, bool& mipmaps)

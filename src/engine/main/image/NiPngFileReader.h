@@ -11,7 +11,8 @@
 class NiPngFileReader : public NiImageFileReader
 {
 public:
-    bool CanRead(const char* extension) const override;
+    NiPngFileReader();
+
     NiPixelData* ReadFile(NiBufferedFile& file, NiPixelData* existing) override;
     // Reads the signature and the IHDR chunk; false when either is missing
     // or names a size or format that cannot be decoded.

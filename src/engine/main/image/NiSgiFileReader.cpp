@@ -16,10 +16,7 @@ constexpr uint64_t MaxRleData = 256u << 20;
 
 } // namespace
 
-bool NiSgiFileReader::CanRead(const char* extension) const
-{
-    return MatchesExtension(extension, SgiExtensions);
-}
+NiSgiFileReader::NiSgiFileReader() : NiImageFileReader(SgiExtensions) {}
 
 bool NiSgiFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height,
                                  NiPixelLayout& layout, bool& mipmaps)

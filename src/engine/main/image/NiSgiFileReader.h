@@ -9,7 +9,8 @@
 class NiSgiFileReader : public NiImageFileReader
 {
 public:
-    bool CanRead(const char* extension) const override;
+    NiSgiFileReader();
+
     NiPixelData* ReadFile(NiBufferedFile& file, NiPixelData* existing) override;
     bool ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height, NiPixelLayout& layout,
                     bool& mipmaps) override;

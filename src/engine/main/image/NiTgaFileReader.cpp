@@ -26,10 +26,7 @@ void Expand555(uint16_t word, uint8_t* rgb)
 }
 } // namespace
 
-bool NiTgaFileReader::CanRead(const char* extension) const
-{
-    return MatchesExtension(extension, TgaExtensions);
-}
+NiTgaFileReader::NiTgaFileReader() : NiImageFileReader(TgaExtensions) {}
 
 bool NiTgaFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height,
                                  NiPixelLayout& layout, bool& mipmaps)

@@ -11,7 +11,8 @@
 class NiTgaFileReader : public NiImageFileReader
 {
 public:
-    bool CanRead(const char* extension) const override;
+    NiTgaFileReader();
+
     NiPixelData* ReadFile(NiBufferedFile& file, NiPixelData* existing) override;
     bool ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height, NiPixelLayout& layout,
                     bool& mipmaps) override;

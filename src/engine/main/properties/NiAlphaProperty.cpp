@@ -17,11 +17,6 @@ const char* const BlendNames[] = {"ALPHA_ONE",          "ALPHA_ZERO",        "AL
                                   "ALPHA_INVDESTALPHA", "ALPHA_SRCALPHASAT"};
 } // namespace
 
-NiAlphaProperty* NiAlphaProperty::GetDefault()
-{
-    return static_cast<NiAlphaProperty*>(GetDefaultProperty(ALPHA));
-}
-
 constexpr auto NiAlphaProperty::Fields()
 {
     using Self = NiAlphaProperty;

@@ -1,12 +1,11 @@
 #pragma once
 // Alpha blending and alpha testing.
 
-#include "engine/main/properties/NiProperty.h"
-#include "engine/main/stream/NiFieldObject.h"
+#include "engine/main/properties/NiTypedProperty.h"
 
 #include <cstdint>
 
-class NiAlphaProperty : public NiFieldObject<NiAlphaProperty, NiProperty>
+class NiAlphaProperty : public NiTypedProperty<NiAlphaProperty, NiProperty::ALPHA>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -69,10 +68,6 @@ public:
     void SetTestRef(uint8_t reference) { m_ucTestRef = reference; }
     uint16_t GetFlags() const { return m_usFlags; }
     void SetFlags(uint16_t flags) { m_usFlags = flags; }
-
-    uint32_t Type() const override { return ALPHA; }
-    static constexpr uint32_t GetType() { return ALPHA; }
-    static NiAlphaProperty* GetDefault();
 
 private:
     friend FieldObject;

@@ -14,8 +14,6 @@ public:
     bool GetDithering() const { return GetBit(); }
     void SetDithering(bool on) { SetBit(on); }
 
-    static NiDitherProperty* GetDefault();
-
 private:
     friend FieldObject;
     static constexpr auto Fields() { return FlagFields("m_bDither"); }

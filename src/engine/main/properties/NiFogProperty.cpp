@@ -23,11 +23,6 @@ uint16_t LegacyFogFlags(const NiSceneStream& stream)
 }
 } // namespace
 
-NiFogProperty* NiFogProperty::GetDefault()
-{
-    return static_cast<NiFogProperty*>(GetDefaultProperty(FOG));
-}
-
 constexpr auto NiFogProperty::Fields()
 {
     using Self = NiFogProperty;

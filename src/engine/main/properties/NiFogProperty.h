@@ -2,12 +2,11 @@
 // Fog: on or off, its function, depth and colour.
 
 #include "engine/main/math/NiColor.h"
-#include "engine/main/properties/NiProperty.h"
-#include "engine/main/stream/NiFieldObject.h"
+#include "engine/main/properties/NiTypedProperty.h"
 
 #include <cstdint>
 
-class NiFogProperty : public NiFieldObject<NiFogProperty, NiProperty>
+class NiFogProperty : public NiTypedProperty<NiFogProperty, NiProperty::FOG>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -42,10 +41,6 @@ public:
     const NiColor& GetFogColor() const { return m_kColor; }
     void SetFogColor(const NiColor& color) { m_kColor = color; }
     uint16_t GetFlags() const { return m_usFlags; }
-
-    uint32_t Type() const override { return FOG; }
-    static constexpr uint32_t GetType() { return FOG; }
-    static NiFogProperty* GetDefault();
 
 private:
     friend FieldObject;

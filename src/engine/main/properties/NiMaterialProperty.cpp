@@ -23,11 +23,6 @@ NiMaterialProperty::~NiMaterialProperty()
     }
 }
 
-NiMaterialProperty* NiMaterialProperty::GetDefault()
-{
-    return static_cast<NiMaterialProperty*>(GetDefaultProperty(MATERIAL));
-}
-
 constexpr auto NiMaterialProperty::Fields()
 {
     using Self = NiMaterialProperty;

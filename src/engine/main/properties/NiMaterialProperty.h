@@ -3,12 +3,11 @@
 // and data the renderer keeps for it.
 
 #include "engine/main/math/NiColor.h"
-#include "engine/main/properties/NiProperty.h"
-#include "engine/main/stream/NiFieldObject.h"
+#include "engine/main/properties/NiTypedProperty.h"
 
 #include <cstdint>
 
-class NiMaterialProperty : public NiFieldObject<NiMaterialProperty, NiProperty>
+class NiMaterialProperty : public NiTypedProperty<NiMaterialProperty, NiProperty::MATERIAL>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -38,9 +37,6 @@ public:
     void* GetRendererData() const { return m_pvRendererData; }
     void SetRendererData(void* data) { m_pvRendererData = data; }
 
-    uint32_t Type() const override { return MATERIAL; }
-    static constexpr uint32_t GetType() { return MATERIAL; }
-    static NiMaterialProperty* GetDefault();
     static void SetRendererDataRelease(RendererDataRelease release) { ms_pfnRelease = release; }
 
 private:

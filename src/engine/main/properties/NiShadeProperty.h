@@ -14,8 +14,6 @@ public:
     bool GetSmooth() const { return GetBit(); }
     void SetSmooth(bool on) { SetBit(on); }
 
-    static NiShadeProperty* GetDefault();
-
 private:
     friend FieldObject;
     static constexpr auto Fields() { return FlagFields("m_bSmooth"); }

@@ -3,20 +3,16 @@
 // smooth shading, specular lighting, wireframe): a 16-bit flags word of which
 // bit 0 counts. Derived lists FlagFields with the debug label of its bit.
 
-#include "engine/main/properties/NiProperty.h"
 #include "engine/main/properties/NiPropertyFields.h"
-#include "engine/main/stream/NiFieldObject.h"
+#include "engine/main/properties/NiTypedProperty.h"
 
 #include <cstdint>
 #include <tuple>
 
 template <class Derived, uint32_t TypeCode>
-class NiSingleFlagProperty : public NiFieldObject<Derived, NiProperty>
+class NiSingleFlagProperty : public NiTypedProperty<Derived, TypeCode>
 {
 public:
-    uint32_t Type() const override { return TypeCode; }
-    static constexpr uint32_t GetType() { return TypeCode; }
-
     uint16_t GetFlags() const { return m_usFlags; }
     void SetFlags(uint16_t flags) { m_usFlags = flags; }
 

@@ -14,8 +14,6 @@ public:
     bool GetSpecular() const { return GetBit(); }
     void SetSpecular(bool on) { SetBit(on); }
 
-    static NiSpecularProperty* GetDefault();
-
 private:
     friend FieldObject;
     static constexpr auto Fields() { return FlagFields("m_bSpec"); }

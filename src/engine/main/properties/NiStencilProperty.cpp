@@ -15,11 +15,6 @@ const char* const ActionNames[] = {"ACTION_KEEP",      "ACTION_ZERO",      "ACTI
 const char* const DrawNames[] = {"DRAW_CCW_OR_BOTH", "DRAW_CCW", "DRAW_CW", "DRAW_BOTH"};
 } // namespace
 
-NiStencilProperty* NiStencilProperty::GetDefault()
-{
-    return static_cast<NiStencilProperty*>(GetDefaultProperty(STENCIL));
-}
-
 constexpr auto NiStencilProperty::Fields()
 {
     using Self = NiStencilProperty;

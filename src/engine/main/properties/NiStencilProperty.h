@@ -1,12 +1,11 @@
 #pragma once
 // Stencil buffer testing and the actions taken on its outcome.
 
-#include "engine/main/properties/NiProperty.h"
-#include "engine/main/stream/NiFieldObject.h"
+#include "engine/main/properties/NiTypedProperty.h"
 
 #include <cstdint>
 
-class NiStencilProperty : public NiFieldObject<NiStencilProperty, NiProperty>
+class NiStencilProperty : public NiTypedProperty<NiStencilProperty, NiProperty::STENCIL>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -63,10 +62,6 @@ public:
     void SetStencilPassAction(Action action) { m_ePassAction = action; }
     DrawMode GetDrawMode() const { return m_eDrawMode; }
     void SetDrawMode(DrawMode mode) { m_eDrawMode = mode; }
-
-    uint32_t Type() const override { return STENCIL; }
-    static constexpr uint32_t GetType() { return STENCIL; }
-    static NiStencilProperty* GetDefault();
 
 private:
     friend FieldObject;

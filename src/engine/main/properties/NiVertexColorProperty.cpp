@@ -11,11 +11,6 @@ const char* const SourceNames[] = {"SOURCE_IGNORE", "SOURCE_EMISSIVE", "SOURCE_A
 const char* const LightingNames[] = {"LIGHTING_E", "LIGHTING_E_A_D"};
 } // namespace
 
-NiVertexColorProperty* NiVertexColorProperty::GetDefault()
-{
-    return static_cast<NiVertexColorProperty*>(GetDefaultProperty(VERTEX_COLOR));
-}
-
 constexpr auto NiVertexColorProperty::Fields()
 {
     using Self = NiVertexColorProperty;

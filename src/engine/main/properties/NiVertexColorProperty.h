@@ -2,12 +2,12 @@
 // Where vertex colours go: ignored, emissive, or ambient and diffuse; and
 // which lighting terms apply.
 
-#include "engine/main/properties/NiProperty.h"
-#include "engine/main/stream/NiFieldObject.h"
+#include "engine/main/properties/NiTypedProperty.h"
 
 #include <cstdint>
 
-class NiVertexColorProperty : public NiFieldObject<NiVertexColorProperty, NiProperty>
+class NiVertexColorProperty
+    : public NiTypedProperty<NiVertexColorProperty, NiProperty::VERTEX_COLOR>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -35,10 +35,6 @@ public:
     void SetLightingMode(LightingMode mode) { m_eLighting = mode; }
     uint16_t GetFlags() const { return m_usFlags; }
     void SetFlags(uint16_t flags) { m_usFlags = flags; }
-
-    uint32_t Type() const override { return VERTEX_COLOR; }
-    static constexpr uint32_t GetType() { return VERTEX_COLOR; }
-    static NiVertexColorProperty* GetDefault();
 
 private:
     friend FieldObject;

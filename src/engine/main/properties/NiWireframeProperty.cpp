@@ -5,9 +5,4 @@
 NI_IMPLEMENT_CLASS(NiWireframeProperty, NiProperty);
 NI_IMPLEMENT_STREAM_CREATE(NiWireframeProperty)
 
-NiWireframeProperty* NiWireframeProperty::GetDefault()
-{
-    return static_cast<NiWireframeProperty*>(GetDefaultProperty(WIREFRAME));
-}
-
 template class NiFieldObject<NiWireframeProperty, NiProperty>;

@@ -14,8 +14,6 @@ public:
     bool GetWireframe() const { return GetBit(); }
     void SetWireframe(bool on) { SetBit(on); }
 
-    static NiWireframeProperty* GetDefault();
-
 private:
     friend FieldObject;
     static constexpr auto Fields() { return FlagFields("m_bWireframe"); }

@@ -7,11 +7,6 @@
 NI_IMPLEMENT_CLASS(NiZBufferProperty, NiProperty);
 NI_IMPLEMENT_STREAM_CREATE(NiZBufferProperty)
 
-NiZBufferProperty* NiZBufferProperty::GetDefault()
-{
-    return static_cast<NiZBufferProperty*>(GetDefaultProperty(ZBUFFER));
-}
-
 constexpr auto NiZBufferProperty::Fields()
 {
     using Self = NiZBufferProperty;

@@ -2,12 +2,11 @@
 // Depth testing and depth writing.
 
 #include "engine/main/properties/NiAlphaProperty.h"
-#include "engine/main/properties/NiProperty.h"
-#include "engine/main/stream/NiFieldObject.h"
+#include "engine/main/properties/NiTypedProperty.h"
 
 #include <cstdint>
 
-class NiZBufferProperty : public NiFieldObject<NiZBufferProperty, NiProperty>
+class NiZBufferProperty : public NiTypedProperty<NiZBufferProperty, NiProperty::ZBUFFER>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -25,10 +24,6 @@ public:
     TestFunction GetTestFunction() const { return static_cast<TestFunction>(m_eTest); }
     void SetTestFunction(TestFunction test) { m_eTest = test; }
     uint16_t GetFlags() const { return m_usFlags; }
-
-    uint32_t Type() const override { return ZBUFFER; }
-    static constexpr uint32_t GetType() { return ZBUFFER; }
-    static NiZBufferProperty* GetDefault();
 
 private:
     friend FieldObject;

@@ -1,9 +1,35 @@
 #include "engine/main/scene/NiCollisionObject.h"
 
 #include "engine/main/scene/NiAVObject.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 NI_IMPLEMENT_CLASS(NiCollisionObject, NiObject);
+
+namespace {
+// The scene object holds this one, so it is saved with it, compared only by
+// whether there is one, and listed by its address.
+struct SceneObjectRule
+{
+    static constexpr bool SavesTarget = true;
+    static bool Same(const NiAVObject* a, const NiAVObject* b) { return !a == !b; }
+    static void List(NiDebugStrings& strings, const char* label, const NiAVObject* object)
+    {
+        strings.push_back(NiDebugString(label, static_cast<const void*>(object)));
+    }
+};
+} // namespace
+
+// The link back is not copied: a copy is given its scene object by the copy
+// of the scene object that holds it.
+constexpr auto NiCollisionObject::Fields()
+{
+    return std::tuple{
+        NiLinkField<SceneObjectRule>(&NiCollisionObject::m_pkSceneObject, "m_pkSceneObject")
+            .Only(NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_DEBUG)};
+}
+
+template class NiFieldObject<NiCollisionObject, NiObject>;
 
 NiCollisionObject::NiCollisionObject(NiAVObject* sceneObject)
 {
@@ -19,18 +45,6 @@ void NiCollisionObject::SetSceneObject(NiAVObject* object)
     }
 }
 
-void NiCollisionObject::LoadBinary(NiSceneStream& stream)
-{
-    NiObject::LoadBinary(stream);
-    stream.ReadObjectLink();
-}
-
-void NiCollisionObject::LinkObjects(NiSceneStream& stream)
-{
-    NiObject::LinkObjects(stream);
-    m_pkSceneObject = stream.LookupLinkedObjectAs<NiAVObject>();
-}
-
 void NiCollisionObject::AfterLinkObjects(NiSceneStream& stream)
 {
     NiObject::AfterLinkObjects(stream);
@@ -41,45 +55,4 @@ void NiCollisionObject::AfterLinkObjects(NiSceneStream& stream)
         m_pkSceneObject = nullptr;
         stream.SetDamaged("a collision object links a scene object that does not hold it");
     }
-}
-
-bool NiCollisionObject::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiObject::RegisterForStream(stream))
-    {
-        return false;
-    }
-    if (m_pkSceneObject)
-    {
-        m_pkSceneObject->RegisterForStream(stream);
-    }
-    return true;
-}
-
-void NiCollisionObject::SaveBinary(NiSceneStream& stream)
-{
-    NiObject::SaveBinary(stream);
-    stream.WriteLinkId(m_pkSceneObject);
-}
-
-bool NiCollisionObject::IsEqual(const NiObject* other) const
-{
-    if (!NiObject::IsEqual(other))
-    {
-        return false;
-    }
-    const auto* collision = static_cast<const NiCollisionObject*>(other);
-    return (m_pkSceneObject == nullptr) == (collision->m_pkSceneObject == nullptr);
-}
-
-void NiCollisionObject::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiObject::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiCollisionObject"));
-    strings.push_back(NiDebugString("m_pkSceneObject", static_cast<const void*>(m_pkSceneObject)));
-}
-
-void NiCollisionObject::CopyFieldsTo(NiCollisionObject* destination, NiCloneContext& context) const
-{
-    NiObject::CopyFieldsTo(destination, context);
 }

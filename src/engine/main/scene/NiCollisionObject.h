@@ -4,12 +4,13 @@
 // reference. The collision module derives the concrete data from it.
 
 #include "engine/main/object/NiObject.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
 
 class NiAVObject;
 
-class NiCollisionObject : public NiObject
+class NiCollisionObject : public NiFieldObject<NiCollisionObject, NiObject>
 {
     NI_DECLARE_CLASS;
 
@@ -30,22 +31,20 @@ public:
     // volume follows.
     virtual void InitFromLegacyData(NiSceneStream&, uint32_t, bool) {}
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
     void AfterLinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 protected:
     explicit NiCollisionObject(NiAVObject* sceneObject = nullptr);
-    void CopyFieldsTo(NiCollisionObject* destination, NiCloneContext& context) const;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiAVObject* m_pkSceneObject = nullptr;
 
     friend class NiAVObject;
 };
+
+extern template class NiFieldObject<NiCollisionObject, NiObject>;
 
 using NiCollisionObjectPtr = NiRefPtr<NiCollisionObject>;

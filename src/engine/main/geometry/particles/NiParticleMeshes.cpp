@@ -7,12 +7,6 @@
 NI_IMPLEMENT_CLASS(NiParticleMeshes, NiParticles);
 NI_IMPLEMENT_STREAM_CREATE(NiParticleMeshes);
 
-// Everything it streams, compares and copies is its base's.
-constexpr auto NiParticleMeshes::Fields()
-{
-    return std::tuple{};
-}
-
 template class NiFieldObject<NiParticleMeshes, NiParticles>;
 
 namespace {

@@ -3,22 +3,19 @@
 // container node at particle i, and the container, not the particle
 // geometry, is culled and drawn.
 
+#include "engine/main/geometry/NiTypedGeometry.h"
 #include "engine/main/geometry/particles/NiParticleMeshesData.h"
 #include "engine/main/geometry/particles/NiParticles.h"
-#include "engine/main/stream/NiFieldObject.h"
 
-class NiParticleMeshes : public NiFieldObject<NiParticleMeshes, NiParticles>
+class NiParticleMeshes : public NiTypedGeometry<NiParticleMeshes, NiParticles, NiParticleMeshesData>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
 
 public:
-    explicit NiParticleMeshes(NiParticleMeshesData* data) : FieldObject(data) {}
+    explicit NiParticleMeshes(NiParticleMeshesData* data) : NiTypedGeometry(data) {}
 
-    NiParticleMeshesData* GetMeshData() const
-    {
-        return static_cast<NiParticleMeshesData*>(m_spModelData.Get());
-    }
+    NiParticleMeshesData* GetMeshData() const { return GetData(); }
 
     void UpdateTreeDown(float time, bool runControllers) override;
     void UpdateSelectedTreeDown(float time) override;
@@ -31,17 +28,12 @@ public:
 
 protected:
     NiParticleMeshes() = default;
-    bool IsCompatibleData(const NiGeometryData* data) const override
-    {
-        return NiClassRecord::IsKindOf(NiParticleMeshesData::ms_kClassRecord, data);
-    }
 
     float m_fLastTime = 0.0f;
     bool m_bUpdateControllers = true;
 
 private:
     friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiParticleMeshes, NiParticles>;

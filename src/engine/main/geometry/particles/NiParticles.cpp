@@ -6,21 +6,11 @@
 NI_IMPLEMENT_CLASS(NiParticles, NiGeometry);
 NI_IMPLEMENT_STREAM_CREATE(NiParticles);
 
-// Everything it streams, compares and copies is its base's.
-constexpr auto NiParticles::Fields()
-{
-    return std::tuple{};
-}
-
 template class NiFieldObject<NiParticles, NiGeometry>;
 
 void NiParticles::RenderImmediate(NiRenderer* renderer)
 {
-    NiGeometry::RenderImmediate(renderer);
-    if (renderer)
-    {
-        renderer->DrawParticles(this);
-    }
+    RenderWith(renderer, &NiRenderer::DrawParticles);
 }
 
 void NiParticles::PushEffectsDown(NiEffectStateSet* state)

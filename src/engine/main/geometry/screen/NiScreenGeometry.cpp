@@ -5,10 +5,4 @@
 NI_IMPLEMENT_CLASS(NiScreenGeometry, NiTriShape);
 NI_IMPLEMENT_STREAM_CREATE(NiScreenGeometry);
 
-// Everything it streams, compares and copies is its base's.
-constexpr auto NiScreenGeometry::Fields()
-{
-    return std::tuple{};
-}
-
 template class NiFieldObject<NiScreenGeometry, NiTriShape>;

@@ -96,11 +96,6 @@ void NiSkinData::LinkObjects(NiSceneStream& stream)
     }
 }
 
-bool NiSkinData::RegisterForStream(NiSceneStream& stream)
-{
-    return NiObject::RegisterForStream(stream);
-}
-
 void NiSkinData::SaveBinary(NiSceneStream& stream)
 {
     NiObject::SaveBinary(stream);

@@ -48,7 +48,6 @@ public:
 
     void LoadBinary(NiSceneStream& stream) override;
     void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
     void SaveBinary(NiSceneStream& stream) override;
     bool IsEqual(const NiObject* other) const override;
     void GetDebugStrings(NiDebugStrings& strings) const override;
