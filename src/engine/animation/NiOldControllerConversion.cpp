@@ -20,6 +20,20 @@ NiTransformController* FirstTransformController(NiObjectNET& target)
     return static_cast<NiTransformController*>(
         target.GetController(NiTransformController::ms_kClassRecord));
 }
+
+// A new data object of kind Data that takes over the channel's keys without
+// a copy, the channel left empty; null when the channel has no keys.
+template <class Data> NiRefPtr<Data> TakeChannelKeys(NiKeyChannel& channel)
+{
+    if (!channel.GetNumKeys())
+    {
+        return nullptr;
+    }
+    NiRefPtr<Data> moved = new Data;
+    moved->ReplaceKeys(channel.GetKeys(), channel.GetNumKeys(), channel.GetKeyKind());
+    channel.AdoptKeys(nullptr, 0, KEY_NONE);
+    return moved;
+}
 } // namespace
 
 void NiOldControllerConversion::ConvertOldControllers(NiSceneStream& stream, NiObject* object)
@@ -91,12 +105,10 @@ void NiOldControllerConversion::ConvertPathController(NiPathController& old)
     const NiPathInterpolator& settings = old.GetPath();
     NiPathInterpolatorPtr path =
         new NiPathInterpolator(settings.GetPathData(), settings.GetPercentageData());
-    path->SetFlags(uint16_t((path->GetFlags() & ~ConvertedPathFlags) |
-                            (settings.GetFlags() & ConvertedPathFlags)));
-    path->SetBankDirection(settings.GetBankDirection());
-    path->SetMaxBankAngle(settings.GetMaxBankAngle());
-    path->SetSmoothing(settings.GetSmoothing());
-    path->SetFollowAxis(settings.GetFollowAxis());
+    const uint16_t ownFlags = path->GetFlags();
+    settings.CopySettingsTo(*path);
+    path->SetFlags(
+        uint16_t((ownFlags & ~ConvertedPathFlags) | (settings.GetFlags() & ConvertedPathFlags)));
     if (path->GetFlag(NiPathInterpolator::CONSTANT_VELOCITY))
     {
         path->RefreshTotalLength();
@@ -146,21 +158,13 @@ void NiOldControllerConversion::ConvertLookAtController(NiLookAtController& old)
     {
         // The translation and scale keys move over to the look-at
         // interpolator; the arrays change owner without a copy.
-        NiKeyChannel& positions = data->GetPositions();
-        if (positions.GetNumKeys())
+        if (NiRefPtr<NiPosData> moved = TakeChannelKeys<NiPosData>(data->GetPositions()))
         {
-            NiRefPtr<NiPosData> moved = new NiPosData;
-            moved->ReplaceKeys(positions.GetKeys(), positions.GetNumKeys(), positions.GetKeyKind());
-            positions.AdoptKeys(nullptr, 0, KEY_NONE);
             lookAt->SetInterpolator(NiLookAtInterpolator::TRANSLATE,
                                     new NiPoint3Interpolator(moved));
         }
-        NiKeyChannel& scales = data->GetScales();
-        if (scales.GetNumKeys())
+        if (NiRefPtr<NiFloatData> moved = TakeChannelKeys<NiFloatData>(data->GetScales()))
         {
-            NiRefPtr<NiFloatData> moved = new NiFloatData;
-            moved->ReplaceKeys(scales.GetKeys(), scales.GetNumKeys(), scales.GetKeyKind());
-            scales.AdoptKeys(nullptr, 0, KEY_NONE);
             lookAt->SetInterpolator(NiLookAtInterpolator::SCALE, new NiFloatInterpolator(moved));
         }
     }

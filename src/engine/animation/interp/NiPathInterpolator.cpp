@@ -406,24 +406,15 @@ void NiPathInterpolator::GuaranteeTimeRange(float start, float end)
 
 NiRefPtr<NiInterpolator> NiPathInterpolator::GetSequenceInterpolator(float start, float end)
 {
-    NiRefPtr<NiInterpolator> copy = NiInterpolator::GetSequenceInterpolator(start, end);
-    if (m_spPctData)
-    {
-        static_cast<NiPathInterpolator*>(copy.Get())
-            ->SetPercentageData(m_spPctData->CreateRangeCopy(start, end));
-    }
-    return copy;
+    return GetSequenceCopyWithData(start, end, m_spPctData.Get(),
+                                   &NiPathInterpolator::SetPercentageData);
 }
 
 NiObject* NiPathInterpolator::CreateCopy(NiCloneContext& context)
 {
     auto* copy = new NiPathInterpolator;
     CopyFieldsTo(copy, context);
-    copy->m_usFlags = m_usFlags;
-    copy->m_iBankDir = m_iBankDir;
-    copy->m_fMaxBankAngle = m_fMaxBankAngle;
-    copy->m_fSmoothing = m_fSmoothing;
-    copy->m_usFollowAxis = m_usFollowAxis;
+    CopySettingsTo(*copy);
     copy->m_fMaxCurvature = m_fMaxCurvature;
     copy->m_afPartialLength = m_afPartialLength;
     copy->m_fTotalLength = m_fTotalLength;
@@ -433,10 +424,17 @@ NiObject* NiPathInterpolator::CreateCopy(NiCloneContext& context)
     return copy;
 }
 
-void NiPathInterpolator::LoadBinary(NiSceneStream& stream)
+void NiPathInterpolator::CopySettingsTo(NiPathInterpolator& copy) const
 {
-    NiKeyBasedInterpolator::LoadBinary(stream);
-    m_usFlags = stream.ReadU16();
+    copy.m_usFlags = m_usFlags;
+    copy.m_iBankDir = m_iBankDir;
+    copy.m_fMaxBankAngle = m_fMaxBankAngle;
+    copy.m_fSmoothing = m_fSmoothing;
+    copy.m_usFollowAxis = m_usFollowAxis;
+}
+
+void NiPathInterpolator::LoadSettings(NiSceneStream& stream)
+{
     m_iBankDir = stream.ReadS32();
     m_fMaxBankAngle = stream.ReadFloat();
     m_fSmoothing = stream.ReadFloat();
@@ -445,17 +443,8 @@ void NiPathInterpolator::LoadBinary(NiSceneStream& stream)
     stream.ReadObjectLink();
 }
 
-void NiPathInterpolator::LinkObjects(NiSceneStream& stream)
+void NiPathInterpolator::SaveSettings(NiSceneStream& stream) const
 {
-    NiKeyBasedInterpolator::LinkObjects(stream);
-    NiPosData* path = stream.LookupLinkedObjectAs<NiPosData>();
-    SetPercentageData(stream.LookupLinkedObjectAs<NiFloatData>());
-    SetPathData(path);
-}
-
-void NiPathInterpolator::SaveBinary(NiSceneStream& stream)
-{
-    NiKeyBasedInterpolator::SaveBinary(stream);
     stream.WriteU16(m_usFlags);
     stream.WriteS32(m_iBankDir);
     stream.WriteFloat(m_fMaxBankAngle);
@@ -465,12 +454,15 @@ void NiPathInterpolator::SaveBinary(NiSceneStream& stream)
     stream.WriteLinkId(m_spPctData);
 }
 
-bool NiPathInterpolator::RegisterForStream(NiSceneStream& stream)
+void NiPathInterpolator::LinkData(NiSceneStream& stream)
 {
-    if (!NiKeyBasedInterpolator::RegisterForStream(stream))
-    {
-        return false;
-    }
+    NiPosData* path = stream.LookupLinkedObjectAs<NiPosData>();
+    SetPercentageData(stream.LookupLinkedObjectAs<NiFloatData>());
+    SetPathData(path);
+}
+
+void NiPathInterpolator::RegisterData(NiSceneStream& stream)
+{
     if (m_spPathData)
     {
         m_spPathData->RegisterForStream(stream);
@@ -479,6 +471,34 @@ bool NiPathInterpolator::RegisterForStream(NiSceneStream& stream)
     {
         m_spPctData->RegisterForStream(stream);
     }
+}
+
+void NiPathInterpolator::LoadBinary(NiSceneStream& stream)
+{
+    NiKeyBasedInterpolator::LoadBinary(stream);
+    m_usFlags = stream.ReadU16();
+    LoadSettings(stream);
+}
+
+void NiPathInterpolator::LinkObjects(NiSceneStream& stream)
+{
+    NiKeyBasedInterpolator::LinkObjects(stream);
+    LinkData(stream);
+}
+
+void NiPathInterpolator::SaveBinary(NiSceneStream& stream)
+{
+    NiKeyBasedInterpolator::SaveBinary(stream);
+    SaveSettings(stream);
+}
+
+bool NiPathInterpolator::RegisterForStream(NiSceneStream& stream)
+{
+    if (!NiKeyBasedInterpolator::RegisterForStream(stream))
+    {
+        return false;
+    }
+    RegisterData(stream);
     return true;
 }
 

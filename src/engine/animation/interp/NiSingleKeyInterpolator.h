@@ -91,13 +91,8 @@ public:
     }
     NiRefPtr<NiInterpolator> GetSequenceInterpolator(float start, float end) override
     {
-        NiRefPtr<NiInterpolator> copy = NiInterpolator::GetSequenceInterpolator(start, end);
-        auto* typed = static_cast<Derived*>(copy.Get());
-        if (m_spData)
-        {
-            typed->SetData(m_spData->CreateRangeCopy(start, end));
-        }
-        return copy;
+        return GetSequenceCopyWithData(start, end, m_spData.Get(),
+                                       &NiSingleKeyInterpolator::SetData);
     }
 
     NiObject* CreateCopy(NiCloneContext& context) override

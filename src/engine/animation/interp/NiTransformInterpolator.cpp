@@ -114,19 +114,8 @@ const NiKeyChannel* NiTransformInterpolator::GetChannel(uint16_t channel) const
 
 bool NiTransformInterpolator::GetChannelPosed(uint16_t channel) const
 {
-    if (channel > SCALE_CHANNEL || GetKeyCount(channel) != 0)
-    {
-        return false;
-    }
-    switch (channel)
-    {
-    case POSITION_CHANNEL:
-        return m_kTransformValue.IsTranslateValid();
-    case ROTATION_CHANNEL:
-        return m_kTransformValue.IsRotateValid();
-    default:
-        return m_kTransformValue.IsScaleValid();
-    }
+    return channel <= SCALE_CHANNEL && GetKeyCount(channel) == 0 &&
+           NiTransformChannelValid(m_kTransformValue, channel);
 }
 
 namespace {
@@ -167,13 +156,7 @@ void NiTransformInterpolator::GuaranteeTimeRange(float start, float end)
 
 NiRefPtr<NiInterpolator> NiTransformInterpolator::GetSequenceInterpolator(float start, float end)
 {
-    NiRefPtr<NiInterpolator> copy = NiInterpolator::GetSequenceInterpolator(start, end);
-    if (m_spData)
-    {
-        static_cast<NiTransformInterpolator*>(copy.Get())
-            ->SetData(m_spData->CreateRangeCopy(start, end));
-    }
-    return copy;
+    return GetSequenceCopyWithData(start, end, m_spData.Get(), &NiTransformInterpolator::SetData);
 }
 
 NiObject* NiTransformInterpolator::CreateCopy(NiCloneContext& context)

@@ -814,8 +814,8 @@ inline std::unique_ptr<char[]> NiCopyFieldValue(const std::unique_ptr<char[]>& t
 // elements arrive, so a count from a damaged file reserves nothing. Two lists
 // compare element by element. The debug text lists the count under the
 // label, when there is one, then, when a line maker is given, one line an
-// element, made by line from its index. AtMost refuses a file whose count is beyond a limit, marking it
-// damaged and leaving the list as it was.
+// element, made by line from its index. AtMost refuses a file whose count is beyond a limit,
+// marking it damaged and leaving the list as it was.
 template <class Owner, class Element>
 struct NiVectorValueField : NiFieldCommon<NiVectorValueField<Owner, Element>>
 {
