@@ -82,7 +82,7 @@ void NiBSplineTransformInterpolator::SetControlHandle(uint32_t handle, uint16_t 
 void NiBSplineTransformInterpolator::CopyValueFieldsTo(NiBSplineTransformInterpolator* copy,
                                                        NiCloneContext& context) const
 {
-    CopyBSplineFieldsTo(copy, context);
+    CopyFieldsTo(copy, context);
     copy->m_kTransformValue = m_kTransformValue;
     std::copy(std::begin(m_akHandles), std::end(m_akHandles), copy->m_akHandles);
 }
