@@ -52,21 +52,26 @@ void NiOldControllerConversion::ConvertTree(NiObjectNET* object)
 {
     if (NiDynamicCast<NiAVObject>(object))
     {
+        // This reference keeps each controller alive while it is converted
+        // and removed from its target.
         NiTimeControllerPtr controller = object->GetControllers();
         while (controller)
         {
             NiTimeControllerPtr next = controller->GetNext();
-            if (auto* roll = NiDynamicCast<NiRollController>(controller.Get()))
+            if (NiObjectNET* target = controller->GetTarget())
             {
-                ConvertRollController(*roll);
-            }
-            else if (auto* lookAt = NiDynamicCast<NiLookAtController>(controller.Get()))
-            {
-                ConvertLookAtController(*lookAt);
-            }
-            else if (auto* path = NiDynamicCast<NiPathController>(controller.Get()))
-            {
-                ConvertPathController(*path);
+                if (auto* roll = NiDynamicCast<NiRollController>(controller.Get()))
+                {
+                    ConvertRollController(*roll, *target);
+                }
+                else if (auto* lookAt = NiDynamicCast<NiLookAtController>(controller.Get()))
+                {
+                    ConvertLookAtController(*lookAt, *target);
+                }
+                else if (auto* path = NiDynamicCast<NiPathController>(controller.Get()))
+                {
+                    ConvertPathController(*path, *target);
+                }
             }
             controller = next;
         }
@@ -94,14 +99,8 @@ void NiOldControllerConversion::CopySettings(const NiTimeController& from, NiTim
     to.SetKeyTimes(from.GetBeginKeyTime(), from.GetEndKeyTime());
 }
 
-void NiOldControllerConversion::ConvertPathController(NiPathController& old)
+void NiOldControllerConversion::ConvertPathController(NiPathController& old, NiObjectNET& target)
 {
-    NiObjectNET* target = old.GetTarget();
-    if (!target)
-    {
-        return;
-    }
-    NiTimeControllerPtr hold(&old);
     const NiPathInterpolator& settings = old.GetPath();
     NiPathInterpolatorPtr path =
         new NiPathInterpolator(settings.GetPathData(), settings.GetPercentageData());
@@ -113,15 +112,15 @@ void NiOldControllerConversion::ConvertPathController(NiPathController& old)
     {
         path->RefreshTotalLength();
     }
-    NiTransformController* found = FirstTransformController(*target);
+    NiTransformController* found = FirstTransformController(target);
     if (!found || found->GetInterpolator(0))
     {
         NiTransformControllerPtr replacement = new NiTransformController;
         replacement->SetInterpolator(path, 0);
-        replacement->SetTarget(target);
+        replacement->SetTarget(&target);
         CopySettings(old, *replacement);
         // In the path controller's place in the list.
-        target->RemoveController(replacement);
+        target.RemoveController(replacement);
         replacement->SetNext(old.GetNext());
         old.SetNext(replacement);
     }
@@ -131,18 +130,13 @@ void NiOldControllerConversion::ConvertPathController(NiPathController& old)
         CopySettings(old, *found);
     }
     path->Collapse();
-    target->RemoveController(&old);
+    target.RemoveController(&old);
 }
 
-void NiOldControllerConversion::ConvertLookAtController(NiLookAtController& old)
+void NiOldControllerConversion::ConvertLookAtController(NiLookAtController& old,
+                                                        NiObjectNET& target)
 {
-    NiObjectNET* target = old.GetTarget();
-    if (!target)
-    {
-        return;
-    }
-    NiTimeControllerPtr hold(&old);
-    NiTransformControllerPtr controller = FirstTransformController(*target);
+    NiTransformControllerPtr controller = FirstTransformController(target);
     auto* keyed = controller
                       ? NiDynamicCast<NiTransformInterpolator>(controller->GetInterpolator(0))
                       : nullptr;
@@ -172,20 +166,14 @@ void NiOldControllerConversion::ConvertLookAtController(NiLookAtController& old)
     lookAt->Collapse();
     if (made)
     {
-        controller->SetTarget(target);
+        controller->SetTarget(&target);
     }
-    target->RemoveController(&old);
+    target.RemoveController(&old);
 }
 
-void NiOldControllerConversion::ConvertRollController(NiRollController& old)
+void NiOldControllerConversion::ConvertRollController(NiRollController& old, NiObjectNET& target)
 {
-    NiObjectNET* target = old.GetTarget();
-    if (!target)
-    {
-        return;
-    }
-    NiTimeControllerPtr hold(&old);
-    for (NiTimeController* walk = target->GetControllers(); walk; walk = walk->GetNext())
+    for (NiTimeController* walk = target.GetControllers(); walk; walk = walk->GetNext())
     {
         auto* controller = NiDynamicCast<NiTransformController>(walk);
         auto* lookAt = controller
@@ -206,5 +194,5 @@ void NiOldControllerConversion::ConvertRollController(NiRollController& old)
         lookAt->Collapse();
         break;
     }
-    target->RemoveController(&old);
+    target.RemoveController(&old);
 }
