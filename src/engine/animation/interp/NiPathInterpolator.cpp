@@ -359,15 +359,8 @@ NiRotMatrix NiPathInterpolator::ComputeFollowRotation(const Location& location) 
 
 uint32_t NiPathInterpolator::GetKeyContent(uint16_t channel) const
 {
-    switch (channel)
-    {
-    case PATH_CHANNEL:
-        return KEY_POINT3;
-    case PERCENTAGE_CHANNEL:
-        return KEY_FLOAT;
-    default:
-        return NoContent;
-    }
+    constexpr KeyValueType Contents[] = {KEY_POINT3, KEY_FLOAT};
+    return channel <= PERCENTAGE_CHANNEL ? Contents[channel] : NoContent;
 }
 
 const NiKeyChannel* NiPathInterpolator::GetChannel(uint16_t channel) const

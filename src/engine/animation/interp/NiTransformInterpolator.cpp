@@ -80,17 +80,8 @@ void NiTransformInterpolator::SetPoseValue(const NiQuatTransform& pose)
 
 uint32_t NiTransformInterpolator::GetKeyContent(uint16_t channel) const
 {
-    switch (channel)
-    {
-    case POSITION_CHANNEL:
-        return KEY_POINT3;
-    case ROTATION_CHANNEL:
-        return KEY_ROTATION;
-    case SCALE_CHANNEL:
-        return KEY_FLOAT;
-    default:
-        return NoContent;
-    }
+    constexpr KeyValueType Contents[] = {KEY_POINT3, KEY_ROTATION, KEY_FLOAT};
+    return channel <= SCALE_CHANNEL ? Contents[channel] : NoContent;
 }
 
 const NiKeyChannel* NiTransformInterpolator::GetChannel(uint16_t channel) const
