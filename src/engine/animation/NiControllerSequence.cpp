@@ -8,6 +8,7 @@
 #include "engine/animation/controllers/NiTransformController.h"
 #include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/object/NiOwnedText.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/properties/NiProperty.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/scene/NiDefaultAVObjectPalette.h"
@@ -1262,22 +1263,19 @@ bool NiControllerSequence::IsEqual(const NiObject* other) const
     {
         return false;
     }
-    const auto same = [](const NiObject* a, const NiObject* b) {
-        return (!a && !b) || (a && b && a->IsEqual(b));
-    };
     for (uint32_t i = 0; i < m_uiArraySize; ++i)
     {
         const InterpArrayItem& a = m_kInterpArray[i];
         const InterpArrayItem& b = sequence->m_kInterpArray[i];
-        if (!same(a.m_spInterpolator, b.m_spInterpolator) ||
-            !same(a.m_spInterpCtlr, b.m_spInterpCtlr) ||
+        if (!NiSameOrBothAbsent(a.m_spInterpolator, b.m_spInterpolator) ||
+            !NiSameOrBothAbsent(a.m_spInterpCtlr, b.m_spInterpCtlr) ||
             !(m_kIDTagArray[i] == sequence->m_kIDTagArray[i]))
         {
             return false;
         }
     }
-    return same(m_spTextKeys, sequence->m_spTextKeys) &&
-           same(m_spStringPalette, sequence->m_spStringPalette);
+    return NiSameOrBothAbsent(m_spTextKeys, sequence->m_spTextKeys) &&
+           NiSameOrBothAbsent(m_spStringPalette, sequence->m_spStringPalette);
 }
 
 // ---------------------------------------------------------------------------

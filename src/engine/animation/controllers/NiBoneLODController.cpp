@@ -3,6 +3,7 @@
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
 
@@ -21,11 +22,6 @@ void SetBoneLODFlag(NiAVObject* object, uint16_t mask, bool on)
         const uint16_t flags = object->GetFlags();
         object->SetFlags(static_cast<uint16_t>(on ? (flags | mask) : (flags & ~mask)));
     }
-}
-
-template <class T> bool BoneLODSameObjects(const T* a, const T* b)
-{
-    return !a == !b && (!a || a->IsEqual(b));
 }
 
 // Whether two arrays of optional lists, of one length, hold the same: each
@@ -356,13 +352,13 @@ bool NiBoneLODController::IsEqual(const NiObject* other) const
         return false;
     }
     const auto sameSkin = [](const SkinPair& a, const SkinPair& b) {
-        return BoneLODSameObjects<NiObject>(a.m_pkGeometry, b.m_pkGeometry) &&
-               BoneLODSameObjects<NiObject>(a.m_spSkinInstance, b.m_spSkinInstance);
+        return NiSameOrBothAbsent(a.m_pkGeometry, b.m_pkGeometry) &&
+               NiSameOrBothAbsent(a.m_spSkinInstance, b.m_spSkinInstance);
     };
-    return BoneLODSameLists(m_kBoneArray, typed->m_kBoneArray, BoneLODSameObjects<NiObject>) &&
+    return BoneLODSameLists(m_kBoneArray, typed->m_kBoneArray, NiSameOrBothAbsent) &&
            BoneLODSameLists(m_kSkinArray, typed->m_kSkinArray, sameSkin) &&
            std::equal(m_kShapes.begin(), m_kShapes.end(), typed->m_kShapes.begin(),
-                      BoneLODSameObjects<NiObject>);
+                      NiSameOrBothAbsent);
 }
 
 void NiBoneLODController::GetDebugStrings(NiDebugStrings& strings) const

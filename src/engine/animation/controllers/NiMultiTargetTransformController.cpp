@@ -3,6 +3,7 @@
 #include "engine/animation/controllers/NiTransformController.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
 #include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/stream/NiSceneStream.h"
 
@@ -211,21 +212,10 @@ bool NiMultiTargetTransformController::IsEqual(const NiObject* other) const
 {
     const auto* controller =
         NiDynamicCast<NiMultiTargetTransformController>(const_cast<NiObject*>(other));
-    if (!NiInterpController::IsEqual(other) || !controller ||
-        controller->m_usNumInterps != m_usNumInterps)
-    {
-        return false;
-    }
-    for (uint16_t i = 0; i < m_usNumInterps; ++i)
-    {
-        NiAVObject* a = m_kTargets[i];
-        NiAVObject* b = controller->m_kTargets[i];
-        if (!a != !b || (a && !a->IsEqual(b)))
-        {
-            return false;
-        }
-    }
-    return true;
+    return NiInterpController::IsEqual(other) && controller &&
+           controller->m_usNumInterps == m_usNumInterps &&
+           std::equal(m_kTargets.begin(), m_kTargets.begin() + m_usNumInterps,
+                      controller->m_kTargets.begin(), NiSameOrBothAbsent);
 }
 
 void NiMultiTargetTransformController::GetDebugStrings(NiDebugStrings& strings) const

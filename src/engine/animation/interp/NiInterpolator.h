@@ -70,12 +70,6 @@ public:
 protected:
     NiInterpolator() = default;
 
-    // Linked objects compare equal when both are absent or both equal.
-    static bool SameOrBothAbsent(const NiObject* a, const NiObject* b)
-    {
-        return !a == !b && (!a || a->IsEqual(b));
-    }
-
     // The time of the last update that had a value; an update at the same
     // time answers from the cache.
     float m_fLastTime = -FLT_MAX;

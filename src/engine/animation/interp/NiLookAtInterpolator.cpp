@@ -1,6 +1,7 @@
 #include "engine/animation/interp/NiLookAtInterpolator.h"
 
 #include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/scene/NiAVObjectPalette.h"
 #include "engine/main/scene/NiNode.h"
@@ -322,7 +323,7 @@ bool NiLookAtInterpolator::IsEqual(const NiObject* other) const
     }
     for (uint32_t i = 0; i < SUB_INTERPOLATOR_COUNT; ++i)
     {
-        if (!SameOrBothAbsent(m_aspInterps[i], typed->m_aspInterps[i]))
+        if (!NiSameOrBothAbsent(m_aspInterps[i], typed->m_aspInterps[i]))
         {
             return false;
         }

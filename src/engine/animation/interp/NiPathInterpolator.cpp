@@ -4,6 +4,7 @@
 #include "engine/animation/keys/KeyTypeOps.h"
 #include "engine/animation/keys/NiKeyEvaluation.h"
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <cmath>
@@ -499,8 +500,8 @@ bool NiPathInterpolator::IsEqual(const NiObject* other) const
 {
     const auto* typed = NiDynamicCast<NiPathInterpolator>(const_cast<NiObject*>(other));
     return NiKeyBasedInterpolator::IsEqual(other) && typed &&
-           SameOrBothAbsent(m_spPathData, typed->m_spPathData) &&
-           SameOrBothAbsent(m_spPctData, typed->m_spPctData) &&
+           NiSameOrBothAbsent(m_spPathData, typed->m_spPathData) &&
+           NiSameOrBothAbsent(m_spPctData, typed->m_spPctData) &&
            m_afPartialLength == typed->m_afPartialLength &&
            m_fTotalLength == typed->m_fTotalLength &&
            (m_usFlags & PathStoredFlagBits) == (typed->m_usFlags & PathStoredFlagBits) &&

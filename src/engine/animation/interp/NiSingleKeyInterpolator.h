@@ -12,6 +12,7 @@
 #include "engine/animation/interp/NiKeyBasedInterpolator.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiDebugText.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 template <class Derived, class Data, class Traits>
@@ -128,12 +129,9 @@ public:
     bool IsEqual(const NiObject* other) const override
     {
         const auto* typed = NiDynamicCast<Derived>(const_cast<NiObject*>(other));
-        if (!NiKeyBasedInterpolator::IsEqual(other) || !typed ||
-            !Traits::Same(m_kValue, typed->m_kValue) || !m_spData != !typed->m_spData)
-        {
-            return false;
-        }
-        return !m_spData || m_spData->IsEqual(typed->m_spData);
+        return NiKeyBasedInterpolator::IsEqual(other) && typed &&
+               Traits::Same(m_kValue, typed->m_kValue) &&
+               NiSameOrBothAbsent(m_spData, typed->m_spData);
     }
     void GetDebugStrings(NiDebugStrings& strings) const override
     {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/keys/NiKeyEvaluation.h"
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 NI_IMPLEMENT_CLASS(NiTransformInterpolator, NiKeyBasedInterpolator);
@@ -191,12 +192,9 @@ bool NiTransformInterpolator::RegisterForStream(NiSceneStream& stream)
 bool NiTransformInterpolator::IsEqual(const NiObject* other) const
 {
     const auto* typed = NiDynamicCast<NiTransformInterpolator>(const_cast<NiObject*>(other));
-    if (!NiKeyBasedInterpolator::IsEqual(other) || !typed ||
-        m_kTransformValue != typed->m_kTransformValue || !m_spData != !typed->m_spData)
-    {
-        return false;
-    }
-    return !m_spData || m_spData->IsEqual(typed->m_spData);
+    return NiKeyBasedInterpolator::IsEqual(other) && typed &&
+           m_kTransformValue == typed->m_kTransformValue &&
+           NiSameOrBothAbsent(m_spData, typed->m_spData);
 }
 
 void NiTransformInterpolator::GetDebugStrings(NiDebugStrings& strings) const
