@@ -1,6 +1,7 @@
 #include "engine/animation/NiControllerManager.h"
 
-#include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/scene/NiDefaultAVObjectPalette.h"
 #include "engine/main/stream/NiSceneStream.h"
@@ -262,9 +263,7 @@ bool NiControllerManager::IsEqual(const NiObject* other) const
     }
     for (uint32_t i = 0; i < m_kSequenceArray.GetSize(); ++i)
     {
-        NiControllerSequence* a = m_kSequenceArray.GetAt(i);
-        NiControllerSequence* b = manager->m_kSequenceArray.GetAt(i);
-        if (!a != !b || (a && !a->IsEqual(b)))
+        if (!NiSameOrBothAbsent(m_kSequenceArray.GetAt(i), manager->m_kSequenceArray.GetAt(i)))
         {
             return false;
         }
@@ -298,9 +297,7 @@ NiObject* NiControllerManager::CreateCopy(NiCloneContext& context)
 void NiControllerManager::FinishCopy(NiCloneContext& context)
 {
     NiTimeController::FinishCopy(context);
-    NiObject* copied = nullptr;
-    context.m_kCloneMap.GetAt(this, copied);
-    auto* copy = NiDynamicCast<NiControllerManager>(copied);
+    auto* copy = NiCopyOf<NiControllerManager>(context, this);
     for (uint32_t i = 0; i < m_kSequenceArray.GetSize(); ++i)
     {
         if (NiControllerSequence* sequence = m_kSequenceArray.GetAt(i))

@@ -6,8 +6,9 @@
 #include "engine/animation/blend/NiBlendInterpolator.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
 #include "engine/animation/controllers/NiTransformController.h"
-#include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/object/NiOwnedText.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/properties/NiProperty.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/scene/NiDefaultAVObjectPalette.h"
@@ -84,15 +85,6 @@ void MoveBehindManager(NiObjectNET& target, NiTimeController* manager, NiTimeCon
     manager->SetNext(controller);
 }
 
-template <class T> T* MappedCopy(NiCloneContext& context, T* object)
-{
-    NiObject* copy = nullptr;
-    if (object && context.m_kCloneMap.GetAt(object, copy))
-    {
-        return static_cast<T*>(copy);
-    }
-    return object;
-}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -1271,22 +1263,19 @@ bool NiControllerSequence::IsEqual(const NiObject* other) const
     {
         return false;
     }
-    const auto same = [](const NiObject* a, const NiObject* b) {
-        return (!a && !b) || (a && b && a->IsEqual(b));
-    };
     for (uint32_t i = 0; i < m_uiArraySize; ++i)
     {
         const InterpArrayItem& a = m_kInterpArray[i];
         const InterpArrayItem& b = sequence->m_kInterpArray[i];
-        if (!same(a.m_spInterpolator, b.m_spInterpolator) ||
-            !same(a.m_spInterpCtlr, b.m_spInterpCtlr) ||
+        if (!NiSameOrBothAbsent(a.m_spInterpolator, b.m_spInterpolator) ||
+            !NiSameOrBothAbsent(a.m_spInterpCtlr, b.m_spInterpCtlr) ||
             !(m_kIDTagArray[i] == sequence->m_kIDTagArray[i]))
         {
             return false;
         }
     }
-    return same(m_spTextKeys, sequence->m_spTextKeys) &&
-           same(m_spStringPalette, sequence->m_spStringPalette);
+    return NiSameOrBothAbsent(m_spTextKeys, sequence->m_spTextKeys) &&
+           NiSameOrBothAbsent(m_spStringPalette, sequence->m_spStringPalette);
 }
 
 // ---------------------------------------------------------------------------
@@ -1337,7 +1326,7 @@ NiObject* NiControllerSequence::CreateCopy(NiCloneContext& context)
 void NiControllerSequence::FinishCopy(NiCloneContext& context)
 {
     NiObject::FinishCopy(context);
-    auto* copy = MappedCopy<NiControllerSequence>(context, this);
+    auto* copy = NiClonedOrSame<NiControllerSequence>(context, this);
     if (copy == this)
     {
         return;
@@ -1349,15 +1338,17 @@ void NiControllerSequence::FinishCopy(NiCloneContext& context)
         InterpArrayItem& copied = copy->m_kInterpArray[i];
         if (shareLater)
         {
-            copied.m_spInterpolator = MappedCopy<NiInterpolator>(context, item.m_spInterpolator);
+            copied.m_spInterpolator =
+                NiClonedOrSame<NiInterpolator>(context, item.m_spInterpolator);
         }
         if (m_pkOwner)
         {
-            copied.m_spInterpCtlr = MappedCopy<NiInterpController>(context, item.m_spInterpCtlr);
-            copied.m_pkBlendInterp = MappedCopy(context, item.m_pkBlendInterp);
+            copied.m_spInterpCtlr =
+                NiClonedOrSame<NiInterpController>(context, item.m_spInterpCtlr);
+            copied.m_pkBlendInterp = NiClonedOrSame(context, item.m_pkBlendInterp);
         }
     }
-    copy->m_pkOwner = MappedCopy(context, m_pkOwner);
-    copy->m_pkPartnerSequence = MappedCopy(context, m_pkPartnerSequence);
-    copy->m_pkAccumRoot = MappedCopy(context, m_pkAccumRoot);
+    copy->m_pkOwner = NiClonedOrSame(context, m_pkOwner);
+    copy->m_pkPartnerSequence = NiClonedOrSame(context, m_pkPartnerSequence);
+    copy->m_pkAccumRoot = NiClonedOrSame(context, m_pkAccumRoot);
 }

@@ -492,7 +492,7 @@ NiKfmData::KFM_RC NiKfmData::ReadText(Reader& reader, uint32_t version, bool old
     return KFM_SUCCESS;
 }
 
-void NiKfmData::ResolveChainEnds()
+template <class Visit> bool NiKfmData::VisitChains(Visit&& visit) const
 {
     for (int32_t id : GetSequenceIDs())
     {
@@ -503,29 +503,37 @@ void NiKfmData::ResolveChainEnds()
             int32_t destination = 0;
             NiKfmTransitionPtr transition;
             transitions.GetNext(pos, destination, transition);
-            if (transition->m_eType != NiKfmTransition::TYPE_CHAIN)
+            if (transition->m_eType == NiKfmTransition::TYPE_CHAIN &&
+                !visit(id, destination, *transition))
             {
-                continue;
-            }
-            std::vector<NiKfmChainStep>& steps = transition->m_kChainSteps;
-            for (size_t i = 0; i < steps.size(); ++i)
-            {
-                if (steps[i].m_fDuration != -1.0f)
-                {
-                    continue;
-                }
-                const int32_t next =
-                    i + 1 < steps.size() ? steps[i + 1].m_iSequenceID : destination;
-                const NiKfmTransition* onward = GetTransition(steps[i].m_iSequenceID, next);
-                if (onward && onward->m_eType == NiKfmTransition::TYPE_BLEND &&
-                    onward->m_kBlendPairs.size() == 1 && onward->m_kBlendPairs[0].m_pcStartKey &&
-                    std::strcmp(onward->m_kBlendPairs[0].m_pcStartKey.get(), "end") == 0)
-                {
-                    steps[i].m_fDuration = 0.0f;
-                }
+                return false;
             }
         }
     }
+    return true;
+}
+
+void NiKfmData::ResolveChainEnds()
+{
+    VisitChains([this](int32_t, int32_t destination, NiKfmTransition& transition) {
+        std::vector<NiKfmChainStep>& steps = transition.m_kChainSteps;
+        for (size_t i = 0; i < steps.size(); ++i)
+        {
+            if (steps[i].m_fDuration != -1.0f)
+            {
+                continue;
+            }
+            const int32_t next = i + 1 < steps.size() ? steps[i + 1].m_iSequenceID : destination;
+            const NiKfmTransition* onward = GetTransition(steps[i].m_iSequenceID, next);
+            if (onward && onward->m_eType == NiKfmTransition::TYPE_BLEND &&
+                onward->m_kBlendPairs.size() == 1 && onward->m_kBlendPairs[0].m_pcStartKey &&
+                std::strcmp(onward->m_kBlendPairs[0].m_pcStartKey.get(), "end") == 0)
+            {
+                steps[i].m_fDuration = 0.0f;
+            }
+        }
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -642,21 +650,14 @@ NiKfmData::KFM_RC NiKfmData::ReadBinary(Reader& reader, uint32_t version)
         }
     }
     // Chains are checked once every sequence is known.
-    for (int32_t id : GetSequenceIDs())
+    const bool chainsEnd =
+        VisitChains([this](int32_t source, int32_t destination, NiKfmTransition& transition) {
+            return transition.m_kChainSteps.empty() ||
+                   IsChainValid(source, destination, transition);
+        });
+    if (!chainsEnd)
     {
-        const NiMapTpl<int32_t, NiKfmTransitionPtr>& transitions =
-            GetSequence(id)->GetTransitions();
-        for (auto pos = transitions.GetFirstPos(); pos;)
-        {
-            int32_t destination = 0;
-            NiKfmTransitionPtr transition;
-            transitions.GetNext(pos, destination, transition);
-            if (transition->m_eType == NiKfmTransition::TYPE_CHAIN &&
-                !transition->m_kChainSteps.empty() && !IsChainValid(id, destination, *transition))
-            {
-                return malformed("a KFM chain expands without end");
-            }
-        }
+        return malformed("a KFM chain expands without end");
     }
     int32_t groups = 0;
     if (!reader.ReadCount(groups, 12))

@@ -96,6 +96,9 @@ private:
 
     KFM_RC ReadText(Reader& reader, uint32_t version, bool olderHeader);
     KFM_RC ReadBinary(Reader& reader, uint32_t version);
+    // Calls visit(sourceID, destinationID, transition) for each chain
+    // transition until it returns false; false when it did.
+    template <class Visit> bool VisitChains(Visit&& visit) const;
     // A chain step of -1.0 before a blend that starts at "end" is left at
     // once.
     void ResolveChainEnds();

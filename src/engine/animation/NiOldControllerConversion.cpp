@@ -20,6 +20,20 @@ NiTransformController* FirstTransformController(NiObjectNET& target)
     return static_cast<NiTransformController*>(
         target.GetController(NiTransformController::ms_kClassRecord));
 }
+
+// A new data object of kind Data that takes over the channel's keys without
+// a copy, the channel left empty; null when the channel has no keys.
+template <class Data> NiRefPtr<Data> TakeChannelKeys(NiKeyChannel& channel)
+{
+    if (!channel.GetNumKeys())
+    {
+        return nullptr;
+    }
+    NiRefPtr<Data> moved = new Data;
+    moved->ReplaceKeys(channel.GetKeys(), channel.GetNumKeys(), channel.GetKeyKind());
+    channel.AdoptKeys(nullptr, 0, KEY_NONE);
+    return moved;
+}
 } // namespace
 
 void NiOldControllerConversion::ConvertOldControllers(NiSceneStream& stream, NiObject* object)
@@ -38,21 +52,26 @@ void NiOldControllerConversion::ConvertTree(NiObjectNET* object)
 {
     if (NiDynamicCast<NiAVObject>(object))
     {
+        // This reference keeps each controller alive while it is converted
+        // and removed from its target.
         NiTimeControllerPtr controller = object->GetControllers();
         while (controller)
         {
             NiTimeControllerPtr next = controller->GetNext();
-            if (auto* roll = NiDynamicCast<NiRollController>(controller.Get()))
+            if (NiObjectNET* target = controller->GetTarget())
             {
-                ConvertRollController(*roll);
-            }
-            else if (auto* lookAt = NiDynamicCast<NiLookAtController>(controller.Get()))
-            {
-                ConvertLookAtController(*lookAt);
-            }
-            else if (auto* path = NiDynamicCast<NiPathController>(controller.Get()))
-            {
-                ConvertPathController(*path);
+                if (auto* roll = NiDynamicCast<NiRollController>(controller.Get()))
+                {
+                    ConvertRollController(*roll, *target);
+                }
+                else if (auto* lookAt = NiDynamicCast<NiLookAtController>(controller.Get()))
+                {
+                    ConvertLookAtController(*lookAt, *target);
+                }
+                else if (auto* path = NiDynamicCast<NiPathController>(controller.Get()))
+                {
+                    ConvertPathController(*path, *target);
+                }
             }
             controller = next;
         }
@@ -80,36 +99,28 @@ void NiOldControllerConversion::CopySettings(const NiTimeController& from, NiTim
     to.SetKeyTimes(from.GetBeginKeyTime(), from.GetEndKeyTime());
 }
 
-void NiOldControllerConversion::ConvertPathController(NiPathController& old)
+void NiOldControllerConversion::ConvertPathController(NiPathController& old, NiObjectNET& target)
 {
-    NiObjectNET* target = old.GetTarget();
-    if (!target)
-    {
-        return;
-    }
-    NiTimeControllerPtr hold(&old);
     const NiPathInterpolator& settings = old.GetPath();
     NiPathInterpolatorPtr path =
         new NiPathInterpolator(settings.GetPathData(), settings.GetPercentageData());
-    path->SetFlags(uint16_t((path->GetFlags() & ~ConvertedPathFlags) |
-                            (settings.GetFlags() & ConvertedPathFlags)));
-    path->SetBankDirection(settings.GetBankDirection());
-    path->SetMaxBankAngle(settings.GetMaxBankAngle());
-    path->SetSmoothing(settings.GetSmoothing());
-    path->SetFollowAxis(settings.GetFollowAxis());
+    const uint16_t ownFlags = path->GetFlags();
+    settings.CopySettingsTo(*path);
+    path->SetFlags(
+        uint16_t((ownFlags & ~ConvertedPathFlags) | (settings.GetFlags() & ConvertedPathFlags)));
     if (path->GetFlag(NiPathInterpolator::CONSTANT_VELOCITY))
     {
         path->RefreshTotalLength();
     }
-    NiTransformController* found = FirstTransformController(*target);
+    NiTransformController* found = FirstTransformController(target);
     if (!found || found->GetInterpolator(0))
     {
         NiTransformControllerPtr replacement = new NiTransformController;
         replacement->SetInterpolator(path, 0);
-        replacement->SetTarget(target);
+        replacement->SetTarget(&target);
         CopySettings(old, *replacement);
         // In the path controller's place in the list.
-        target->RemoveController(replacement);
+        target.RemoveController(replacement);
         replacement->SetNext(old.GetNext());
         old.SetNext(replacement);
     }
@@ -119,18 +130,13 @@ void NiOldControllerConversion::ConvertPathController(NiPathController& old)
         CopySettings(old, *found);
     }
     path->Collapse();
-    target->RemoveController(&old);
+    target.RemoveController(&old);
 }
 
-void NiOldControllerConversion::ConvertLookAtController(NiLookAtController& old)
+void NiOldControllerConversion::ConvertLookAtController(NiLookAtController& old,
+                                                        NiObjectNET& target)
 {
-    NiObjectNET* target = old.GetTarget();
-    if (!target)
-    {
-        return;
-    }
-    NiTimeControllerPtr hold(&old);
-    NiTransformControllerPtr controller = FirstTransformController(*target);
+    NiTransformControllerPtr controller = FirstTransformController(target);
     auto* keyed = controller
                       ? NiDynamicCast<NiTransformInterpolator>(controller->GetInterpolator(0))
                       : nullptr;
@@ -146,21 +152,13 @@ void NiOldControllerConversion::ConvertLookAtController(NiLookAtController& old)
     {
         // The translation and scale keys move over to the look-at
         // interpolator; the arrays change owner without a copy.
-        NiKeyChannel& positions = data->GetPositions();
-        if (positions.GetNumKeys())
+        if (NiRefPtr<NiPosData> moved = TakeChannelKeys<NiPosData>(data->GetPositions()))
         {
-            NiRefPtr<NiPosData> moved = new NiPosData;
-            moved->ReplaceKeys(positions.GetKeys(), positions.GetNumKeys(), positions.GetKeyKind());
-            positions.AdoptKeys(nullptr, 0, KEY_NONE);
             lookAt->SetInterpolator(NiLookAtInterpolator::TRANSLATE,
                                     new NiPoint3Interpolator(moved));
         }
-        NiKeyChannel& scales = data->GetScales();
-        if (scales.GetNumKeys())
+        if (NiRefPtr<NiFloatData> moved = TakeChannelKeys<NiFloatData>(data->GetScales()))
         {
-            NiRefPtr<NiFloatData> moved = new NiFloatData;
-            moved->ReplaceKeys(scales.GetKeys(), scales.GetNumKeys(), scales.GetKeyKind());
-            scales.AdoptKeys(nullptr, 0, KEY_NONE);
             lookAt->SetInterpolator(NiLookAtInterpolator::SCALE, new NiFloatInterpolator(moved));
         }
     }
@@ -168,20 +166,14 @@ void NiOldControllerConversion::ConvertLookAtController(NiLookAtController& old)
     lookAt->Collapse();
     if (made)
     {
-        controller->SetTarget(target);
+        controller->SetTarget(&target);
     }
-    target->RemoveController(&old);
+    target.RemoveController(&old);
 }
 
-void NiOldControllerConversion::ConvertRollController(NiRollController& old)
+void NiOldControllerConversion::ConvertRollController(NiRollController& old, NiObjectNET& target)
 {
-    NiObjectNET* target = old.GetTarget();
-    if (!target)
-    {
-        return;
-    }
-    NiTimeControllerPtr hold(&old);
-    for (NiTimeController* walk = target->GetControllers(); walk; walk = walk->GetNext())
+    for (NiTimeController* walk = target.GetControllers(); walk; walk = walk->GetNext())
     {
         auto* controller = NiDynamicCast<NiTransformController>(walk);
         auto* lookAt = controller
@@ -202,5 +194,5 @@ void NiOldControllerConversion::ConvertRollController(NiRollController& old)
         lookAt->Collapse();
         break;
     }
-    target->RemoveController(&old);
+    target.RemoveController(&old);
 }

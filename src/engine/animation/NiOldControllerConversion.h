@@ -22,9 +22,11 @@ public:
 
 private:
     static void ConvertTree(NiObjectNET* object);
-    static void ConvertPathController(NiPathController& old);
-    static void ConvertLookAtController(NiLookAtController& old);
-    static void ConvertRollController(NiRollController& old);
+    // Each replaces a controller of the target; the caller holds the
+    // controller while it is removed.
+    static void ConvertPathController(NiPathController& old, NiObjectNET& target);
+    static void ConvertLookAtController(NiLookAtController& old, NiObjectNET& target);
+    static void ConvertRollController(NiRollController& old, NiObjectNET& target);
     // Anim type, cycle type, Active, Play Backwards, frequency, phase and
     // key times.
     static void CopySettings(const NiTimeController& from, NiTimeController& to);

@@ -173,30 +173,27 @@ NiInterpolatorPtr NiBlendInterpolator::RemoveEntry(uint8_t index)
     return removed;
 }
 
-void NiBlendInterpolator::SetEntryWeight(float weight, uint8_t index)
+void NiBlendInterpolator::SetEntryFactor(float BlendEntry::*factor, float value, uint8_t index)
 {
     if (index >= m_ucArraySize || (m_ucInterpCount == 1 && index == m_ucSingleIdx))
     {
         return;
     }
-    if (m_kEntries[index].m_fWeight != weight)
+    if (m_kEntries[index].*factor != value)
     {
-        m_kEntries[index].m_fWeight = weight;
+        m_kEntries[index].*factor = value;
         MarkWeightsStale();
     }
 }
 
+void NiBlendInterpolator::SetEntryWeight(float weight, uint8_t index)
+{
+    SetEntryFactor(&BlendEntry::m_fWeight, weight, index);
+}
+
 void NiBlendInterpolator::SetEntryEaseFactor(float easeFactor, uint8_t index)
 {
-    if (index >= m_ucArraySize || (m_ucInterpCount == 1 && index == m_ucSingleIdx))
-    {
-        return;
-    }
-    if (m_kEntries[index].m_fEaseFactor != easeFactor)
-    {
-        m_kEntries[index].m_fEaseFactor = easeFactor;
-        MarkWeightsStale();
-    }
+    SetEntryFactor(&BlendEntry::m_fEaseFactor, easeFactor, index);
 }
 
 void NiBlendInterpolator::SetEntryTime(float time, uint8_t index)

@@ -122,6 +122,9 @@ protected:
 
 private:
     void SetFlag(uint8_t flag, bool on);
+    // Sets a weighting factor of an entry; the lone entry of a single blend
+    // keeps its factors.
+    void SetEntryFactor(float BlendEntry::*factor, float value, uint8_t index);
     void AddPriority(int8_t priority);
     void ComputeTwoWeights(BlendEntry& a, BlendEntry& b);
     void ComputeManyWeights();

@@ -1,9 +1,22 @@
 #include "engine/animation/bspline/NiBSplineInterpolator.h"
 
-#include "engine/main/object/NiCloneContext.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/animation/interp/NiKeyDataField.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiBSplineInterpolator, NiInterpolator);
+
+constexpr auto NiBSplineInterpolator::Fields()
+{
+    using Self = NiBSplineInterpolator;
+    return std::tuple{
+        NiField(&Self::m_fStartTime, "m_fStartTime"),
+        NiField(&Self::m_fEndTime, "m_fEndTime"),
+        NiKeyDataField(&Self::m_spData),
+        NiPerCloneKeyDataField(&Self::m_spBasisData),
+    };
+}
+
+template class NiFieldObject<NiBSplineInterpolator, NiInterpolator>;
 
 uint32_t NiBSplineInterpolator::GetControlPointCount(uint16_t channel) const
 {
@@ -72,77 +85,4 @@ bool NiBSplineInterpolator::EvaluateChannel(float u, uint16_t channel, float* ou
     }
     return m_spData->GetValue(u, out, GetDimension(channel), m_spBasisData->GetDegree3Basis(),
                               GetControlHandle(channel));
-}
-
-void NiBSplineInterpolator::CopyBSplineFieldsTo(NiBSplineInterpolator* copy,
-                                                NiCloneContext& context) const
-{
-    CopyFieldsTo(copy, context);
-    copy->m_fStartTime = m_fStartTime;
-    copy->m_fEndTime = m_fEndTime;
-    copy->m_spData = m_spData;
-    if (m_spBasisData)
-    {
-        copy->m_spBasisData =
-            static_cast<NiBSplineBasisData*>(m_spBasisData->CreateSharedCopy(context));
-    }
-}
-
-void NiBSplineInterpolator::LoadBinary(NiSceneStream& stream)
-{
-    NiInterpolator::LoadBinary(stream);
-    m_fStartTime = stream.ReadFloat();
-    m_fEndTime = stream.ReadFloat();
-    m_spData = stream.ReadLinkNowAs<NiBSplineData>();
-    m_spBasisData = stream.ReadLinkNowAs<NiBSplineBasisData>();
-}
-
-void NiBSplineInterpolator::SaveBinary(NiSceneStream& stream)
-{
-    NiInterpolator::SaveBinary(stream);
-    stream.WriteFloat(m_fStartTime);
-    stream.WriteFloat(m_fEndTime);
-    stream.WriteLinkId(m_spData);
-    stream.WriteLinkId(m_spBasisData);
-}
-
-bool NiBSplineInterpolator::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiInterpolator::RegisterForStream(stream))
-    {
-        return false;
-    }
-    if (m_spData)
-    {
-        m_spData->RegisterForStream(stream);
-    }
-    if (m_spBasisData)
-    {
-        m_spBasisData->RegisterForStream(stream);
-    }
-    return true;
-}
-
-bool NiBSplineInterpolator::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiBSplineInterpolator>(const_cast<NiObject*>(other));
-    return NiInterpolator::IsEqual(other) && typed && m_fStartTime == typed->m_fStartTime &&
-           m_fEndTime == typed->m_fEndTime && SameOrBothAbsent(m_spData, typed->m_spData) &&
-           SameOrBothAbsent(m_spBasisData, typed->m_spBasisData);
-}
-
-void NiBSplineInterpolator::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiInterpolator::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiBSplineInterpolator"));
-    strings.push_back(NiDebugString("m_fStartTime", m_fStartTime));
-    strings.push_back(NiDebugString("m_fEndTime", m_fEndTime));
-    if (m_spData)
-    {
-        m_spData->GetDebugStrings(strings);
-    }
-    if (m_spBasisData)
-    {
-        m_spBasisData->GetDebugStrings(strings);
-    }
 }

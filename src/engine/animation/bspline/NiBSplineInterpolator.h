@@ -9,8 +9,9 @@
 #include "engine/animation/bspline/NiBSplineBasisData.h"
 #include "engine/animation/bspline/NiBSplineData.h"
 #include "engine/animation/interp/NiInterpolator.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiBSplineInterpolator : public NiInterpolator
+class NiBSplineInterpolator : public NiFieldObject<NiBSplineInterpolator, NiInterpolator>
 {
     NI_DECLARE_CLASS;
 
@@ -41,12 +42,6 @@ public:
     // Never cut to a sub-range: the answer is null.
     NiRefPtr<NiInterpolator> GetSequenceInterpolator(float start, float end) override;
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
     NiBSplineInterpolator() = default;
     NiBSplineInterpolator(NiBSplineData* data, NiBSplineBasisData* basis)
@@ -60,14 +55,19 @@ protected:
     // The channel's value at u into out; false, out untouched, for a
     // channel without control points.
     virtual bool EvaluateChannel(float u, uint16_t channel, float* out) const;
-    // The start and end time and the data (shared); the basis is copied
-    // once per clone operation.
-    void CopyBSplineFieldsTo(NiBSplineInterpolator* copy, NiCloneContext& context) const;
 
     float m_fStartTime = FLT_MAX;
     float m_fEndTime = -FLT_MAX;
+    // Shared by copies.
     NiBSplineDataPtr m_spData;
+    // Copied once per clone operation.
     NiBSplineBasisDataPtr m_spBasisData;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiBSplineInterpolator, NiInterpolator>;
 
 using NiBSplineInterpolatorPtr = NiRefPtr<NiBSplineInterpolator>;

@@ -62,19 +62,8 @@ uint16_t NiBSplineTransformInterpolator::GetDimension(uint16_t channel) const
 
 bool NiBSplineTransformInterpolator::GetChannelPosed(uint16_t channel) const
 {
-    if (channel >= 3 || GetControlPointCount(channel) != 0)
-    {
-        return false;
-    }
-    switch (channel)
-    {
-    case POSITION_CHANNEL:
-        return m_kTransformValue.IsTranslateValid();
-    case ROTATION_CHANNEL:
-        return m_kTransformValue.IsRotateValid();
-    default:
-        return m_kTransformValue.IsScaleValid();
-    }
+    return channel <= SCALE_CHANNEL && GetControlPointCount(channel) == 0 &&
+           NiTransformChannelValid(m_kTransformValue, channel);
 }
 
 uint32_t NiBSplineTransformInterpolator::GetControlHandle(uint16_t channel) const
@@ -93,7 +82,7 @@ void NiBSplineTransformInterpolator::SetControlHandle(uint32_t handle, uint16_t 
 void NiBSplineTransformInterpolator::CopyValueFieldsTo(NiBSplineTransformInterpolator* copy,
                                                        NiCloneContext& context) const
 {
-    CopyBSplineFieldsTo(copy, context);
+    CopyFieldsTo(copy, context);
     copy->m_kTransformValue = m_kTransformValue;
     std::copy(std::begin(m_akHandles), std::end(m_akHandles), copy->m_akHandles);
 }

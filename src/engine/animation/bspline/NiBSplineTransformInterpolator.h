@@ -5,6 +5,7 @@
 // transform, valid or not; a transform invalid as a whole has no value.
 
 #include "engine/animation/bspline/NiBSplineInterpolator.h"
+#include "engine/animation/interp/NiTransformChannel.h"
 
 class NiBSplineTransformInterpolator : public NiBSplineInterpolator
 {
@@ -12,12 +13,7 @@ class NiBSplineTransformInterpolator : public NiBSplineInterpolator
     NI_DECLARE_STREAM_CREATE;
 
 public:
-    enum : uint16_t
-    {
-        POSITION_CHANNEL,
-        ROTATION_CHANNEL,
-        SCALE_CHANNEL
-    };
+    using enum NiTransformChannel;
 
     NiBSplineTransformInterpolator() = default;
     NiBSplineTransformInterpolator(NiBSplineData* data, uint32_t translationHandle,

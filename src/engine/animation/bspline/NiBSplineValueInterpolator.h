@@ -102,7 +102,7 @@ protected:
 
     void CopyValueFieldsTo(NiBSplineValueInterpolator* copy, NiCloneContext& context) const
     {
-        CopyBSplineFieldsTo(copy, context);
+        CopyFieldsTo(copy, context);
         copy->m_kValue = m_kValue;
         copy->m_kCPHandle = m_kCPHandle;
     }

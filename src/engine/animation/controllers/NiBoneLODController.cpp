@@ -2,9 +2,12 @@
 
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/geometry/skin/NiSkinInstance.h"
-#include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
+
+#include <algorithm>
 
 NI_IMPLEMENT_CLASS(NiBoneLODController, NiTimeController);
 NI_IMPLEMENT_STREAM_CREATE(NiBoneLODController)
@@ -21,20 +24,22 @@ void SetBoneLODFlag(NiAVObject* object, uint16_t mask, bool on)
     }
 }
 
-// The copy made of an object in this copy operation, or the object itself.
-template <class T> T* BoneLODCopyOf(T* object, NiCloneContext& context)
+// Whether two arrays of optional lists, of one length, hold the same: each
+// list absent from both, or of one length with same(x, y) for each pair.
+template <class List, class Same>
+bool BoneLODSameLists(const std::vector<List>& a, const std::vector<List>& b, Same same)
 {
-    NiObject* copy = nullptr;
-    if (object && context.m_kCloneMap.GetAt(object, copy))
+    for (size_t i = 0; i < a.size(); ++i)
     {
-        return NiDynamicCast<T>(copy);
+        const List& x = a[i];
+        const List& y = b[i];
+        if (!x != !y ||
+            (x && (x->size() != y->size() || !std::equal(x->begin(), x->end(), y->begin(), same))))
+        {
+            return false;
+        }
     }
-    return object;
-}
-
-template <class T> bool BoneLODSameObjects(const T* a, const T* b)
-{
-    return !a == !b && (!a || a->IsEqual(b));
+    return true;
 }
 } // namespace
 
@@ -177,10 +182,7 @@ NiObject* NiBoneLODController::CreateCopy(NiCloneContext& context)
 void NiBoneLODController::FinishCopy(NiCloneContext& context)
 {
     NiTimeController::FinishCopy(context);
-    NiObject* copied = nullptr;
-    auto* copy = context.m_kCloneMap.GetAt(this, copied)
-                     ? NiDynamicCast<NiBoneLODController>(copied)
-                     : nullptr;
+    auto* copy = NiCopyOf<NiBoneLODController>(context, this);
     if (!copy)
     {
         return;
@@ -194,7 +196,7 @@ void NiBoneLODController::FinishCopy(NiCloneContext& context)
             target = std::make_unique<std::vector<NiNode*>>();
             for (NiNode* bone : *list)
             {
-                target->push_back(BoneLODCopyOf(bone, context));
+                target->push_back(NiClonedOrSame(context, bone));
             }
         }
     }
@@ -212,13 +214,13 @@ void NiBoneLODController::FinishCopy(NiCloneContext& context)
                     skin = static_cast<NiSkinInstance*>(pair.m_spSkinInstance->CreateCopy(context));
                     pair.m_spSkinInstance->FinishCopy(context);
                 }
-                target->push_back({BoneLODCopyOf(pair.m_pkGeometry, context), skin});
+                target->push_back({NiClonedOrSame(context, pair.m_pkGeometry), skin});
             }
         }
     }
     for (NiGeometry* shape : m_kShapes)
     {
-        copy->m_kShapes.push_back(BoneLODCopyOf(shape, context));
+        copy->m_kShapes.push_back(NiClonedOrSame(context, shape));
     }
     copy->ReapplyLevel();
 }
@@ -349,47 +351,14 @@ bool NiBoneLODController::IsEqual(const NiObject* other) const
     {
         return false;
     }
-    for (size_t i = 0; i < m_kBoneArray.size(); ++i)
-    {
-        const BoneList& a = m_kBoneArray[i];
-        const BoneList& b = typed->m_kBoneArray[i];
-        if (!a != !b || (a && a->size() != b->size()))
-        {
-            return false;
-        }
-        for (size_t j = 0; a && j < a->size(); ++j)
-        {
-            if (!BoneLODSameObjects<NiObject>((*a)[j], (*b)[j]))
-            {
-                return false;
-            }
-        }
-    }
-    for (size_t i = 0; i < m_kSkinArray.size(); ++i)
-    {
-        const SkinList& a = m_kSkinArray[i];
-        const SkinList& b = typed->m_kSkinArray[i];
-        if (!a != !b || (a && a->size() != b->size()))
-        {
-            return false;
-        }
-        for (size_t j = 0; a && j < a->size(); ++j)
-        {
-            if (!BoneLODSameObjects<NiObject>((*a)[j].m_pkGeometry, (*b)[j].m_pkGeometry) ||
-                !BoneLODSameObjects<NiObject>((*a)[j].m_spSkinInstance, (*b)[j].m_spSkinInstance))
-            {
-                return false;
-            }
-        }
-    }
-    for (size_t i = 0; i < m_kShapes.size(); ++i)
-    {
-        if (!BoneLODSameObjects<NiObject>(m_kShapes[i], typed->m_kShapes[i]))
-        {
-            return false;
-        }
-    }
-    return true;
+    const auto sameSkin = [](const SkinPair& a, const SkinPair& b) {
+        return NiSameOrBothAbsent(a.m_pkGeometry, b.m_pkGeometry) &&
+               NiSameOrBothAbsent(a.m_spSkinInstance, b.m_spSkinInstance);
+    };
+    return BoneLODSameLists(m_kBoneArray, typed->m_kBoneArray, NiSameOrBothAbsent) &&
+           BoneLODSameLists(m_kSkinArray, typed->m_kSkinArray, sameSkin) &&
+           std::equal(m_kShapes.begin(), m_kShapes.end(), typed->m_kShapes.begin(),
+                      NiSameOrBothAbsent);
 }
 
 void NiBoneLODController::GetDebugStrings(NiDebugStrings& strings) const

@@ -5,6 +5,7 @@
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/geometry/NiGeometryData.h"
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <algorithm>
@@ -391,20 +392,8 @@ bool NiGeomMorpherController::RegisterForStream(NiSceneStream& stream)
 bool NiGeomMorpherController::IsEqual(const NiObject* other) const
 {
     const auto* typed = NiDynamicCast<NiGeomMorpherController>(const_cast<NiObject*>(other));
-    if (!NiInterpController::IsEqual(other) || !typed || !m_spMorphData != !typed->m_spMorphData ||
-        (m_spMorphData && !m_spMorphData->IsEqual(typed->m_spMorphData)) ||
-        m_aspInterps.size() != typed->m_aspInterps.size())
-    {
-        return false;
-    }
-    for (size_t i = 0; i < m_aspInterps.size(); ++i)
-    {
-        const NiInterpolator* a = m_aspInterps[i];
-        const NiInterpolator* b = typed->m_aspInterps[i];
-        if (!a != !b || (a && !a->IsEqual(b)))
-        {
-            return false;
-        }
-    }
-    return true;
+    return NiInterpController::IsEqual(other) && typed &&
+           NiSameOrBothAbsent(m_spMorphData, typed->m_spMorphData) &&
+           std::equal(m_aspInterps.begin(), m_aspInterps.end(), typed->m_aspInterps.begin(),
+                      typed->m_aspInterps.end(), NiSameOrBothAbsent);
 }

@@ -2,7 +2,8 @@
 
 #include "engine/animation/controllers/NiTransformController.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
-#include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/stream/NiSceneStream.h"
 
@@ -165,18 +166,15 @@ NiObject* NiMultiTargetTransformController::CreateCopy(NiCloneContext& context)
 void NiMultiTargetTransformController::FinishCopy(NiCloneContext& context)
 {
     NiInterpController::FinishCopy(context);
-    NiObject* copied = nullptr;
-    context.m_kCloneMap.GetAt(this, copied);
-    auto* copy = NiDynamicCast<NiMultiTargetTransformController>(copied);
+    auto* copy = NiCopyOf<NiMultiTargetTransformController>(context, this);
     for (uint16_t i = 0; i < m_usNumInterps; ++i)
     {
         m_kBlendInterps[i]->FinishCopy(context);
         // The copy moves the copies of the bones; a bone not copied stays unset.
-        NiObject* target = nullptr;
-        if (copy && m_kTargets[i] && context.m_kCloneMap.GetAt(m_kTargets[i], target) &&
-            i < copy->m_usNumInterps)
+        NiAVObject* target = m_kTargets[i] ? NiCopyOf<NiAVObject>(context, m_kTargets[i]) : nullptr;
+        if (copy && target && i < copy->m_usNumInterps)
         {
-            copy->m_kTargets[i] = NiDynamicCast<NiAVObject>(target);
+            copy->m_kTargets[i] = target;
         }
     }
 }
@@ -214,21 +212,10 @@ bool NiMultiTargetTransformController::IsEqual(const NiObject* other) const
 {
     const auto* controller =
         NiDynamicCast<NiMultiTargetTransformController>(const_cast<NiObject*>(other));
-    if (!NiInterpController::IsEqual(other) || !controller ||
-        controller->m_usNumInterps != m_usNumInterps)
-    {
-        return false;
-    }
-    for (uint16_t i = 0; i < m_usNumInterps; ++i)
-    {
-        NiAVObject* a = m_kTargets[i];
-        NiAVObject* b = controller->m_kTargets[i];
-        if (!a != !b || (a && !a->IsEqual(b)))
-        {
-            return false;
-        }
-    }
-    return true;
+    return NiInterpController::IsEqual(other) && controller &&
+           controller->m_usNumInterps == m_usNumInterps &&
+           std::equal(m_kTargets.begin(), m_kTargets.begin() + m_usNumInterps,
+                      controller->m_kTargets.begin(), NiSameOrBothAbsent);
 }
 
 void NiMultiTargetTransformController::GetDebugStrings(NiDebugStrings& strings) const

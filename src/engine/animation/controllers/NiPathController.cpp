@@ -35,11 +35,7 @@ NiObject* NiPathController::CreateCopy(NiCloneContext& context)
     auto* copy = new NiPathController;
     CopyFieldsTo(copy, context);
     NiPathInterpolator& path = *copy->m_spPath;
-    path.SetFlags(m_spPath->GetFlags());
-    path.SetBankDirection(m_spPath->GetBankDirection());
-    path.SetMaxBankAngle(m_spPath->GetMaxBankAngle());
-    path.SetSmoothing(m_spPath->GetSmoothing());
-    path.SetFollowAxis(m_spPath->GetFollowAxis());
+    m_spPath->CopySettingsTo(path);
     // The data objects are shared, as their copies are themselves.
     path.SetPercentageData(m_spPath->GetPercentageData());
     path.SetPathData(m_spPath->GetPathData());
@@ -57,32 +53,19 @@ void NiPathController::LoadBinary(NiSceneStream& stream)
     {
         m_spPath->SetFlags(static_cast<uint16_t>(stream.GetLegacyControllerFlags() >> 5));
     }
-    m_spPath->SetBankDirection(stream.ReadS32());
-    m_spPath->SetMaxBankAngle(stream.ReadFloat());
-    m_spPath->SetSmoothing(stream.ReadFloat());
-    m_spPath->SetFollowAxis(stream.ReadU16());
-    stream.ReadObjectLink();
-    stream.ReadObjectLink();
+    m_spPath->LoadSettings(stream);
 }
 
 void NiPathController::LinkObjects(NiSceneStream& stream)
 {
     NiTimeController::LinkObjects(stream);
-    NiPosData* path = stream.LookupLinkedObjectAs<NiPosData>();
-    m_spPath->SetPercentageData(stream.LookupLinkedObjectAs<NiFloatData>());
-    m_spPath->SetPathData(path);
+    m_spPath->LinkData(stream);
 }
 
 void NiPathController::SaveBinary(NiSceneStream& stream)
 {
     NiTimeController::SaveBinary(stream);
-    stream.WriteU16(m_spPath->GetFlags());
-    stream.WriteS32(m_spPath->GetBankDirection());
-    stream.WriteFloat(m_spPath->GetMaxBankAngle());
-    stream.WriteFloat(m_spPath->GetSmoothing());
-    stream.WriteU16(m_spPath->GetFollowAxis());
-    stream.WriteLinkId(m_spPath->GetPathData());
-    stream.WriteLinkId(m_spPath->GetPercentageData());
+    m_spPath->SaveSettings(stream);
 }
 
 bool NiPathController::RegisterForStream(NiSceneStream& stream)
@@ -91,14 +74,7 @@ bool NiPathController::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    if (m_spPath->GetPathData())
-    {
-        m_spPath->GetPathData()->RegisterForStream(stream);
-    }
-    if (m_spPath->GetPercentageData())
-    {
-        m_spPath->GetPercentageData()->RegisterForStream(stream);
-    }
+    m_spPath->RegisterData(stream);
     return true;
 }
 

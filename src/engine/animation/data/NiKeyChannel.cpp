@@ -50,22 +50,12 @@ void NiKeyChannel::Load(NiSceneStream& stream, bool fillDerived, KeyKind kindOfO
         return;
     }
     const uint32_t kind = kindOfOldFiles != KEY_NONE ? kindOfOldFiles : stream.ReadU32();
-    if (!KeyTypeOps::HasStreamForm(m_eType, kind))
+    NiAnimationKey* keys = KeyTypeOps::LoadArray(stream, m_eType, kind, count, fillDerived,
+                                                 "key data names a key kind that has no keys");
+    if (keys)
     {
-        stream.SetDamaged("key data names a key kind that has no keys");
-        return;
+        ReplaceKeys(keys, count, static_cast<KeyKind>(kind));
     }
-    const KeyTypeOps::Row& row = KeyTypeOps::GetRow(m_eType, static_cast<KeyKind>(kind));
-    NiAnimationKey* keys = row.m_pfnLoadArray(stream, count);
-    if (!keys)
-    {
-        return;
-    }
-    if (fillDerived)
-    {
-        row.m_pfnFillDerived(keys, count, row.m_ucKeySize);
-    }
-    ReplaceKeys(keys, count, static_cast<KeyKind>(kind));
 }
 
 void NiKeyChannel::Save(NiSceneStream& stream) const

@@ -41,18 +41,12 @@ void NiMorphData::LoadOldTargetKeys(NiSceneStream& stream, MorphTarget& target, 
     {
         return;
     }
-    if (!KeyTypeOps::HasStreamForm(KEY_FLOAT, kind))
-    {
-        stream.SetDamaged("a morph target names a key kind that has no keys");
-        return;
-    }
-    const KeyTypeOps::Row& row = KeyTypeOps::GetRow(KEY_FLOAT, static_cast<KeyKind>(kind));
-    NiAnimationKey* keys = row.m_pfnLoadArray(stream, count);
+    NiAnimationKey* keys = KeyTypeOps::LoadArray(
+        stream, KEY_FLOAT, kind, count, true, "a morph target names a key kind that has no keys");
     if (!keys)
     {
         return;
     }
-    row.m_pfnFillDerived(keys, count, row.m_ucKeySize);
     NiFloatInterpolatorPtr interpolator = new NiFloatInterpolator;
     interpolator->ReplaceKeys(keys, count, static_cast<KeyKind>(kind));
     interpolator->Collapse();

@@ -2,36 +2,6 @@
 
 NI_IMPLEMENT_CLASS(NiInterpolator, NiObject);
 
-bool NiInterpolator::Update(float, NiObjectNET*, NiQuatTransform&)
-{
-    return false;
-}
-
-bool NiInterpolator::Update(float, NiObjectNET*, NiColorA&)
-{
-    return false;
-}
-
-bool NiInterpolator::Update(float, NiObjectNET*, NiPoint3&)
-{
-    return false;
-}
-
-bool NiInterpolator::Update(float, NiObjectNET*, NiRotQuat&)
-{
-    return false;
-}
-
-bool NiInterpolator::Update(float, NiObjectNET*, float&)
-{
-    return false;
-}
-
-bool NiInterpolator::Update(float, NiObjectNET*, bool&)
-{
-    return false;
-}
-
 void NiInterpolator::GetActiveTimeRange(float& begin, float& end) const
 {
     begin = 0.0f;

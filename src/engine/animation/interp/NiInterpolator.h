@@ -38,12 +38,13 @@ public:
                value.a != -FLT_MAX;
     }
 
-    virtual bool Update(float time, NiObjectNET* target, NiQuatTransform& value);
-    virtual bool Update(float time, NiObjectNET* target, NiColorA& value);
-    virtual bool Update(float time, NiObjectNET* target, NiPoint3& value);
-    virtual bool Update(float time, NiObjectNET* target, NiRotQuat& value);
-    virtual bool Update(float time, NiObjectNET* target, float& value);
-    virtual bool Update(float time, NiObjectNET* target, bool& value);
+    // The value kinds an interpolator does not produce give false.
+    virtual bool Update(float, NiObjectNET*, NiQuatTransform&) { return false; }
+    virtual bool Update(float, NiObjectNET*, NiColorA&) { return false; }
+    virtual bool Update(float, NiObjectNET*, NiPoint3&) { return false; }
+    virtual bool Update(float, NiObjectNET*, NiRotQuat&) { return false; }
+    virtual bool Update(float, NiObjectNET*, float&) { return false; }
+    virtual bool Update(float, NiObjectNET*, bool&) { return false; }
     virtual bool IsBoolValueSupported() const { return false; }
     virtual bool IsFloatValueSupported() const { return false; }
     virtual bool IsQuaternionValueSupported() const { return false; }
@@ -68,12 +69,6 @@ public:
 
 protected:
     NiInterpolator() = default;
-
-    // Linked objects compare equal when both are absent or both equal.
-    static bool SameOrBothAbsent(const NiObject* a, const NiObject* b)
-    {
-        return !a == !b && (!a || a->IsEqual(b));
-    }
 
     // The time of the last update that had a value; an update at the same
     // time answers from the cache.

@@ -33,4 +33,18 @@ protected:
     NiKeyBasedInterpolator() = default;
     // The channel's keys; null for a channel without data.
     virtual const NiKeyChannel* GetChannel(uint16_t channel) const = 0;
+
+    // The sequence copy of an interpolator whose keys lie in one data object:
+    // the copy is given, through set, a copy of data cut to start..end.
+    template <class Self, class Data>
+    NiRefPtr<NiInterpolator> GetSequenceCopyWithData(float start, float end, Data* data,
+                                                     void (Self::*set)(Data*))
+    {
+        NiRefPtr<NiInterpolator> copy = NiInterpolator::GetSequenceInterpolator(start, end);
+        if (data)
+        {
+            (static_cast<Self*>(copy.Get())->*set)(data->CreateRangeCopy(start, end));
+        }
+        return copy;
+    }
 };

@@ -1,6 +1,7 @@
 #include "engine/animation/interp/NiLookAtInterpolator.h"
 
-#include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/scene/NiAVObjectPalette.h"
 #include "engine/main/scene/NiNode.h"
@@ -262,14 +263,11 @@ NiObject* NiLookAtInterpolator::CreateCopy(NiCloneContext& context)
 void NiLookAtInterpolator::FinishCopy(NiCloneContext& context)
 {
     NiInterpolator::FinishCopy(context);
-    NiObject* copied = nullptr;
-    NiObject* target = nullptr;
-    auto* copy = context.m_kCloneMap.GetAt(this, copied)
-                     ? NiDynamicCast<NiLookAtInterpolator>(copied)
-                     : nullptr;
-    if (copy && m_pkLookAt && context.m_kCloneMap.GetAt(m_pkLookAt, target))
+    auto* copy = NiCopyOf<NiLookAtInterpolator>(context, this);
+    NiAVObject* target = m_pkLookAt ? NiCopyOf<NiAVObject>(context, m_pkLookAt) : nullptr;
+    if (copy && target)
     {
-        copy->m_pkLookAt = NiDynamicCast<NiAVObject>(target);
+        copy->m_pkLookAt = target;
     }
 }
 
@@ -325,7 +323,7 @@ bool NiLookAtInterpolator::IsEqual(const NiObject* other) const
     }
     for (uint32_t i = 0; i < SUB_INTERPOLATOR_COUNT; ++i)
     {
-        if (!SameOrBothAbsent(m_aspInterps[i], typed->m_aspInterps[i]))
+        if (!NiSameOrBothAbsent(m_aspInterps[i], typed->m_aspInterps[i]))
         {
             return false;
         }

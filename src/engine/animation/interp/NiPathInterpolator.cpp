@@ -4,6 +4,7 @@
 #include "engine/animation/keys/KeyTypeOps.h"
 #include "engine/animation/keys/NiKeyEvaluation.h"
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <cmath>
@@ -359,15 +360,8 @@ NiRotMatrix NiPathInterpolator::ComputeFollowRotation(const Location& location) 
 
 uint32_t NiPathInterpolator::GetKeyContent(uint16_t channel) const
 {
-    switch (channel)
-    {
-    case PATH_CHANNEL:
-        return KEY_POINT3;
-    case PERCENTAGE_CHANNEL:
-        return KEY_FLOAT;
-    default:
-        return NoContent;
-    }
+    constexpr KeyValueType Contents[] = {KEY_POINT3, KEY_FLOAT};
+    return channel <= PERCENTAGE_CHANNEL ? Contents[channel] : NoContent;
 }
 
 const NiKeyChannel* NiPathInterpolator::GetChannel(uint16_t channel) const
@@ -406,24 +400,15 @@ void NiPathInterpolator::GuaranteeTimeRange(float start, float end)
 
 NiRefPtr<NiInterpolator> NiPathInterpolator::GetSequenceInterpolator(float start, float end)
 {
-    NiRefPtr<NiInterpolator> copy = NiInterpolator::GetSequenceInterpolator(start, end);
-    if (m_spPctData)
-    {
-        static_cast<NiPathInterpolator*>(copy.Get())
-            ->SetPercentageData(m_spPctData->CreateRangeCopy(start, end));
-    }
-    return copy;
+    return GetSequenceCopyWithData(start, end, m_spPctData.Get(),
+                                   &NiPathInterpolator::SetPercentageData);
 }
 
 NiObject* NiPathInterpolator::CreateCopy(NiCloneContext& context)
 {
     auto* copy = new NiPathInterpolator;
     CopyFieldsTo(copy, context);
-    copy->m_usFlags = m_usFlags;
-    copy->m_iBankDir = m_iBankDir;
-    copy->m_fMaxBankAngle = m_fMaxBankAngle;
-    copy->m_fSmoothing = m_fSmoothing;
-    copy->m_usFollowAxis = m_usFollowAxis;
+    CopySettingsTo(*copy);
     copy->m_fMaxCurvature = m_fMaxCurvature;
     copy->m_afPartialLength = m_afPartialLength;
     copy->m_fTotalLength = m_fTotalLength;
@@ -433,10 +418,17 @@ NiObject* NiPathInterpolator::CreateCopy(NiCloneContext& context)
     return copy;
 }
 
-void NiPathInterpolator::LoadBinary(NiSceneStream& stream)
+void NiPathInterpolator::CopySettingsTo(NiPathInterpolator& copy) const
 {
-    NiKeyBasedInterpolator::LoadBinary(stream);
-    m_usFlags = stream.ReadU16();
+    copy.m_usFlags = m_usFlags;
+    copy.m_iBankDir = m_iBankDir;
+    copy.m_fMaxBankAngle = m_fMaxBankAngle;
+    copy.m_fSmoothing = m_fSmoothing;
+    copy.m_usFollowAxis = m_usFollowAxis;
+}
+
+void NiPathInterpolator::LoadSettings(NiSceneStream& stream)
+{
     m_iBankDir = stream.ReadS32();
     m_fMaxBankAngle = stream.ReadFloat();
     m_fSmoothing = stream.ReadFloat();
@@ -445,17 +437,8 @@ void NiPathInterpolator::LoadBinary(NiSceneStream& stream)
     stream.ReadObjectLink();
 }
 
-void NiPathInterpolator::LinkObjects(NiSceneStream& stream)
+void NiPathInterpolator::SaveSettings(NiSceneStream& stream) const
 {
-    NiKeyBasedInterpolator::LinkObjects(stream);
-    NiPosData* path = stream.LookupLinkedObjectAs<NiPosData>();
-    SetPercentageData(stream.LookupLinkedObjectAs<NiFloatData>());
-    SetPathData(path);
-}
-
-void NiPathInterpolator::SaveBinary(NiSceneStream& stream)
-{
-    NiKeyBasedInterpolator::SaveBinary(stream);
     stream.WriteU16(m_usFlags);
     stream.WriteS32(m_iBankDir);
     stream.WriteFloat(m_fMaxBankAngle);
@@ -465,12 +448,15 @@ void NiPathInterpolator::SaveBinary(NiSceneStream& stream)
     stream.WriteLinkId(m_spPctData);
 }
 
-bool NiPathInterpolator::RegisterForStream(NiSceneStream& stream)
+void NiPathInterpolator::LinkData(NiSceneStream& stream)
 {
-    if (!NiKeyBasedInterpolator::RegisterForStream(stream))
-    {
-        return false;
-    }
+    NiPosData* path = stream.LookupLinkedObjectAs<NiPosData>();
+    SetPercentageData(stream.LookupLinkedObjectAs<NiFloatData>());
+    SetPathData(path);
+}
+
+void NiPathInterpolator::RegisterData(NiSceneStream& stream)
+{
     if (m_spPathData)
     {
         m_spPathData->RegisterForStream(stream);
@@ -479,6 +465,34 @@ bool NiPathInterpolator::RegisterForStream(NiSceneStream& stream)
     {
         m_spPctData->RegisterForStream(stream);
     }
+}
+
+void NiPathInterpolator::LoadBinary(NiSceneStream& stream)
+{
+    NiKeyBasedInterpolator::LoadBinary(stream);
+    m_usFlags = stream.ReadU16();
+    LoadSettings(stream);
+}
+
+void NiPathInterpolator::LinkObjects(NiSceneStream& stream)
+{
+    NiKeyBasedInterpolator::LinkObjects(stream);
+    LinkData(stream);
+}
+
+void NiPathInterpolator::SaveBinary(NiSceneStream& stream)
+{
+    NiKeyBasedInterpolator::SaveBinary(stream);
+    SaveSettings(stream);
+}
+
+bool NiPathInterpolator::RegisterForStream(NiSceneStream& stream)
+{
+    if (!NiKeyBasedInterpolator::RegisterForStream(stream))
+    {
+        return false;
+    }
+    RegisterData(stream);
     return true;
 }
 
@@ -486,8 +500,8 @@ bool NiPathInterpolator::IsEqual(const NiObject* other) const
 {
     const auto* typed = NiDynamicCast<NiPathInterpolator>(const_cast<NiObject*>(other));
     return NiKeyBasedInterpolator::IsEqual(other) && typed &&
-           SameOrBothAbsent(m_spPathData, typed->m_spPathData) &&
-           SameOrBothAbsent(m_spPctData, typed->m_spPctData) &&
+           NiSameOrBothAbsent(m_spPathData, typed->m_spPathData) &&
+           NiSameOrBothAbsent(m_spPctData, typed->m_spPctData) &&
            m_afPartialLength == typed->m_afPartialLength &&
            m_fTotalLength == typed->m_fTotalLength &&
            (m_usFlags & PathStoredFlagBits) == (typed->m_usFlags & PathStoredFlagBits) &&

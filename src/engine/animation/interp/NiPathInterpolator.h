@@ -72,6 +72,19 @@ public:
     void SetPathData(NiPosData* path);
     void SetPercentageData(NiFloatData* percentage);
 
+    // The stream form that the path controller shares: the flags, the
+    // settings and the links to the path and percentage data. Older
+    // controllers keep their flags elsewhere, so loading them is left to
+    // the caller.
+    void LoadSettings(NiSceneStream& stream);
+    void SaveSettings(NiSceneStream& stream) const;
+    // Sets the linked data through the setters, which work out the path's
+    // derived values.
+    void LinkData(NiSceneStream& stream);
+    void RegisterData(NiSceneStream& stream);
+    // The flags and settings, without the data and what follows from it.
+    void CopySettingsTo(NiPathInterpolator& copy) const;
+
     Location GetLoc(float percentage);
     Location GetPercentLoc(float percentage);
     float SegmentLength(uint32_t first, uint32_t second, float parameter) const;

@@ -12,6 +12,7 @@
 #include "engine/animation/interp/NiKeyBasedInterpolator.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiDebugText.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 template <class Derived, class Data, class Traits>
@@ -91,13 +92,8 @@ public:
     }
     NiRefPtr<NiInterpolator> GetSequenceInterpolator(float start, float end) override
     {
-        NiRefPtr<NiInterpolator> copy = NiInterpolator::GetSequenceInterpolator(start, end);
-        auto* typed = static_cast<Derived*>(copy.Get());
-        if (m_spData)
-        {
-            typed->SetData(m_spData->CreateRangeCopy(start, end));
-        }
-        return copy;
+        return GetSequenceCopyWithData(start, end, m_spData.Get(),
+                                       &NiSingleKeyInterpolator::SetData);
     }
 
     NiObject* CreateCopy(NiCloneContext& context) override
@@ -133,12 +129,9 @@ public:
     bool IsEqual(const NiObject* other) const override
     {
         const auto* typed = NiDynamicCast<Derived>(const_cast<NiObject*>(other));
-        if (!NiKeyBasedInterpolator::IsEqual(other) || !typed ||
-            !Traits::Same(m_kValue, typed->m_kValue) || !m_spData != !typed->m_spData)
-        {
-            return false;
-        }
-        return !m_spData || m_spData->IsEqual(typed->m_spData);
+        return NiKeyBasedInterpolator::IsEqual(other) && typed &&
+               Traits::Same(m_kValue, typed->m_kValue) &&
+               NiSameOrBothAbsent(m_spData, typed->m_spData);
     }
     void GetDebugStrings(NiDebugStrings& strings) const override
     {

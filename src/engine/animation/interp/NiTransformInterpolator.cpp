@@ -2,6 +2,7 @@
 
 #include "engine/animation/keys/NiKeyEvaluation.h"
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 NI_IMPLEMENT_CLASS(NiTransformInterpolator, NiKeyBasedInterpolator);
@@ -80,17 +81,8 @@ void NiTransformInterpolator::SetPoseValue(const NiQuatTransform& pose)
 
 uint32_t NiTransformInterpolator::GetKeyContent(uint16_t channel) const
 {
-    switch (channel)
-    {
-    case POSITION_CHANNEL:
-        return KEY_POINT3;
-    case ROTATION_CHANNEL:
-        return KEY_ROTATION;
-    case SCALE_CHANNEL:
-        return KEY_FLOAT;
-    default:
-        return NoContent;
-    }
+    constexpr KeyValueType Contents[] = {KEY_POINT3, KEY_ROTATION, KEY_FLOAT};
+    return channel <= SCALE_CHANNEL ? Contents[channel] : NoContent;
 }
 
 const NiKeyChannel* NiTransformInterpolator::GetChannel(uint16_t channel) const
@@ -114,19 +106,8 @@ const NiKeyChannel* NiTransformInterpolator::GetChannel(uint16_t channel) const
 
 bool NiTransformInterpolator::GetChannelPosed(uint16_t channel) const
 {
-    if (channel > SCALE_CHANNEL || GetKeyCount(channel) != 0)
-    {
-        return false;
-    }
-    switch (channel)
-    {
-    case POSITION_CHANNEL:
-        return m_kTransformValue.IsTranslateValid();
-    case ROTATION_CHANNEL:
-        return m_kTransformValue.IsRotateValid();
-    default:
-        return m_kTransformValue.IsScaleValid();
-    }
+    return channel <= SCALE_CHANNEL && GetKeyCount(channel) == 0 &&
+           NiTransformChannelValid(m_kTransformValue, channel);
 }
 
 namespace {
@@ -167,13 +148,7 @@ void NiTransformInterpolator::GuaranteeTimeRange(float start, float end)
 
 NiRefPtr<NiInterpolator> NiTransformInterpolator::GetSequenceInterpolator(float start, float end)
 {
-    NiRefPtr<NiInterpolator> copy = NiInterpolator::GetSequenceInterpolator(start, end);
-    if (m_spData)
-    {
-        static_cast<NiTransformInterpolator*>(copy.Get())
-            ->SetData(m_spData->CreateRangeCopy(start, end));
-    }
-    return copy;
+    return GetSequenceCopyWithData(start, end, m_spData.Get(), &NiTransformInterpolator::SetData);
 }
 
 NiObject* NiTransformInterpolator::CreateCopy(NiCloneContext& context)
@@ -217,12 +192,9 @@ bool NiTransformInterpolator::RegisterForStream(NiSceneStream& stream)
 bool NiTransformInterpolator::IsEqual(const NiObject* other) const
 {
     const auto* typed = NiDynamicCast<NiTransformInterpolator>(const_cast<NiObject*>(other));
-    if (!NiKeyBasedInterpolator::IsEqual(other) || !typed ||
-        m_kTransformValue != typed->m_kTransformValue || !m_spData != !typed->m_spData)
-    {
-        return false;
-    }
-    return !m_spData || m_spData->IsEqual(typed->m_spData);
+    return NiKeyBasedInterpolator::IsEqual(other) && typed &&
+           m_kTransformValue == typed->m_kTransformValue &&
+           NiSameOrBothAbsent(m_spData, typed->m_spData);
 }
 
 void NiTransformInterpolator::GetDebugStrings(NiDebugStrings& strings) const

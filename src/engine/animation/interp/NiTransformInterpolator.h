@@ -5,6 +5,7 @@
 
 #include "engine/animation/data/NiTransformData.h"
 #include "engine/animation/interp/NiKeyBasedInterpolator.h"
+#include "engine/animation/interp/NiTransformChannel.h"
 
 class NiTransformInterpolator : public NiKeyBasedInterpolator
 {
@@ -12,13 +13,7 @@ class NiTransformInterpolator : public NiKeyBasedInterpolator
     NI_DECLARE_STREAM_CREATE;
 
 public:
-    // The channel numbers of the key description.
-    enum : uint16_t
-    {
-        POSITION_CHANNEL,
-        ROTATION_CHANNEL,
-        SCALE_CHANNEL
-    };
+    using enum NiTransformChannel;
 
     NiTransformInterpolator() = default;
     explicit NiTransformInterpolator(NiTransformData* data) : m_spData(data) {}

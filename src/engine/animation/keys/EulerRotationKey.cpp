@@ -6,12 +6,12 @@
 #include <cmath>
 #include <utility>
 
-EulerRotationKey::EulerRotationKey(const EulerRotationKey& other) : NiValueKey(other)
+EulerRotationKey::EulerRotationKey(const EulerRotationKey& other) : NiTypedKey(other)
 {
     *this = other;
 }
 
-EulerRotationKey::EulerRotationKey(EulerRotationKey&& other) noexcept : NiValueKey(other)
+EulerRotationKey::EulerRotationKey(EulerRotationKey&& other) noexcept : NiTypedKey(other)
 {
     *this = std::move(other);
 }

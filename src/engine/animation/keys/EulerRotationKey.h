@@ -5,10 +5,8 @@
 
 #include "engine/animation/keys/NiAnimationKey.h"
 
-struct EulerRotationKey : NiValueKey<NiRotQuat>
+struct EulerRotationKey : NiTypedKey<NiRotQuat, KEY_ROTATION, KEY_EULER>
 {
-    static constexpr KeyValueType ValueTypeId = KEY_ROTATION;
-    static constexpr KeyKind KindId = KEY_EULER;
     static constexpr uint32_t AxisCount = 3;
 
     EulerRotationKey() { m_kValue = NiRotQuat(0.0f, 0.0f, 0.0f, 0.0f); }

@@ -1,6 +1,7 @@
 #include "engine/animation/keys/KeyTypeOps.h"
 
 #include "engine/animation/keys/KeyTypeRegistrations.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 KeyTypeOps::Row KeyTypeOps::ms_akRows[KeyTypeOps::RowCount];
 
@@ -56,4 +57,21 @@ void KeyTypeOps::DeleteArray(KeyValueType type, KeyKind kind, NiAnimationKey* ke
     {
         row.m_pfnDeleteArray(keys);
     }
+}
+
+NiAnimationKey* KeyTypeOps::LoadArray(NiSceneStream& stream, KeyValueType type, uint32_t kind,
+                                      uint32_t count, bool fillDerived, const char* badKind)
+{
+    if (!HasStreamForm(type, kind))
+    {
+        stream.SetDamaged(badKind);
+        return nullptr;
+    }
+    const Row& row = GetRow(type, static_cast<KeyKind>(kind));
+    NiAnimationKey* keys = row.m_pfnLoadArray(stream, count);
+    if (keys && fillDerived)
+    {
+        row.m_pfnFillDerived(keys, count, row.m_ucKeySize);
+    }
+    return keys;
 }

@@ -79,6 +79,13 @@ public:
                                                        size_t(index) * keySize);
     }
 
+    // Reads count keys of the pair as the stream stores them, their derived
+    // values filled when fillDerived; null when the read fails, or when the
+    // pair has no stream form: then the stream is marked damaged with
+    // badKind.
+    static NiAnimationKey* LoadArray(NiSceneStream& stream, KeyValueType type, uint32_t kind,
+                                     uint32_t count, bool fillDerived, const char* badKind);
+
     // Releases the array with its row's DeleteArray; nothing for an empty row.
     static void DeleteArray(KeyValueType type, KeyKind kind, NiAnimationKey* keys);
 

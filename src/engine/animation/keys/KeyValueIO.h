@@ -13,9 +13,7 @@ inline void Read(NiSceneStream& stream, float& value)
 }
 inline void Read(NiSceneStream& stream, NiPoint3& value)
 {
-    value.x = stream.ReadFloat();
-    value.y = stream.ReadFloat();
-    value.z = stream.ReadFloat();
+    value.LoadBinary(stream);
 }
 inline void Read(NiSceneStream& stream, NiRotQuat& value)
 {
@@ -23,10 +21,7 @@ inline void Read(NiSceneStream& stream, NiRotQuat& value)
 }
 inline void Read(NiSceneStream& stream, NiColorA& value)
 {
-    value.r = stream.ReadFloat();
-    value.g = stream.ReadFloat();
-    value.b = stream.ReadFloat();
-    value.a = stream.ReadFloat();
+    value.LoadBinary(stream);
 }
 inline void Read(NiSceneStream& stream, bool& value)
 {
@@ -39,9 +34,7 @@ inline void Write(NiSceneStream& stream, float value)
 }
 inline void Write(NiSceneStream& stream, const NiPoint3& value)
 {
-    stream.WriteFloat(value.x);
-    stream.WriteFloat(value.y);
-    stream.WriteFloat(value.z);
+    value.SaveBinary(stream);
 }
 inline void Write(NiSceneStream& stream, NiRotQuat value)
 {
@@ -49,10 +42,7 @@ inline void Write(NiSceneStream& stream, NiRotQuat value)
 }
 inline void Write(NiSceneStream& stream, const NiColorA& value)
 {
-    stream.WriteFloat(value.r);
-    stream.WriteFloat(value.g);
-    stream.WriteFloat(value.b);
-    stream.WriteFloat(value.a);
+    value.SaveBinary(stream);
 }
 inline void Write(NiSceneStream& stream, bool value)
 {

@@ -36,7 +36,7 @@ struct NiAnimationKey
     float m_fTime = 0.0f;
 };
 
-// Time and value; the records of the None, Linear and Step kinds.
+// Time and value: the start of every record.
 template <class Value> struct NiValueKey : NiAnimationKey
 {
     using ValueType = Value;
@@ -53,40 +53,38 @@ struct NiTcbParameters
     bool operator==(const NiTcbParameters&) const = default;
 };
 
-template <class Value, KeyValueType Type, KeyKind Kind> struct NiSimpleKey : NiValueKey<Value>
+// A record of one value type and kind; the None, Linear and Step kinds add
+// nothing to it, the curved kinds add their tangents or controls.
+template <class Value, KeyValueType Type, KeyKind Kind> struct NiTypedKey : NiValueKey<Value>
 {
     static constexpr KeyValueType ValueTypeId = Type;
     static constexpr KeyKind KindId = Kind;
 };
 
-using FloatKey = NiSimpleKey<float, KEY_FLOAT, KEY_NONE>;
-using LinearFloatKey = NiSimpleKey<float, KEY_FLOAT, KEY_LINEAR>;
-using StepFloatKey = NiSimpleKey<float, KEY_FLOAT, KEY_STEP>;
-using Point3Key = NiSimpleKey<NiPoint3, KEY_POINT3, KEY_NONE>;
-using LinearPoint3Key = NiSimpleKey<NiPoint3, KEY_POINT3, KEY_LINEAR>;
-using StepPoint3Key = NiSimpleKey<NiPoint3, KEY_POINT3, KEY_STEP>;
-using RotationKey = NiSimpleKey<NiRotQuat, KEY_ROTATION, KEY_NONE>;
-using LinearRotationKey = NiSimpleKey<NiRotQuat, KEY_ROTATION, KEY_LINEAR>;
-using StepRotationKey = NiSimpleKey<NiRotQuat, KEY_ROTATION, KEY_STEP>;
-using ColorKey = NiSimpleKey<NiColorA, KEY_COLOR, KEY_NONE>;
-using LinearColorKey = NiSimpleKey<NiColorA, KEY_COLOR, KEY_LINEAR>;
-using StepColorKey = NiSimpleKey<NiColorA, KEY_COLOR, KEY_STEP>;
-using BoolKey = NiSimpleKey<bool, KEY_BOOL, KEY_NONE>;
-using StepBoolKey = NiSimpleKey<bool, KEY_BOOL, KEY_STEP>;
+using FloatKey = NiTypedKey<float, KEY_FLOAT, KEY_NONE>;
+using LinearFloatKey = NiTypedKey<float, KEY_FLOAT, KEY_LINEAR>;
+using StepFloatKey = NiTypedKey<float, KEY_FLOAT, KEY_STEP>;
+using Point3Key = NiTypedKey<NiPoint3, KEY_POINT3, KEY_NONE>;
+using LinearPoint3Key = NiTypedKey<NiPoint3, KEY_POINT3, KEY_LINEAR>;
+using StepPoint3Key = NiTypedKey<NiPoint3, KEY_POINT3, KEY_STEP>;
+using RotationKey = NiTypedKey<NiRotQuat, KEY_ROTATION, KEY_NONE>;
+using LinearRotationKey = NiTypedKey<NiRotQuat, KEY_ROTATION, KEY_LINEAR>;
+using StepRotationKey = NiTypedKey<NiRotQuat, KEY_ROTATION, KEY_STEP>;
+using ColorKey = NiTypedKey<NiColorA, KEY_COLOR, KEY_NONE>;
+using LinearColorKey = NiTypedKey<NiColorA, KEY_COLOR, KEY_LINEAR>;
+using StepColorKey = NiTypedKey<NiColorA, KEY_COLOR, KEY_STEP>;
+using BoolKey = NiTypedKey<bool, KEY_BOOL, KEY_NONE>;
+using StepBoolKey = NiTypedKey<bool, KEY_BOOL, KEY_STEP>;
 
-struct BezierFloatKey : NiValueKey<float>
+struct BezierFloatKey : NiTypedKey<float, KEY_FLOAT, KEY_BEZIER>
 {
-    static constexpr KeyValueType ValueTypeId = KEY_FLOAT;
-    static constexpr KeyKind KindId = KEY_BEZIER;
     // Named as the Point3 tangents, so that one spline helper serves both.
     float m_kInTangent = 0.0f;
     float m_kOutTangent = 0.0f;
 };
 
-struct TcbFloatKey : NiValueKey<float>
+struct TcbFloatKey : NiTypedKey<float, KEY_FLOAT, KEY_TCB>
 {
-    static constexpr KeyValueType ValueTypeId = KEY_FLOAT;
-    static constexpr KeyKind KindId = KEY_TCB;
     NiTcbParameters m_kTcb;
     // Derived from the neighbours; never streamed.
     float m_kInTangent = 0.0f;
@@ -101,36 +99,28 @@ struct NiPoint3Segment
     NiPoint3 m_kC;
 };
 
-struct BezierPoint3Key : NiValueKey<NiPoint3>
+struct BezierPoint3Key : NiTypedKey<NiPoint3, KEY_POINT3, KEY_BEZIER>
 {
-    static constexpr KeyValueType ValueTypeId = KEY_POINT3;
-    static constexpr KeyKind KindId = KEY_BEZIER;
     NiPoint3 m_kInTangent;
     NiPoint3 m_kOutTangent;
     NiPoint3Segment m_kSegment;
 };
 
-struct TcbPoint3Key : NiValueKey<NiPoint3>
+struct TcbPoint3Key : NiTypedKey<NiPoint3, KEY_POINT3, KEY_TCB>
 {
-    static constexpr KeyValueType ValueTypeId = KEY_POINT3;
-    static constexpr KeyKind KindId = KEY_TCB;
     NiTcbParameters m_kTcb;
     NiPoint3 m_kInTangent;
     NiPoint3 m_kOutTangent;
     NiPoint3Segment m_kSegment;
 };
 
-struct BezierRotationKey : NiValueKey<NiRotQuat>
+struct BezierRotationKey : NiTypedKey<NiRotQuat, KEY_ROTATION, KEY_BEZIER>
 {
-    static constexpr KeyValueType ValueTypeId = KEY_ROTATION;
-    static constexpr KeyKind KindId = KEY_BEZIER;
     NiRotQuat m_kIntermediate;
 };
 
-struct TcbRotationKey : NiValueKey<NiRotQuat>
+struct TcbRotationKey : NiTypedKey<NiRotQuat, KEY_ROTATION, KEY_TCB>
 {
-    static constexpr KeyValueType ValueTypeId = KEY_ROTATION;
-    static constexpr KeyKind KindId = KEY_TCB;
     NiTcbParameters m_kTcb;
     NiRotQuat m_kOutControl;
     NiRotQuat m_kInControl;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -227,4 +228,18 @@ TEST(BSplineInterpolatorTest, StreamAndCloneKeepEveryField)
     EXPECT_EQ(copy->GetData(), spline->GetData());
     EXPECT_NE(copy->GetBasisData(), spline->GetBasisData());
     EXPECT_EQ(copy->GetHalfRange(0), 2.0f);
+
+    // The spline layer lists its times, then the data's and the basis' own
+    // text.
+    NiDebugStrings strings;
+    spline->GetDebugStrings(strings);
+    NiDebugStrings dataStrings;
+    data->GetDebugStrings(dataStrings);
+    basis->GetDebugStrings(dataStrings);
+    const auto header =
+        std::find(strings.begin(), strings.end(), NiDebugClassHeader("NiBSplineInterpolator"));
+    ASSERT_GE(std::distance(header, strings.end()), 3 + std::ssize(dataStrings));
+    EXPECT_EQ(header[1], NiDebugString("m_fStartTime", 0.5f));
+    EXPECT_EQ(header[2], NiDebugString("m_fEndTime", 1.5f));
+    EXPECT_TRUE(std::equal(dataStrings.begin(), dataStrings.end(), header + 3));
 }

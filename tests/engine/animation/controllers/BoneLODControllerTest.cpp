@@ -68,6 +68,38 @@ TEST(BoneLODControllerTest, LevelEnablesItsBonesAndCoarserAndShowsItsSkins)
     EXPECT_EQ(skins[2], scene.skins[2]);
 }
 
+TEST(BoneLODControllerTest, ControllersDifferingInOneListAreNotEqual)
+{
+    struct Case
+    {
+        const char* name;
+        void (*change)(BoneLODScene& scene);
+    };
+    const Case cases[] = {
+        {"a longer bone list",
+         [](BoneLODScene& s) {
+             s.controller->SetBoneList(1, {s.bones[1], s.bones[0]});
+         }},
+        {"a bone of its own", [](BoneLODScene& s) { s.bones[2]->SetName("other"); }},
+        {"a longer skin list",
+         [](BoneLODScene& s) { s.controller->AddSkinPair(0, s.shapes[1], s.skins[1]); }},
+        {"a skin shape of its own", [](BoneLODScene& s) { s.shapes[0]->SetName("other"); }},
+    };
+    for (const Case& c : cases)
+    {
+        BoneLODScene same;
+        BoneLODScene changed;
+        EXPECT_TRUE(same.controller->IsEqual(changed.controller)) << c.name;
+        c.change(changed);
+        EXPECT_FALSE(same.controller->IsEqual(changed.controller)) << c.name;
+        EXPECT_FALSE(changed.controller->IsEqual(same.controller)) << c.name;
+    }
+    // One has skins where the other has none.
+    BoneLODScene withSkins;
+    BoneLODScene withoutSkins(false);
+    EXPECT_FALSE(withSkins.controller->IsEqual(withoutSkins.controller));
+}
+
 TEST(BoneLODControllerTest, OverrideBeyondTheLevelsAppliesTheLast)
 {
     for (int32_t steps : {6, 4, 1})

@@ -100,6 +100,11 @@ TEST(OldControllerTest, PathControllerIsReplacedInItsPlace)
     after->SetTarget(object);
     path->SetTarget(object);
     path->GetPath().SetFlag(NiPathInterpolator::FOLLOW, true);
+    path->GetPath().SetFlag(NiPathInterpolator::LENGTH_DIRTY, false);
+    path->GetPath().SetBankDirection(-1);
+    path->GetPath().SetMaxBankAngle(0.5f);
+    path->GetPath().SetSmoothing(0.25f);
+    path->GetPath().SetFollowAxis(2);
     path->SetFrequency(2.0f);
     NiSceneStream stream;
     stream.SetFileVersion(NiSceneStream::GetVersion(10, 1, 0, 103));
@@ -113,6 +118,12 @@ TEST(OldControllerTest, PathControllerIsReplacedInItsPlace)
     auto* interpolator = NiDynamicCast<NiPathInterpolator>(controller->GetInterpolator(0));
     ASSERT_NE(interpolator, nullptr);
     EXPECT_TRUE(interpolator->GetFlag(NiPathInterpolator::FOLLOW));
+    // The length is worked out anew for the new interpolator.
+    EXPECT_TRUE(interpolator->GetFlag(NiPathInterpolator::LENGTH_DIRTY));
+    EXPECT_EQ(interpolator->GetBankDirection(), -1);
+    EXPECT_EQ(interpolator->GetMaxBankAngle(), 0.5f);
+    EXPECT_EQ(interpolator->GetSmoothing(), 0.25f);
+    EXPECT_EQ(interpolator->GetFollowAxis(), 2);
     EXPECT_EQ(CountControllers(*object), 2);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/animation/interp/NiBoolTimelineInterpolator.h"
 #include "engine/animation/interp/NiColorInterpolator.h"
 #include "engine/animation/interp/NiFloatInterpolator.h"
+#include "engine/animation/interp/NiPathInterpolator.h"
 #include "engine/animation/interp/NiPoint3Interpolator.h"
 #include "engine/animation/interp/NiQuaternionInterpolator.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
@@ -73,6 +74,33 @@ TEST_F(InterpolatorTest, WithoutAValueTheOutputIsLeftAlone)
     EXPECT_TRUE(transform->GetChannelPosed(NiTransformInterpolator::ROTATION_CHANNEL));
     EXPECT_FALSE(transform->GetChannelPosed(NiTransformInterpolator::SCALE_CHANNEL));
     EXPECT_EQ(transform->GetKeyContent(7), NiKeyBasedInterpolator::NoContent);
+}
+
+TEST_F(InterpolatorTest, KeyChannelsNameTheValueTypeOfTheirKeys)
+{
+    NiRefPtr<NiTransformInterpolator> transform = new NiTransformInterpolator;
+    NiRefPtr<NiPathInterpolator> path = new NiPathInterpolator;
+    constexpr uint32_t None = NiKeyBasedInterpolator::NoContent;
+    struct Case
+    {
+        NiKeyBasedInterpolator* interpolator;
+        uint16_t channel;
+        uint32_t content;
+    };
+    const Case cases[] = {
+        {transform, NiTransformInterpolator::POSITION_CHANNEL, KEY_POINT3},
+        {transform, NiTransformInterpolator::ROTATION_CHANNEL, KEY_ROTATION},
+        {transform, NiTransformInterpolator::SCALE_CHANNEL, KEY_FLOAT},
+        {transform, 3, None},
+        {path, NiPathInterpolator::PATH_CHANNEL, KEY_POINT3},
+        {path, NiPathInterpolator::PERCENTAGE_CHANNEL, KEY_FLOAT},
+        {path, 2, None},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.interpolator->GetKeyContent(c.channel), c.content)
+            << c.interpolator->GetClassName() << " channel " << c.channel;
+    }
 }
 
 TEST_F(InterpolatorTest, TheBoolTimelineReportsAPassedOverToggleOnce)
