@@ -2,11 +2,11 @@
 
 #include "core/StringConvert.h"
 #include "objects/GameObject.h"
-#include "quest/objects/ObjectSelection.h"
 #include "objects/Keywords.h"
 #include "quest/ObjectiveText.h"
 #include "quest/QuestSourceLog.h"
 #include "quest/WideTag.h"
+#include "quest/objects/ObjectSelection.h"
 
 #include <algorithm>
 
