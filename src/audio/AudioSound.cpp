@@ -133,60 +133,59 @@ void AudioSound::SetMinDistance(float distance)
 
 void AudioSound::SetPosition(float x, float y, float z)
 {
-    const Guard guard = Lock();
-    m_position[0] = x;
-    m_position[1] = y;
-    m_position[2] = z;
-    Notify(kPositionChanged);
+    SetVector(m_position, x, y, z, kPositionChanged);
 }
 
 void AudioSound::SetVelocity(float x, float y, float z)
 {
+    SetVector(m_velocity, x, y, z, kVelocityChanged);
+}
+
+void AudioSound::SetVector(float (&vector)[3], float x, float y, float z, int32_t command)
+{
     const Guard guard = Lock();
-    m_velocity[0] = x;
-    m_velocity[1] = y;
-    m_velocity[2] = z;
-    Notify(kVelocityChanged);
+    vector[0] = x;
+    vector[1] = y;
+    vector[2] = z;
+    Notify(command);
 }
 
 float AudioSound::GetPitch() const
 {
-    const Guard guard = Lock();
-    return m_pitch;
+    return ReadLocked(m_pitch);
 }
 
 float AudioSound::GetGain() const
 {
-    const Guard guard = Lock();
-    return m_gain;
+    return ReadLocked(m_gain);
 }
 
 float AudioSound::GetMaxDistance() const
 {
-    const Guard guard = Lock();
-    return m_maxDistance;
+    return ReadLocked(m_maxDistance);
 }
 
 float AudioSound::GetMinDistance() const
 {
-    const Guard guard = Lock();
-    return m_minDistance;
+    return ReadLocked(m_minDistance);
 }
 
 void AudioSound::GetPosition(float& x, float& y, float& z) const
 {
-    const Guard guard = Lock();
-    x = m_position[0];
-    y = m_position[1];
-    z = m_position[2];
+    GetVector(m_position, x, y, z);
 }
 
 void AudioSound::GetVelocity(float& x, float& y, float& z) const
 {
+    GetVector(m_velocity, x, y, z);
+}
+
+void AudioSound::GetVector(const float (&vector)[3], float& x, float& y, float& z) const
+{
     const Guard guard = Lock();
-    x = m_velocity[0];
-    y = m_velocity[1];
-    z = m_velocity[2];
+    x = vector[0];
+    y = vector[1];
+    z = vector[2];
 }
 
 bool AudioSound::HasFlag(uint8_t flag) const
@@ -203,8 +202,7 @@ void AudioSound::SetFlag(uint8_t flag, bool on)
 
 uint32_t AudioSound::GetObjectId() const
 {
-    const Guard guard = Lock();
-    return m_objectId;
+    return ReadLocked(m_objectId);
 }
 
 void AudioSound::SetObjectId(uint32_t id)
@@ -215,8 +213,7 @@ void AudioSound::SetObjectId(uint32_t id)
 
 uint32_t AudioSound::GetByteOffset() const
 {
-    const Guard guard = Lock();
-    return m_byteOffset;
+    return ReadLocked(m_byteOffset);
 }
 
 void AudioSound::SetByteOffset(uint32_t offset)

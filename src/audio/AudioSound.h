@@ -132,6 +132,15 @@ protected:
     void SetFile(const WString& path, int32_t creationFlags);
 
 private:
+    // Stores the vector under the lock and tells the device the command.
+    void SetVector(float (&vector)[3], float x, float y, float z, int32_t command);
+    void GetVector(const float (&vector)[3], float& x, float& y, float& z) const;
+    template <typename T> T ReadLocked(const T& field) const
+    {
+        const Guard guard = Lock();
+        return field;
+    }
+
     uint8_t m_flags = 0;
     Notifier m_notifier;
     std::recursive_mutex* m_lock = nullptr;

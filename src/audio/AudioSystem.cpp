@@ -140,12 +140,7 @@ void AudioSystem::Release()
     }
     m_audioFolders.clear();
     m_index.Clear();
-    m_environmentSoundNames.clear();
-    m_underwaterSoundNames.clear();
-    m_musicList.clear();
-    m_environmentSound = 0;
-    m_underwaterSound = 0;
-    m_musicIndex = 0;
+    ClearSoundLists();
     m_oneShots.fill(OneShot{});
     m_currentSpeech = 0;
     m_singleSound = 0;
@@ -161,18 +156,21 @@ void AudioSystem::Release()
 void AudioSystem::Reset()
 {
     ClearAllSounds();
-    m_musicList.clear();
-    m_environmentSoundNames.clear();
-    m_underwaterSoundNames.clear();
-    m_environmentSound = 0;
-    m_underwaterSound = 0;
-    m_musicIndex = 0;
+    ClearSoundLists();
     std::fill(std::begin(m_listener), std::end(m_listener), -100000.0f);
     m_listenerValid = false;
     if (Ready())
     {
         CreateOneShotTable();
     }
+}
+
+void AudioSystem::ClearSoundLists()
+{
+    m_musicList.clear();
+    m_environmentSoundNames.clear();
+    m_underwaterSoundNames.clear();
+    m_musicIndex = 0;
 }
 
 void AudioSystem::ClearAllSounds()

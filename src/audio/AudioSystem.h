@@ -190,6 +190,9 @@ private:
     bool Ready() const { return m_initialized && m_device; }
     void ReadSettings();
     void CreateOneShotTable();
+    // Forgets the level's music list and environment and underwater sound names (after
+    // ClearAllSounds, which drops the sounds themselves).
+    void ClearSoundLists();
     void UpdateListener();
     // The music part of the timer step; the volume the music gets this tick.
     float StepMusic();

@@ -507,33 +507,27 @@ bool NeedController::OnNeedSatisfied(GameObjectPtr object, NeedCode code)
 
 void NeedController::OnNeedIncreased(GameObjectPtr object, NeedCode code, float amount)
 {
-    if (!object)
-    {
-        return;
-    }
-    if (ActorController* controller = ActorControllerOf(*object))
-    {
-        controller->ProgressSkills(object, code, amount);
-    }
-    SendNeedOperation(*object, code, LocationServiceLocationManagerLink::kNeedIncreased, amount);
+    ForwardNeedChange(object, code, amount, &ActorController::ProgressSkills,
+                      LocationServiceLocationManagerLink::kNeedIncreased);
 }
 
 void NeedController::OnNeedDecreased(GameObjectPtr object, NeedCode code, float amount)
 {
+    ForwardNeedChange(object, code, amount, &ActorController::NoteNeedDecrease,
+                      LocationServiceLocationManagerLink::kNeedDecreased);
+}
+
+void NeedController::ForwardNeedChange(const GameObjectPtr& object, NeedCode code, float amount,
+                                       ActorNeedNote note, uint8_t kind)
+{
     if (!object)
     {
         return;
     }
     if (ActorController* controller = ActorControllerOf(*object))
     {
-        controller->NoteNeedDecrease(object, code, amount);
+        (controller->*note)(object, code, amount);
     }
-    SendNeedOperation(*object, code, LocationServiceLocationManagerLink::kNeedDecreased, amount);
-}
-
-void NeedController::SendNeedOperation(const GameObject& object, NeedCode code, uint8_t kind,
-                                       float amount)
-{
     if (!TestAppFlag(kLocationServiceRole))
     {
         return;
@@ -545,5 +539,5 @@ void NeedController::SendNeedOperation(const GameObject& object, NeedCode code, 
         ReportMissingNeedLink(reported, "location service");
         return;
     }
-    server->SendObjectOperation(object.id, kind, NeedCodes::SatKey[code], amount);
+    server->SendObjectOperation(object->id, kind, NeedCodes::SatKey[code], amount);
 }

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+class ActorController;
+
 class NeedController : public BaseNeedController
 {
 public:
@@ -31,6 +33,9 @@ private:
     void AlignListValues(GameObject& object);
     // The rider's share of a ride's speed and acceleration.
     static float AdrenalinFactor(GameObject& rider);
-    // On a location-service server: the change to every client.
-    void SendNeedOperation(const GameObject& object, NeedCode code, uint8_t kind, float amount);
+    using ActorNeedNote = void (ActorController::*)(GameObjectPtr, NeedCode, float);
+    // The change to the object's actor controller (through note) and, on a
+    // location-service server, as an operation of the kind to every client.
+    void ForwardNeedChange(const GameObjectPtr& object, NeedCode code, float amount,
+                           ActorNeedNote note, uint8_t kind);
 };

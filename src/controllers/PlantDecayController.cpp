@@ -151,24 +151,28 @@ void PlantDecayController::ConsumeWater(GameObject& plant, const Step& step) con
         return;
     }
     float demand = m_settings.scaleNeedWater * *need * step.days;
-    float& own = Irrigation(cell);
-    if (own >= demand)
-    {
-        own -= demand;
-        return;
-    }
-    demand -= own;
-    own = 0.0f;
-    for (const int32_t neighbour : NeighboursOf(cell))
-    {
-        float& water = Irrigation(neighbour);
+    // The plant drinks its own cell first, then its neighbours, until the demand is met.
+    const auto drink = [&demand](int32_t from) {
+        float& water = Irrigation(from);
         if (water >= demand)
         {
             water -= demand;
-            return;
+            return true;
         }
         demand -= water;
         water = 0.0f;
+        return false;
+    };
+    if (drink(cell))
+    {
+        return;
+    }
+    for (const int32_t neighbour : NeighboursOf(cell))
+    {
+        if (drink(neighbour))
+        {
+            return;
+        }
     }
 }
 

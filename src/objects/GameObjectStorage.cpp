@@ -245,23 +245,7 @@ public:
     {
         using Element = StoredElement<E>;
         using StoredType = typename Element::type;
-        bool result = true;
-        for (auto& [key, entry] : m_object.Table<STDvector<E>>())
-        {
-            int32_t size = 0;
-            switch (OpenSized(key, size))
-            {
-            case Opened::Skipped:
-                continue;
-            case Opened::NoSize:
-                return false;
-            case Opened::BadSize:
-                result = false;
-                continue;
-            case Opened::Sized:
-                break;
-            }
-            STDvector<E>& elements = entry.value;
+        return SizedEntries<STDvector<E>>([&](HashKey key, STDvector<E>& elements, int32_t size) {
             if (m_document.OpenVector<StoredType>("btag"))
             {
                 const std::vector<StoredType>& stored = *m_document.CurrentVector<StoredType>();
@@ -275,19 +259,16 @@ public:
                         elements[static_cast<size_t>(i)] = Element::From(stored[offset + i]);
                     }
                 }
+                return true;
             }
-            else if (HoldsOtherVector("btag"))
+            if (HoldsOtherVector("btag"))
             {
                 LogRefused(key, "its elements are of another type");
-                result = false;
+                return false;
             }
-            else
-            {
-                elements.resize(static_cast<size_t>(size));
-            }
-            m_document.CloseTag();
-        }
-        return result;
+            elements.resize(static_cast<size_t>(size));
+            return true;
+        });
     }
 
     template <typename T, typename Parts> bool Compounds(const Parts& parts)
@@ -315,31 +296,14 @@ public:
 
     template <typename S> bool StringLists()
     {
-        bool result = true;
-        for (auto& [key, entry] : m_object.Table<STDvector<S>>())
-        {
-            int32_t size = 0;
-            switch (OpenSized(key, size))
-            {
-            case Opened::Skipped:
-                continue;
-            case Opened::NoSize:
-                return false;
-            case Opened::BadSize:
-                result = false;
-                continue;
-            case Opened::Sized:
-                break;
-            }
-            STDvector<S>& elements = entry.value;
+        return SizedEntries<STDvector<S>>([&](HashKey, STDvector<S>& elements, int32_t size) {
             elements.resize(static_cast<size_t>(size));
             for (int32_t i = size - 1; i >= 0; --i)
             {
                 m_document.GetParameter(false, ToString(i), elements[static_cast<size_t>(i)]);
             }
-            m_document.CloseTag();
-        }
-        return result;
+            return true;
+        });
     }
 
     bool Path()
@@ -364,33 +328,36 @@ public:
     }
 
 private:
-    enum class Opened
+    // Reads the variables of table T that have a tag with a "size": fill gets the value and
+    // the size while the tag is open. A tag without "size" ends the table (false); a size no
+    // array can have leaves the variable alone (false, the others are read).
+    template <typename T, typename Fill> bool SizedEntries(Fill fill)
     {
-        Skipped, // declared, or no tag of the name
-        NoSize,  // the tag lacks "size"; the table ends here
-        BadSize, // a size no array can have; the variable is left alone
-        Sized
-    };
-
-    // Enters the variable's tag and reads its "size".
-    Opened OpenSized(HashKey key, int32_t& size)
-    {
-        if (Declared(key) || !m_document.OpenTag(HashKeyCache::GetName(key)))
+        bool result = true;
+        for (auto& [key, entry] : m_object.Table<T>())
         {
-            return Opened::Skipped;
-        }
-        if (!m_document.GetParameter(false, "size", size))
-        {
+            if (Declared(key) || !m_document.OpenTag(HashKeyCache::GetName(key)))
+            {
+                continue;
+            }
+            int32_t size = 0;
+            if (!m_document.GetParameter(false, "size", size))
+            {
+                m_document.CloseTag();
+                return false;
+            }
+            if (size < 0 || size > kMaxArraySize)
+            {
+                LogRefused(key, "its size is out of range");
+                result = false;
+            }
+            else
+            {
+                result = fill(key, entry.value, size) && result;
+            }
             m_document.CloseTag();
-            return Opened::NoSize;
         }
-        if (size < 0 || size > kMaxArraySize)
-        {
-            LogRefused(key, "its size is out of range");
-            m_document.CloseTag();
-            return Opened::BadSize;
-        }
-        return Opened::Sized;
+        return result;
     }
 
     // Whether the current tag holds a vector of that name of any element type.

@@ -12,6 +12,7 @@
 #include "objects/NeedCode.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -25,6 +26,38 @@ constexpr char kVariableSchemaLogSource[] = "Source\\VariableSchema";
 
 const NiPoint3 kZero(0.0f, 0.0f, 0.0f);
 const cPosition kNoPosition{};
+
+// What a need adds beside its satisfaction and its list or position: candidate
+// cells (with the room their lists reserve), candidate actors, an experience level.
+struct NeedExtra
+{
+    int32_t need;
+    const char* cellList;
+    size_t cellReserve;
+    const char* actorList;
+    const char* experience;
+};
+
+constexpr NeedExtra kNeedExtras[] = {
+    {NEED_JUMP, "listrockside", 16, nullptr, nullptr},
+    {NEED_SWIM, "listswimwater", 32, nullptr, nullptr},
+    {NEED_PLAY, nullptr, 0, "listplayactor", nullptr},
+    {NEED_WALLOW, "listmud", 32, nullptr, nullptr},
+    {NEED_WATER, "listwaterside", 32, "listwateractor", nullptr},
+    {NEED_FORAGE, "listlawn", 32, nullptr, nullptr},
+    {NEED_FLESH, nullptr, 0, "listfleshactor", nullptr},
+    {NEED_FISH, nullptr, 0, "listfishactor", nullptr},
+    {NEED_INSECT, nullptr, 0, "listinsectactor", nullptr},
+    {NEED_CLEANOTHER, nullptr, 0, "listcleanotheractor", nullptr},
+    {NEED_COPULATE, nullptr, 0, "listcopulateactor", nullptr},
+    {NEED_EAT, nullptr, 0, "listeatactor", nullptr},
+    {NEED_STROKE, nullptr, 0, "liststrokeactor", nullptr},
+    {NEED_MILK, nullptr, 0, "listmilkactor", nullptr},
+    {NEED_PARENT, nullptr, 0, "listparentactor", nullptr},
+    {NEED_EMERGENCY, nullptr, 0, nullptr, "experiencelevelemergency"},
+    {NEED_TRAIN, nullptr, 0, nullptr, "experienceleveltrain"},
+    {NEED_CARE, nullptr, 0, nullptr, "experiencelevelcare"},
+};
 
 // Needs whose satisfaction starts with a random offset around its table value.
 bool IsRandomisedNeed(int32_t code)
@@ -245,72 +278,24 @@ void VariableSchema::AddNeedVariables()
 
 void VariableSchema::AddNeedExtras(int32_t code)
 {
-    // Candidate actors, unless the record brings its own list.
-    const auto addActorLists = [this](std::string_view base) {
-        if (!HasVariableByName<STDvector<ULong>>(m_object, base))
-        {
-            AddCandidateLists<ULong>(base);
-        }
-    };
-    switch (code)
+    const auto extra = std::find_if(std::begin(kNeedExtras), std::end(kNeedExtras),
+                                    [code](const NeedExtra& entry) { return entry.need == code; });
+    if (extra == std::end(kNeedExtras))
     {
-    case NEED_JUMP:
-        AddCandidateLists<Int>("listrockside", 16);
-        break;
-    case NEED_SWIM:
-        AddCandidateLists<Int>("listswimwater", 32);
-        break;
-    case NEED_PLAY:
-        addActorLists("listplayactor");
-        break;
-    case NEED_WALLOW:
-        AddCandidateLists<Int>("listmud", 32);
-        break;
-    case NEED_WATER:
-        AddCandidateLists<Int>("listwaterside", 32);
-        addActorLists("listwateractor");
-        break;
-    case NEED_FORAGE:
-        AddCandidateLists<Int>("listlawn", 32);
-        break;
-    case NEED_FLESH:
-        addActorLists("listfleshactor");
-        break;
-    case NEED_FISH:
-        addActorLists("listfishactor");
-        break;
-    case NEED_INSECT:
-        addActorLists("listinsectactor");
-        break;
-    case NEED_CLEANOTHER:
-        addActorLists("listcleanotheractor");
-        break;
-    case NEED_COPULATE:
-        addActorLists("listcopulateactor");
-        break;
-    case NEED_EAT:
-        addActorLists("listeatactor");
-        break;
-    case NEED_STROKE:
-        addActorLists("liststrokeactor");
-        break;
-    case NEED_MILK:
-        addActorLists("listmilkactor");
-        break;
-    case NEED_PARENT:
-        addActorLists("listparentactor");
-        break;
-    case NEED_EMERGENCY:
-        Add<UShort>("experiencelevelemergency", 0);
-        break;
-    case NEED_TRAIN:
-        Add<UShort>("experienceleveltrain", 0);
-        break;
-    case NEED_CARE:
-        Add<UShort>("experiencelevelcare", 0);
-        break;
-    default:
-        break;
+        return;
+    }
+    if (extra->cellList)
+    {
+        AddCandidateLists<Int>(extra->cellList, extra->cellReserve);
+    }
+    // Candidate actors, unless the record brings its own list.
+    if (extra->actorList && !HasVariableByName<STDvector<ULong>>(m_object, extra->actorList))
+    {
+        AddCandidateLists<ULong>(extra->actorList);
+    }
+    if (extra->experience)
+    {
+        Add<UShort>(extra->experience, 0);
     }
 }
 

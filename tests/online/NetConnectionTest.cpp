@@ -112,6 +112,13 @@ TEST(NetStatistics, ReportOverWholeSeconds)
         << counted;
     EXPECT_NE(counted.find("Total received Packets: 2\nTotal received Size: 40 Bytes \n"),
               String::npos);
+    // The sections follow each other with their fixed spacing.
+    EXPECT_NE(counted.find("Average total received bandwith in bytes/s: 20\n\n\n== Sent Message "
+                           "Statistics: ==="),
+              String::npos);
+    EXPECT_NE(counted.find("Total sent Packets: 0\nTotal sent Size: 0 Bytes \nAverage total sent "
+                           "bandwith in bytes/s: 0\n\n\n\n\n== Unused Messages : ==="),
+              String::npos);
     // Lookups during a report leave the numbers as they were.
     EXPECT_EQ(statistics.Report(text, nullptr), counted);
 }

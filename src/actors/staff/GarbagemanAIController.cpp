@@ -44,6 +44,11 @@ float LitterValue(const GameObject& staff)
 }
 } // namespace
 
+GarbagemanAIController::GarbagemanAIController()
+    : StaffJobController(kGarbagemanTools, GarbagemanReportPasses(), u"GarbagemanAI")
+{
+}
+
 AnimCode GarbagemanAIController::GetNeedOffer(GameObjectPtr object, GameObjectPtr target, NeedCode,
                                               float& value)
 {
@@ -69,28 +74,12 @@ AnimCode GarbagemanAIController::GetNeedOffer(GameObjectPtr object, GameObjectPt
     return ANIM_NONE;
 }
 
-bool GarbagemanAIController::QueryObjectPair(GameObjectPtr object, GameObjectPtr other,
-                                             AnimCode code, float& value)
+bool GarbagemanAIController::IsJobFor(const GameObjectPtr& /*object*/, const GameObjectPtr& other,
+                                      AnimCode code)
 {
-    value = 0.0f;
-    if (!object || !other)
-    {
-        return false;
-    }
-    const bool fits = (code == ANIM_CLEAN && FlagOf(*other, WASTE)) ||
-                      (code == ANIM_EMPTY && FlagOf(*other, WASTECONTAINER) &&
-                       VariableOr<float>(*other, DECAY, 0.0f) < 1.0f);
-    if (!fits)
-    {
-        return false;
-    }
-    value = RememberedWorkValue(*object, other->id);
-    return true;
-}
-
-void GarbagemanAIController::ReportStatus(GameObjectPtr object, int32_t messageCount)
-{
-    ReportStaffWork(*this, std::move(object), messageCount, GarbagemanReportPasses());
+    return (code == ANIM_CLEAN && FlagOf(*other, WASTE)) ||
+           (code == ANIM_EMPTY && FlagOf(*other, WASTECONTAINER) &&
+            VariableOr<float>(*other, DECAY, 0.0f) < 1.0f);
 }
 
 bool GarbagemanAIController::DoWorkStep(GameObjectPtr object, GameObjectPtr target)
@@ -122,9 +111,4 @@ bool GarbagemanAIController::DoWorkStep(GameObjectPtr object, GameObjectPtr targ
     }
     WriteChanged<float>(*target, DECAY, emptied);
     return true;
-}
-
-void GarbagemanAIController::EquipTool(GameObjectPtr object, AnimCode code)
-{
-    EquipStaffTools(std::move(object), code, kGarbagemanTools, u"GarbagemanAI");
 }

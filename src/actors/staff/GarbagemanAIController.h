@@ -2,16 +2,17 @@
 // Garbage collectors pick up litter and empty full waste containers, with a
 // garbage bag and a gripper.
 
-#include "actors/staff/StaffAIController.h"
+#include "actors/staff/StaffJobController.h"
 
-class GarbagemanAIController : public StaffAIController
+class GarbagemanAIController : public StaffJobController
 {
 public:
+    GarbagemanAIController();
+
     AnimCode GetNeedOffer(GameObjectPtr object, GameObjectPtr target, NeedCode need,
                           float& value) override;
-    bool QueryObjectPair(GameObjectPtr object, GameObjectPtr other, AnimCode code,
-                         float& value) override;
-    void ReportStatus(GameObjectPtr object, int32_t messageCount) override;
     bool DoWorkStep(GameObjectPtr object, GameObjectPtr target) override;
-    void EquipTool(GameObjectPtr object, AnimCode code) override;
+
+protected:
+    bool IsJobFor(const GameObjectPtr& object, const GameObjectPtr& other, AnimCode code) override;
 };

@@ -51,6 +51,11 @@ bool IsDryPlant(const GameObject& plant)
 }
 } // namespace
 
+GardenerAIController::GardenerAIController()
+    : StaffJobController(kGardenerTools, GardenerReportPasses(), u"GardenerAI")
+{
+}
+
 AnimCode GardenerAIController::GetNeedOffer(GameObjectPtr object, GameObjectPtr target, NeedCode,
                                             float& value)
 {
@@ -66,21 +71,10 @@ AnimCode GardenerAIController::GetNeedOffer(GameObjectPtr object, GameObjectPtr 
     return ANIM_IRRIGATE;
 }
 
-bool GardenerAIController::QueryObjectPair(GameObjectPtr object, GameObjectPtr other, AnimCode code,
-                                           float& value)
+bool GardenerAIController::IsJobFor(const GameObjectPtr& /*object*/, const GameObjectPtr& other,
+                                    AnimCode code)
 {
-    value = 0.0f;
-    if (!object || !other || code != ANIM_IRRIGATE || !IsDryPlant(*other))
-    {
-        return false;
-    }
-    value = RememberedWorkValue(*object, other->id);
-    return true;
-}
-
-void GardenerAIController::ReportStatus(GameObjectPtr object, int32_t messageCount)
-{
-    ReportStaffWork(*this, std::move(object), messageCount, GardenerReportPasses());
+    return code == ANIM_IRRIGATE && IsDryPlant(*other);
 }
 
 bool GardenerAIController::DoWorkStep(GameObjectPtr object, GameObjectPtr target)
@@ -121,9 +115,4 @@ bool GardenerAIController::DoWorkStep(GameObjectPtr object, GameObjectPtr target
         }
     }
     return dryLeft;
-}
-
-void GardenerAIController::EquipTool(GameObjectPtr object, AnimCode code)
-{
-    EquipStaffTools(std::move(object), code, kGardenerTools, u"GardenerAI");
 }

@@ -53,6 +53,11 @@ bool IsSkilledFor(const GameObjectPtr& staff, const GameObjectPtr& object)
 }
 } // namespace
 
+MechanicAIController::MechanicAIController()
+    : StaffJobController(kMechanicTools, MechanicReportPasses(), u"MechanicAI")
+{
+}
+
 AnimCode MechanicAIController::GetNeedOffer(GameObjectPtr object, GameObjectPtr target, NeedCode,
                                             float& value)
 {
@@ -78,22 +83,10 @@ AnimCode MechanicAIController::GetNeedOffer(GameObjectPtr object, GameObjectPtr 
     return ANIM_REPAIR;
 }
 
-bool MechanicAIController::QueryObjectPair(GameObjectPtr object, GameObjectPtr other, AnimCode code,
-                                           float& value)
+bool MechanicAIController::IsJobFor(const GameObjectPtr& object, const GameObjectPtr& other,
+                                    AnimCode code)
 {
-    value = 0.0f;
-    if (!object || !other || code != ANIM_REPAIR || !IsRepairable(*other) ||
-        !IsSkilledFor(object, other))
-    {
-        return false;
-    }
-    value = RememberedWorkValue(*object, other->id);
-    return true;
-}
-
-void MechanicAIController::ReportStatus(GameObjectPtr object, int32_t messageCount)
-{
-    ReportStaffWork(*this, std::move(object), messageCount, MechanicReportPasses());
+    return code == ANIM_REPAIR && IsRepairable(*other) && IsSkilledFor(object, other);
 }
 
 bool MechanicAIController::DoWorkStep(GameObjectPtr object, GameObjectPtr target)
@@ -110,9 +103,4 @@ bool MechanicAIController::DoWorkStep(GameObjectPtr object, GameObjectPtr target
     }
     WriteChanged<float>(*target, DECAY, std::max(decay - kRepairStep, 0.0f));
     return true;
-}
-
-void MechanicAIController::EquipTool(GameObjectPtr object, AnimCode code)
-{
-    EquipStaffTools(std::move(object), code, kMechanicTools, u"MechanicAI");
 }

@@ -216,6 +216,19 @@ void CollisionKindContexts::ApplyQueryRegion(iContext* context, const cPosition&
                             ContextsClampToMesh(int64_t{centre.y} + range));
 }
 
+template <typename Visit>
+void CollisionKindContexts::ForEachKindContext(GameObject& object, bool full, Visit visit) const
+{
+    const STDvector<String> kinds = object.GetVariable<STDvector<String>>(COLLISIONCONTEXTADD);
+    for (const String& kind : kinds)
+    {
+        if (iContext* context = GetKindContext(kind, full))
+        {
+            visit(kind, *context);
+        }
+    }
+}
+
 void CollisionKindContexts::AddToKindContexts(iAgent* agent, bool full,
                                               const GameObjectPtr& object) const
 {
@@ -235,18 +248,11 @@ void CollisionKindContexts::AddToKindContexts(iAgent* agent, bool full,
         top = translation.z + 2.0f * object->GetVariable<NiPoint3>(DIMENSION).z;
         groundHeight = TERRAIN().GetHeight(translation.x, translation.y, true);
     }
-    const STDvector<String> kinds = object->GetVariable<STDvector<String>>(COLLISIONCONTEXTADD);
-    for (const String& kind : kinds)
-    {
-        iContext* context = GetKindContext(kind, full);
-        if (context == nullptr)
-        {
-            continue;
-        }
+    ForEachKindContext(*object, full, [&](const String& kind, iContext& context) {
         if (full)
         {
-            context->addAgent(agent);
-            continue;
+            context.addAgent(agent);
+            return;
         }
         if (heightRule)
         {
@@ -255,14 +261,14 @@ void CollisionKindContexts::AddToKindContexts(iAgent* agent, bool full,
             if ((maxBase > 0.0f && base > groundHeight + maxBase) ||
                 (minTop > 0.0f && groundHeight + minTop > top))
             {
-                continue;
+                return;
             }
         }
-        if (iObstacleSet* set = ContextsFirstSet(*context))
+        if (iObstacleSet* set = ContextsFirstSet(context))
         {
             set->addAgent(agent);
         }
-    }
+    });
 }
 
 void CollisionKindContexts::RemoveFromKindContexts(iAgent* agent, bool full,
@@ -272,24 +278,17 @@ void CollisionKindContexts::RemoveFromKindContexts(iAgent* agent, bool full,
     {
         return;
     }
-    const STDvector<String> kinds = object->GetVariable<STDvector<String>>(COLLISIONCONTEXTADD);
-    for (const String& kind : kinds)
-    {
-        iContext* context = GetKindContext(kind, full);
-        if (context == nullptr)
-        {
-            continue;
-        }
+    ForEachKindContext(*object, full, [&](const String& /*kind*/, iContext& context) {
         if (full)
         {
-            if (context->includes(agent))
+            if (context.includes(agent))
             {
-                context->removeAgent(agent);
+                context.removeAgent(agent);
             }
         }
-        else if (iObstacleSet* set = ContextsFirstSet(*context); set && set->includes(agent))
+        else if (iObstacleSet* set = ContextsFirstSet(context); set && set->includes(agent))
         {
             set->removeAgent(agent);
         }
-    }
+    });
 }

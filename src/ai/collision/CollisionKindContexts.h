@@ -63,6 +63,10 @@ private:
     // The tables of a kind while they are built, else null. Every move asks for its kind's
     // context, so the few kinds are searched by name instead of hashing a copy of it.
     const KindTables* TablesOf(std::string_view kind) const;
+    // Calls visit(kind, context) for each kind of the object's COLLISIONCONTEXTADD that has
+    // a context (full, or the fixed one).
+    template <typename Visit>
+    void ForEachKindContext(GameObject& object, bool full, Visit visit) const;
 
     const CollisionGroundMesh& ground;
     // In the order of CollisionNames::kKinds.

@@ -321,17 +321,8 @@ bool CollisionObstacles::UpdateObjectCell(GameObjectPtr object, const cPosition&
 
 bool CollisionObstacles::TestAgentCollision(std::string_view kind, GameObjectPtr object, bool full)
 {
-    if (!object || object->agent == nullptr)
-    {
-        return false;
-    }
-    const cPosition at = object->agent->getPosition();
-    if (at.cell == -1)
-    {
-        return false;
-    }
-    iContext* context = ObstaclesRegionContext(contexts, kind, full, at);
-    return context != nullptr && object->agent->testCollisionAt(context, at);
+    return object && object->agent != nullptr &&
+           TestAgentCollisionAt(kind, object, object->agent->getPosition(), full);
 }
 
 bool CollisionObstacles::TestAgentCollisionAt(std::string_view kind, GameObjectPtr object,

@@ -55,29 +55,21 @@ void FreeBlockTree::ReplaceChild(HeapBlock* parent, HeapBlock* oldChild, HeapBlo
     }
 }
 
-void FreeBlockTree::RotateLeft(HeapBlock* x)
+HeapBlock*& FreeBlockTree::Child(HeapBlock* node, bool right)
 {
-    HeapBlock* y = L(x).right;
-    L(x).right = L(y).left;
-    if (L(y).left)
-    {
-        SetParent(L(y).left, x);
-    }
-    ReplaceChild(Parent(x), x, y);
-    L(y).left = x;
-    SetParent(x, y);
+    return right ? L(node).right : L(node).left;
 }
 
-void FreeBlockTree::RotateRight(HeapBlock* x)
+void FreeBlockTree::Rotate(HeapBlock* x, bool right)
 {
-    HeapBlock* y = L(x).left;
-    L(x).left = L(y).right;
-    if (L(y).right)
+    HeapBlock* y = Child(x, !right);
+    Child(x, !right) = Child(y, right);
+    if (Child(y, right))
     {
-        SetParent(L(y).right, x);
+        SetParent(Child(y, right), x);
     }
     ReplaceChild(Parent(x), x, y);
-    L(y).right = x;
+    Child(y, right) = x;
     SetParent(x, y);
 }
 
@@ -133,8 +125,9 @@ void FreeBlockTree::InsertFixup(HeapBlock* z)
     {
         HeapBlock* p = Parent(z);
         HeapBlock* g = Parent(p);
-        const bool parentIsLeft = L(g).left == p;
-        HeapBlock* uncle = parentIsLeft ? L(g).right : L(g).left;
+        // The cases of a parent on the right mirror those of one on the left.
+        const bool parentIsRight = L(g).right == p;
+        HeapBlock* uncle = Child(g, !parentIsRight);
         if (IsRed(uncle))
         {
             SetRed(p, false);
@@ -143,30 +136,15 @@ void FreeBlockTree::InsertFixup(HeapBlock* z)
             z = g;
             continue;
         }
-        if (parentIsLeft)
+        if (z == Child(p, !parentIsRight))
         {
-            if (z == L(p).right)
-            {
-                z = p;
-                RotateLeft(z);
-                p = Parent(z);
-            }
-            SetRed(p, false);
-            SetRed(g, true);
-            RotateRight(g);
+            z = p;
+            Rotate(z, parentIsRight);
+            p = Parent(z);
         }
-        else
-        {
-            if (z == L(p).left)
-            {
-                z = p;
-                RotateRight(z);
-                p = Parent(z);
-            }
-            SetRed(p, false);
-            SetRed(g, true);
-            RotateLeft(g);
-        }
+        SetRed(p, false);
+        SetRed(g, true);
+        Rotate(g, !parentIsRight);
     }
     SetRed(m_root, false);
 }
@@ -204,19 +182,7 @@ void FreeBlockTree::Erase(HeapBlock* block)
     {
         SetParent(heir.right, next);
     }
-    HeapBlock* parent = Parent(block);
-    if (!parent)
-    {
-        m_root = next;
-    }
-    else if (L(parent).left == block)
-    {
-        L(parent).left = next;
-    }
-    else
-    {
-        L(parent).right = next;
-    }
+    ReplaceChild(Parent(block), block, next);
 }
 
 void FreeBlockTree::EraseNode(HeapBlock* z)
@@ -265,64 +231,34 @@ void FreeBlockTree::EraseFixup(HeapBlock* x, HeapBlock* xParent)
 {
     while (x != m_root && !IsRed(x))
     {
-        if (x == L(xParent).left)
+        // The cases of x on the right mirror those of x on the left.
+        const bool xIsRight = x != L(xParent).left;
+        HeapBlock* w = Child(xParent, !xIsRight);
+        if (IsRed(w))
         {
-            HeapBlock* w = L(xParent).right;
-            if (IsRed(w))
-            {
-                SetRed(w, false);
-                SetRed(xParent, true);
-                RotateLeft(xParent);
-                w = L(xParent).right;
-            }
-            if (!IsRed(L(w).left) && !IsRed(L(w).right))
-            {
-                SetRed(w, true);
-                x = xParent;
-                xParent = Parent(x);
-                continue;
-            }
-            if (!IsRed(L(w).right))
-            {
-                SetRed(L(w).left, false);
-                SetRed(w, true);
-                RotateRight(w);
-                w = L(xParent).right;
-            }
-            SetRed(w, IsRed(xParent));
-            SetRed(xParent, false);
-            SetRed(L(w).right, false);
-            RotateLeft(xParent);
+            SetRed(w, false);
+            SetRed(xParent, true);
+            Rotate(xParent, xIsRight);
+            w = Child(xParent, !xIsRight);
         }
-        else
+        if (!IsRed(L(w).left) && !IsRed(L(w).right))
         {
-            HeapBlock* w = L(xParent).left;
-            if (IsRed(w))
-            {
-                SetRed(w, false);
-                SetRed(xParent, true);
-                RotateRight(xParent);
-                w = L(xParent).left;
-            }
-            if (!IsRed(L(w).left) && !IsRed(L(w).right))
-            {
-                SetRed(w, true);
-                x = xParent;
-                xParent = Parent(x);
-                continue;
-            }
-            if (!IsRed(L(w).left))
-            {
-                SetRed(L(w).right, false);
-                SetRed(w, true);
-                RotateLeft(w);
-                w = L(xParent).left;
-            }
-            SetRed(w, IsRed(xParent));
-            SetRed(xParent, false);
-            SetRed(L(w).left, false);
-            RotateRight(xParent);
+            SetRed(w, true);
+            x = xParent;
+            xParent = Parent(x);
+            continue;
         }
+        if (!IsRed(Child(w, !xIsRight)))
+        {
+            SetRed(Child(w, xIsRight), false);
+            SetRed(w, true);
+            Rotate(w, !xIsRight);
+            w = Child(xParent, !xIsRight);
+        }
+        SetRed(w, IsRed(xParent));
+        SetRed(xParent, false);
+        SetRed(Child(w, !xIsRight), false);
+        Rotate(xParent, xIsRight);
         x = m_root;
     }
     if (x)

@@ -31,8 +31,11 @@ private:
     static void SetRed(HeapBlock* node, bool red);
     static bool IsRingMember(HeapBlock* block);
 
-    void RotateLeft(HeapBlock* x);
-    void RotateRight(HeapBlock* x);
+    // The left child, or the right one when right is set.
+    static HeapBlock*& Child(HeapBlock* node, bool right);
+    // Turns x down to the side given (right: a right rotation), lifting its child on the
+    // other side into its place.
+    void Rotate(HeapBlock* x, bool right);
     void ReplaceChild(HeapBlock* parent, HeapBlock* oldChild, HeapBlock* newChild);
     void InsertFixup(HeapBlock* z);
     void EraseNode(HeapBlock* z);

@@ -19,6 +19,24 @@ template <typename E, typename A> struct IsVector<std::vector<E, A>> : std::true
 {
     using Element = E;
 };
+
+// The names of the plain value types; null for any other type.
+template <typename T> inline constexpr const char* kPlainTypeName = nullptr;
+template <> inline constexpr const char* kPlainTypeName<String> = "string";
+template <> inline constexpr const char* kPlainTypeName<WString> = "wstring";
+template <> inline constexpr const char* kPlainTypeName<bool> = "bool";
+template <> inline constexpr const char* kPlainTypeName<char> = "char";
+template <> inline constexpr const char* kPlainTypeName<signed char> = "char";
+template <> inline constexpr const char* kPlainTypeName<unsigned char> = "uchar";
+template <> inline constexpr const char* kPlainTypeName<int16_t> = "short";
+template <> inline constexpr const char* kPlainTypeName<uint16_t> = "ushort";
+template <> inline constexpr const char* kPlainTypeName<int32_t> = "long";
+template <> inline constexpr const char* kPlainTypeName<uint32_t> = "ulong";
+template <> inline constexpr const char* kPlainTypeName<float> = "float";
+template <> inline constexpr const char* kPlainTypeName<double> = "double";
+template <> inline constexpr const char* kPlainTypeName<RecordPoint3> = "vec3float";
+template <> inline constexpr const char* kPlainTypeName<RecordColor> = "color3";
+template <> inline constexpr const char* kPlainTypeName<RecordColorA> = "color4";
 } // namespace detail
 
 // The data type name and stored texts of a value type that a later layer
@@ -61,61 +79,9 @@ template <typename T> String DataTypeName()
             return DataTypeName<Element>() + "_vector";
         }
     }
-    else if constexpr (std::is_same_v<T, String>)
+    else if constexpr (detail::kPlainTypeName<T> != nullptr)
     {
-        return "string";
-    }
-    else if constexpr (std::is_same_v<T, WString>)
-    {
-        return "wstring";
-    }
-    else if constexpr (std::is_same_v<T, bool>)
-    {
-        return "bool";
-    }
-    else if constexpr (std::is_same_v<T, char> || std::is_same_v<T, signed char>)
-    {
-        return "char";
-    }
-    else if constexpr (std::is_same_v<T, unsigned char>)
-    {
-        return "uchar";
-    }
-    else if constexpr (std::is_same_v<T, int16_t>)
-    {
-        return "short";
-    }
-    else if constexpr (std::is_same_v<T, uint16_t>)
-    {
-        return "ushort";
-    }
-    else if constexpr (std::is_same_v<T, int32_t>)
-    {
-        return "long";
-    }
-    else if constexpr (std::is_same_v<T, uint32_t>)
-    {
-        return "ulong";
-    }
-    else if constexpr (std::is_same_v<T, float>)
-    {
-        return "float";
-    }
-    else if constexpr (std::is_same_v<T, double>)
-    {
-        return "double";
-    }
-    else if constexpr (std::is_same_v<T, RecordPoint3>)
-    {
-        return "vec3float";
-    }
-    else if constexpr (std::is_same_v<T, RecordColor>)
-    {
-        return "color3";
-    }
-    else if constexpr (std::is_same_v<T, RecordColorA>)
-    {
-        return "color4";
+        return detail::kPlainTypeName<T>;
     }
     else if constexpr (HasDataValueForm<T>)
     {

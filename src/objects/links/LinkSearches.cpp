@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -135,34 +136,16 @@ int32_t GetTouchingEnds(GameObjectPtr a, GameObjectPtr b)
     {
         return 0;
     }
-    const auto end = [](GameObject& piece, HashKey key) {
-        bool found = false;
-        return piece.FindVariable<NiPoint3>(key, found);
-    };
-    const NiPoint3 aFront = end(*a, FRONTTRANSLATION);
-    const NiPoint3 aBack = end(*a, BACKTRANSLATION);
-    const NiPoint3 bFront = end(*b, FRONTTRANSLATION);
-    const NiPoint3 bBack = end(*b, BACKTRANSLATION);
-    const auto meet = [](const NiPoint3& p, const NiPoint3& q) {
-        return std::max(std::fabs(p.x - q.x), std::fabs(p.y - q.y)) < 1.0f;
-    };
-    if (meet(aFront, bFront))
+    // The same test as GetConnectionKind, but a piece without an end point is reported.
+    for (GameObject* piece : {a.Get(), b.Get()})
     {
-        return 2;
+        for (const HashKey key : {FRONTTRANSLATION, BACKTRANSLATION})
+        {
+            bool found = false;
+            piece->FindVariable<NiPoint3>(key, found);
+        }
     }
-    if (meet(aFront, bBack))
-    {
-        return 1;
-    }
-    if (meet(aBack, bFront))
-    {
-        return 3;
-    }
-    if (meet(aBack, bBack))
-    {
-        return 4;
-    }
-    return 0;
+    return GetConnectionKind(a, b);
 }
 
 uint32_t MoveAlongLinkedObjects(GameObjectPtr object, HashKey key, float distance,

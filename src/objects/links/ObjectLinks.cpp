@@ -10,6 +10,18 @@ namespace {
 using IdList = STDvector<uint32_t>;
 using DirectionList = STDvector<bool>;
 
+// The operation on the objects of the two ids, when both exist (b is looked up only when a is
+// found).
+void ApplyToPairById(uint32_t a, uint32_t b, void (*operation)(GameObjectPtr, GameObjectPtr))
+{
+    const GameObjectPtr first = GAMEOBJECTMANAGER().FindObject(a);
+    const GameObjectPtr second = first ? GAMEOBJECTMANAGER().FindObject(b) : GameObjectPtr();
+    if (first && second)
+    {
+        operation(first, second);
+    }
+}
+
 // Quiet lookups for the operations that test for the lists first.
 IdList* QuietIds(GameObject& object)
 {
@@ -97,12 +109,7 @@ void LinkObjects(GameObjectPtr a, GameObjectPtr b)
 
 void LinkObjectsById(uint32_t a, uint32_t b)
 {
-    const GameObjectPtr first = GAMEOBJECTMANAGER().FindObject(a);
-    const GameObjectPtr second = first ? GAMEOBJECTMANAGER().FindObject(b) : GameObjectPtr();
-    if (first && second)
-    {
-        LinkObjects(first, second);
-    }
+    ApplyToPairById(a, b, &LinkObjects);
 }
 
 void UnlinkAllObjects(GameObjectPtr object)
@@ -205,12 +212,7 @@ void TransferLinks(GameObjectPtr a, GameObjectPtr b)
 
 void TransferLinksById(uint32_t a, uint32_t b)
 {
-    const GameObjectPtr from = GAMEOBJECTMANAGER().FindObject(a);
-    const GameObjectPtr to = from ? GAMEOBJECTMANAGER().FindObject(b) : GameObjectPtr();
-    if (from && to)
-    {
-        TransferLinks(from, to);
-    }
+    ApplyToPairById(a, b, &TransferLinks);
 }
 
 uint32_t GetLinkedObjectCount(GameObjectPtr object)

@@ -122,6 +122,19 @@ void NetStatistics::AppendTable(std::ostream& out, EntryMap& map, int64_t second
     }
 }
 
+void NetStatistics::AppendDirection(std::ostream& out, EntryMap& map, const char* direction,
+                                    std::vector<uint8_t>& never, int64_t seconds)
+{
+    AppendTable(out, map, seconds);
+    int64_t packets = 0;
+    int64_t size = 0;
+    Totals(map, never, packets, size);
+    out << "\n"
+        << "Total " << direction << " Packets: " << packets << "\n"
+        << "Total " << direction << " Size: " << size << " Bytes \n"
+        << "Average total " << direction << " bandwith in bytes/s: " << size / seconds << "\n";
+}
+
 String& NetStatistics::Report(String& text, const char* additional)
 {
     lastCount = PerformanceCount();
@@ -152,24 +165,13 @@ String& NetStatistics::Report(String& text, const char* additional)
 
     std::vector<uint8_t> neverReceived;
     std::vector<uint8_t> neverSent;
-    int64_t packets = 0;
-    int64_t size = 0;
     out << "== Received Message Statistics: " << std::string(70, '=') << "\n";
-    AppendTable(out, m_received, seconds);
-    Totals(m_received, neverReceived, packets, size);
-    out << "\n"
-        << "Total received Packets: " << packets << "\n"
-        << "Total received Size: " << size << " Bytes \n"
-        << "Average total received bandwith in bytes/s: " << size / seconds << "\n\n\n";
+    AppendDirection(out, m_received, "received", neverReceived, seconds);
+    out << "\n\n";
 
     out << "== Sent Message Statistics: " << std::string(74, '=') << "\n";
-    AppendTable(out, m_sent, seconds);
-    Totals(m_sent, neverSent, packets, size);
-    out << "\n"
-        << "Total sent Packets: " << packets << "\n"
-        << "Total sent Size: " << size << " Bytes \n"
-        << "Average total sent bandwith in bytes/s: " << size / seconds << "\n"
-        << "\n\n\n\n";
+    AppendDirection(out, m_sent, "sent", neverSent, seconds);
+    out << "\n\n\n\n";
 
     out << "== Unused Messages : " << std::string(81, '=') << "\n";
     out << "type:\n"

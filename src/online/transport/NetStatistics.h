@@ -50,6 +50,10 @@ private:
     void AppendTable(std::ostream& out, EntryMap& map, int64_t seconds);
     // The ids 1 to 52 that have no count go to the never list; the others add to the totals.
     void Totals(EntryMap& map, std::vector<uint8_t>& never, int64_t& packets, int64_t& size);
+    // A direction's table and its totals ("Total <direction> Packets: ..."), ending with a
+    // line break.
+    void AppendDirection(std::ostream& out, EntryMap& map, const char* direction,
+                         std::vector<uint8_t>& never, int64_t seconds);
 
     EntryMap m_received;
     EntryMap m_sent;

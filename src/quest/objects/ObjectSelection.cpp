@@ -36,6 +36,23 @@ STDvector<uint32_t> ObjectSelection::SelectIds(const WString& marker, const WStr
     return ids;
 }
 
+std::vector<GameObjectPtr> ObjectSelection::MarkedObjects(const WString& folder,
+                                                          const WString& marker)
+{
+    GameObjectManager& manager = GAMEOBJECTMANAGER();
+    STDvector<uint32_t> ids;
+    manager.CollectObjectIdsByMarker(ids, folder, marker);
+    std::vector<GameObjectPtr> objects;
+    for (const uint32_t id : ids)
+    {
+        if (GameObjectPtr object = manager.FindObject(id))
+        {
+            objects.push_back(std::move(object));
+        }
+    }
+    return objects;
+}
+
 GameObjectPtr ObjectSelection::FindFirst(const WString& marker, const WString& name,
                                          const WString& folder)
 {

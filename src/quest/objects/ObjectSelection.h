@@ -21,6 +21,9 @@ public:
     // that record name (none for an empty folder); else none.
     static STDvector<uint32_t> SelectIds(const WString& marker, const WString& name,
                                          const WString& folder);
+    // The objects of the folder (all objects for an empty folder) carrying the marker that
+    // still exist, in the manager's order.
+    static std::vector<GameObjectPtr> MarkedObjects(const WString& folder, const WString& marker);
     // The first object SelectIds gives; null when none.
     static GameObjectPtr FindFirst(const WString& marker, const WString& name,
                                    const WString& folder);

@@ -202,6 +202,49 @@ TEST_F(StaffKindsTest, AGardenerWatersDryPlantsAndTheirNeighbourCellsUntilFull)
     EXPECT_FALSE(gardeners->DoWorkStep(gardener, plant)) << "all full: done at once";
 }
 
+TEST_F(StaffKindsTest, APairQueryGivesTheRememberedValueOfAJobOfTheAction)
+{
+    GameObjectPtr collector = Member("garbagemanai");
+    GameObjectPtr gardener = Member("gardenerai");
+    GameObjectPtr mechanic = Member("mechanicai");
+    SetSkillLevel(mechanic, 1);
+    GameObjectPtr litter = Thing(900.0f, 810.0f, {"waste"});
+    GameObjectPtr bin = Thing(900.0f, 810.0f, {"wastecontainer"});
+    Put<float>(bin, "decay", 1.0f);
+    GameObjectPtr plant = Plant(0.5f, 0.0f);
+    GameObjectPtr ride = Ride(0.5f);
+    Put<float>(ride, "attractiveness", 1.0f);
+    GameObjectPtr grandRide = Ride(0.5f, 810.0f, 900.0f);
+    Put<float>(grandRide, "attractiveness", 2.0f);
+    ListWork(collector, {{litter, 0.25f}});
+    ListWork(gardener, {{plant, 0.5f}});
+    ListWork(mechanic, {{grandRide, 0.5f}, {ride, 0.75f}});
+    struct Case
+    {
+        const char* name;
+        StaffAIController* kind;
+        GameObjectPtr member;
+        GameObjectPtr other;
+        AnimCode code;
+        bool fits;
+        float value;
+    };
+    for (const Case& c :
+         {Case{"litter to clean", garbagemen, collector, litter, ANIM_CLEAN, true, 0.25f},
+          Case{"litter to empty", garbagemen, collector, litter, ANIM_EMPTY, false, 0.0f},
+          Case{"an empty bin", garbagemen, collector, bin, ANIM_EMPTY, false, 0.0f},
+          Case{"a dry plant", gardeners, gardener, plant, ANIM_IRRIGATE, true, 0.5f},
+          Case{"a ride to water", gardeners, gardener, ride, ANIM_IRRIGATE, false, 0.0f},
+          Case{"a ride in reach of the skill", mechanics, mechanic, ride, ANIM_REPAIR, true, 0.75f},
+          Case{"a ride above the skill", mechanics, mechanic, grandRide, ANIM_REPAIR, false, 0.0f},
+          Case{"no other", mechanics, mechanic, GameObjectPtr(), ANIM_REPAIR, false, 0.0f}})
+    {
+        float value = -1.0f;
+        EXPECT_EQ(c.kind->QueryObjectPair(c.member, c.other, c.code, value), c.fits) << c.name;
+        EXPECT_FLOAT_EQ(value, c.value) << c.name;
+    }
+}
+
 TEST_F(StaffKindsTest, EachJobPutsItsToolsInTheHands)
 {
     struct Case

@@ -1,10 +1,10 @@
 #include "quest/commands/actor/SetSkill.h"
 
 #include "objects/GameObject.h"
-#include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestSourceLog.h"
+#include "quest/objects/ObjectSelection.h"
 
 #include <algorithm>
 
@@ -20,18 +20,12 @@ QuestParameters SetSkill::Parameters()
 
 bool SetSkill::Execute()
 {
-    GameObjectManager& manager = GAMEOBJECTMANAGER();
-    STDvector<uint32_t> ids;
-    manager.CollectObjectIdsByMarker(ids, m_sObjectFolder, m_sObjectMarker);
-    for (const uint32_t id : ids)
+    for (const GameObjectPtr& object :
+         ObjectSelection::MarkedObjects(m_sObjectFolder, m_sObjectMarker))
     {
-        const GameObjectPtr object = manager.FindObject(id);
-        const auto* skills =
-            object ? object->FindVariableQuiet<STDvector<String>>(SKILLLIST) : nullptr;
-        auto* active =
-            object ? object->FindVariableQuiet<STDvector<bool>>(SKILLACTIVELIST) : nullptr;
-        auto* progress =
-            object ? object->FindVariableQuiet<STDvector<float>>(SKILLPROGRESSLIST) : nullptr;
+        const auto* skills = object->FindVariableQuiet<STDvector<String>>(SKILLLIST);
+        auto* active = object->FindVariableQuiet<STDvector<bool>>(SKILLACTIVELIST);
+        auto* progress = object->FindVariableQuiet<STDvector<float>>(SKILLPROGRESSLIST);
         if (!skills || !active)
         {
             continue;
@@ -45,7 +39,7 @@ bool SetSkill::Execute()
         const size_t index = static_cast<size_t>(skill - skills->begin());
         if (!progress || index >= active->size() || index >= progress->size())
         {
-            QuestSourceLog().Console("Skill lists of object # are out of step", id);
+            QuestSourceLog().Console("Skill lists of object # are out of step", object->id);
             continue;
         }
         (*active)[index] = m_bValue;

@@ -11,16 +11,11 @@
 
 bool SkillIsSet::IsFulfilled()
 {
-    GameObjectManager& manager = GAMEOBJECTMANAGER();
-    STDvector<uint32_t> ids;
-    manager.CollectObjectIdsByMarker(ids, m_sObjectFolder, m_sObjectMarker);
-    for (const uint32_t id : ids)
+    for (const GameObjectPtr& object :
+         ObjectSelection::MarkedObjects(m_sObjectFolder, m_sObjectMarker))
     {
-        const GameObjectPtr object = manager.FindObject(id);
-        const auto* skills =
-            object ? object->FindVariableQuiet<STDvector<String>>(SKILLLIST) : nullptr;
-        const auto* active =
-            object ? object->FindVariableQuiet<STDvector<bool>>(SKILLACTIVELIST) : nullptr;
+        const auto* skills = object->FindVariableQuiet<STDvector<String>>(SKILLLIST);
+        const auto* active = object->FindVariableQuiet<STDvector<bool>>(SKILLACTIVELIST);
         if (!skills || !active)
         {
             continue;

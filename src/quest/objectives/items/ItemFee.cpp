@@ -2,28 +2,23 @@
 
 #include "core/StringConvert.h"
 #include "objects/GameObject.h"
-#include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "quest/ObjectiveText.h"
 #include "quest/QuestSourceLog.h"
 #include "quest/WideTag.h"
+#include "quest/objects/ObjectSelection.h"
 
 #include <algorithm>
 
 bool ItemFee::IsFulfilled()
 {
     m_bFullfilled = false;
-    GameObjectManager& manager = GAMEOBJECTMANAGER();
-    STDvector<uint32_t> ids;
-    manager.CollectObjectIdsByMarker(ids, m_sObjectFolder, m_sObjectMarker);
     const String entry = "item\\" + m_sItemName;
-    for (const uint32_t id : ids)
+    for (const GameObjectPtr& shop :
+         ObjectSelection::MarkedObjects(m_sObjectFolder, m_sObjectMarker))
     {
-        const GameObjectPtr shop = manager.FindObject(id);
-        const auto* fees =
-            shop ? shop->FindVariableQuiet<STDvector<int32_t>>(PROVIDEITEMFEELIST) : nullptr;
-        const auto* items =
-            shop ? shop->FindVariableQuiet<STDvector<String>>(PROVIDEITEMLIST) : nullptr;
+        const auto* fees = shop->FindVariableQuiet<STDvector<int32_t>>(PROVIDEITEMFEELIST);
+        const auto* items = shop->FindVariableQuiet<STDvector<String>>(PROVIDEITEMLIST);
         if (!fees || !items)
         {
             continue;

@@ -29,13 +29,10 @@ uint32_t AmountReached::CountObjects() const
     uint32_t count = 0;
     if (!m_sObjectMarker.empty())
     {
-        GameObjectManager& manager = GAMEOBJECTMANAGER();
-        STDvector<uint32_t> ids;
-        manager.CollectObjectIdsByMarker(ids, m_sObjectFolder, m_sObjectMarker);
-        for (const uint32_t id : ids)
+        for (const GameObjectPtr& object :
+             ObjectSelection::MarkedObjects(m_sObjectFolder, m_sObjectMarker))
         {
-            const GameObjectPtr object = manager.FindObject(id);
-            count += object && Qualifies(object) ? 1 : 0;
+            count += Qualifies(object) ? 1 : 0;
         }
         return count;
     }
