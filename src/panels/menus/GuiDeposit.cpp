@@ -83,20 +83,12 @@ bool GuiDeposit::Init()
     {
         return false;
     }
-    m_statistics = screens::FindRequired<gui::Button>(*this, u"statistic", gui::WidgetKind::Button);
-    m_statisticsSelected =
-        screens::FindRequired<gui::Button>(*this, u"statistic_selected", gui::WidgetKind::Button);
-    if (!m_statistics || !m_statisticsSelected)
+    if (!BindStatisticsButton(
+            *this, u"statistic", [this] { ToggleStatistics(); }, m_statistics,
+            m_statisticsSelected))
     {
         return false;
     }
-    for (gui::Button* button : {m_statistics, m_statisticsSelected})
-    {
-        screens::BindButton(*this, button->GetName(), [this] { ToggleStatistics(); });
-    }
-    // The caption the layout lays over both looks shows only; the clicks go to the button.
-    screens::PassClicksThrough(*this, u"statistic");
-    m_statisticsSelected->SetVisible(false);
     WriteMoney();
     CreateSpeedButtons();
     m_temperature = SetUpValueText(*this, u"temperature");

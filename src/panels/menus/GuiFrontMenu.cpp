@@ -112,21 +112,12 @@ bool GuiFrontMenu::Init()
     {
         return false;
     }
-    m_parkRating =
-        screens::FindRequired<gui::Button>(*this, u"parkrating", gui::WidgetKind::Button);
-    m_parkRatingSelected =
-        screens::FindRequired<gui::Button>(*this, u"parkrating_selected", gui::WidgetKind::Button);
-    if (!m_parkRating || !m_parkRatingSelected)
+    if (!BindStatisticsButton(
+            *this, u"parkrating", [this] { ToggleParkRating(); }, m_parkRating,
+            m_parkRatingSelected))
     {
         return false;
     }
-    for (gui::Button* button : {m_parkRating, m_parkRatingSelected})
-    {
-        screens::BindButton(*this, button->GetName(), [this] { ToggleParkRating(); });
-    }
-    // The caption the layout lays over both looks shows only; the clicks go to the button.
-    screens::PassClicksThrough(*this, u"parkrating");
-    m_parkRatingSelected->SetVisible(false);
     m_levelProgressBar =
         CreateFrontMenuBar(*this, u"levelprogress_back", u"levelprogress_full", false);
     m_levelBar = m_levelProgressBar

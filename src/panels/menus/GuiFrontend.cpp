@@ -1,8 +1,8 @@
 #include "panels/menus/GuiFrontend.h"
 
-#include "app/FrameServices.h"
 #include "app/events/EventSystem.h"
 #include "core/files/PathHelpers.h"
+#include "gui/Manager.h"
 #include "gui/widgets/Button.h"
 #include "panels/GameOrdersLink.h"
 #include "panels/GameSessionLink.h"
@@ -21,14 +21,6 @@ constexpr char kScreenshotCheck[] = "GuiFrontend::CheckIfScreenshotsCanBeMade";
 constexpr float kScreenshotCheckSeconds = 0.25f;
 constexpr int kBusyCursor = 5;
 constexpr int kNormalCursor = 2;
-
-void SelectCursor(int kind)
-{
-    if (CursorLink* cursor = FRAMESERVICES().cursor)
-    {
-        cursor->SetCursor(kind, true);
-    }
-}
 
 } // namespace
 
@@ -110,7 +102,7 @@ void GuiFrontend::OnSave()
 void GuiFrontend::QuickSave()
 {
     GameSessionLink* session = PANELSERVICES().GameSession();
-    SelectCursor(kBusyCursor);
+    gui::Manager::SelectCursor(kBusyCursor, true);
     if (BuildSystemLink* build = PARKSERVICES().build)
     {
         build->Reset();
@@ -122,7 +114,7 @@ void GuiFrontend::QuickSave()
     {
         session->StoreSavedLocation(folder + u"\\" + currentSaveName);
     }
-    SelectCursor(kNormalCursor);
+    gui::Manager::SelectCursor(kNormalCursor, true);
     if (!saved)
     {
         return;

@@ -1,6 +1,5 @@
 #include "panels/objectlist/GuiObjectList.h"
 
-#include "app/FrameServices.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
 #include "app/events/ShownTimer.h"
@@ -28,14 +27,6 @@ namespace {
 constexpr int kObjectListWaitCursor = 5;
 constexpr int kObjectListStandardCursor = 2;
 constexpr uint16_t kObjectListTimerLevel = 1;
-
-void SetObjectListCursor(int kind)
-{
-    if (CursorLink* cursor = FRAMESERVICES().cursor)
-    {
-        cursor->SetCursor(kind, false);
-    }
-}
 
 // The period in ticks of the event system, truncated to 16 bits; at least one tick.
 
@@ -348,7 +339,7 @@ void GuiObjectList::OnShow()
     {
         return;
     }
-    SetObjectListCursor(kObjectListWaitCursor);
+    gui::Manager::SelectCursor(kObjectListWaitCursor, false);
     m_callbackName = WideToNarrow(GetLayerName()) + "::UpdateValues";
     if (!m_callbackRegistered)
     {
@@ -376,7 +367,7 @@ void GuiObjectList::OnShow()
     {
         GUIFRONTMENU().ActivateToFront();
     }
-    SetObjectListCursor(kObjectListStandardCursor);
+    gui::Manager::SelectCursor(kObjectListStandardCursor, false);
 }
 
 void GuiObjectList::OnHide()
