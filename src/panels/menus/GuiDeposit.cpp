@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr char kDepositUpdate[] = "GuiDeposit::UpdateData";
 constexpr char16_t kDepositSource[] = u"Source\\GuiDeposit";
 
 struct SpeedButton
@@ -69,10 +68,6 @@ GuiDeposit::~GuiDeposit()
     if (Singleton<ParkServices>::Exists() && PARKSERVICES().deposit == this)
     {
         PARKSERVICES().deposit = nullptr;
-    }
-    if (m_updateRegistered && Singleton<EventSystem>::Exists())
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kDepositUpdate);
     }
 }
 
@@ -165,13 +160,12 @@ void GuiDeposit::OnShow()
         return;
     }
     UpdateMoney();
-    if (!m_updateRegistered)
+    if (!m_update.IsRunning())
     {
         const float tick = EVENTSYSTEM().GetTimerInterval();
-        m_updateRegistered = EVENTSYSTEM().AddCallback(
-            kDepositUpdate,
+        m_update.Start(
             std::make_unique<MethodEventCallback<GuiDeposit>>(this, &GuiDeposit::UpdateData),
-            evtTimer, 0, 0, tick > 0.0f ? static_cast<uint16_t>(1.0f / tick) : 0, 0);
+            tick > 0.0f ? static_cast<uint16_t>(1.0f / tick) : 0, 0);
     }
     GuiAppContainer::OnShow();
 }
@@ -182,11 +176,7 @@ void GuiDeposit::OnHide()
     {
         return;
     }
-    if (m_updateRegistered)
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kDepositUpdate);
-        m_updateRegistered = false;
-    }
+    m_update.Stop();
     GuiAppContainer::OnHide();
 }
 
