@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr char kUpdateBarValues[] = "GuiFrontMenu::UpdateBarValues";
 constexpr float kUpdateSeconds = 2.5f;
 
 // The list buttons and the screens they toggle, in creation order.
@@ -70,10 +69,6 @@ GuiFrontMenu::GuiFrontMenu() : GuiAppContainer(u"frontmenu", -0.5f, 0.0f) {}
 
 GuiFrontMenu::~GuiFrontMenu()
 {
-    if (m_callbackRegistered && Singleton<EventSystem>::Exists())
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kUpdateBarValues);
-    }
     m_panels.clear();
 }
 
@@ -133,10 +128,9 @@ bool GuiFrontMenu::Init()
         return false;
     }
     BringToFront(m_visitorValue);
-    m_callbackRegistered = EVENTSYSTEM().AddCallback(
-        kUpdateBarValues,
+    m_barUpdate.Start(
         std::make_unique<MethodEventCallback<GuiFrontMenu>>(this, &GuiFrontMenu::UpdateBarValues),
-        evtTimer, 0, 0, ShownTimer::TicksIn(kUpdateSeconds), 0);
+        ShownTimer::TicksIn(kUpdateSeconds), 0);
     return true;
 }
 

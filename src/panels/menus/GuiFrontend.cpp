@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr char kScreenshotCheck[] = "GuiFrontend::CheckIfScreenshotsCanBeMade";
 constexpr float kScreenshotCheckSeconds = 0.25f;
 constexpr int kBusyCursor = 5;
 constexpr int kNormalCursor = 2;
@@ -30,14 +29,6 @@ GuiFrontend& GUIFRONTEND()
 }
 
 GuiFrontend::GuiFrontend() : GuiAppContainer(u"frontend") {}
-
-GuiFrontend::~GuiFrontend()
-{
-    if (m_screenshotCheckRegistered && Singleton<EventSystem>::Exists())
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kScreenshotCheck);
-    }
-}
 
 bool GuiFrontend::Init()
 {
@@ -134,15 +125,13 @@ void GuiFrontend::OnScreenshot()
     {
         return;
     }
-    if (!m_screenshotCheckRegistered)
+    if (!m_screenshotCheck.IsRunning())
     {
         const float tick = EVENTSYSTEM().GetTimerInterval();
-        m_screenshotCheckRegistered = EVENTSYSTEM().AddCallback(
-            kScreenshotCheck,
+        m_screenshotCheck.Start(
             std::make_unique<MethodEventCallback<GuiFrontend>>(
                 this, &GuiFrontend::CheckIfScreenshotsCanBeMade),
-            evtTimer, 0, 0, tick > 0.0f ? static_cast<uint16_t>(kScreenshotCheckSeconds / tick) : 0,
-            0);
+            tick > 0.0f ? static_cast<uint16_t>(kScreenshotCheckSeconds / tick) : 0, 0);
     }
     m_screenshot->SetEnabled(false);
     session->TakeScreenshot();
@@ -159,7 +148,6 @@ bool GuiFrontend::CheckIfScreenshotsCanBeMade(const EventData& /*event*/)
     {
         m_screenshot->SetEnabled(true);
     }
-    EVENTSYSTEM().RemoveCallback(evtTimer, kScreenshotCheck);
-    m_screenshotCheckRegistered = false;
+    m_screenshotCheck.Stop();
     return false;
 }

@@ -122,8 +122,6 @@ public:
     const std::vector<std::array<gui::Text*, 3>>& GetColumnRows() const { return m_columnRows; }
 
 protected:
-    // Whether the subclass's timer callbacks are registered.
-    bool m_callbacksRegistered = false;
     uint32_t m_tradeShopObjectId = 0;
 
 private:
