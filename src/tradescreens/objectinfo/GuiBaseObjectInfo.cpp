@@ -594,6 +594,21 @@ GameObjectPtr GuiBaseObjectInfo::UpdateHeader()
     return object;
 }
 
+GameObjectPtr GuiBaseObjectInfo::UpdateHeaderAndPage(int32_t& page)
+{
+    GameObjectPtr object = UpdateHeader();
+    if (!object)
+    {
+        return nullptr;
+    }
+    page = ChoosePage();
+    if (page != GetRequestedPage())
+    {
+        SelectPage(page, false);
+    }
+    return object;
+}
+
 bool GuiBaseObjectInfo::UpdateFee()
 {
     if (!IsInitialised() || !IsVisible() || m_kind == ObjectInfoPages::kTradeShopInfo)

@@ -64,15 +64,11 @@ bool GuiObjectInfo::OnUpdateFeeEvent(const EventData& /*event*/)
 
 bool GuiObjectInfo::Update(bool refreshOnly)
 {
-    const GameObjectPtr object = UpdateHeader();
+    int32_t page = 0;
+    const GameObjectPtr object = UpdateHeaderAndPage(page);
     if (!object)
     {
         return false;
-    }
-    const int32_t page = ChoosePage();
-    if (page != GetRequestedPage())
-    {
-        SelectPage(page, false);
     }
     const bool focused = GetFocusedObjectId() != 0;
     const ObjectInfoPageBody body = ObjectInfoPageBody::Fill(*object, page, focused, refreshOnly);

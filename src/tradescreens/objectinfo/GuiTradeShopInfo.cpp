@@ -95,15 +95,11 @@ void GuiTradeShopInfo::SetRefusal(int32_t code, uint32_t objectId)
 
 bool GuiTradeShopInfo::Update(bool /*refreshOnly*/)
 {
-    const GameObjectPtr object = UpdateHeader();
+    int32_t page = 0;
+    const GameObjectPtr object = UpdateHeaderAndPage(page);
     if (!object)
     {
         return false;
-    }
-    const int32_t page = ChoosePage();
-    if (page != GetRequestedPage())
-    {
-        SelectPage(page, false);
     }
     SetLayout(kLayoutTwoColumns);
     const bool* staff = object->FindVariableQuiet<bool>(STAFF);
