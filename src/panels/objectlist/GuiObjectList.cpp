@@ -128,11 +128,7 @@ bool GuiObjectList::Init()
     {
         return false;
     }
-    if (gui::ScrollBar* bar = m_list->GetVerticalScrollBar())
-    {
-        m_savedBarX = bar->GetRelativeX();
-        m_savedBarY = bar->GetRelativeY();
-    }
+    m_barHome.Keep(*m_list);
     return SetUpRowTable(*this, *m_list, u"listentry_", m_table) && BuildListWidgets();
 }
 
@@ -382,13 +378,7 @@ void GuiObjectList::OnHide()
 
 void GuiObjectList::ShowImmediately()
 {
-    if (m_list)
-    {
-        if (gui::ScrollBar* bar = m_list->GetVerticalScrollBar())
-        {
-            bar->SetRelativePos(m_savedBarX, m_savedBarY, true);
-        }
-    }
+    m_barHome.Restore(m_list);
     GuiAppContainer::ShowImmediately();
 }
 
