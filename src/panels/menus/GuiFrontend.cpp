@@ -66,10 +66,7 @@ void GuiFrontend::OnOptions()
     {
         orders->Deselect(false);
     }
-    if (GuiAppContainer* options = SCREENSERVICES().Screen("GUIINGAMEOPTIONS"))
-    {
-        options->Show();
-    }
+    SCREENSERVICES().ShowScreen("GUIINGAMEOPTIONS");
 }
 
 void GuiFrontend::OnSave()

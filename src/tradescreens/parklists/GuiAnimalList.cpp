@@ -133,10 +133,7 @@ void GuiAnimalList::OnEntryDoubleClicked(GuiObjectListEntry* row)
         return;
     }
     Hide();
-    if (GuiAppContainer* status = SCREENSERVICES().Screen("GUIANIMALSTATUS"))
-    {
-        status->Show();
-    }
+    SCREENSERVICES().ShowScreen("GUIANIMALSTATUS");
 }
 
 void GuiAnimalList::SelectPickedAnimal(uint32_t id)
