@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr char kUpdatePanel[] = "GuiInstructionPanel::UpdatePanel";
-
 bool IsComingUp(const gui::Container* screen)
 {
     return screen && (screen->IsShownAtOnce() || screen->IsShowing());
@@ -56,18 +54,9 @@ GuiInstructionPanel& GUIINSTRUCTIONPANEL()
 
 GuiInstructionPanel::GuiInstructionPanel() : GuiAppContainer(u"instructionpanel")
 {
-    EVENTSYSTEM().AddCallback(kUpdatePanel,
-                              std::make_unique<MethodEventCallback<GuiInstructionPanel>>(
-                                  this, &GuiInstructionPanel::UpdatePanel),
-                              evtTimer, 0, 0, 5, 0);
-}
-
-GuiInstructionPanel::~GuiInstructionPanel()
-{
-    if (Singleton<EventSystem>::Exists())
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kUpdatePanel);
-    }
+    m_update.Start(std::make_unique<MethodEventCallback<GuiInstructionPanel>>(
+                       this, &GuiInstructionPanel::UpdatePanel),
+                   5, 0);
 }
 
 bool GuiInstructionPanel::Init()

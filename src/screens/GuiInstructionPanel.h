@@ -3,6 +3,7 @@
 // player can scroll, close, continue, skip and speaker buttons. It plays the
 // spoken text once per key and hides itself once the avatar has no quest.
 
+#include "app/events/ShownTimer.h"
 #include "screens/GuiAppContainer.h"
 
 struct EventData;
@@ -17,7 +18,6 @@ class GuiInstructionPanel : public GuiAppContainer
 {
 public:
     GuiInstructionPanel();
-    ~GuiInstructionPanel() override;
 
     bool Init() override;
     void Show() override;
@@ -51,6 +51,7 @@ private:
     gui::ScrollableContainer* m_content = nullptr;
     gui::Text* m_contentText = nullptr;
     gui::Picture* m_background = nullptr;
+    ShownTimer m_update{"GuiInstructionPanel::UpdatePanel"};
 };
 
 GuiInstructionPanel& GUIINSTRUCTIONPANEL();

@@ -1,6 +1,7 @@
 #include "screens/ScreenServices.h"
 
 #include "core/ErrorImpl.h"
+#include "screens/GuiAppContainer.h"
 
 GuiAppContainer* ScreenServices::Screen(std::string_view accessor)
 {
@@ -11,6 +12,14 @@ GuiAppContainer* ScreenServices::Screen(std::string_view accessor)
         ReportMissing(accessor);
     }
     return screen;
+}
+
+void ScreenServices::ShowScreen(std::string_view accessor)
+{
+    if (GuiAppContainer* screen = Screen(accessor))
+    {
+        screen->Show();
+    }
 }
 
 GameLocationLink* ScreenServices::GameLocation()

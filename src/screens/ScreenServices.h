@@ -54,6 +54,8 @@ struct ScreenServices
 
     // The screen of the slot, or null after "<name> not available" was logged once.
     GuiAppContainer* Screen(std::string_view accessor);
+    // Shows the screen of the slot; an empty slot is reported as Screen reports it.
+    void ShowScreen(std::string_view accessor);
     // The game's location switch, or null after "GameLocationLink not available" was
     // logged once.
     GameLocationLink* GameLocation();

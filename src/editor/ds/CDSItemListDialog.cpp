@@ -168,6 +168,21 @@ void CDSItemListDialog::ShowCurrentFile()
     SetDlgItemTextW(GetWindow(), kCurrentFile, m_currentFile.c_str());
 }
 
+void CDSItemListDialog::LoadOrSaveFile(bool load)
+{
+    m_currentFile.clear();
+    ShowFileDialog(m_baseFolder.c_str(), u"ini", m_currentFile, load, u"ini");
+    if (load)
+    {
+        LoadItemList(m_currentFile);
+    }
+    else
+    {
+        SaveItemList(m_currentFile);
+    }
+    ShowCurrentFile();
+}
+
 void CDSItemListDialog::Browse()
 {
     WString path;
@@ -296,16 +311,10 @@ int CDSItemListDialog::OnCommand(WPARAM wParam, LPARAM)
     case kUnlock:
         return StepStatus(0) ? 1 : 0;
     case kLoad:
-        m_currentFile.clear();
-        ShowFileDialog(m_baseFolder.c_str(), u"ini", m_currentFile, true, u"ini");
-        LoadItemList(m_currentFile);
-        ShowCurrentFile();
+        LoadOrSaveFile(true);
         return 0;
     case kSave:
-        m_currentFile.clear();
-        ShowFileDialog(m_baseFolder.c_str(), u"ini", m_currentFile, false, u"ini");
-        SaveItemList(m_currentFile);
-        ShowCurrentFile();
+        LoadOrSaveFile(false);
         return 0;
     case kClose:
         return static_cast<int>(Dispatch(WM_SYSCOMMAND, SC_CLOSE, 0));

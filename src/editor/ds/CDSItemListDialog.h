@@ -57,6 +57,8 @@ private:
     void LoadItemList(const WString& path);
     void SaveItemList(const WString& path) const;
     void ShowCurrentFile();
+    // Asks for the file to load from or save to, then loads or saves the list there.
+    void LoadOrSaveFile(bool load);
     std::vector<DSListedItem> ListedItems() const;
 
     StringList m_roomSlotNames;

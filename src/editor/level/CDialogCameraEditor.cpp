@@ -89,6 +89,17 @@ GameObject* CDialogCameraEditor::FindCameraObject() const
     return camera ? camera.Get() : nullptr;
 }
 
+bool CDialogCameraEditor::TakeSelectedAs(uint32_t& target)
+{
+    const uint32_t id = FOCUSSYSTEM().GetFirstSelectedId();
+    if (id == target)
+    {
+        return false;
+    }
+    target = id;
+    return true;
+}
+
 void CDialogCameraEditor::AddEntry(int comboId, const GameObject& object, uint32_t selectedId)
 {
     const WString* name = object.FindVariableQuiet<WString>(OBJECTNAME);
@@ -232,26 +243,20 @@ int CDialogCameraEditor::OnCommand(WPARAM wParam, LPARAM)
             SetText(GetWindow(), kLookAtNode, node ? NarrowToWide(*node) : WString());
         }
         return 1;
-    case kLookAtSelected: {
-        const uint32_t id = FOCUSSYSTEM().GetFirstSelectedId();
-        if (id != m_lookAtTarget)
+    case kLookAtSelected:
+        if (TakeSelectedAs(m_lookAtTarget))
         {
-            m_lookAtTarget = id;
-            DIRECTCAMERACONTROLLER().SetLookAt(id, "");
+            DIRECTCAMERACONTROLLER().SetLookAt(m_lookAtTarget, "");
             FillLookAtTargets();
         }
         return 1;
-    }
-    case kChaseSelected: {
-        const uint32_t id = FOCUSSYSTEM().GetFirstSelectedId();
-        if (id != m_chaseTarget)
+    case kChaseSelected:
+        if (TakeSelectedAs(m_chaseTarget))
         {
-            m_chaseTarget = id;
-            DIRECTCAMERACONTROLLER().SetCameraInteractor(id, "");
+            DIRECTCAMERACONTROLLER().SetCameraInteractor(m_chaseTarget, "");
             FillChaseTargets();
         }
         return 1;
-    }
     default:
         return 0;
     }

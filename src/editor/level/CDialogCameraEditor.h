@@ -38,6 +38,8 @@ private:
     // The id at the start of the combo box's selected entry; false when none is selected.
     bool SelectedId(int comboId, uint32_t& id) const;
     GameObject* FindCameraObject() const;
+    // Makes the first selected object the target; false when it already was.
+    static bool TakeSelectedAs(uint32_t& target);
 
     uint32_t m_camera = 0;
     uint32_t m_lookAtTarget = 0;

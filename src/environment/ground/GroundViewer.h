@@ -15,11 +15,13 @@
 #include "graphics/scene/GroundViewerLink.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
 
 class NiCamera;
+class NiGeometryData;
 class ShadowMappingLink;
 class TerrainImpl;
 class GroundSurfaceManager;
@@ -173,6 +175,10 @@ private:
     int32_t TileMeshY(int32_t tile) const { return (tile / tilesPerSide) * (vertsPerTile - 1); }
     const int32_t* TileCells(int32_t tile) const;
     bool ValidTile(int32_t tile) const { return tile >= 0 && tile < GetTileCount(); }
+    // Runs the fill on the tile's geometry data with its vertices' cells and marks the data
+    // changed; false for a tile out of range or without cells.
+    bool UpdateTileData(int32_t tile,
+                        const std::function<void(NiGeometryData&, const int32_t*)>& fill);
 
     TerrainImpl& m_kTerrain;
     GroundSurfaceManager& m_kSurfaces;

@@ -33,6 +33,17 @@ uint8_t* MapPixels(NiSourceTexture* texture)
     return pixels ? pixels->GetPixels() : nullptr;
 }
 
+// The blend map's pixels; null, with the error logged at the caller's line, when it has none.
+uint8_t* BlendMapPixels(NiSourceTexture* texture, int32_t line)
+{
+    uint8_t* texels = MapPixels(texture);
+    if (!texels)
+    {
+        ERRORLOG().At(kBlendingSource, line).Error(u"Failed to access blend map pixel data.");
+    }
+    return texels;
+}
+
 void MarkMapChanged(NiSourceTexture* texture)
 {
     texture->GetSourcePixelData()->MarkAsChanged();
@@ -185,12 +196,9 @@ bool GroundViewer::UpdateBlendMaps(const SurfaceVertices& surfaces, int32_t tile
         {
             channel = next != surfaces.end() ? &*next++ : nullptr;
         }
-        uint8_t* texels = MapPixels(blends[k]);
+        uint8_t* texels = BlendMapPixels(blends[k], __LINE__);
         if (!texels)
         {
-            ERRORLOG()
-                .At(kBlendingSource, __LINE__)
-                .Error(u"Failed to access blend map pixel data.");
             return false;
         }
         std::memset(texels, 0, side * side * kTexelBytes);
@@ -236,12 +244,9 @@ bool GroundViewer::UpdateBlendMaps(const SurfaceVertices& surfaces, int32_t tile
         }
         if (normalMapping && k < gloss.size())
         {
-            uint8_t* texel = MapPixels(gloss[k]);
+            uint8_t* texel = BlendMapPixels(gloss[k], __LINE__);
             if (!texel)
             {
-                ERRORLOG()
-                    .At(kBlendingSource, __LINE__)
-                    .Error(u"Failed to access blend map pixel data.");
                 return false;
             }
             for (size_t c = 0; c < channels.size(); ++c)

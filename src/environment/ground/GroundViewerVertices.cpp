@@ -77,69 +77,61 @@ bool GroundViewer::InitTileVertexChannels(int32_t tile)
 
 bool GroundViewer::UpdateTileHeights(int32_t tile)
 {
-    const int32_t* cells = ValidTile(tile) ? TileCells(tile) : nullptr;
-    if (!cells)
-    {
-        return false;
-    }
-    NiGeometryData* data = tiles[static_cast<size_t>(tile)]->GetModelData();
-    NiPoint3* positions = data->GetVertices();
-    NiPoint3* normals = data->GetNormals();
-    const GroundGrid& ground = m_kTerrain.GetGroundGrid();
-    const int32_t n = ground.GetGridSize();
-    const float scale = m_kTerrain.GetWorldSize();
-    const int32_t v = vertsPerTile;
-    const int32_t level = terrainResolution;
-    auto height = [&](int32_t cell) { return ground.Heights().GetCell(cell); };
-    auto normal = [&](int32_t cell) { return ground.Normals().GetCell(cell); };
-    for (int32_t j = 0; j < v; ++j)
-    {
-        for (int32_t i = 0; i < v; ++i)
+    return UpdateTileData(tile, [this, tile](NiGeometryData& data, const int32_t* cells) {
+        NiPoint3* positions = data.GetVertices();
+        NiPoint3* normals = data.GetNormals();
+        const GroundGrid& ground = m_kTerrain.GetGroundGrid();
+        const int32_t n = ground.GetGridSize();
+        const float scale = m_kTerrain.GetWorldSize();
+        const int32_t v = vertsPerTile;
+        const int32_t level = terrainResolution;
+        auto height = [&](int32_t cell) { return ground.Heights().GetCell(cell); };
+        auto normal = [&](int32_t cell) { return ground.Normals().GetCell(cell); };
+        for (int32_t j = 0; j < v; ++j)
         {
-            const size_t k = static_cast<size_t>(i + j * v);
-            int32_t cell = cells[k];
-            GroundCellBlend blend{};
-            if (level > 1)
+            for (int32_t i = 0; i < v; ++i)
             {
-                blend = GroundCellBlend::At(i + TileMeshX(tile), j + TileMeshY(tile), level, n);
-                cell = blend.cell;
-            }
-            if (level <= 1 || blend.OnGridPoint())
-            {
-                positions[k].z = height(cell) * scale;
+                const size_t k = static_cast<size_t>(i + j * v);
+                int32_t cell = cells[k];
+                GroundCellBlend blend{};
+                if (level > 1)
+                {
+                    blend = GroundCellBlend::At(i + TileMeshX(tile), j + TileMeshY(tile), level, n);
+                    cell = blend.cell;
+                }
+                if (level <= 1 || blend.OnGridPoint())
+                {
+                    positions[k].z = height(cell) * scale;
+                    if (normals)
+                    {
+                        normals[k] = normal(cell);
+                    }
+                    continue;
+                }
+                positions[k].z = blend.Blend<float>(height, GroundCellBlend::Smooth) * scale;
                 if (normals)
                 {
-                    normals[k] = normal(cell);
+                    NiPoint3 blended = blend.Blend<NiPoint3>(normal, GroundCellBlend::Smooth);
+                    const float length = blended.Length();
+                    normals[k] =
+                        length <= kMinNormalLength ? NiPoint3() : blended * (1.0f / length);
                 }
-                continue;
-            }
-            positions[k].z = blend.Blend<float>(height, GroundCellBlend::Smooth) * scale;
-            if (normals)
-            {
-                NiPoint3 blended = blend.Blend<NiPoint3>(normal, GroundCellBlend::Smooth);
-                const float length = blended.Length();
-                normals[k] = length <= kMinNormalLength ? NiPoint3() : blended * (1.0f / length);
             }
         }
-    }
-    NiSphereBound bound;
-    bound.ComputeFromData(v * v, positions);
-    data->SetBound(bound);
-    data->MarkAsChanged(NiGeometryData::DIRTY_MASK);
-    return true;
+        NiSphereBound bound;
+        bound.ComputeFromData(v * v, positions);
+        data.SetBound(bound);
+    });
 }
 
 bool GroundViewer::UpdateTileLayer(int32_t tile)
 {
-    const int32_t* cells = ValidTile(tile) ? TileCells(tile) : nullptr;
-    if (!cells)
-    {
-        return false;
-    }
-    NiGeometryData* data = tiles[static_cast<size_t>(tile)]->GetModelData();
-    NiColorA* colours = data->GetColors();
-    if (colours)
-    {
+    return UpdateTileData(tile, [this](NiGeometryData& data, const int32_t* cells) {
+        NiColorA* colours = data.GetColors();
+        if (!colours)
+        {
+            return;
+        }
         const Grid<SurfaceData>& surfaces = m_kTerrain.GetGroundGrid().Surfaces();
         for (int32_t k = 0; k < vertsPerTile * vertsPerTile; ++k)
         {
@@ -147,22 +139,17 @@ bool GroundViewer::UpdateTileLayer(int32_t tile)
                                ? 1.0f
                                : GroundLayerValue(surfaces.GetCell(cells[k]), highlightLayer);
         }
-    }
-    data->MarkAsChanged(NiGeometryData::DIRTY_MASK);
-    return true;
+    });
 }
 
 bool GroundViewer::UpdateTileDeepSea(int32_t tile)
 {
-    const int32_t* cells = ValidTile(tile) ? TileCells(tile) : nullptr;
-    if (!cells)
-    {
-        return false;
-    }
-    NiGeometryData* data = tiles[static_cast<size_t>(tile)]->GetModelData();
-    NiTexCoordPair* depths = data->GetTextureSets() > 1 ? data->GetTextureSet(1) : nullptr;
-    if (depths)
-    {
+    return UpdateTileData(tile, [this](NiGeometryData& data, const int32_t* cells) {
+        NiTexCoordPair* depths = data.GetTextureSets() > 1 ? data.GetTextureSet(1) : nullptr;
+        if (!depths)
+        {
+            return;
+        }
         const float water = m_kTerrain.GetWaterLevel();
         for (int32_t k = 0; k < vertsPerTile * vertsPerTile; ++k)
         {
@@ -173,7 +160,19 @@ bool GroundViewer::UpdateTileDeepSea(int32_t tile)
                     : std::clamp(deepSeaFactor * (water - m_kTerrain.GetVertexHeight(cell)), 0.0f,
                                  1.0f);
         }
+    });
+}
+
+bool GroundViewer::UpdateTileData(int32_t tile,
+                                  const std::function<void(NiGeometryData&, const int32_t*)>& fill)
+{
+    const int32_t* cells = ValidTile(tile) ? TileCells(tile) : nullptr;
+    if (!cells)
+    {
+        return false;
     }
+    NiGeometryData* data = tiles[static_cast<size_t>(tile)]->GetModelData();
+    fill(*data, cells);
     data->MarkAsChanged(NiGeometryData::DIRTY_MASK);
     return true;
 }

@@ -298,7 +298,8 @@ void CWeatherSystemImpl::UpdatePrecipitation()
     {
         if (effect && effect->emitter)
         {
-            effect->emitter->SetActive(underwater ? effect->underWater : effect->aboveWater);
+            effect->emitter->SetActive(underwater ? effect->settings.underWater
+                                                  : effect->settings.aboveWater);
         }
     }
     const auto setSlot = [this](uint32_t slot, bool on) {
@@ -352,24 +353,25 @@ void CWeatherSystemImpl::UpdateEffects(NiCamera& camera, float time)
         {
             continue;
         }
+        const WeatherEffectSettings& settings = effect->settings;
         float rate = 1.0f;
         if (underwater)
         {
-            if (!effect->underWater)
+            if (!settings.underWater)
             {
                 continue;
             }
         }
         else
         {
-            if (!effect->aboveWater)
+            if (!settings.aboveWater)
             {
                 continue;
             }
-            const float base =
-                (effect->windMinFactor + (effect->windMaxFactor - effect->windMinFactor) * wind) *
-                effect->weatherFactor;
-            rate = effect->precipitation
+            const float base = (settings.windMinFactor +
+                                (settings.windMaxFactor - settings.windMinFactor) * wind) *
+                               settings.weatherFactor;
+            rate = settings.precipitation
                        ? (weather - kPrecipitationWeather) * 4.0f * base
                        : (kPrecipitationWeather - weather) * (1.0f / kPrecipitationWeather) * base;
             rate = std::max(rate, kLowestEffectRate);
@@ -421,7 +423,7 @@ bool CWeatherSystemImpl::Render(NiCamera& camera)
     }
     for (const auto& effect : effects)
     {
-        if (effect && (underwater ? effect->underWater : effect->aboveWater))
+        if (effect && (underwater ? effect->settings.underWater : effect->settings.aboveWater))
         {
             DrawWeatherParticleEffect(camera, *effect);
         }

@@ -18,12 +18,7 @@ bool CreateWeatherParticleEffect(std::u16string_view folder, std::u16string_view
     {
         return false;
     }
-    effect.aboveWater = settings.aboveWater;
-    effect.underWater = settings.underWater;
-    effect.precipitation = settings.precipitation;
-    effect.weatherFactor = settings.weatherFactor;
-    effect.windMinFactor = settings.windMinFactor;
-    effect.windMaxFactor = settings.windMaxFactor;
+    effect.settings = settings;
     return true;
 }
 

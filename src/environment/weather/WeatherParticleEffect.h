@@ -4,22 +4,18 @@
 // the camera.
 
 #include "environment/ParticleEffectScene.h"
+#include "environment/weather/WeatherEffectSettings.h"
 #include "environment/weather/WeatherSysEmitter.h"
 
 class NiCamera;
 class NiPSysModifier;
-struct WeatherEffectSettings;
 
 struct WeatherParticleEffect
 {
     ParticleEffectScene particles;
     WeatherSysEmitterPtr emitter;
-    bool aboveWater = true;
-    bool underWater = false;
-    bool precipitation = true;
-    float weatherFactor = 1.0f;
-    float windMinFactor = 0.0f;
-    float windMaxFactor = 1.0f;
+    // The record the effect was built from: where it shows and how weather and wind drive it.
+    WeatherEffectSettings settings;
 };
 
 // Builds the effect from the scene of (folder, name); false when the resource

@@ -70,6 +70,20 @@ bool ReadNumbered(XML& xml, XMLLevel* level, const char* countName, const ReadOn
     return true;
 }
 
+// Writes the items as the children "0" to count - 1 of a new top-level child,
+// the count stored under the name: the layout ReadNumbered reads.
+template <typename Items, typename WriteOne>
+void WriteNumbered(XML& xml, const char* listName, const char* countName, const Items& items,
+                   const WriteOne& writeOne)
+{
+    XMLLevel* level = xml.AddChild(listName, nullptr);
+    xml.SetValue(countName, uint32_t(items.size()), level);
+    for (uint32_t i = 0; i < items.size(); ++i)
+    {
+        writeOne(items[i], xml.AddChild(Decimal(i), level));
+    }
+}
+
 WString Lower(std::u16string_view text)
 {
     WString lower(text);
@@ -615,39 +629,30 @@ void SpriteRepository::WriteDefinitions(XML& xml, int64_t newestFileTime) const
 {
     xml.SetValue("version", kDefinitionsVersion, nullptr);
     xml.SetValue("newestfiletime", newestFileTime, nullptr);
-    XMLLevel* infos = xml.AddChild("spriteinfos", nullptr);
-    xml.SetValue("numinfos", uint32_t(m_kSprites.size()), infos);
-    for (uint32_t i = 0; i < m_kSprites.size(); ++i)
-    {
-        const SpriteInfo& info = m_kSprites[i];
-        XMLLevel* tag = xml.AddChild(Decimal(i), infos);
-        xml.SetValue("name", info.name, tag);
-        xml.SetValue("folder", info.folder, tag);
-        xml.SetValue("setidx", info.setidx, tag);
-        xml.SetValue("texidx", info.texidx, tag);
-        xml.SetValue("objinfoidx", info.objinfoidx, tag);
-        xml.SetValue("offx", info.offx, tag);
-        xml.SetValue("offy", info.offy, tag);
-        xml.SetValue("size", info.size, tag);
-        xml.SetValue("objsize", info.objsize, tag);
-    }
-    XMLLevel* sets = xml.AddChild("texsets", nullptr);
-    xml.SetValue("numsets", uint32_t(m_kSets.size()), sets);
-    for (uint32_t i = 0; i < m_kSets.size(); ++i)
-    {
-        const SpriteTextureSet& set = *m_kSets[i];
-        XMLLevel* tag = xml.AddChild(Decimal(i), sets);
-        xml.SetValue("type", set.type, tag);
-        xml.SetValue("shadername", set.shaderName, tag);
-        xml.SetValue("spritesize", set.spriteSize, tag);
-        xml.SetValue("numstages", set.numStages, tag);
-        xml.SetValue("numvariations", set.numVariations, tag);
-        xml.SetValue("numtex", uint32_t(set.atlases.size()), tag);
-        for (uint32_t t = 0; t < set.atlases.size(); ++t)
+    WriteNumbered(xml, "spriteinfos", "numinfos", m_kSprites,
+                  [&xml](const SpriteInfo& info, XMLLevel* tag) {
+                      xml.SetValue("name", info.name, tag);
+                      xml.SetValue("folder", info.folder, tag);
+                      xml.SetValue("setidx", info.setidx, tag);
+                      xml.SetValue("texidx", info.texidx, tag);
+                      xml.SetValue("objinfoidx", info.objinfoidx, tag);
+                      xml.SetValue("offx", info.offx, tag);
+                      xml.SetValue("offy", info.offy, tag);
+                      xml.SetValue("size", info.size, tag);
+                      xml.SetValue("objsize", info.objsize, tag);
+                  });
+    WriteNumbered(xml, "texsets", "numsets", m_kSets, [&xml](const auto& set, XMLLevel* tag) {
+        xml.SetValue("type", set->type, tag);
+        xml.SetValue("shadername", set->shaderName, tag);
+        xml.SetValue("spritesize", set->spriteSize, tag);
+        xml.SetValue("numstages", set->numStages, tag);
+        xml.SetValue("numvariations", set->numVariations, tag);
+        xml.SetValue("numtex", uint32_t(set->atlases.size()), tag);
+        for (uint32_t t = 0; t < set->atlases.size(); ++t)
         {
-            xml.SetValue("texname", set.atlases[t].path, xml.AddChild(Decimal(t), tag));
+            xml.SetValue("texname", set->atlases[t].path, xml.AddChild(Decimal(t), tag));
         }
-    }
+    });
 }
 
 bool SpriteRepository::Load(int64_t newestFileTime)

@@ -10,5 +10,13 @@ struct GuiRect
     int32_t right = 0;
     int32_t bottom = 0;
 
+    void Offset(int32_t dx, int32_t dy)
+    {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
+
     bool operator==(const GuiRect&) const = default;
 };

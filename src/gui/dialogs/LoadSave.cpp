@@ -409,30 +409,28 @@ void LoadSave::Close(int32_t result)
     Hide();
 }
 
-void LoadSave::OnLoad()
+bool LoadSave::TakeChoice(int32_t result)
 {
     if (!IsInitialised())
     {
-        return;
+        return false;
     }
-    m_result = kLoad;
+    m_result = result;
     m_fileName->Deselect();
-    if (!HasPlainName())
+    return HasPlainName();
+}
+
+void LoadSave::OnLoad()
+{
+    if (TakeChoice(kLoad))
     {
-        return;
+        Close(kLoad);
     }
-    Close(kLoad);
 }
 
 void LoadSave::OnSave()
 {
-    if (!IsInitialised())
-    {
-        return;
-    }
-    m_result = kSave;
-    m_fileName->Deselect();
-    if (!HasPlainName())
+    if (!TakeChoice(kSave))
     {
         return;
     }

@@ -68,6 +68,8 @@ private:
     // The file the typed name stands for, in the folder; empty for a name that is not plain.
     WString ChosenPath() const;
     bool ChosenFileExists() const;
+    // Records the choice and leaves the name field; true when the typed name can be taken.
+    bool TakeChoice(int32_t result);
     void Close(int32_t result);
 
     Text* m_caption = nullptr;

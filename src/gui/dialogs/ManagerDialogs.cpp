@@ -51,25 +51,24 @@ UINT NativeTypeOf(int32_t code)
     }
 }
 
+// The answer code of the system box's result; any other result cancels.
 int32_t AnswerOfNative(int answer)
 {
-    switch (answer)
+    constexpr struct
     {
-    case IDOK:
-        return MessageBoxW::kOk;
-    case IDABORT:
-        return MessageBoxW::kAbort;
-    case IDRETRY:
-        return MessageBoxW::kRetry;
-    case IDIGNORE:
-        return MessageBoxW::kIgnore;
-    case IDYES:
-        return MessageBoxW::kYes;
-    case IDNO:
-        return MessageBoxW::kNo;
-    default:
-        return MessageBoxW::kCancel;
+        int native;
+        int32_t code;
+    } kAnswers[] = {{IDOK, MessageBoxW::kOk},       {IDABORT, MessageBoxW::kAbort},
+                    {IDRETRY, MessageBoxW::kRetry}, {IDIGNORE, MessageBoxW::kIgnore},
+                    {IDYES, MessageBoxW::kYes},     {IDNO, MessageBoxW::kNo}};
+    for (const auto& [native, code] : kAnswers)
+    {
+        if (native == answer)
+        {
+            return code;
+        }
     }
+    return MessageBoxW::kCancel;
 }
 
 // Logs the dialog that an unattended GUI answers without showing it.

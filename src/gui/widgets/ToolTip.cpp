@@ -75,10 +75,7 @@ void ToolTip::Show(std::u16string_view text, Component* widget, int32_t x, int32
         renderer->SelectFont(m_font);
         renderer->MeasureText(m_textRect, m_text, kAlignFit);
     }
-    const int32_t dx = x + m_offsetX;
-    const int32_t dy = y + m_offsetY;
-    m_textRect = {m_textRect.left + dx, m_textRect.top + dy, m_textRect.right + dx,
-                  m_textRect.bottom + dy};
+    m_textRect.Offset(x + m_offsetX, y + m_offsetY);
     m_box = {m_textRect.left - m_margin, m_textRect.top - m_margin, m_textRect.right + m_margin,
              m_textRect.bottom + m_margin};
     const Manager* manager = Manager::Find();
@@ -90,18 +87,14 @@ void ToolTip::Show(std::u16string_view text, Component* widget, int32_t x, int32
     if (screenHeight - m_offsetY - y < boxHeight)
     {
         const int32_t up = boxHeight + m_offsetY;
-        m_box.top -= up;
-        m_box.bottom -= up;
-        m_textRect.top -= up;
-        m_textRect.bottom -= up;
+        m_box.Offset(0, -up);
+        m_textRect.Offset(0, -up);
     }
     if (screenWidth - m_offsetX - x < boxWidth)
     {
         const int32_t left = boxWidth + m_offsetX;
-        m_box.left -= left;
-        m_box.right -= left;
-        m_textRect.left -= left;
-        m_textRect.right -= left;
+        m_box.Offset(-left, 0);
+        m_textRect.Offset(-left, 0);
     }
     if (m_quad && m_background)
     {

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr char kDepositUpdate[] = "GuiDeposit::UpdateData";
 constexpr char16_t kDepositSource[] = u"Source\\GuiDeposit";
 
 struct SpeedButton
@@ -70,10 +69,6 @@ GuiDeposit::~GuiDeposit()
     {
         PARKSERVICES().deposit = nullptr;
     }
-    if (m_updateRegistered && Singleton<EventSystem>::Exists())
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kDepositUpdate);
-    }
 }
 
 bool GuiDeposit::Init()
@@ -83,20 +78,12 @@ bool GuiDeposit::Init()
     {
         return false;
     }
-    m_statistics = screens::FindRequired<gui::Button>(*this, u"statistic", gui::WidgetKind::Button);
-    m_statisticsSelected =
-        screens::FindRequired<gui::Button>(*this, u"statistic_selected", gui::WidgetKind::Button);
-    if (!m_statistics || !m_statisticsSelected)
+    if (!BindStatisticsButton(
+            *this, u"statistic", [this] { ToggleStatistics(); }, m_statistics,
+            m_statisticsSelected))
     {
         return false;
     }
-    for (gui::Button* button : {m_statistics, m_statisticsSelected})
-    {
-        screens::BindButton(*this, button->GetName(), [this] { ToggleStatistics(); });
-    }
-    // The caption the layout lays over both looks shows only; the clicks go to the button.
-    screens::PassClicksThrough(*this, u"statistic");
-    m_statisticsSelected->SetVisible(false);
     WriteMoney();
     CreateSpeedButtons();
     m_temperature = SetUpValueText(*this, u"temperature");
@@ -173,13 +160,12 @@ void GuiDeposit::OnShow()
         return;
     }
     UpdateMoney();
-    if (!m_updateRegistered)
+    if (!m_update.IsRunning())
     {
         const float tick = EVENTSYSTEM().GetTimerInterval();
-        m_updateRegistered = EVENTSYSTEM().AddCallback(
-            kDepositUpdate,
+        m_update.Start(
             std::make_unique<MethodEventCallback<GuiDeposit>>(this, &GuiDeposit::UpdateData),
-            evtTimer, 0, 0, tick > 0.0f ? static_cast<uint16_t>(1.0f / tick) : 0, 0);
+            tick > 0.0f ? static_cast<uint16_t>(1.0f / tick) : 0, 0);
     }
     GuiAppContainer::OnShow();
 }
@@ -190,11 +176,7 @@ void GuiDeposit::OnHide()
     {
         return;
     }
-    if (m_updateRegistered)
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kDepositUpdate);
-        m_updateRegistered = false;
-    }
+    m_update.Stop();
     GuiAppContainer::OnHide();
 }
 

@@ -5,6 +5,7 @@
 // the money at every booking; the other values refresh once a second while
 // the bar is shown.
 
+#include "app/events/ShownTimer.h"
 #include "core/Strings.h"
 #include "park/ui/GuiDepositLink.h"
 #include "screens/GuiAppContainer.h"
@@ -76,5 +77,5 @@ private:
     std::array<gui::Radiobutton*, 4> m_speedButtons{};
     // Shared by the speed buttons; the last of them to go frees it.
     std::vector<gui::Radiobutton*>* m_speedGroup = nullptr;
-    bool m_updateRegistered = false;
+    ShownTimer m_update{"GuiDeposit::UpdateData"};
 };

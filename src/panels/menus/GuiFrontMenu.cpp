@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr char kUpdateBarValues[] = "GuiFrontMenu::UpdateBarValues";
 constexpr float kUpdateSeconds = 2.5f;
 
 // The list buttons and the screens they toggle, in creation order.
@@ -70,10 +69,6 @@ GuiFrontMenu::GuiFrontMenu() : GuiAppContainer(u"frontmenu", -0.5f, 0.0f) {}
 
 GuiFrontMenu::~GuiFrontMenu()
 {
-    if (m_callbackRegistered && Singleton<EventSystem>::Exists())
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kUpdateBarValues);
-    }
     m_panels.clear();
 }
 
@@ -112,21 +107,12 @@ bool GuiFrontMenu::Init()
     {
         return false;
     }
-    m_parkRating =
-        screens::FindRequired<gui::Button>(*this, u"parkrating", gui::WidgetKind::Button);
-    m_parkRatingSelected =
-        screens::FindRequired<gui::Button>(*this, u"parkrating_selected", gui::WidgetKind::Button);
-    if (!m_parkRating || !m_parkRatingSelected)
+    if (!BindStatisticsButton(
+            *this, u"parkrating", [this] { ToggleParkRating(); }, m_parkRating,
+            m_parkRatingSelected))
     {
         return false;
     }
-    for (gui::Button* button : {m_parkRating, m_parkRatingSelected})
-    {
-        screens::BindButton(*this, button->GetName(), [this] { ToggleParkRating(); });
-    }
-    // The caption the layout lays over both looks shows only; the clicks go to the button.
-    screens::PassClicksThrough(*this, u"parkrating");
-    m_parkRatingSelected->SetVisible(false);
     m_levelProgressBar =
         CreateFrontMenuBar(*this, u"levelprogress_back", u"levelprogress_full", false);
     m_levelBar = m_levelProgressBar
@@ -142,10 +128,9 @@ bool GuiFrontMenu::Init()
         return false;
     }
     BringToFront(m_visitorValue);
-    m_callbackRegistered = EVENTSYSTEM().AddCallback(
-        kUpdateBarValues,
+    m_barUpdate.Start(
         std::make_unique<MethodEventCallback<GuiFrontMenu>>(this, &GuiFrontMenu::UpdateBarValues),
-        evtTimer, 0, 0, ShownTimer::TicksIn(kUpdateSeconds), 0);
+        ShownTimer::TicksIn(kUpdateSeconds), 0);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // bars for the park level, the progress within it and the visitors'
 // satisfaction. It also keeps the set of panels of which only one is open.
 
+#include "app/events/ShownTimer.h"
 #include "screens/GuiAppContainer.h"
 
 #include <array>
@@ -64,7 +65,7 @@ private:
     gui::LifeBar* m_levelBar = nullptr;
     gui::LifeBar* m_visitorBar = nullptr;
     gui::Text* m_visitorValue = nullptr;
-    bool m_callbackRegistered = false;
+    ShownTimer m_barUpdate{"GuiFrontMenu::UpdateBarValues"};
     std::set<GuiAppContainer*> m_panels;
 };
 

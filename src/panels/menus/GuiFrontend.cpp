@@ -1,8 +1,8 @@
 #include "panels/menus/GuiFrontend.h"
 
-#include "app/FrameServices.h"
 #include "app/events/EventSystem.h"
 #include "core/files/PathHelpers.h"
+#include "gui/Manager.h"
 #include "gui/widgets/Button.h"
 #include "panels/GameOrdersLink.h"
 #include "panels/GameSessionLink.h"
@@ -17,18 +17,9 @@
 
 namespace {
 
-constexpr char kScreenshotCheck[] = "GuiFrontend::CheckIfScreenshotsCanBeMade";
 constexpr float kScreenshotCheckSeconds = 0.25f;
 constexpr int kBusyCursor = 5;
 constexpr int kNormalCursor = 2;
-
-void SelectCursor(int kind)
-{
-    if (CursorLink* cursor = FRAMESERVICES().cursor)
-    {
-        cursor->SetCursor(kind, true);
-    }
-}
 
 } // namespace
 
@@ -38,14 +29,6 @@ GuiFrontend& GUIFRONTEND()
 }
 
 GuiFrontend::GuiFrontend() : GuiAppContainer(u"frontend") {}
-
-GuiFrontend::~GuiFrontend()
-{
-    if (m_screenshotCheckRegistered && Singleton<EventSystem>::Exists())
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kScreenshotCheck);
-    }
-}
 
 bool GuiFrontend::Init()
 {
@@ -83,10 +66,7 @@ void GuiFrontend::OnOptions()
     {
         orders->Deselect(false);
     }
-    if (GuiAppContainer* options = SCREENSERVICES().Screen("GUIINGAMEOPTIONS"))
-    {
-        options->Show();
-    }
+    SCREENSERVICES().ShowScreen("GUIINGAMEOPTIONS");
 }
 
 void GuiFrontend::OnSave()
@@ -110,7 +90,7 @@ void GuiFrontend::OnSave()
 void GuiFrontend::QuickSave()
 {
     GameSessionLink* session = PANELSERVICES().GameSession();
-    SelectCursor(kBusyCursor);
+    gui::Manager::SelectCursor(kBusyCursor, true);
     if (BuildSystemLink* build = PARKSERVICES().build)
     {
         build->Reset();
@@ -122,7 +102,7 @@ void GuiFrontend::QuickSave()
     {
         session->StoreSavedLocation(folder + u"\\" + currentSaveName);
     }
-    SelectCursor(kNormalCursor);
+    gui::Manager::SelectCursor(kNormalCursor, true);
     if (!saved)
     {
         return;
@@ -142,15 +122,13 @@ void GuiFrontend::OnScreenshot()
     {
         return;
     }
-    if (!m_screenshotCheckRegistered)
+    if (!m_screenshotCheck.IsRunning())
     {
         const float tick = EVENTSYSTEM().GetTimerInterval();
-        m_screenshotCheckRegistered = EVENTSYSTEM().AddCallback(
-            kScreenshotCheck,
+        m_screenshotCheck.Start(
             std::make_unique<MethodEventCallback<GuiFrontend>>(
                 this, &GuiFrontend::CheckIfScreenshotsCanBeMade),
-            evtTimer, 0, 0, tick > 0.0f ? static_cast<uint16_t>(kScreenshotCheckSeconds / tick) : 0,
-            0);
+            tick > 0.0f ? static_cast<uint16_t>(kScreenshotCheckSeconds / tick) : 0, 0);
     }
     m_screenshot->SetEnabled(false);
     session->TakeScreenshot();
@@ -167,7 +145,6 @@ bool GuiFrontend::CheckIfScreenshotsCanBeMade(const EventData& /*event*/)
     {
         m_screenshot->SetEnabled(true);
     }
-    EVENTSYSTEM().RemoveCallback(evtTimer, kScreenshotCheck);
-    m_screenshotCheckRegistered = false;
+    m_screenshotCheck.Stop();
     return false;
 }

@@ -3,6 +3,7 @@
 // keeps the running game's save name: a save click saves under it at once,
 // or opens the save dialog while the game has none yet.
 
+#include "app/events/ShownTimer.h"
 #include "core/Strings.h"
 #include "screens/GuiAppContainer.h"
 
@@ -15,7 +16,6 @@ class GuiFrontend : public GuiAppContainer
 {
 public:
     GuiFrontend();
-    ~GuiFrontend() override;
 
     bool Init() override;
 
@@ -38,7 +38,7 @@ private:
     gui::Button* m_options = nullptr;
     gui::Button* m_save = nullptr;
     gui::Button* m_screenshot = nullptr;
-    bool m_screenshotCheckRegistered = false;
+    ShownTimer m_screenshotCheck{"GuiFrontend::CheckIfScreenshotsCanBeMade"};
 };
 
 GuiFrontend& GUIFRONTEND();

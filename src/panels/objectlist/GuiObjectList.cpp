@@ -1,6 +1,5 @@
 #include "panels/objectlist/GuiObjectList.h"
 
-#include "app/FrameServices.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
 #include "app/events/ShownTimer.h"
@@ -28,14 +27,6 @@ namespace {
 constexpr int kObjectListWaitCursor = 5;
 constexpr int kObjectListStandardCursor = 2;
 constexpr uint16_t kObjectListTimerLevel = 1;
-
-void SetObjectListCursor(int kind)
-{
-    if (CursorLink* cursor = FRAMESERVICES().cursor)
-    {
-        cursor->SetCursor(kind, false);
-    }
-}
 
 // The period in ticks of the event system, truncated to 16 bits; at least one tick.
 
@@ -137,11 +128,7 @@ bool GuiObjectList::Init()
     {
         return false;
     }
-    if (gui::ScrollBar* bar = m_list->GetVerticalScrollBar())
-    {
-        m_savedBarX = bar->GetRelativeX();
-        m_savedBarY = bar->GetRelativeY();
-    }
+    m_barHome.Keep(*m_list);
     return SetUpRowTable(*this, *m_list, u"listentry_", m_table) && BuildListWidgets();
 }
 
@@ -348,7 +335,7 @@ void GuiObjectList::OnShow()
     {
         return;
     }
-    SetObjectListCursor(kObjectListWaitCursor);
+    gui::Manager::SelectCursor(kObjectListWaitCursor, false);
     m_callbackName = WideToNarrow(GetLayerName()) + "::UpdateValues";
     if (!m_callbackRegistered)
     {
@@ -376,7 +363,7 @@ void GuiObjectList::OnShow()
     {
         GUIFRONTMENU().ActivateToFront();
     }
-    SetObjectListCursor(kObjectListStandardCursor);
+    gui::Manager::SelectCursor(kObjectListStandardCursor, false);
 }
 
 void GuiObjectList::OnHide()
@@ -391,13 +378,7 @@ void GuiObjectList::OnHide()
 
 void GuiObjectList::ShowImmediately()
 {
-    if (m_list)
-    {
-        if (gui::ScrollBar* bar = m_list->GetVerticalScrollBar())
-        {
-            bar->SetRelativePos(m_savedBarX, m_savedBarY, true);
-        }
-    }
+    m_barHome.Restore(m_list);
     GuiAppContainer::ShowImmediately();
 }
 

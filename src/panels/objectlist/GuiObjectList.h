@@ -8,6 +8,7 @@
 // layer, its buttons, the objects it scans and keeps, and its row class.
 
 #include "objects/GameObjectManager.h"
+#include "panels/ScrollBarHome.h"
 #include "panels/objectlist/ObjectListSort.h"
 #include "screens/GuiAppContainer.h"
 
@@ -105,6 +106,5 @@ private:
     String m_callbackName;
     bool m_callbackRegistered = false;
     RowTable m_table;
-    float m_savedBarX = 0.0f;
-    float m_savedBarY = 0.0f;
+    ScrollBarHome m_barHome;
 };

@@ -2,7 +2,6 @@
 
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
-#include "screens/GuiAppContainer.h"
 #include "screens/ScreenServices.h"
 
 bool GuiPieMenuGoods::CheckAvailable(GameObjectPtr object)
@@ -16,8 +15,5 @@ void GuiPieMenuGoods::Execute()
     {
         return;
     }
-    if (GuiAppContainer* goods = SCREENSERVICES().Screen("GUIGOODS"))
-    {
-        goods->Show();
-    }
+    SCREENSERVICES().ShowScreen("GUIGOODS");
 }

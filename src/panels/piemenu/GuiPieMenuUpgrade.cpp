@@ -2,7 +2,6 @@
 
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
-#include "screens/GuiAppContainer.h"
 #include "screens/ScreenServices.h"
 
 bool GuiPieMenuUpgrade::CheckAvailable(GameObjectPtr object)
@@ -16,8 +15,5 @@ void GuiPieMenuUpgrade::Execute()
     {
         return;
     }
-    if (GuiAppContainer* upgrades = SCREENSERVICES().Screen("GUIUPGRADES"))
-    {
-        upgrades->Show();
-    }
+    SCREENSERVICES().ShowScreen("GUIUPGRADES");
 }

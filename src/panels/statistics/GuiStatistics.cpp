@@ -1,6 +1,5 @@
 #include "panels/statistics/GuiStatistics.h"
 
-#include "app/FrameServices.h"
 #include "app/events/EventCallback.h"
 #include "economy/Statistic.h"
 #include "gui/Manager.h"
@@ -31,14 +30,6 @@ enum StatisticsButton : size_t
     kChartButton,
     kStatisticsButtonCount
 };
-
-void SelectStatisticsCursor(int kind)
-{
-    if (CursorLink* cursor = FRAMESERVICES().cursor)
-    {
-        cursor->SetCursor(kind, false);
-    }
-}
 
 } // namespace
 
@@ -131,14 +122,14 @@ void GuiStatistics::OnShow()
     {
         return;
     }
-    SelectStatisticsCursor(kStatisticsBusyCursor);
+    gui::Manager::SelectCursor(kStatisticsBusyCursor, false);
     m_update.Start(
         std::make_unique<MethodEventCallback<GuiStatistics>>(this, &GuiStatistics::UpdateCallback),
         ShownTimer::TicksIn(kStatisticsRefreshSeconds), 1);
     GuiAppContainer::OnShow();
     m_buttons[kGuestBookButton]->SetSelected(true);
     OnTabChanged();
-    SelectStatisticsCursor(kStatisticsNormalCursor);
+    gui::Manager::SelectCursor(kStatisticsNormalCursor, false);
 }
 
 void GuiStatistics::OnHide()
@@ -169,7 +160,7 @@ void GuiStatistics::OnTabChanged()
     {
         return;
     }
-    SelectStatisticsCursor(kStatisticsBusyCursor);
+    gui::Manager::SelectCursor(kStatisticsBusyCursor, false);
     if (IsSelected(kFinancesButton))
     {
         m_page = kFinances;
@@ -216,7 +207,7 @@ void GuiStatistics::OnTabChanged()
         m_chart->Hide();
     }
     RefreshPage();
-    SelectStatisticsCursor(kStatisticsNormalCursor);
+    gui::Manager::SelectCursor(kStatisticsNormalCursor, false);
     gui::GUIMANAGER().BringToFront(this);
 }
 

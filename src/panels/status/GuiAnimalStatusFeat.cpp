@@ -67,11 +67,7 @@ bool GuiAnimalStatusFeat::Init()
     {
         return false;
     }
-    if (const gui::ScrollBar* bar = m_list->GetVerticalScrollBar())
-    {
-        m_scrollBarX = bar->GetRelativeX();
-        m_scrollBarY = bar->GetRelativeY();
-    }
+    m_barHome.Keep(*m_list);
     if (!AddScrollBarToContainer(u"scrolldescription_top", u"scrolldescription_bottom",
                                  u"scrolldescription_back", u"scrolldescription_thumb",
                                  m_descriptionBox, this))
@@ -106,13 +102,7 @@ void GuiAnimalStatusFeat::OnHide()
 
 void GuiAnimalStatusFeat::ShowImmediately()
 {
-    if (m_list)
-    {
-        if (gui::ScrollBar* bar = m_list->GetVerticalScrollBar())
-        {
-            bar->SetRelativePos(m_scrollBarX, m_scrollBarY, true);
-        }
-    }
+    m_barHome.Restore(m_list);
     GuiAppContainer::ShowImmediately();
 }
 

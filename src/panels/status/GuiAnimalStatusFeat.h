@@ -5,6 +5,7 @@
 // while the tab is shown; the list is built on every showing.
 
 #include "app/events/ShownTimer.h"
+#include "panels/ScrollBarHome.h"
 #include "screens/GuiAppContainer.h"
 
 #include <cstdint>
@@ -54,8 +55,7 @@ private:
     gui::Text* m_description = nullptr;
     // Owned by the list, which deletes them on every rebuild.
     std::vector<GuiAnimalStatusFeatEntry*> m_rows;
-    float m_scrollBarX = 0.0f;
-    float m_scrollBarY = 0.0f;
+    ScrollBarHome m_barHome;
     bool m_rebuildRequested = false;
     ShownTimer m_update{kUpdateName};
 };

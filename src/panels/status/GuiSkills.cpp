@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr char kSkillsUpdate[] = "GuiSkills::OnTimedUpdate";
-
 // The four skill lists of a staff member, present and of one length.
 struct SkillLists
 {
@@ -66,14 +64,6 @@ GuiSkills& GUISKILLS()
 }
 
 GuiSkills::GuiSkills() : GuiAppContainer(u"skills") {}
-
-GuiSkills::~GuiSkills()
-{
-    if (m_updateRegistered && Singleton<EventSystem>::Exists())
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kSkillsUpdate);
-    }
-}
 
 bool GuiSkills::Init()
 {
@@ -127,13 +117,9 @@ void GuiSkills::OnShow()
     {
         return;
     }
-    if (!m_updateRegistered)
-    {
-        m_updateRegistered = EVENTSYSTEM().AddCallback(
-            kSkillsUpdate,
-            std::make_unique<MethodEventCallback<GuiSkills>>(this, &GuiSkills::OnTimedUpdate),
-            evtTimer, 0, 0, kUpdateTicks, 0);
-    }
+    m_update.Start(
+        std::make_unique<MethodEventCallback<GuiSkills>>(this, &GuiSkills::OnTimedUpdate),
+        kUpdateTicks, 0);
     Refresh();
     GuiAppContainer::OnShow();
 }
@@ -144,11 +130,7 @@ void GuiSkills::OnHide()
     {
         return;
     }
-    if (m_updateRegistered)
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kSkillsUpdate);
-        m_updateRegistered = false;
-    }
+    m_update.Stop();
     ClearEntries();
     m_objectId = 0;
     GuiAppContainer::OnHide();

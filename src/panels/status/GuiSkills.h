@@ -4,6 +4,7 @@
 // put learned skills to work, "ok" to write them and "layoff". While shown it
 // rebuilds every 250 ticks and keeps the player's unwritten switches.
 
+#include "app/events/ShownTimer.h"
 #include "objects/GameObjectPtr.h"
 #include "screens/GuiAppContainer.h"
 
@@ -26,7 +27,6 @@ public:
     static constexpr uint16_t kUpdateTicks = 250;
 
     GuiSkills();
-    ~GuiSkills() override;
 
     bool Init() override;
     void OnShow() override;
@@ -63,7 +63,7 @@ private:
     gui::Picture* m_barBackTemplate = nullptr;
     gui::ScrollableContainer* m_list = nullptr;
     std::vector<GuiSkillsEntry*> m_entries;
-    bool m_updateRegistered = false;
+    ShownTimer m_update{"GuiSkills::OnTimedUpdate"};
 };
 
 GuiSkills& GUISKILLS();

@@ -214,10 +214,7 @@ void GuiMainMenu::OnCampaign()
     {
         return;
     }
-    if (GuiAppContainer* campaign = SCREENSERVICES().Screen("GUICAMPAIGNMENU"))
-    {
-        campaign->Show();
-    }
+    SCREENSERVICES().ShowScreen("GUICAMPAIGNMENU");
     Hide();
 }
 
@@ -243,10 +240,7 @@ void GuiMainMenu::OnUserManager()
     {
         return;
     }
-    if (GuiAppContainer* users = SCREENSERVICES().Screen("GUIUSERMANAGER"))
-    {
-        users->Show();
-    }
+    SCREENSERVICES().ShowScreen("GUIUSERMANAGER");
     UpdateUserInfo();
 }
 

@@ -72,10 +72,6 @@ GuiGlossary::GuiGlossary() : GuiAppContainer(kLayer) {}
 
 GuiGlossary::~GuiGlossary()
 {
-    if (m_callbackRegistered)
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kUpdateName);
-    }
     ClearPreview();
     ReleasePreviewPicture();
 }
@@ -131,13 +127,9 @@ void GuiGlossary::Show()
     {
         return;
     }
-    if (!m_callbackRegistered)
-    {
-        m_callbackRegistered = EVENTSYSTEM().AddCallback(
-            kUpdateName,
-            std::make_unique<MethodEventCallback<GuiGlossary>>(this, &GuiGlossary::UpdateGlossary),
-            evtTimer, 0, 0, 0, 0);
-    }
+    m_update.Start(
+        std::make_unique<MethodEventCallback<GuiGlossary>>(this, &GuiGlossary::UpdateGlossary), 0,
+        0);
     gui::Manager::SelectCursor(kCursorBusy, false);
     Container::Show();
     gui::Manager::SelectCursor(gui::kCursorStandard, false);
@@ -149,11 +141,7 @@ void GuiGlossary::Hide()
     {
         return;
     }
-    if (m_callbackRegistered)
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kUpdateName);
-        m_callbackRegistered = false;
-    }
+    m_update.Stop();
     ClearPreview();
     ResetView();
     Container::Hide();

@@ -5,6 +5,7 @@
 // (ShowObject); the panel renders the preview every frame while it is shown.
 // Every operation does nothing until the layer is loaded.
 
+#include "app/events/ShownTimer.h"
 #include "engine/main/math/NiColorA.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
@@ -62,7 +63,7 @@ public:
     const WString& GetItemName() const;
     ObjectPreview* GetPreview() const { return m_preview.get(); }
     const std::vector<GameObjectPtr>& GetPreviewObjects() const { return m_previewObjects; }
-    bool IsCallbackRegistered() const { return m_callbackRegistered; }
+    bool IsCallbackRegistered() const { return m_update.IsRunning(); }
     // The picture that shows the preview's render target, over the preview field.
     gui::Picture* GetPreviewPicture() const { return m_previewPicture; }
     // A dirt texture in the object's fourth layer slot becomes invisible: the
@@ -94,7 +95,7 @@ private:
     std::unique_ptr<ObjectPreview> m_preview;
     std::vector<GameObjectPtr> m_previewObjects;
     ObjectPreviewHost* m_previewHost = nullptr;
-    bool m_callbackRegistered = false;
+    ShownTimer m_update{kUpdateName};
     gui::Text* m_itemName = nullptr;
     gui::ScrollableContainer* m_descriptionBox = nullptr;
     gui::Text* m_description = nullptr;

@@ -117,10 +117,6 @@ GuiBuildoptions::GuiBuildoptions()
 
 GuiBuildoptions::~GuiBuildoptions()
 {
-    if (m_updateRegistered)
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kUpdateCallback);
-    }
     if (IsInitialised())
     {
         // Pooled buttons and lent cell parts leave their parents before the pools go.
@@ -653,15 +649,9 @@ void GuiBuildoptions::OnShow()
             screen->ActivateToFront();
         }
     }
-    if (!m_updateRegistered)
-    {
-        EventSystem& events = EVENTSYSTEM();
-        m_updateRegistered =
-            events.AddCallback(kUpdateCallback,
-                               std::make_unique<MethodEventCallback<GuiBuildoptions>>(
-                                   this, &GuiBuildoptions::OnUpdateBuildInfo),
-                               evtTimer, 0, 0, ShownTimer::TicksIn(kUpdateSeconds), 0);
-    }
+    m_update.Start(std::make_unique<MethodEventCallback<GuiBuildoptions>>(
+                       this, &GuiBuildoptions::OnUpdateBuildInfo),
+                   ShownTimer::TicksIn(kUpdateSeconds), 0);
     gui::Manager::SelectCursor(kDefaultCursor, false);
 }
 
@@ -678,11 +668,7 @@ void GuiBuildoptions::OnHide()
     {
         return;
     }
-    if (m_updateRegistered)
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kUpdateCallback);
-        m_updateRegistered = false;
-    }
+    m_update.Stop();
     if (!BUILDSYSTEM().GetBuildFolder().empty())
     {
         BUILDSYSTEM().Reset();

@@ -9,6 +9,7 @@
 // info panel stays open beside the menu.
 
 #include "app/events/EventData.h"
+#include "app/events/ShownTimer.h"
 #include "gui/ObjectPool.h"
 #include "gui/widgets/Radiobutton.h"
 #include "panels/BuildMenuLink.h"
@@ -174,7 +175,7 @@ private:
     WString m_rememberedCategory;
     std::map<WString, int32_t> m_categoryOrderPositions;
     int32_t m_gridDisplay = kGridNormal;
-    bool m_updateRegistered = false;
+    ShownTimer m_update{kUpdateCallback};
     bool m_hidingTradeMode = false;
     bool m_subAnchorsReported = false;
     float m_itemScrollOrigin = 0.0f;

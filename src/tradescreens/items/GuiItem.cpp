@@ -50,6 +50,22 @@ ItemTest ItemHolds(const gui::Component* widget, bool (gui::Component::*predicat
     return [widget, predicate] { return (widget->*predicate)(); };
 }
 
+// The value the item's data record holds under the key: the fallback for an item with no
+// object in the park.
+template <typename T>
+bool ItemRecordValue(const WString& recordName, const WString& folderName, const HashKey& key,
+                     T& value)
+{
+    DataRef record(recordName, folderName);
+    const T* stored = record.GetObject() ? record.GetObject()->FindVariableQuiet<T>(key) : nullptr;
+    if (!stored)
+    {
+        return false;
+    }
+    value = *stored;
+    return true;
+}
+
 } // namespace
 
 GuiItem::GuiItem(int32_t sortKey) : sortKey(sortKey) {}
@@ -273,16 +289,7 @@ bool GuiItem::GetBuildIndex(uint32_t& index) const
             return true;
         }
     }
-    DataRef record(recordName, folderName);
-    if (record.GetObject())
-    {
-        if (const auto* value = record.GetObject()->FindVariableQuiet<uint32_t>(BUILDINDEX))
-        {
-            index = *value;
-            return true;
-        }
-    }
-    return false;
+    return ItemRecordValue(recordName, folderName, BUILDINDEX, index);
 }
 
 bool GuiItem::GetAttractiveness(float& value) const
@@ -302,16 +309,7 @@ bool GuiItem::GetAttractiveness(float& value) const
         }
         return true;
     }
-    DataRef record(recordName, folderName);
-    if (record.GetObject())
-    {
-        if (const auto* stored = record.GetObject()->FindVariableQuiet<float>(ATTRACTIVENESS))
-        {
-            value = *stored;
-            return true;
-        }
-    }
-    return false;
+    return ItemRecordValue(recordName, folderName, ATTRACTIVENESS, value);
 }
 
 WString GuiItem::GetAttractivenessText() const

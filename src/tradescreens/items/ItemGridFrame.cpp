@@ -84,6 +84,20 @@ void ItemGridFrame::NameSelection(gui::Text& holder, const GuiItem* button)
     holder.SetName(button ? button->GetName() : WString());
 }
 
+void ItemGridFrame::BindClicks(GuiItem& button, const std::function<void()>& select,
+                               const std::function<void()>& open)
+{
+    if (button.CountHandlers() >= 2)
+    {
+        return;
+    }
+    button.AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked), select);
+    button.AddHandler(gui::EventOf(gui::GuiEvent::DoubleClick), [select, open] {
+        select();
+        open();
+    });
+}
+
 void ItemGridFrame::ShowSelection(GuiItem& button, bool shown)
 {
     button.SetItemState(shown ? GuiItem::kStateSelected : GuiItem::kStateNormal);

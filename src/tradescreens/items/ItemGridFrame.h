@@ -7,6 +7,7 @@
 
 #include "gui/ObjectPool.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct ItemGridFrame
     // Gives the button its selection overlay, hidden, at the selection
     // template's place, on top of the button's pictures so far.
     gui::Picture* AddSelectionOverlay(GuiItem& button) const;
+    // A click on the button selects it, a double click selects and opens it. A button
+    // from the pool keeps the handlers it was given before, so it gets them once.
+    static void BindClicks(GuiItem& button, const std::function<void()>& select,
+                           const std::function<void()>& open);
     // Shows the button's selected look or its normal one.
     static void ShowSelection(GuiItem& button, bool shown);
     // Moves the selected look from the button selected before to the given

@@ -9,7 +9,6 @@
 #include "core/Singleton.h"
 #include "core/StringConvert.h"
 #include "game/input/TestImpl.h"
-#include "gui/Manager.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/LifeBar.h"
 #include "gui/widgets/Picture.h"
@@ -29,6 +28,7 @@
 #include "tradescreens/objectinfo/ObjectInfoCostLength.h"
 #include "tradescreens/objectinfo/ObjectInfoHeader.h"
 #include "tradescreens/objectinfo/ObjectInfoPages.h"
+#include "tradescreens/objectinfo/ObjectRenaming.h"
 
 #include <algorithm>
 #include <bit>
@@ -594,6 +594,21 @@ GameObjectPtr GuiBaseObjectInfo::UpdateHeader()
     return object;
 }
 
+GameObjectPtr GuiBaseObjectInfo::UpdateHeaderAndPage(int32_t& page)
+{
+    GameObjectPtr object = UpdateHeader();
+    if (!object)
+    {
+        return nullptr;
+    }
+    page = ChoosePage();
+    if (page != GetRequestedPage())
+    {
+        SelectPage(page, false);
+    }
+    return object;
+}
+
 bool GuiBaseObjectInfo::UpdateFee()
 {
     if (!IsInitialised() || !IsVisible() || m_kind == ObjectInfoPages::kTradeShopInfo)
@@ -628,9 +643,7 @@ void GuiBaseObjectInfo::OnRename()
     const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(m_focusedId);
     const WString* current = object->FindVariableQuiet<WString>(OBJECTNAME);
     WString name = current ? *current : WString();
-    LANGUAGE().SelectFolder(u"texteditdialog");
-    if (gui::GUIMANAGER().ShowTextEditDialog(name, u"captiontext", u"text", 0, 11, 2, u"", u"", u"",
-                                             u"texteditdialog") == 0)
+    if (objectrenaming::AskForName(name))
     {
         ApplyRename(name);
     }
@@ -647,21 +660,6 @@ void GuiBaseObjectInfo::ApplyRename(const WString& name)
     {
         TEST().CreateQuest(EventData());
     }
-    if (WString* stored = object->FindVariableQuiet<WString>(OBJECTNAME))
-    {
-        *stored = name;
-    }
-    else
-    {
-        object->AddVariable<WString>("objectname", name);
-    }
-    if (bool* userDefined = object->FindVariableQuiet<bool>(OBJECTNAMEUSERDEFINED))
-    {
-        *userDefined = true;
-    }
-    else
-    {
-        object->AddVariable<bool>("objectnameuserdefined", true);
-    }
+    objectrenaming::StoreUserName(*object, name);
     SetInfoText(m_objectName, name);
 }

@@ -76,6 +76,9 @@ public:
     static void TellHelpScreen(const GameObjectPtr& object);
     // Fills the header; the displayed object, or null when there is nothing to show.
     GameObjectPtr UpdateHeader();
+    // The header filled and the page the object asks for selected, that page in the argument;
+    // the displayed object, or null when there is nothing to show.
+    GameObjectPtr UpdateHeaderAndPage(int32_t& page);
     // The fee tick: applies the fee control's armed step to the displayed object.
     bool UpdateFee();
     // Names the focused object, as an accepted rename dialog does; a developer keyword of the
@@ -122,8 +125,6 @@ public:
     const std::vector<std::array<gui::Text*, 3>>& GetColumnRows() const { return m_columnRows; }
 
 protected:
-    // Whether the subclass's timer callbacks are registered.
-    bool m_callbacksRegistered = false;
     uint32_t m_tradeShopObjectId = 0;
 
 private:

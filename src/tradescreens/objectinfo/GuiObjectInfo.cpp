@@ -15,10 +15,7 @@ GuiObjectInfo& GUIOBJECTINFO()
 
 GuiObjectInfo::GuiObjectInfo() : GuiBaseObjectInfo(ObjectInfoPages::kObjectInfo) {}
 
-GuiObjectInfo::~GuiObjectInfo()
-{
-    RemoveCallbacks();
-}
+GuiObjectInfo::~GuiObjectInfo() = default;
 
 void GuiObjectInfo::OnShow()
 {
@@ -28,18 +25,14 @@ void GuiObjectInfo::OnShow()
     }
     GuiBaseObjectInfo::OnShow();
     // A refresh that found nothing to show has hidden the panel: no timers for it.
-    if (!m_callbacksRegistered && IsVisible())
+    if (IsVisible())
     {
-        EventSystem& events = EVENTSYSTEM();
-        events.AddCallback(kUpdateCallback,
-                           std::make_unique<MethodEventCallback<GuiObjectInfo>>(
-                               this, &GuiObjectInfo::OnUpdateObjectinfoEvent),
-                           evtTimer, 0, 0, ShownTimer::TicksIn(1.0f), 0);
-        events.AddCallback(kFeeCallback,
-                           std::make_unique<MethodEventCallback<GuiObjectInfo>>(
-                               this, &GuiObjectInfo::OnUpdateFeeEvent),
-                           evtTimer, 0, 0, ShownTimer::TicksIn(0.25f), 1);
-        m_callbacksRegistered = true;
+        m_update.Start(std::make_unique<MethodEventCallback<GuiObjectInfo>>(
+                           this, &GuiObjectInfo::OnUpdateObjectinfoEvent),
+                       ShownTimer::TicksIn(1.0f), 0);
+        m_feeUpdate.Start(std::make_unique<MethodEventCallback<GuiObjectInfo>>(
+                              this, &GuiObjectInfo::OnUpdateFeeEvent),
+                          ShownTimer::TicksIn(0.25f), 1);
     }
 }
 
@@ -50,17 +43,8 @@ void GuiObjectInfo::OnHide()
         return;
     }
     GuiBaseObjectInfo::OnHide();
-    RemoveCallbacks();
-}
-
-void GuiObjectInfo::RemoveCallbacks()
-{
-    if (m_callbacksRegistered && Singleton<EventSystem>::Exists())
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kUpdateCallback);
-        EVENTSYSTEM().RemoveCallback(evtTimer, kFeeCallback);
-    }
-    m_callbacksRegistered = false;
+    m_update.Stop();
+    m_feeUpdate.Stop();
 }
 
 bool GuiObjectInfo::OnUpdateObjectinfoEvent(const EventData& /*event*/)
@@ -80,15 +64,11 @@ bool GuiObjectInfo::OnUpdateFeeEvent(const EventData& /*event*/)
 
 bool GuiObjectInfo::Update(bool refreshOnly)
 {
-    const GameObjectPtr object = UpdateHeader();
+    int32_t page = 0;
+    const GameObjectPtr object = UpdateHeaderAndPage(page);
     if (!object)
     {
         return false;
-    }
-    const int32_t page = ChoosePage();
-    if (page != GetRequestedPage())
-    {
-        SelectPage(page, false);
     }
     const bool focused = GetFocusedObjectId() != 0;
     const ObjectInfoPageBody body = ObjectInfoPageBody::Fill(*object, page, focused, refreshOnly);

@@ -4,6 +4,7 @@
 // second, hiding itself once its object is gone, and drives the fee control
 // four times a second.
 
+#include "app/events/ShownTimer.h"
 #include "game/input/ObjectInfoLink.h"
 #include "tradescreens/objectinfo/GuiBaseObjectInfo.h"
 
@@ -31,7 +32,9 @@ public:
 private:
     bool OnUpdateObjectinfoEvent(const EventData& event);
     bool OnUpdateFeeEvent(const EventData& event);
-    void RemoveCallbacks();
+
+    ShownTimer m_update{kUpdateCallback};
+    ShownTimer m_feeUpdate{kFeeCallback};
 };
 
 GuiObjectInfo& GUIOBJECTINFO();

@@ -32,10 +32,7 @@ GuiTradeShopInfo& GUITRADESHOPINFO()
 
 GuiTradeShopInfo::GuiTradeShopInfo() : GuiBaseObjectInfo(ObjectInfoPages::kTradeShopInfo) {}
 
-GuiTradeShopInfo::~GuiTradeShopInfo()
-{
-    RemoveCallback();
-}
+GuiTradeShopInfo::~GuiTradeShopInfo() = default;
 
 bool GuiTradeShopInfo::CreateWidgets()
 {
@@ -70,29 +67,18 @@ void GuiTradeShopInfo::OnShow()
         radarMap->Hide();
     }
     GuiBaseObjectInfo::OnShow();
-    if (!m_callbacksRegistered && IsInitialised())
+    if (IsInitialised())
     {
-        EVENTSYSTEM().AddCallback(kUpdateCallback,
-                                  std::make_unique<MethodEventCallback<GuiTradeShopInfo>>(
-                                      this, &GuiTradeShopInfo::OnUpdateTradeshopinfoEvent),
-                                  evtTimer, 0, 0, ShownTimer::TicksIn(1.0f), 0);
-        m_callbacksRegistered = true;
+        m_update.Start(std::make_unique<MethodEventCallback<GuiTradeShopInfo>>(
+                           this, &GuiTradeShopInfo::OnUpdateTradeshopinfoEvent),
+                       ShownTimer::TicksIn(1.0f), 0);
     }
 }
 
 void GuiTradeShopInfo::OnHide()
 {
     GuiBaseObjectInfo::OnHide();
-    RemoveCallback();
-}
-
-void GuiTradeShopInfo::RemoveCallback()
-{
-    if (m_callbacksRegistered && Singleton<EventSystem>::Exists())
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kUpdateCallback);
-    }
-    m_callbacksRegistered = false;
+    m_update.Stop();
 }
 
 bool GuiTradeShopInfo::OnUpdateTradeshopinfoEvent(const EventData& /*event*/)
@@ -109,15 +95,11 @@ void GuiTradeShopInfo::SetRefusal(int32_t code, uint32_t objectId)
 
 bool GuiTradeShopInfo::Update(bool /*refreshOnly*/)
 {
-    const GameObjectPtr object = UpdateHeader();
+    int32_t page = 0;
+    const GameObjectPtr object = UpdateHeaderAndPage(page);
     if (!object)
     {
         return false;
-    }
-    const int32_t page = ChoosePage();
-    if (page != GetRequestedPage())
-    {
-        SelectPage(page, false);
     }
     SetLayout(kLayoutTwoColumns);
     const bool* staff = object->FindVariableQuiet<bool>(STAFF);

@@ -5,6 +5,7 @@
 // it. The opening screen sets the mode (1 build menu, 2 and 4 the markets, 8
 // the inventory, 16 a further build-menu mode) before it updates and shows it.
 
+#include "app/events/ShownTimer.h"
 #include "buildmode/BuildModeServices.h"
 #include "tradescreens/objectinfo/GuiBaseObjectInfo.h"
 
@@ -46,10 +47,10 @@ public:
 
 private:
     bool OnUpdateTradeshopinfoEvent(const EventData& event);
-    void RemoveCallback();
 
     int32_t m_errorCode = 0;
     uint32_t m_colliderId = 0;
+    ShownTimer m_update{kUpdateCallback};
 };
 
 GuiTradeShopInfo& GUITRADESHOPINFO();

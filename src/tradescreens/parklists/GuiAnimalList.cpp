@@ -1,8 +1,6 @@
 #include "tradescreens/parklists/GuiAnimalList.h"
 
 #include "actors/actor/ActorConditions.h"
-#include "core/LanguageImpl.h"
-#include "gui/Manager.h"
 #include "gui/widgets/Button.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
@@ -12,6 +10,7 @@
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/widgets/ScreenWidgets.h"
+#include "tradescreens/objectinfo/ObjectRenaming.h"
 #include "tradescreens/parklists/SaleListEntry.h"
 
 namespace {
@@ -134,10 +133,7 @@ void GuiAnimalList::OnEntryDoubleClicked(GuiObjectListEntry* row)
         return;
     }
     Hide();
-    if (GuiAppContainer* status = SCREENSERVICES().Screen("GUIANIMALSTATUS"))
-    {
-        status->Show();
-    }
+    SCREENSERVICES().ShowScreen("GUIANIMALSTATUS");
 }
 
 void GuiAnimalList::SelectPickedAnimal(uint32_t id)
@@ -197,9 +193,7 @@ void GuiAnimalList::Rename()
     }
     const uint32_t id = row->objectId;
     WString name = row->GetEntryName();
-    LANGUAGE().SelectFolder(u"texteditdialog");
-    if (gui::GUIMANAGER().ShowTextEditDialog(name, u"captiontext", u"text", 0, 11, 2, u"", u"", u"",
-                                             u"texteditdialog") == 0)
+    if (objectrenaming::AskForName(name))
     {
         ApplyRename(id, name);
     }
@@ -212,20 +206,5 @@ void GuiAnimalList::ApplyRename(uint32_t id, const WString& name)
     {
         return;
     }
-    if (WString* stored = animal->FindVariableQuiet<WString>(OBJECTNAME))
-    {
-        *stored = name;
-    }
-    else
-    {
-        animal->AddVariable<WString>("objectname", name);
-    }
-    if (bool* userDefined = animal->FindVariableQuiet<bool>(OBJECTNAMEUSERDEFINED))
-    {
-        *userDefined = true;
-    }
-    else
-    {
-        animal->AddVariable<bool>("objectnameuserdefined", true);
-    }
+    objectrenaming::StoreUserName(*animal, name);
 }

@@ -33,10 +33,7 @@ GuiNewsList::GuiNewsList() : GuiAppContainer(u"newslist")
     m_rows.reserve(kMaxRows);
 }
 
-GuiNewsList::~GuiNewsList()
-{
-    RemoveCallback();
-}
+GuiNewsList::~GuiNewsList() = default;
 
 bool GuiNewsList::Init()
 {
@@ -70,13 +67,9 @@ void GuiNewsList::OnShow()
         pieMenu->ActivateToFront();
     }
     Refresh();
-    if (!m_registered)
-    {
-        m_registered = EVENTSYSTEM().AddCallback(
-            kUpdateCallback,
-            std::make_unique<MethodEventCallback<GuiNewsList>>(this, &GuiNewsList::OnUpdateEvent),
-            evtTimer, 0, 0, ShownTimer::TicksIn(1.0f), 0);
-    }
+    m_update.Start(
+        std::make_unique<MethodEventCallback<GuiNewsList>>(this, &GuiNewsList::OnUpdateEvent),
+        ShownTimer::TicksIn(1.0f), 0);
     if (GuiAppContainer* ticker = SCREENSERVICES().Screen("GUINEWSMENU"))
     {
         ticker->Hide();
@@ -86,16 +79,7 @@ void GuiNewsList::OnShow()
 void GuiNewsList::OnHide()
 {
     GuiAppContainer::OnHide();
-    RemoveCallback();
-}
-
-void GuiNewsList::RemoveCallback()
-{
-    if (m_registered && Singleton<EventSystem>::Exists())
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kUpdateCallback);
-    }
-    m_registered = false;
+    m_update.Stop();
 }
 
 bool GuiNewsList::OnUpdateEvent(const EventData& /*event*/)

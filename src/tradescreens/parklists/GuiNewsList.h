@@ -4,6 +4,7 @@
 // message or all of them can be deleted. While shown it refreshes once a
 // second.
 
+#include "app/events/ShownTimer.h"
 #include "panels/objectlist/GuiObjectList.h"
 #include "screens/GuiAppContainer.h"
 
@@ -46,7 +47,6 @@ private:
     bool OnUpdateEvent(const EventData& event);
     // The ids of the messages the list shows, newest first.
     static std::vector<int32_t> ListedMessageIds();
-    void RemoveCallback();
     void DeleteRows();
 
     gui::Button* m_close = nullptr;
@@ -59,7 +59,7 @@ private:
     std::vector<GuiNewsListEntry*> m_rows;
     // The messages the rows were built from: the timer rebuilds them only when these change.
     std::vector<int32_t> m_listedIds;
-    bool m_registered = false;
+    ShownTimer m_update{kUpdateCallback};
 };
 
 GuiNewsList& GUINEWSLIST();

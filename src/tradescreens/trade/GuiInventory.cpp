@@ -232,13 +232,7 @@ void GuiInventory::RebuildList()
             AddToGrid(TakeButton(choice));
         }
     }
-    for (GuiInventoryItem* button : m_buttons)
-    {
-        if (button->attachmentBadge)
-        {
-            button->attachmentBadge->SetVisible(false);
-        }
-    }
+    HideAttachmentBadges();
     m_frame.grid->RefreshLayout();
     m_frame.grid->UpdateScroll();
 }
@@ -280,18 +274,14 @@ void GuiInventory::AddToGrid(GuiInventoryItem* button)
                                     static_cast<int32_t>(itemsResizeTime),
                                     static_cast<int32_t>(itemsShowingTime));
     }
-    if (button->CountHandlers() < 2)
-    {
-        button->AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked),
-                           [this, button] { Select(button); });
-        button->AddHandler(gui::EventOf(gui::GuiEvent::DoubleClick), [this, button] {
-            Select(button);
+    ItemGridFrame::BindClicks(
+        *button, [this, button] { Select(button); },
+        [this] {
             if (m_attach->IsEnabled())
             {
                 Attach();
             }
         });
-    }
 }
 
 void GuiInventory::Select(GuiInventoryItem* button)
@@ -368,6 +358,17 @@ void GuiInventory::RestoreScroll(float position)
     m_frame.grid->SetScrollPosition(position);
 }
 
+void GuiInventory::HideAttachmentBadges()
+{
+    for (GuiInventoryItem* button : m_buttons)
+    {
+        if (button->attachmentBadge)
+        {
+            button->attachmentBadge->SetVisible(false);
+        }
+    }
+}
+
 void GuiInventory::Attach()
 {
     if (!IsInitialised() || GetSelectedName().empty() || !m_attach->IsEnabled())
@@ -385,13 +386,7 @@ void GuiInventory::Attach()
     }
     RestoreScroll(scroll);
     UpdateButtons();
-    for (GuiInventoryItem* button : m_buttons)
-    {
-        if (button->attachmentBadge)
-        {
-            button->attachmentBadge->SetVisible(false);
-        }
-    }
+    HideAttachmentBadges();
 }
 
 void GuiInventory::Detach()
@@ -403,13 +398,7 @@ void GuiInventory::Detach()
     const float scroll = KeepScroll();
     RestoreScroll(scroll);
     UpdateButtons();
-    for (GuiInventoryItem* button : m_buttons)
-    {
-        if (button->attachmentBadge)
-        {
-            button->attachmentBadge->SetVisible(false);
-        }
-    }
+    HideAttachmentBadges();
 }
 
 void GuiInventory::Sell()

@@ -82,6 +82,8 @@ private:
     void SetSellEnabled(bool enabled);
     float KeepScroll() const;
     void RestoreScroll(float position);
+    // The badges show only on the items that are attached: none after a rebuild.
+    void HideAttachmentBadges();
 
     int32_t m_mode = 0;
     gui::Button* m_sell = nullptr;

@@ -243,15 +243,8 @@ void GuiShop::AddToGrid(GuiShopItem* button)
                                  static_cast<int32_t>(itemsResizeTime),
                                  static_cast<int32_t>(itemsShowingTime));
     }
-    if (button->CountHandlers() < 2)
-    {
-        button->AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked),
-                           [this, button] { Select(button); });
-        button->AddHandler(gui::EventOf(gui::GuiEvent::DoubleClick), [this, button] {
-            Select(button);
-            Buy();
-        });
-    }
+    ItemGridFrame::BindClicks(
+        *button, [this, button] { Select(button); }, [this] { Buy(); });
     m_buttons.push_back(button);
 }
 

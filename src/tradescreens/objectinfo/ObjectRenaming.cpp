@@ -1,0 +1,37 @@
+#include "tradescreens/objectinfo/ObjectRenaming.h"
+
+#include "core/LanguageImpl.h"
+#include "gui/Manager.h"
+#include "objects/GameObject.h"
+#include "objects/Keywords.h"
+
+namespace objectrenaming {
+
+bool AskForName(WString& name)
+{
+    LANGUAGE().SelectFolder(u"texteditdialog");
+    return gui::GUIMANAGER().ShowTextEditDialog(name, u"captiontext", u"text", 0, 11, 2, u"", u"",
+                                                u"", u"texteditdialog") == 0;
+}
+
+void StoreUserName(GameObject& object, const WString& name)
+{
+    if (WString* stored = object.FindVariableQuiet<WString>(OBJECTNAME))
+    {
+        *stored = name;
+    }
+    else
+    {
+        object.AddVariable<WString>("objectname", name);
+    }
+    if (bool* userDefined = object.FindVariableQuiet<bool>(OBJECTNAMEUSERDEFINED))
+    {
+        *userDefined = true;
+    }
+    else
+    {
+        object.AddVariable<bool>("objectnameuserdefined", true);
+    }
+}
+
+} // namespace objectrenaming
