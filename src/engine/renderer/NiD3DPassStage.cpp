@@ -98,24 +98,27 @@ void NiD3DPassStage::SetTexCoordIndex(uint32_t value, bool restore)
     m_bTexCoordRestore = restore;
 }
 
-void NiD3DPassStage::SetStageState(uint32_t state, uint32_t value, bool restore)
+NiD3DStageStateBlock& NiD3DPassStage::StateBlock()
 {
     if (!m_pkStateBlock)
         m_pkStateBlock = NiD3DStageStateBlock::Create();
-    m_pkStateBlock->SetStageState(state, value, restore);
+    return *m_pkStateBlock;
+}
+
+void NiD3DPassStage::SetStageState(uint32_t state, uint32_t value, bool restore)
+{
+    StateBlock().SetStageState(state, value, restore);
+}
+
+void NiD3DPassStage::SetSamplerState(uint32_t sampler, uint32_t value, bool restore)
+{
+    StateBlock().SetSamplerState(sampler, value, restore);
 }
 
 bool NiD3DPassStage::GetStageState(uint32_t state, uint32_t& value) const
 {
     bool restore = false;
     return m_pkStateBlock && m_pkStateBlock->GetStageState(state, value, restore);
-}
-
-void NiD3DPassStage::SetSamplerState(uint32_t sampler, uint32_t value, bool restore)
-{
-    if (!m_pkStateBlock)
-        m_pkStateBlock = NiD3DStageStateBlock::Create();
-    m_pkStateBlock->SetSamplerState(sampler, value, restore);
 }
 
 bool NiD3DPassStage::GetSamplerState(uint32_t sampler, uint32_t& value) const

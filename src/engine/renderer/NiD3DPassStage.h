@@ -105,6 +105,9 @@ public:
     bool ComputeTransform(D3DMATRIX& matrix) const;
 
 private:
+    // The state block, made on first use.
+    NiD3DStageStateBlock& StateBlock();
+
     friend class NiD3DObjectPool<NiD3DPassStage>;
     void Clear();
 
