@@ -6,42 +6,6 @@
 #include "engine/shaders/NiBinaryShader.h"
 #include "engine/shaders/nsb/NSBOptionalRecord.h"
 
-NSBRequirements* NSBImplementation::GetRequirements()
-{
-    if (!m_pkRequirements)
-    {
-        m_pkRequirements = std::make_unique<NSBRequirements>();
-    }
-    return m_pkRequirements.get();
-}
-
-NSBStateGroup* NSBImplementation::GetRenderStateGroup()
-{
-    if (!m_pkRenderStates)
-    {
-        m_pkRenderStates = std::make_unique<NSBStateGroup>();
-    }
-    return m_pkRenderStates.get();
-}
-
-NSBConstantMap* NSBImplementation::GetPixelConstantMap()
-{
-    if (!m_spPixelMap)
-    {
-        m_spPixelMap = new NSBConstantMap(NSBConstantMap::NSB_PIXEL);
-    }
-    return m_spPixelMap;
-}
-
-NSBConstantMap* NSBImplementation::GetVertexConstantMap()
-{
-    if (!m_spVertexMap)
-    {
-        m_spVertexMap = new NSBConstantMap(NSBConstantMap::NSB_VERTEX);
-    }
-    return m_spVertexMap;
-}
-
 uint32_t NSBImplementation::GetPassCount() const
 {
     uint32_t count = 0;

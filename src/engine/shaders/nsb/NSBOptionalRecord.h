@@ -1,6 +1,6 @@
 #pragma once
 // An optional record of a binary shader file: a presence word, then the
-// record when present.
+// record when present. Until loaded or asked for, the record is absent.
 
 #include "engine/renderer/shaderdesc/NiBinaryShaderStream.h"
 
@@ -26,4 +26,14 @@ bool NSBLoadOptional(NiBinaryShaderStream& stream, TPointer& record, TFactory cr
     }
     record = create();
     return record->LoadBinary(stream);
+}
+
+// The record, made empty on first request.
+template <class T> T* NSBOnDemand(std::unique_ptr<T>& record)
+{
+    if (!record)
+    {
+        record = std::make_unique<T>();
+    }
+    return record.get();
 }

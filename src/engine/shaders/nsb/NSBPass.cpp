@@ -11,33 +11,6 @@ namespace {
 constexpr uint32_t kNSBSingleProgramVersion = 0x00010001;
 }
 
-NSBStateGroup* NSBPass::GetRenderStateGroup()
-{
-    if (!m_pkRenderStates)
-    {
-        m_pkRenderStates = std::make_unique<NSBStateGroup>();
-    }
-    return m_pkRenderStates.get();
-}
-
-NSBConstantMap* NSBPass::GetPixelConstantMap()
-{
-    if (!m_spPixelMap)
-    {
-        m_spPixelMap = new NSBConstantMap(NSBConstantMap::NSB_PIXEL);
-    }
-    return m_spPixelMap;
-}
-
-NSBConstantMap* NSBPass::GetVertexConstantMap()
-{
-    if (!m_spVertexMap)
-    {
-        m_spVertexMap = new NSBConstantMap(NSBConstantMap::NSB_VERTEX);
-    }
-    return m_spVertexMap;
-}
-
 NSBTextureStage* NSBPass::GetStage(uint32_t index, bool create)
 {
     if (index < m_kStages.size())
