@@ -1117,6 +1117,17 @@ bool NSFParser::ParseStage(bool sampler)
     return Expect('}');
 }
 
+bool NSFParser::ExpectStateName(NSFToken& entry)
+{
+    entry = m_kToken;
+    if (!entry.Is(Kind::Keyword))
+    {
+        return SyntaxError();
+    }
+    Advance();
+    return Expect('=');
+}
+
 bool NSFParser::ParseStageEntry(NSBTextureStage* stage)
 {
     NSBStateGroup* group = stage ? stage->GetTextureStageGroup() : nullptr;
@@ -1128,13 +1139,8 @@ bool NSFParser::ParseStageEntry(NSBTextureStage* stage)
     {
         return ParseTextureTransform(stage);
     }
-    const NSFToken entry = m_kToken;
-    if (!entry.Is(Kind::Keyword))
-    {
-        return SyntaxError();
-    }
-    Advance();
-    if (!Expect('='))
+    NSFToken entry;
+    if (!ExpectStateName(entry))
     {
         return false;
     }
@@ -1259,13 +1265,8 @@ bool NSFParser::ParseSamplerEntry(NSBTextureStage* stage)
     {
         return ParseTextureSource(stage);
     }
-    const NSFToken entry = m_kToken;
-    if (!entry.Is(Kind::Keyword))
-    {
-        return SyntaxError();
-    }
-    Advance();
-    if (!Expect('='))
+    NSFToken entry;
+    if (!ExpectStateName(entry))
     {
         return false;
     }

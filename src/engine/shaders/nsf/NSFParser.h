@@ -84,6 +84,9 @@ private:
     bool ParseProgram(bool vertex);
     bool ParseRenderStates();
     bool ParseStage(bool sampler);
+    // The state keyword of a stage or sampler entry and the '=' after it;
+    // false after a syntax error.
+    bool ExpectStateName(NSFToken& entry);
     bool ParseStageEntry(NSBTextureStage* stage);
     bool ParseSamplerEntry(NSBTextureStage* stage);
     bool ParseTextureSource(NSBTextureStage* stage);
