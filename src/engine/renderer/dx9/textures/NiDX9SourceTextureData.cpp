@@ -33,18 +33,12 @@ NiDX9SourceTextureData* NiDX9SourceTextureData::Create(NiSourceTexture* texture,
     auto data =
         std::unique_ptr<NiDX9SourceTextureData>(new NiDX9SourceTextureData(texture, renderer));
     data->CreateFromPixels(*texture);
-    NiDX9SourceTextureData* created = data.get();
-    texture->SetRendererData(std::move(data));
-    return created;
+    return HandTo(texture, std::move(data));
 }
 
 NiDX9SourceTextureData::~NiDX9SourceTextureData()
 {
-    if (m_pkD3DTexture)
-    {
-        UnbindFromStages(m_pkD3DTexture);
-        m_pkD3DTexture->Release();
-    }
+    ReleaseTexture(m_pkD3DTexture);
 }
 
 bool NiDX9SourceTextureData::CanLoadDirectly(const char* fileName)
