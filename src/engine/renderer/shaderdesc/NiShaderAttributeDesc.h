@@ -80,12 +80,15 @@ public:
 
     // The number of float components of a type; 0 for the others.
     static uint32_t FloatCount(uint32_t type);
+    // The value of a float type (float, point, colour or matrix) as its
+    // FloatCount(type) components; the getter answers false unless the
+    // attribute has that type.
+    void SetFloats(uint32_t type, const float* value);
+    bool GetFloats(uint32_t type, float* value) const;
 
 private:
     static bool HasFloatBounds(uint32_t type);
     void SetFlag(uint32_t flag, bool on) { m_uiFlags = on ? m_uiFlags | flag : m_uiFlags & ~flag; }
-    void SetFloats(uint32_t type, const float* value);
-    bool GetFloats(uint32_t type, float* value) const;
     friend class NiShaderDescFields<NiShaderAttributeDesc>;
     // The flags, type and value in file order.
     template <class Self, class Io> static bool TransferFields(Self& self, Io io);
