@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstring>
 
-std::unique_ptr<NiD3DObjectPool<NiD3DPassStage>> NiD3DPassStage::ms_pkPool;
 NiDX9Renderer* NiD3DPassStage::ms_pkRenderer = nullptr;
 
 namespace {
@@ -40,16 +39,6 @@ bool StageGlobalMatrix(const NiD3DGlobalConstant* constant, D3DMATRIX& matrix)
 
 } // namespace
 
-NiRefPtr<NiD3DPassStage> NiD3DPassStage::Create()
-{
-    return NiD3DObjectPool<NiD3DPassStage>::Create(ms_pkPool, 8);
-}
-
-void NiD3DPassStage::ShutdownPool()
-{
-    ms_pkPool.reset();
-}
-
 void NiD3DPassStage::DisableStage(uint32_t stage)
 {
     NiD3DRenderState* states = ms_pkRenderer ? ms_pkRenderer->GetRenderState() : nullptr;
@@ -69,12 +58,6 @@ NiD3DPassStage::NiD3DPassStage() = default;
 NiD3DPassStage::~NiD3DPassStage()
 {
     NiD3DStageStateBlock::Release(m_pkStateBlock);
-}
-
-void NiD3DPassStage::DecRefCount()
-{
-    if (--m_uiRefCount == 0)
-        NiD3DObjectPool<NiD3DPassStage>::Release(ms_pkPool.get(), this);
 }
 
 void NiD3DPassStage::Clear()
@@ -98,24 +81,27 @@ void NiD3DPassStage::SetTexCoordIndex(uint32_t value, bool restore)
     m_bTexCoordRestore = restore;
 }
 
-void NiD3DPassStage::SetStageState(uint32_t state, uint32_t value, bool restore)
+NiD3DStageStateBlock& NiD3DPassStage::StateBlock()
 {
     if (!m_pkStateBlock)
         m_pkStateBlock = NiD3DStageStateBlock::Create();
-    m_pkStateBlock->SetStageState(state, value, restore);
+    return *m_pkStateBlock;
+}
+
+void NiD3DPassStage::SetStageState(uint32_t state, uint32_t value, bool restore)
+{
+    StateBlock().SetStageState(state, value, restore);
+}
+
+void NiD3DPassStage::SetSamplerState(uint32_t sampler, uint32_t value, bool restore)
+{
+    StateBlock().SetSamplerState(sampler, value, restore);
 }
 
 bool NiD3DPassStage::GetStageState(uint32_t state, uint32_t& value) const
 {
     bool restore = false;
     return m_pkStateBlock && m_pkStateBlock->GetStageState(state, value, restore);
-}
-
-void NiD3DPassStage::SetSamplerState(uint32_t sampler, uint32_t value, bool restore)
-{
-    if (!m_pkStateBlock)
-        m_pkStateBlock = NiD3DStageStateBlock::Create();
-    m_pkStateBlock->SetSamplerState(sampler, value, restore);
 }
 
 bool NiD3DPassStage::GetSamplerState(uint32_t sampler, uint32_t& value) const

@@ -7,7 +7,7 @@
 #include "engine/main/object/NiRefPtr.h"
 #include "engine/main/texture/NiTexture.h"
 #include "engine/renderer/NiD3DDrawContext.h"
-#include "engine/renderer/NiD3DObjectPool.h"
+#include "engine/renderer/NiD3DPooledRefObject.h"
 #include "engine/renderer/shaderdesc/NiD3DGlobalConstant.h"
 #include "platform/d3d9/D3D9.h"
 
@@ -17,7 +17,7 @@
 class NiD3DStageStateBlock;
 class NiDX9Renderer;
 
-class NiD3DPassStage
+class NiD3DPassStage : public NiD3DPooledRefObject<NiD3DPassStage>
 {
 public:
     // Texture sources: the stage's own texture (0), a geometry's decal or
@@ -46,9 +46,7 @@ public:
         TRANSFORM_TYPE_MASK = 0x0FFFFFFF
     };
 
-    static NiRefPtr<NiD3DPassStage> Create();
-    static void ShutdownPool();
-    static const NiD3DObjectPool<NiD3DPassStage>* GetPool() { return ms_pkPool.get(); }
+    static NiRefPtr<NiD3DPassStage> Create() { return NiD3DPooled::Create(); }
     // The renderer stages draw for; null forgets it.
     static void SetD3DRenderer(NiDX9Renderer* renderer) { ms_pkRenderer = renderer; }
     // Unbinds the stage's texture and, below the blend stages, switches it off.
@@ -58,10 +56,6 @@ public:
     ~NiD3DPassStage();
     NiD3DPassStage(const NiD3DPassStage&) = delete;
     NiD3DPassStage& operator=(const NiD3DPassStage&) = delete;
-
-    void IncRefCount() { ++m_uiRefCount; }
-    // At 0 the stage is cleared and goes back to its pool (or is deleted).
-    void DecRefCount();
 
     uint32_t GetStageIndex() const { return m_uiStageIndex; }
     void SetStageIndex(uint32_t index) { m_uiStageIndex = index; }
@@ -105,14 +99,14 @@ public:
     bool ComputeTransform(D3DMATRIX& matrix) const;
 
 private:
+    // The state block, made on first use.
+    NiD3DStageStateBlock& StateBlock();
+
     friend class NiD3DObjectPool<NiD3DPassStage>;
     void Clear();
 
-    static std::unique_ptr<NiD3DObjectPool<NiD3DPassStage>> ms_pkPool;
     static NiDX9Renderer* ms_pkRenderer;
 
-    uint32_t m_uiRefCount = 0;
-    bool m_bPooled = false;
     uint32_t m_uiStageIndex = 0;
     NiTexturePtr m_spTexture;
     uint32_t m_uiTextureSource = TEXTURE_OWN;

@@ -8,12 +8,11 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/dx9/buffers/NiDX9GeometryBufferData.h"
 
-std::unique_ptr<NiD3DObjectPool<NiD3DRenderPass>> NiD3DRenderPass::ms_pkPool;
 NiDX9Renderer* NiD3DRenderPass::ms_pkRenderer = nullptr;
 
 NiRefPtr<NiD3DRenderPass> NiD3DRenderPass::Create()
 {
-    NiD3DRenderPass* pass = NiD3DObjectPool<NiD3DRenderPass>::Create(ms_pkPool, 8);
+    NiD3DRenderPass* pass = NiD3DPooled::Create();
     pass->m_pkRenderStateSet = NiD3DRenderStateSet::Create();
     return pass;
 }
@@ -26,7 +25,7 @@ void NiD3DRenderPass::SetD3DRenderer(NiDX9Renderer* renderer)
 
 void NiD3DRenderPass::ShutdownPools()
 {
-    ms_pkPool.reset();
+    ShutdownPool();
     NiD3DPassStage::ShutdownPool();
     NiD3DStageStateBlock::ShutdownPool();
     NiD3DRenderStateSet::ShutdownPools();
@@ -37,12 +36,6 @@ NiD3DRenderPass::NiD3DRenderPass() = default;
 NiD3DRenderPass::~NiD3DRenderPass()
 {
     NiD3DRenderStateSet::Release(m_pkRenderStateSet);
-}
-
-void NiD3DRenderPass::DecRefCount()
-{
-    if (--m_uiRefCount == 0)
-        NiD3DObjectPool<NiD3DRenderPass>::Release(ms_pkPool.get(), this);
 }
 
 void NiD3DRenderPass::Clear()

@@ -6,8 +6,8 @@
 
 #include "engine/main/object/NiRefPtr.h"
 #include "engine/renderer/NiD3DDrawContext.h"
-#include "engine/renderer/NiD3DObjectPool.h"
 #include "engine/renderer/NiD3DPassStage.h"
+#include "engine/renderer/NiD3DPooledRefObject.h"
 #include "engine/renderer/NiD3DShaderConstantMap.h"
 #include "engine/renderer/programs/NiD3DAsmPixelShader.h"
 #include "engine/renderer/programs/NiD3DAsmVertexShader.h"
@@ -21,7 +21,7 @@ class NiD3DRenderStateSet;
 class NiD3DShaderDeclaration;
 class NiDX9Renderer;
 
-class NiD3DRenderPass
+class NiD3DRenderPass : public NiD3DPooledRefObject<NiD3DRenderPass>
 {
 public:
     // SetStage refuses indices not below the device's sampler count.
@@ -33,16 +33,11 @@ public:
     static NiDX9Renderer* GetD3DRenderer() { return ms_pkRenderer; }
     // Frees the pass, stage, state block and render-state-set pools.
     static void ShutdownPools();
-    static const NiD3DObjectPool<NiD3DRenderPass>* GetPool() { return ms_pkPool.get(); }
 
     NiD3DRenderPass();
     virtual ~NiD3DRenderPass();
     NiD3DRenderPass(const NiD3DRenderPass&) = delete;
     NiD3DRenderPass& operator=(const NiD3DRenderPass&) = delete;
-
-    void IncRefCount() { ++m_uiRefCount; }
-    // At 0 the pass is cleared and goes back to its pool (or is deleted).
-    void DecRefCount();
 
     // Sets the programs and their constants; the pass index keys what the
     // constant maps read from the geometry.
@@ -95,10 +90,6 @@ private:
     friend class NiD3DObjectPool<NiD3DRenderPass>;
     void Clear();
 
-    static std::unique_ptr<NiD3DObjectPool<NiD3DRenderPass>> ms_pkPool;
-
-    uint32_t m_uiRefCount = 0;
-    bool m_bPooled = false;
     uint32_t m_uiCurrentStage = 0;
     uint32_t m_uiStageCount = 0;
     uint32_t m_uiActiveStages = 0;

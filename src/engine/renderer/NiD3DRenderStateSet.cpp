@@ -2,23 +2,11 @@
 
 #include "engine/renderer/NiD3DRenderState.h"
 
-std::unique_ptr<NiD3DObjectPool<NiD3DRenderStateSet>> NiD3DRenderStateSet::ms_pkPool;
 std::unique_ptr<NiD3DObjectPool<NiD3DRenderStateEntry>> NiD3DRenderStateSet::ms_pkEntryPool;
-
-NiD3DRenderStateSet* NiD3DRenderStateSet::Create()
-{
-    return NiD3DObjectPool<NiD3DRenderStateSet>::Create(ms_pkPool, 8);
-}
-
-void NiD3DRenderStateSet::Release(NiD3DRenderStateSet* set)
-{
-    if (set)
-        NiD3DObjectPool<NiD3DRenderStateSet>::Release(ms_pkPool.get(), set);
-}
 
 void NiD3DRenderStateSet::ShutdownPools()
 {
-    ms_pkPool.reset();
+    ShutdownPool();
     ms_pkEntryPool.reset();
 }
 

@@ -3,7 +3,7 @@
 // and states whose earlier value the state cache remembers so that they can
 // be restored after drawing. A state stands in one list at most.
 
-#include "engine/renderer/NiD3DObjectPool.h"
+#include "engine/renderer/NiD3DPooled.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,16 +18,11 @@ struct NiD3DRenderStateEntry
     NiD3DRenderStateEntry* m_pkPrev = nullptr;
 };
 
-class NiD3DRenderStateSet
+class NiD3DRenderStateSet : public NiD3DPooled<NiD3DRenderStateSet>
 {
 public:
-    // From the set pool; Release gives it back. A set made with new is
-    // deleted by Release instead.
-    static NiD3DRenderStateSet* Create();
-    static void Release(NiD3DRenderStateSet* set);
     // Frees both pools (set and entry); sets still taken become invalid.
     static void ShutdownPools();
-    static const NiD3DObjectPool<NiD3DRenderStateSet>* GetPool() { return ms_pkPool.get(); }
 
     NiD3DRenderStateSet() = default;
     ~NiD3DRenderStateSet();
@@ -56,10 +51,8 @@ private:
     void Unlink(NiD3DRenderStateEntry* entry, bool restore);
     void PushFront(NiD3DRenderStateEntry* entry, bool restore);
 
-    static std::unique_ptr<NiD3DObjectPool<NiD3DRenderStateSet>> ms_pkPool;
     static std::unique_ptr<NiD3DObjectPool<NiD3DRenderStateEntry>> ms_pkEntryPool;
 
-    bool m_bPooled = false;
     uint32_t m_uiKeptCount = 0;
     NiD3DRenderStateEntry* m_pkKept = nullptr;
     uint32_t m_uiRestoredCount = 0;

@@ -34,39 +34,42 @@ public:
 
     bool IsInitialized() const override { return m_bInitialized; }
     virtual bool Initialize(NiDX9Renderer* renderer);
-    virtual bool SetupGeometry(NiGeometry* geometry);
+    virtual bool SetupGeometry(NiGeometry*) { return true; }
 
-    virtual uint32_t PreProcessPipeline(const NiD3DDrawContext& context);
-    virtual uint32_t UpdatePipeline(const NiD3DDrawContext& context);
-    virtual uint32_t SetupRenderingPass(const NiD3DDrawContext& context);
-    virtual uint32_t SetupTransformations(const NiD3DDrawContext& context);
+    virtual uint32_t PreProcessPipeline(const NiD3DDrawContext&) { return 0; }
+    virtual uint32_t UpdatePipeline(const NiD3DDrawContext&) { return 0; }
+    virtual uint32_t SetupRenderingPass(const NiD3DDrawContext&) { return 0; }
+    virtual uint32_t SetupTransformations(const NiD3DDrawContext&) { return 0; }
     // Packs what needs packing and binds the streams and indices; answers the
     // buffers to draw from, null when there are none.
-    virtual NiDX9GeometryBufferData* PrepareGeometryForRendering(const NiD3DDrawContext& context);
-    virtual uint32_t SetupShaderPrograms(const NiD3DDrawContext& context);
-    virtual uint32_t PostRender(const NiD3DDrawContext& context);
-    virtual uint32_t PostProcessPipeline(const NiD3DDrawContext& context);
+    virtual NiDX9GeometryBufferData* PrepareGeometryForRendering(const NiD3DDrawContext&)
+    {
+        return nullptr;
+    }
+    virtual uint32_t SetupShaderPrograms(const NiD3DDrawContext&) { return 0; }
+    virtual uint32_t PostRender(const NiD3DDrawContext&) { return 0; }
+    virtual uint32_t PostProcessPipeline(const NiD3DDrawContext&) { return 0; }
 
     // The pass loop: FirstPass answers the pass count; NextPass finishes the
     // current pass and answers how many are left from the new one (0 after
     // the last).
-    virtual uint32_t FirstPass();
-    virtual uint32_t NextPass();
+    virtual uint32_t FirstPass() { return 0; }
+    virtual uint32_t NextPass() { return 0; }
 
-    virtual NiD3DShaderDeclaration* GetShaderDecl() const;
-    virtual void SetShaderDecl(NiD3DShaderDeclaration* declaration);
+    virtual NiD3DShaderDeclaration* GetShaderDecl() const { return nullptr; }
+    virtual void SetShaderDecl(NiD3DShaderDeclaration*) {}
 
     // Device loss and reset.
-    virtual void HandleLostDevice();
-    virtual void HandleResetDevice();
-    virtual void DestroyRendererData();
-    virtual void RecreateRendererData();
+    virtual void HandleLostDevice() {}
+    virtual void HandleResetDevice() {}
+    virtual void DestroyRendererData() {}
+    virtual void RecreateRendererData() {}
 
     // A shader with a vertex program in every pass skins on the hardware.
-    virtual bool IsVertexShaderInAllPasses() const;
-    virtual bool IsVertexShaderInAnyPass() const;
-    virtual bool IsPixelShaderInAllPasses() const;
-    virtual bool IsPixelShaderInAnyPass() const;
+    virtual bool IsVertexShaderInAllPasses() const { return false; }
+    virtual bool IsVertexShaderInAnyPass() const { return false; }
+    virtual bool IsPixelShaderInAllPasses() const { return false; }
+    virtual bool IsPixelShaderInAnyPass() const { return false; }
 
 protected:
     void SetInitialized(bool initialized) { m_bInitialized = initialized; }

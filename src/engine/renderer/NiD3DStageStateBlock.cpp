@@ -2,24 +2,6 @@
 
 #include "engine/renderer/NiD3DRenderState.h"
 
-std::unique_ptr<NiD3DObjectPool<NiD3DStageStateBlock>> NiD3DStageStateBlock::ms_pkPool;
-
-NiD3DStageStateBlock* NiD3DStageStateBlock::Create()
-{
-    return NiD3DObjectPool<NiD3DStageStateBlock>::Create(ms_pkPool, 8);
-}
-
-void NiD3DStageStateBlock::Release(NiD3DStageStateBlock* block)
-{
-    if (block)
-        NiD3DObjectPool<NiD3DStageStateBlock>::Release(ms_pkPool.get(), block);
-}
-
-void NiD3DStageStateBlock::ShutdownPool()
-{
-    ms_pkPool.reset();
-}
-
 template <size_t N>
 void NiD3DStageStateBlock::StateTable<N>::Set(uint32_t index, uint32_t value, bool restore)
 {

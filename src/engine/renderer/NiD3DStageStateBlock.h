@@ -3,7 +3,7 @@
 // as set or marked to be restored, and the order-preserving way they reach
 // the state cache.
 
-#include "engine/renderer/NiD3DObjectPool.h"
+#include "engine/renderer/NiD3DPooled.h"
 
 #include <array>
 #include <cstdint>
@@ -11,16 +11,12 @@
 
 class NiD3DRenderState;
 
-class NiD3DStageStateBlock
+class NiD3DStageStateBlock : public NiD3DPooled<NiD3DStageStateBlock>
 {
 public:
     // Direct3D texture-stage states 0-32; the engine's sampler indices 0-13.
     static constexpr uint32_t STAGE_STATE_COUNT = 33;
     static constexpr uint32_t SAMPLER_STATE_COUNT = 14;
-
-    static NiD3DStageStateBlock* Create();
-    static void Release(NiD3DStageStateBlock* block);
-    static void ShutdownPool();
 
     // States outside the tables are ignored.
     void SetStageState(uint32_t state, uint32_t value, bool restore);
@@ -51,9 +47,6 @@ private:
         void Clear() { *this = StateTable(); }
     };
 
-    static std::unique_ptr<NiD3DObjectPool<NiD3DStageStateBlock>> ms_pkPool;
-
-    bool m_bPooled = false;
     StateTable<STAGE_STATE_COUNT> m_kStageStates;
     StateTable<SAMPLER_STATE_COUNT> m_kSamplerStates;
 };

@@ -356,36 +356,25 @@ void NiDX9Renderer::GetDepthStencilBits(D3DFORMAT format, int& depthBits, int& s
 {
     struct Bits
     {
+        D3DFORMAT format;
         int depth;
         int stencil;
     };
-    Bits bits{0, 0};
-    switch (format)
+    static constexpr Bits kBits[] = {
+        {D3DFMT_D16_LOCKABLE, 16, 0}, {D3DFMT_D16, 16, 0},   {D3DFMT_D32, 32, 0},
+        {D3DFMT_D15S1, 15, 1},        {D3DFMT_D24S8, 24, 8}, {D3DFMT_D24X8, 24, 0},
+        {D3DFMT_D24X4S4, 24, 4},
+    };
+    depthBits = 0;
+    stencilBits = 0;
+    for (const Bits& bits : kBits)
     {
-    case D3DFMT_D16_LOCKABLE:
-    case D3DFMT_D16:
-        bits = {16, 0};
-        break;
-    case D3DFMT_D32:
-        bits = {32, 0};
-        break;
-    case D3DFMT_D15S1:
-        bits = {15, 1};
-        break;
-    case D3DFMT_D24S8:
-        bits = {24, 8};
-        break;
-    case D3DFMT_D24X8:
-        bits = {24, 0};
-        break;
-    case D3DFMT_D24X4S4:
-        bits = {24, 4};
-        break;
-    default:
-        break;
+        if (bits.format == format)
+        {
+            depthBits = bits.depth;
+            stencilBits = bits.stencil;
+        }
     }
-    depthBits = bits.depth;
-    stencilBits = bits.stencil;
 }
 
 uint32_t NiDX9Renderer::GetDepthStencilIndex(D3DFORMAT format)

@@ -2,6 +2,7 @@
 
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/render/NiShaderCreator.h"
+#include "engine/renderer/shaderdesc/NiShaderAttributeDesc.h"
 
 #include <cstring>
 
@@ -73,32 +74,11 @@ bool NiD3DOperatorConstant::FetchOwnData(const NiD3DShaderConstantEntry& entry, 
     const auto* data = static_cast<const uint8_t*>(entry.GetData());
     const uint32_t size = entry.GetDataSize();
     const uint32_t type = entry.GetValueType();
-    uint32_t floats = 0;
-    switch (type)
-    {
-    case Type::ATTRIB_TYPE_UNSIGNEDINT:
-    case Type::ATTRIB_TYPE_FLOAT:
-        floats = 1;
-        break;
-    case Type::ATTRIB_TYPE_POINT2:
-        floats = 2;
-        break;
-    case Type::ATTRIB_TYPE_POINT3:
-        floats = 3;
-        break;
-    case Type::ATTRIB_TYPE_POINT4:
-    case Type::ATTRIB_TYPE_COLOR:
-        floats = 4;
-        break;
-    case Type::ATTRIB_TYPE_MATRIX3:
-        floats = 9;
-        break;
-    case Type::ATTRIB_TYPE_MATRIX4:
-        floats = 16;
-        break;
-    default:
+    // An integer operand takes one word, copied as it is.
+    const uint32_t floats =
+        type == Type::ATTRIB_TYPE_UNSIGNEDINT ? 1 : NiShaderAttributeDesc::FloatCount(type);
+    if (floats == 0)
         return true;
-    }
     if (!data || size < floats * sizeof(float))
         return false;
     if (type == Type::ATTRIB_TYPE_MATRIX3)

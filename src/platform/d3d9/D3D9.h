@@ -4,6 +4,7 @@
 // object is reference-counted through AddRef and Release; a device
 // implementation derives from these classes.
 
+#include "platform/d3d9/D3D9Methods.h"
 #include "platform/d3d9/D3D9States.h"
 #include "platform/d3d9/D3D9Types.h"
 
@@ -158,146 +159,13 @@ public:
 class IDirect3DDevice9 : public IUnknown
 {
 public:
-    virtual HRESULT TestCooperativeLevel() = 0;
-    virtual UINT GetAvailableTextureMem() = 0;
-    virtual HRESULT EvictManagedResources() = 0;
-    virtual HRESULT GetDeviceCaps(D3DCAPS9* caps) = 0;
-    virtual HRESULT GetDisplayMode(UINT swapChain, D3DDISPLAYMODE* mode) = 0;
-    virtual HRESULT Reset(D3DPRESENT_PARAMETERS* parameters) = 0;
-    // Switches a mixed vertex processing device between software and
-    // hardware vertex processing.
-    virtual HRESULT SetSoftwareVertexProcessing(BOOL software) = 0;
-    virtual BOOL GetSoftwareVertexProcessing() = 0;
-    virtual HRESULT Present(const RECT* source, const RECT* dest, HWND window,
-                            const void* dirtyRegion) = 0;
-    virtual HRESULT GetBackBuffer(UINT swapChain, UINT index, D3DBACKBUFFER_TYPE type,
-                                  IDirect3DSurface9** surface) = 0;
-
-    virtual HRESULT CreateTexture(UINT width, UINT height, UINT levels, DWORD usage,
-                                  D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture,
-                                  HANDLE* shared) = 0;
-    virtual HRESULT CreateVolumeTexture(UINT width, UINT height, UINT depth, UINT levels,
-                                        DWORD usage, D3DFORMAT format, D3DPOOL pool,
-                                        IDirect3DVolumeTexture9** texture, HANDLE* shared) = 0;
-    virtual HRESULT CreateCubeTexture(UINT edge, UINT levels, DWORD usage, D3DFORMAT format,
-                                      D3DPOOL pool, IDirect3DCubeTexture9** texture,
-                                      HANDLE* shared) = 0;
-    virtual HRESULT CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL pool,
-                                       IDirect3DVertexBuffer9** buffer, HANDLE* shared) = 0;
-    virtual HRESULT CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D3DPOOL pool,
-                                      IDirect3DIndexBuffer9** buffer, HANDLE* shared) = 0;
-    virtual HRESULT CreateRenderTarget(UINT width, UINT height, D3DFORMAT format,
-                                       D3DMULTISAMPLE_TYPE multiSample, DWORD quality,
-                                       BOOL lockable, IDirect3DSurface9** surface,
-                                       HANDLE* shared) = 0;
-    virtual HRESULT CreateDepthStencilSurface(UINT width, UINT height, D3DFORMAT format,
-                                              D3DMULTISAMPLE_TYPE multiSample, DWORD quality,
-                                              BOOL discard, IDirect3DSurface9** surface,
-                                              HANDLE* shared) = 0;
-    virtual HRESULT CreateOffscreenPlainSurface(UINT width, UINT height, D3DFORMAT format,
-                                                D3DPOOL pool, IDirect3DSurface9** surface,
-                                                HANDLE* shared) = 0;
-    virtual HRESULT UpdateSurface(IDirect3DSurface9* source, const RECT* sourceRect,
-                                  IDirect3DSurface9* dest, const POINT* destPoint) = 0;
-    virtual HRESULT GetRenderTargetData(IDirect3DSurface9* renderTarget,
-                                        IDirect3DSurface9* dest) = 0;
-    virtual HRESULT StretchRect(IDirect3DSurface9* source, const RECT* sourceRect,
-                                IDirect3DSurface9* dest, const RECT* destRect,
-                                D3DTEXTUREFILTERTYPE filter) = 0;
-
-    virtual HRESULT SetRenderTarget(DWORD index, IDirect3DSurface9* surface) = 0;
-    virtual HRESULT GetRenderTarget(DWORD index, IDirect3DSurface9** surface) = 0;
-    virtual HRESULT SetDepthStencilSurface(IDirect3DSurface9* surface) = 0;
-    virtual HRESULT GetDepthStencilSurface(IDirect3DSurface9** surface) = 0;
-
-    virtual HRESULT BeginScene() = 0;
-    virtual HRESULT EndScene() = 0;
-    virtual HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z,
-                          DWORD stencil) = 0;
-    virtual HRESULT SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix) = 0;
-    virtual HRESULT GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) = 0;
-    virtual HRESULT SetViewport(const D3DVIEWPORT9* viewport) = 0;
-    virtual HRESULT GetViewport(D3DVIEWPORT9* viewport) = 0;
-    virtual HRESULT SetMaterial(const D3DMATERIAL9* material) = 0;
-    virtual HRESULT SetLight(DWORD index, const D3DLIGHT9* light) = 0;
-    virtual HRESULT LightEnable(DWORD index, BOOL enable) = 0;
-    virtual HRESULT SetClipPlane(DWORD index, const float* plane) = 0;
-    // The scissor rectangle in target pixels from the top left; setting a
-    // render target resets it to the whole target.
-    virtual HRESULT SetScissorRect(const RECT* rect) = 0;
-    virtual HRESULT GetScissorRect(RECT* rect) = 0;
-
-    virtual HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) = 0;
-    virtual HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) = 0;
-    virtual HRESULT SetTexture(DWORD stage, IDirect3DBaseTexture9* texture) = 0;
-    virtual HRESULT GetTexture(DWORD stage, IDirect3DBaseTexture9** texture) = 0;
-    virtual HRESULT SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type,
-                                         DWORD value) = 0;
-    virtual HRESULT GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type,
-                                         DWORD* value) = 0;
-    virtual HRESULT SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD value) = 0;
-    virtual HRESULT GetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD* value) = 0;
-
-    virtual HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT primitiveCount) = 0;
-    virtual HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertex, UINT minIndex,
-                                         UINT vertexCount, UINT startIndex,
-                                         UINT primitiveCount) = 0;
-    virtual HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount,
-                                    const void* vertices, UINT stride) = 0;
-    virtual HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertexCount,
-                                           UINT primitiveCount, const void* indices,
-                                           D3DFORMAT indexFormat, const void* vertices,
-                                           UINT stride) = 0;
-
-    virtual HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements,
-                                            IDirect3DVertexDeclaration9** declaration) = 0;
-    virtual HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration) = 0;
-    virtual HRESULT SetFVF(DWORD fvf) = 0;
-    virtual HRESULT CreateVertexShader(const DWORD* function, IDirect3DVertexShader9** shader) = 0;
-    virtual HRESULT SetVertexShader(IDirect3DVertexShader9* shader) = 0;
-    virtual HRESULT SetVertexShaderConstantF(UINT start, const float* data, UINT vector4fCount) = 0;
-    virtual HRESULT SetVertexShaderConstantI(UINT start, const int* data, UINT vector4iCount) = 0;
-    virtual HRESULT SetVertexShaderConstantB(UINT start, const BOOL* data, UINT boolCount) = 0;
-    virtual HRESULT SetStreamSource(UINT stream, IDirect3DVertexBuffer9* buffer, UINT offset,
-                                    UINT stride) = 0;
-    virtual HRESULT SetIndices(IDirect3DIndexBuffer9* buffer) = 0;
-    virtual HRESULT CreatePixelShader(const DWORD* function, IDirect3DPixelShader9** shader) = 0;
-    virtual HRESULT SetPixelShader(IDirect3DPixelShader9* shader) = 0;
-    virtual HRESULT SetPixelShaderConstantF(UINT start, const float* data, UINT vector4fCount) = 0;
-    virtual HRESULT SetPixelShaderConstantI(UINT start, const int* data, UINT vector4iCount) = 0;
-    virtual HRESULT SetPixelShaderConstantB(UINT start, const BOOL* data, UINT boolCount) = 0;
-    // With a null query only whether the type is supported.
-    virtual HRESULT CreateQuery(D3DQUERYTYPE type, IDirect3DQuery9** query) = 0;
+    D3D9_DEVICE_METHODS(D3D9_PURE_METHOD)
 };
 
 class IDirect3D9 : public IUnknown
 {
 public:
-    virtual UINT GetAdapterCount() = 0;
-    virtual HRESULT GetAdapterIdentifier(UINT adapter, DWORD flags,
-                                         D3DADAPTER_IDENTIFIER9* identifier) = 0;
-    virtual UINT GetAdapterModeCount(UINT adapter, D3DFORMAT format) = 0;
-    virtual HRESULT EnumAdapterModes(UINT adapter, D3DFORMAT format, UINT mode,
-                                     D3DDISPLAYMODE* displayMode) = 0;
-    virtual HRESULT GetAdapterDisplayMode(UINT adapter, D3DDISPLAYMODE* displayMode) = 0;
-    virtual HRESULT CheckDeviceType(UINT adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat,
-                                    D3DFORMAT backBufferFormat, BOOL windowed) = 0;
-    virtual HRESULT CheckDeviceFormat(UINT adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat,
-                                      DWORD usage, D3DRESOURCETYPE resourceType,
-                                      D3DFORMAT checkFormat) = 0;
-    virtual HRESULT CheckDeviceMultiSampleType(UINT adapter, D3DDEVTYPE type,
-                                               D3DFORMAT surfaceFormat, BOOL windowed,
-                                               D3DMULTISAMPLE_TYPE multiSample,
-                                               DWORD* qualityLevels) = 0;
-    virtual HRESULT CheckDepthStencilMatch(UINT adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat,
-                                           D3DFORMAT renderTargetFormat,
-                                           D3DFORMAT depthStencilFormat) = 0;
-    virtual HRESULT CheckDeviceFormatConversion(UINT adapter, D3DDEVTYPE type,
-                                                D3DFORMAT sourceFormat, D3DFORMAT targetFormat) = 0;
-    virtual HRESULT GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS9* caps) = 0;
-    virtual HRESULT CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow,
-                                 DWORD behaviourFlags, D3DPRESENT_PARAMETERS* parameters,
-                                 IDirect3DDevice9** device) = 0;
+    D3D9_OBJECT_METHODS(D3D9_PURE_METHOD)
 };
 
 using LPDIRECT3D9 = IDirect3D9*;

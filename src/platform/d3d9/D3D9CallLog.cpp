@@ -2,6 +2,26 @@
 
 #include <cstdio>
 
+namespace {
+// A whole number as the call list writes it.
+constexpr auto NumberText = [](auto value) { return std::to_string(value); };
+
+// "{a b c}" with each item written by write; "null" without data.
+template <class T, class Write> std::string ListText(const T* data, size_t count, Write write)
+{
+    if (!data)
+    {
+        return "null";
+    }
+    std::string text = "{";
+    for (size_t i = 0; i < count; ++i)
+    {
+        text += (i ? " " : "") + write(data[i]);
+    }
+    return text + "}";
+}
+} // namespace
+
 void D3D9CallLog::FailCall(std::string_view name, HRESULT result, unsigned times)
 {
     m_failures.insert_or_assign(std::string(name), Failure{result, times});
@@ -180,55 +200,23 @@ std::string D3D9CallLog::RecordText(const D3DPRESENT_PARAMETERS* p)
                             p->Flags,
                             p->FullScreen_RefreshRateInHz,
                             p->PresentationInterval};
-    std::string text = "{";
-    for (const DWORD value : values)
-    {
-        text += (text.size() > 1 ? " " : "") + std::to_string(value);
-    }
-    return text + "}";
+    return ListText(values, std::size(values), NumberText);
 }
 
 std::string D3D9CallLog::RecordText(const Floats& floats)
 {
-    if (!floats.data)
-    {
-        return "null";
-    }
-    std::string text = "{";
-    for (UINT i = 0; i < floats.count; ++i)
-    {
-        text += (i ? " " : "") + FloatText(floats.data[i]);
-    }
-    return text + "}";
+    return ListText(floats.data, floats.count, FloatText);
 }
 
 std::string D3D9CallLog::RecordText(const Ints& ints)
 {
-    if (!ints.data)
-    {
-        return "null";
-    }
-    std::string text = "{";
-    for (UINT i = 0; i < ints.count; ++i)
-    {
-        text += (i ? " " : "") + std::to_string(ints.data[i]);
-    }
-    return text + "}";
+    return ListText(ints.data, ints.count, NumberText);
 }
 
 std::string D3D9CallLog::RecordText(const Rects& rects)
 {
-    if (!rects.data)
-    {
-        return "null";
-    }
-    std::string text = "{";
-    for (DWORD i = 0; i < rects.count; ++i)
-    {
-        const D3DRECT& r = rects.data[i];
-        text += (i ? " " : "") + std::string("{") + std::to_string(r.x1) + " " +
-                std::to_string(r.y1) + " " + std::to_string(r.x2) + " " + std::to_string(r.y2) +
-                "}";
-    }
-    return text + "}";
+    return ListText(rects.data, rects.count, [](const D3DRECT& r) {
+        return "{" + std::to_string(r.x1) + " " + std::to_string(r.y1) + " " +
+               std::to_string(r.x2) + " " + std::to_string(r.y2) + "}";
+    });
 }

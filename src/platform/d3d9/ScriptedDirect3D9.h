@@ -24,32 +24,11 @@ public:
     // time); null stops it.
     static void Install(ScriptedDirect3D9* object);
 
-    UINT GetAdapterCount() override;
-    HRESULT GetAdapterIdentifier(UINT adapter, DWORD flags,
-                                 D3DADAPTER_IDENTIFIER9* identifier) override;
-    UINT GetAdapterModeCount(UINT adapter, D3DFORMAT format) override;
-    HRESULT EnumAdapterModes(UINT adapter, D3DFORMAT format, UINT mode,
-                             D3DDISPLAYMODE* displayMode) override;
-    HRESULT GetAdapterDisplayMode(UINT adapter, D3DDISPLAYMODE* displayMode) override;
-    HRESULT CheckDeviceType(UINT adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat,
-                            D3DFORMAT backBufferFormat, BOOL windowed) override;
-    HRESULT CheckDeviceFormat(UINT adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat, DWORD usage,
-                              D3DRESOURCETYPE resourceType, D3DFORMAT checkFormat) override;
-    HRESULT CheckDeviceMultiSampleType(UINT adapter, D3DDEVTYPE type, D3DFORMAT surfaceFormat,
-                                       BOOL windowed, D3DMULTISAMPLE_TYPE multiSample,
-                                       DWORD* qualityLevels) override;
-    HRESULT CheckDepthStencilMatch(UINT adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat,
-                                   D3DFORMAT renderTargetFormat,
-                                   D3DFORMAT depthStencilFormat) override;
-    HRESULT CheckDeviceFormatConversion(UINT adapter, D3DDEVTYPE type, D3DFORMAT sourceFormat,
-                                        D3DFORMAT targetFormat) override;
-    HRESULT GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS9* caps) override;
-    // Refuses a behaviour the caps do not offer: a pure device without
-    // D3DDEVCAPS_PUREDEVICE, hardware or mixed vertex processing without
-    // D3DDEVCAPS_HWTRANSFORMANDLIGHT. A back-buffer count of 0 becomes 1;
-    // one above the adapter's limit is lowered to it and refused.
-    HRESULT CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow, DWORD behaviourFlags,
-                         D3DPRESENT_PARAMETERS* parameters, IDirect3DDevice9** device) override;
+    // CreateDevice refuses a behaviour the caps do not offer: a pure device
+    // without D3DDEVCAPS_PUREDEVICE, hardware or mixed vertex processing
+    // without D3DDEVCAPS_HWTRANSFORMANDLIGHT. A back-buffer count of 0
+    // becomes 1; one above the adapter's limit is lowered to it and refused.
+    D3D9_OBJECT_METHODS(D3D9_OVERRIDE_METHOD)
 
 private:
     ~ScriptedDirect3D9() override;

@@ -1,21 +1,9 @@
 #include "platform/d3dx9/D3DXSprite.h"
+
 #include "platform/d3d9/D3DValueCopy.h"
+#include "platform/d3dx9/D3DX9Math.h"
 
 #include <algorithm>
-
-namespace {
-
-D3DXMATRIX SpriteIdentity()
-{
-    D3DXMATRIX m;
-    for (int i = 0; i < 4; ++i)
-    {
-        m.m[i][i] = 1.0f;
-    }
-    return m;
-}
-
-} // namespace
 
 HRESULT D3DXCreateSprite(IDirect3DDevice9* device, ID3DXSprite** sprite)
 {
@@ -27,9 +15,9 @@ HRESULT D3DXCreateSprite(IDirect3DDevice9* device, ID3DXSprite** sprite)
     return D3D_OK;
 }
 
-D3DXSprite::D3DXSprite(IDirect3DDevice9* device)
-    : m_pkDevice(device), m_kTransform(SpriteIdentity())
+D3DXSprite::D3DXSprite(IDirect3DDevice9* device) : m_pkDevice(device)
 {
+    D3DXMatrixIdentity(&m_kTransform);
     m_pkDevice->AddRef();
 }
 

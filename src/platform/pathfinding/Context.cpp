@@ -8,7 +8,7 @@
 
 namespace pathfinding {
 
-Context::Context(Mesh& mesh) : mesh_(mesh), agents_(mesh) {}
+Context::Context(Mesh& mesh) : AgentGroup(mesh) {}
 
 Context::~Context()
 {
@@ -21,27 +21,6 @@ Context::~Context()
 void Context::destroy()
 {
     mesh_.DestroyContext(this);
-}
-
-void Context::addAgent(iAgent* agent)
-{
-    agents_.Add(mesh_.FindAgent(agent));
-}
-
-void Context::removeAgent(iAgent* agent)
-{
-    agents_.Remove(mesh_.FindAgent(agent));
-}
-
-bool Context::includes(iAgent* agent) const
-{
-    const Agent* found = mesh_.FindAgent(agent);
-    return found != nullptr && agents_.Includes(found);
-}
-
-iAgent* Context::getAgent(int32_t index) const
-{
-    return agents_.At(index);
 }
 
 void Context::addObstacleSet(iObstacleSet* set)

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/pathfinding/AgentCollection.h"
+#include "platform/pathfinding/AgentGroup.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 #include "platform/pathfinding/mesh/Geometry.h"
 
@@ -11,18 +11,14 @@ class Mesh;
 class ObstacleSet;
 
 // The obstacles of a query: agents of its own and whole obstacle sets, with a query region.
-class Context final : public iContext
+class Context final : public AgentGroup<iContext>
 {
 public:
     explicit Context(Mesh& mesh);
     ~Context() override;
 
     void destroy() override;
-    void addAgent(iAgent* agent) override;
-    void removeAgent(iAgent* agent) override;
-    bool includes(iAgent* agent) const override;
     int32_t getNumberOfAgents() const override { return agents_.Size(); }
-    iAgent* getAgent(int32_t index) const override;
     void addObstacleSet(iObstacleSet* set) override;
     void removeObstacleSet(iObstacleSet* set) override;
     int32_t obstacleSetCount() const override { return int32_t(sets_.size()); }
@@ -51,8 +47,6 @@ public:
 private:
     static const AgentCollection& SetAgents(const ObstacleSet* set);
 
-    Mesh& mesh_;
-    AgentCollection agents_;
     std::vector<ObstacleSet*> sets_;
     bool hasRegion_ = false;
     Box region_;

@@ -117,17 +117,8 @@ iMesh* PathEngine::loadMeshFromBuffer(const char* format, const char* data, uint
     }
     MeshInput input;
     std::string error;
-    GroundMesh ground;
-    if (!MeshXmlReader::Read(data, size, input, error) || !ground.Build(std::move(input), error))
-    {
-        ReportError("NonFatal", ("loadMeshFromBuffer: " + error + ".").c_str());
-        return nullptr;
-    }
-    auto mesh = std::make_unique<Mesh>(
-        *this, std::move(ground), AttributeIsTrue(attributes, "allowCollisionWithoutPreprocess"));
-    Mesh* raw = mesh.get();
-    meshes_.emplace(raw, std::move(mesh));
-    return raw;
+    const bool read = MeshXmlReader::Read(data, size, input, error);
+    return AddMesh("loadMeshFromBuffer", read, std::move(input), error, attributes);
 }
 
 iMesh* PathEngine::buildMesh(const iFaceVertexMesh* const* meshes, int32_t meshCount,
@@ -147,10 +138,16 @@ iMesh* PathEngine::buildMesh(const iFaceVertexMesh* const* meshes, int32_t meshC
             ReadFaceVertexMesh(*meshes[i], input, error);
         }
     }
+    return AddMesh("buildMesh", error.empty(), std::move(input), error, attributes);
+}
+
+iMesh* PathEngine::AddMesh(const char* call, bool read, MeshInput input, std::string& error,
+                           const char* const* attributes)
+{
     GroundMesh ground;
-    if (!error.empty() || !ground.Build(std::move(input), error))
+    if (!read || !ground.Build(std::move(input), error))
     {
-        ReportError("NonFatal", ("buildMesh: " + error + ".").c_str());
+        ReportError("NonFatal", (call + (": " + error) + ".").c_str());
         return nullptr;
     }
     auto mesh = std::make_unique<Mesh>(

@@ -2,6 +2,7 @@
 // The library's root object: shapes, meshes and error reports.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace pathfinding {
 
 class Mesh;
+struct MeshInput;
 class Shape;
 
 class PathEngine final : public iPathEngine
@@ -47,6 +49,10 @@ public:
 
 private:
     void ForgetGoneShapes();
+    // The mesh built from the input when it was read; otherwise, or when it
+    // does not build, reports the error for the call and answers null.
+    iMesh* AddMesh(const char* call, bool read, MeshInput input, std::string& error,
+                   const char* const* attributes);
 
     iErrorHandler* handler_ = nullptr;
     std::vector<uint32_t> goneShapes_;

@@ -58,6 +58,20 @@ std::string FolderOf(const std::string& path)
     }
     return slash == 0 ? "/" : path.substr(0, slash);
 }
+
+// The host paths of a move or copy and the source's status; false for a
+// missing name or a source that is not there.
+bool HostPaths(LPCWSTR existing, LPCWSTR newName, std::string& from, std::string& to,
+               struct stat& st)
+{
+    if (!existing || !newName)
+    {
+        return false;
+    }
+    from = platform::ToHostPath(existing);
+    to = platform::ToHostPath(newName);
+    return ::stat(from.c_str(), &st) == 0;
+}
 } // namespace
 
 BOOL MoveFileW(LPCWSTR existing, LPCWSTR newName)
@@ -67,14 +81,10 @@ BOOL MoveFileW(LPCWSTR existing, LPCWSTR newName)
 
 BOOL MoveFileExW(LPCWSTR existing, LPCWSTR newName, DWORD flags)
 {
-    if (!existing || !newName)
-    {
-        return FALSE;
-    }
-    const std::string from = platform::ToHostPath(existing);
-    const std::string to = platform::ToHostPath(newName);
+    std::string from;
+    std::string to;
     struct stat st;
-    if (::stat(from.c_str(), &st) != 0)
+    if (!HostPaths(existing, newName, from, to, st))
     {
         return FALSE;
     }
@@ -126,14 +136,10 @@ bool CopyContents(FILE* source, int target)
 
 BOOL CopyFileW(LPCWSTR existing, LPCWSTR newName, BOOL failIfExists)
 {
-    if (!existing || !newName)
-    {
-        return FALSE;
-    }
-    const std::string from = platform::ToHostPath(existing);
-    const std::string to = platform::ToHostPath(newName);
+    std::string from;
+    std::string to;
     struct stat st;
-    if (::stat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!HostPaths(existing, newName, from, to, st) || !S_ISREG(st.st_mode))
     {
         return FALSE;
     }

@@ -4,6 +4,7 @@
 
 #include "platform/window/WinDialog.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,16 @@ struct ListEntry
 {
     std::u16string text;
     LPARAM data = 0;
+
+    // Copies the text and its terminating zero into the caller's buffer, as
+    // LB_GETTEXT and CB_GETLBTEXT do; the length of the text.
+    LRESULT CopyTextTo(LPARAM buffer) const
+    {
+        auto* out = reinterpret_cast<char16_t*>(buffer);
+        std::copy(text.begin(), text.end(), out);
+        out[text.size()] = u'\0';
+        return static_cast<LRESULT>(text.size());
+    }
 };
 
 struct ControlState

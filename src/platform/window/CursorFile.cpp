@@ -1,20 +1,11 @@
 #include "platform/window/CursorFile.h"
 
+#include "platform/win32/LittleEndian.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
-uint16_t CursorU16(const uint8_t* at)
-{
-    return static_cast<uint16_t>(at[0] | at[1] << 8);
-}
-
-uint32_t CursorU32(const uint8_t* at)
-{
-    return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
-           static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24;
-}
-
 bool CursorTag(const uint8_t* at, const char* tag)
 {
     return std::memcmp(at, tag, 4) == 0;
@@ -40,12 +31,12 @@ bool DecodeCursorBitmap(const uint8_t* data, size_t size, platform::CursorImage&
     {
         return CursorFail(error, "bitmap header too short");
     }
-    const uint32_t headerSize = CursorU32(data);
-    const auto width = static_cast<int32_t>(CursorU32(data + 4));
-    const auto doubleHeight = static_cast<int32_t>(CursorU32(data + 8));
-    const uint16_t bits = CursorU16(data + 14);
-    const uint32_t compression = CursorU32(data + 16);
-    const uint32_t colorsUsed = CursorU32(data + 32);
+    const uint32_t headerSize = platform::LittleEndianU32(data);
+    const auto width = static_cast<int32_t>(platform::LittleEndianU32(data + 4));
+    const auto doubleHeight = static_cast<int32_t>(platform::LittleEndianU32(data + 8));
+    const uint16_t bits = platform::LittleEndianU16(data + 14);
+    const uint32_t compression = platform::LittleEndianU32(data + 16);
+    const uint32_t colorsUsed = platform::LittleEndianU32(data + 32);
     if (headerSize < 40 || headerSize > size)
     {
         return CursorFail(error, "bad bitmap header size");
@@ -110,7 +101,7 @@ bool DecodeCursorBitmap(const uint8_t* data, size_t size, platform::CursorImage&
             uint32_t argb = 0;
             if (bits == 32)
             {
-                argb = CursorU32(row + x * 4);
+                argb = platform::LittleEndianU32(row + x * 4);
                 anyAlpha = anyAlpha || (argb >> 24) != 0;
             }
             else if (bits == 24)
@@ -155,9 +146,9 @@ bool platform::ReadCursorImage(const uint8_t* data, size_t size, CursorImage& im
     {
         return CursorFail(error, "too short for an icon directory");
     }
-    const uint16_t type = CursorU16(data + 2);
-    const uint16_t count = CursorU16(data + 4);
-    if (CursorU16(data) != 0 || (type != 1 && type != 2))
+    const uint16_t type = platform::LittleEndianU16(data + 2);
+    const uint16_t count = platform::LittleEndianU16(data + 4);
+    if (platform::LittleEndianU16(data) != 0 || (type != 1 && type != 2))
     {
         return CursorFail(error, "not a cursor or icon directory");
     }
@@ -180,8 +171,8 @@ bool platform::ReadCursorImage(const uint8_t* data, size_t size, CursorImage& im
             break;
         }
     }
-    const uint32_t bytes = CursorU32(entry + 8);
-    const uint32_t offset = CursorU32(entry + 12);
+    const uint32_t bytes = platform::LittleEndianU32(entry + 8);
+    const uint32_t offset = platform::LittleEndianU32(entry + 12);
     if (offset > size || bytes > size - offset)
     {
         return CursorFail(error, "image runs past the end");
@@ -192,8 +183,10 @@ bool platform::ReadCursorImage(const uint8_t* data, size_t size, CursorImage& im
     }
     // Icons have no hot spot; one outside the image is pulled onto its edge.
     const bool cursor = type == 2;
-    image.hotSpotX = cursor ? std::min<uint32_t>(CursorU16(entry + 4), image.width - 1) : 0;
-    image.hotSpotY = cursor ? std::min<uint32_t>(CursorU16(entry + 6), image.height - 1) : 0;
+    image.hotSpotX =
+        cursor ? std::min<uint32_t>(platform::LittleEndianU16(entry + 4), image.width - 1) : 0;
+    image.hotSpotY =
+        cursor ? std::min<uint32_t>(platform::LittleEndianU16(entry + 6), image.height - 1) : 0;
     return true;
 }
 
@@ -226,7 +219,7 @@ bool platform::CursorFile::ReadAnimated(const uint8_t* data, size_t size, std::s
         return CursorFail(error, "not an animated cursor (RIFF ACON)");
     }
     // A form longer than the file is read as far as the file goes.
-    const size_t end = std::min(size, size_t{8} + CursorU32(data + 4));
+    const size_t end = std::min(size, size_t{8} + platform::LittleEndianU32(data + 4));
     const uint8_t* header = nullptr;
     const uint8_t* rates = nullptr;
     const uint8_t* sequence = nullptr;
@@ -235,7 +228,7 @@ bool platform::CursorFile::ReadAnimated(const uint8_t* data, size_t size, std::s
     for (size_t pos = 12; pos + 8 <= end;)
     {
         const uint8_t* chunk = data + pos;
-        const uint32_t length = CursorU32(chunk + 4);
+        const uint32_t length = platform::LittleEndianU32(chunk + 4);
         if (length > end - pos - 8)
         {
             return CursorFail(error, "chunk runs past the end");
@@ -264,7 +257,7 @@ bool platform::CursorFile::ReadAnimated(const uint8_t* data, size_t size, std::s
             for (size_t at = 4; at + 8 <= length;)
             {
                 const uint8_t* icon = body + at;
-                const uint32_t iconLength = CursorU32(icon + 4);
+                const uint32_t iconLength = platform::LittleEndianU32(icon + 4);
                 if (iconLength > length - at - 8)
                 {
                     return CursorFail(error, "frame runs past the end");
@@ -292,10 +285,10 @@ bool platform::CursorFile::ReadAnimated(const uint8_t* data, size_t size, std::s
     {
         return CursorFail(error, "no anih header");
     }
-    const uint32_t frameCount = CursorU32(header + 4);
-    const uint32_t stepCount = sequence ? CursorU32(header + 8) : frameCount;
-    const uint32_t displayRate = CursorU32(header + 28);
-    if ((CursorU32(header + 32) & 1) == 0)
+    const uint32_t frameCount = platform::LittleEndianU32(header + 4);
+    const uint32_t stepCount = sequence ? platform::LittleEndianU32(header + 8) : frameCount;
+    const uint32_t displayRate = platform::LittleEndianU32(header + 28);
+    if ((platform::LittleEndianU32(header + 32) & 1) == 0)
     {
         return CursorFail(error, "frames as raw bitmaps are not read");
     }
@@ -312,13 +305,13 @@ bool platform::CursorFile::ReadAnimated(const uint8_t* data, size_t size, std::s
     }
     for (uint32_t step = 0; step < stepCount; ++step)
     {
-        const uint32_t frame = sequence ? CursorU32(sequence + step * 4) : step;
+        const uint32_t frame = sequence ? platform::LittleEndianU32(sequence + step * 4) : step;
         if (frame >= frameCount)
         {
             return CursorFail(error, "sequence names a missing frame");
         }
         m_sequence.push_back(frame);
-        m_rates.push_back(rates ? CursorU32(rates + step * 4) : displayRate);
+        m_rates.push_back(rates ? platform::LittleEndianU32(rates + step * 4) : displayRate);
     }
     return true;
 }

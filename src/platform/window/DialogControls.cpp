@@ -217,17 +217,8 @@ LRESULT ListMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
         return state.selection;
     case LB_GETTEXTLEN:
         return valid ? static_cast<LRESULT>(entries[wParam].text.size()) : LB_ERR;
-    case LB_GETTEXT: {
-        if (!valid || !lParam)
-        {
-            return LB_ERR;
-        }
-        const std::u16string& text = entries[wParam].text;
-        auto* buffer = reinterpret_cast<char16_t*>(lParam);
-        std::copy(text.begin(), text.end(), buffer);
-        buffer[text.size()] = u'\0';
-        return static_cast<LRESULT>(text.size());
-    }
+    case LB_GETTEXT:
+        return valid && lParam ? entries[wParam].CopyTextTo(lParam) : LB_ERR;
     case LB_GETITEMDATA:
         return valid ? entries[wParam].data : LB_ERR;
     case LB_SETITEMDATA:
@@ -479,36 +470,29 @@ LRESULT TrackbarProcedure(HWND trackbar, UINT message, WPARAM wParam, LPARAM lPa
         return DefWindowProcW(trackbar, message, wParam, lParam);
     }
 }
+
+// The control classes served, by name.
+struct ControlClass
+{
+    const char16_t* name;
+    WNDPROC procedure;
+};
+
+constexpr ControlClass kControlClasses[] = {
+    {kEditClass, &EditProcedure},         {kButtonClass, &ButtonProcedure},
+    {kListBoxClass, &ListBoxProcedure},   {kComboBoxClass, &ComboBoxProcedure},
+    {kTrackbarClass, &TrackbarProcedure}, {kStaticClass, &StaticProcedure},
+};
 } // namespace
 
 WNDPROC platform::ControlProcedure(const std::u16string& className)
 {
-    const auto same = [&className](const char16_t* name) {
-        return CompareFolded(className, name) == 0;
-    };
-    if (same(kEditClass))
+    for (const ControlClass& control : kControlClasses)
     {
-        return &EditProcedure;
-    }
-    if (same(kButtonClass))
-    {
-        return &ButtonProcedure;
-    }
-    if (same(kListBoxClass))
-    {
-        return &ListBoxProcedure;
-    }
-    if (same(kComboBoxClass))
-    {
-        return &ComboBoxProcedure;
-    }
-    if (same(kTrackbarClass))
-    {
-        return &TrackbarProcedure;
-    }
-    if (same(kStaticClass))
-    {
-        return &StaticProcedure;
+        if (CompareFolded(className, control.name) == 0)
+        {
+            return control.procedure;
+        }
     }
     return nullptr;
 }

@@ -1,22 +1,13 @@
 #include "platform/window/IconFile.h"
 
+#include "platform/win32/LittleEndian.h"
+
 #include <algorithm>
 #include <cstdint>
 
 namespace platform {
 
 namespace {
-uint16_t IconRead16(const uint8_t* p)
-{
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
-uint32_t IconRead32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
 constexpr size_t kInfoHeaderSize = 40;
 constexpr size_t kFileHeaderSize = 14;
 constexpr size_t kDirectoryEntrySize = 16;
@@ -35,12 +26,12 @@ bool DecodeDib(const uint8_t* data, size_t size, size_t pixelOffset, bool icon, 
     {
         return false;
     }
-    const uint32_t headerSize = IconRead32(data);
-    const auto width = static_cast<int32_t>(IconRead32(data + 4));
-    auto height = static_cast<int32_t>(IconRead32(data + 8));
-    const uint16_t bits = IconRead16(data + 14);
-    const uint32_t compression = IconRead32(data + 16);
-    uint32_t colours = IconRead32(data + 32);
+    const uint32_t headerSize = LittleEndianU32(data);
+    const auto width = static_cast<int32_t>(LittleEndianU32(data + 4));
+    auto height = static_cast<int32_t>(LittleEndianU32(data + 8));
+    const uint16_t bits = LittleEndianU16(data + 14);
+    const uint32_t compression = LittleEndianU32(data + 16);
+    uint32_t colours = LittleEndianU32(data + 32);
     if (headerSize < kInfoHeaderSize || headerSize > size || compression != 0)
     {
         return false;
@@ -132,11 +123,11 @@ bool DecodeDib(const uint8_t* data, size_t size, size_t pixelOffset, bool icon, 
 
 bool DecodeIconFile(const uint8_t* data, size_t size, IconImage& image)
 {
-    if (!data || size < 6 || IconRead16(data) != 0 || IconRead16(data + 2) != 1)
+    if (!data || size < 6 || LittleEndianU16(data) != 0 || LittleEndianU16(data + 2) != 1)
     {
         return false;
     }
-    const uint16_t count = IconRead16(data + 4);
+    const uint16_t count = LittleEndianU16(data + 4);
     if (count == 0 || size < 6 + static_cast<size_t>(count) * kDirectoryEntrySize)
     {
         return false;
@@ -156,8 +147,8 @@ bool DecodeIconFile(const uint8_t* data, size_t size, IconImage& image)
         }
     }
     const uint8_t* entry = data + 6 + static_cast<size_t>(best) * kDirectoryEntrySize;
-    const uint32_t length = IconRead32(entry + 8);
-    const uint32_t offset = IconRead32(entry + 12);
+    const uint32_t length = LittleEndianU32(entry + 8);
+    const uint32_t offset = LittleEndianU32(entry + 12);
     if (offset > size || length > size - offset)
     {
         return false;
@@ -171,7 +162,7 @@ bool DecodeBitmapFile(const uint8_t* data, size_t size, IconImage& image)
     {
         return false;
     }
-    const uint32_t pixelOffset = IconRead32(data + 10);
+    const uint32_t pixelOffset = LittleEndianU32(data + 10);
     if (pixelOffset < kFileHeaderSize || pixelOffset > size)
     {
         return false;

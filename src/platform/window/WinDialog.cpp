@@ -1,5 +1,6 @@
 #include "platform/window/WinDialog.h"
 
+#include "platform/window/ControlState.h"
 #include "platform/window/DialogScript.h"
 #include "platform/window/HostWindow.h"
 #include "platform/window/WinControls.h"
@@ -14,16 +15,10 @@
 #include <memory>
 
 namespace {
-struct DialogEntry
-{
-    std::u16string text;
-    LPARAM data = 0;
-};
-
 struct DialogControl
 {
     DialogItemTemplate item;
-    std::vector<DialogEntry> entries;
+    std::vector<ListEntry> entries;
     int selection = -1;
     UINT check = BST_UNCHECKED;
 };
@@ -117,17 +112,8 @@ LRESULT ComboBoxMessage(DialogControl& control, UINT message, WPARAM wParam, LPA
         return valid ? entries[wParam].data : CB_ERR;
     case CB_GETLBTEXTLEN:
         return valid ? static_cast<LRESULT>(entries[wParam].text.size()) : CB_ERR;
-    case CB_GETLBTEXT: {
-        if (!valid || !lParam)
-        {
-            return CB_ERR;
-        }
-        const std::u16string& text = entries[wParam].text;
-        auto* buffer = reinterpret_cast<char16_t*>(lParam);
-        std::copy(text.begin(), text.end(), buffer);
-        buffer[text.size()] = u'\0';
-        return static_cast<LRESULT>(text.size());
-    }
+    case CB_GETLBTEXT:
+        return valid && lParam ? entries[wParam].CopyTextTo(lParam) : CB_ERR;
     default:
         return 0;
     }

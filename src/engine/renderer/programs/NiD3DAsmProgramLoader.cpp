@@ -8,72 +8,41 @@ namespace {
 constexpr DWORD kAsmLoaderFlagMask = 0x3;
 } // namespace
 
-NiD3DAsmVertexShaderPtr
-NiD3DAsmProgramLoader::CreateVertexShaderFromFile(const char* fileName, const char* programName,
-                                                  const char*, const char*,
-                                                  const VertexSettings& settings)
+NiD3DAsmVertexShaderPtr NiD3DAsmProgramLoader::CreateVertexShader(const Source& source,
+                                                                  const char* programName,
+                                                                  const VertexSettings& settings)
 {
     Code code;
-    if (!LoadCode(fileName, nullptr, 0, code))
+    if (!LoadCode(source, code))
     {
         return nullptr;
     }
     NiD3DAsmVertexShaderPtr program = new NiD3DAsmVertexShader(GetRenderer());
     ApplyVertexSettings(program, settings);
-    return FinishProgram(program, programName, fileName, std::move(code));
+    return FinishProgram(program, programName, source.m_pcFileName, std::move(code));
 }
 
-NiD3DAsmVertexShaderPtr
-NiD3DAsmProgramLoader::CreateVertexShaderFromBuffer(const void* buffer, uint32_t length,
-                                                    const char* programName, const char*,
-                                                    const char*, const VertexSettings& settings)
+NiD3DAsmPixelShaderPtr NiD3DAsmProgramLoader::CreatePixelShader(const Source& source,
+                                                                const char* programName)
 {
     Code code;
-    if (!LoadCode(nullptr, buffer, length, code))
-    {
-        return nullptr;
-    }
-    NiD3DAsmVertexShaderPtr program = new NiD3DAsmVertexShader(GetRenderer());
-    ApplyVertexSettings(program, settings);
-    return FinishProgram(program, programName, nullptr, std::move(code));
-}
-
-NiD3DAsmPixelShaderPtr NiD3DAsmProgramLoader::CreatePixelShaderFromFile(const char* fileName,
-                                                                        const char* programName,
-                                                                        const char*, const char*)
-{
-    Code code;
-    if (!LoadCode(fileName, nullptr, 0, code))
+    if (!LoadCode(source, code))
     {
         return nullptr;
     }
     return FinishProgram(NiD3DAsmPixelShaderPtr(new NiD3DAsmPixelShader(GetRenderer())),
-                         programName, fileName, std::move(code));
+                         programName, source.m_pcFileName, std::move(code));
 }
 
-NiD3DAsmPixelShaderPtr NiD3DAsmProgramLoader::CreatePixelShaderFromBuffer(const void* buffer,
-                                                                          uint32_t length,
-                                                                          const char* programName,
-                                                                          const char*, const char*)
+bool NiD3DAsmProgramLoader::LoadCode(const Source& source, Code& code)
 {
-    Code code;
-    if (!LoadCode(nullptr, buffer, length, code))
-    {
-        return nullptr;
-    }
-    return FinishProgram(NiD3DAsmPixelShaderPtr(new NiD3DAsmPixelShader(GetRenderer())),
-                         programName, nullptr, std::move(code));
-}
-
-bool NiD3DAsmProgramLoader::LoadCode(const char* fileName, const void* buffer, uint32_t length,
-                                     Code& code)
-{
-    if (fileName)
+    if (source.m_pcFileName)
     {
         std::string path;
-        return ResolveFile(fileName, path) && LoadFile(path, code);
+        return ResolveFile(source.m_pcFileName, path) && LoadFile(path, code);
     }
-    return CheckBuffer(buffer, length) && LoadBuffer(buffer, length, code);
+    return CheckBuffer(source.m_pvBuffer, source.m_uiLength) &&
+           LoadBuffer(source.m_pvBuffer, source.m_uiLength, code);
 }
 
 bool NiD3DAsmProgramLoader::LoadFile(const std::string& path, Code& code)

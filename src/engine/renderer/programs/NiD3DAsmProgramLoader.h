@@ -3,30 +3,16 @@
 // assembler. Loaders of other code that needs no compiling replace the two
 // steps that turn a file or a buffer into code.
 
-#include "engine/renderer/programs/NiD3DProgramLoader.h"
+#include "engine/renderer/programs/NiD3DCodeProgramLoader.h"
 
-class NiD3DAsmProgramLoader : public NiD3DProgramLoader
+class NiD3DAsmProgramLoader : public NiD3DCodeProgramLoader
 {
-public:
-    NiD3DAsmVertexShaderPtr CreateVertexShaderFromFile(const char* fileName,
-                                                       const char* programName,
-                                                       const char* entryPoint,
-                                                       const char* shaderTarget,
-                                                       const VertexSettings& settings) override;
-    NiD3DAsmVertexShaderPtr CreateVertexShaderFromBuffer(const void* buffer, uint32_t length,
-                                                         const char* programName,
-                                                         const char* entryPoint,
-                                                         const char* shaderTarget,
-                                                         const VertexSettings& settings) override;
-    NiD3DAsmPixelShaderPtr CreatePixelShaderFromFile(const char* fileName, const char* programName,
-                                                     const char* entryPoint,
-                                                     const char* shaderTarget) override;
-    NiD3DAsmPixelShaderPtr CreatePixelShaderFromBuffer(const void* buffer, uint32_t length,
-                                                       const char* programName,
-                                                       const char* entryPoint,
-                                                       const char* shaderTarget) override;
-
 protected:
+    NiD3DAsmVertexShaderPtr CreateVertexShader(const Source& source, const char* programName,
+                                               const VertexSettings& settings) override;
+    NiD3DAsmPixelShaderPtr CreatePixelShader(const Source& source,
+                                             const char* programName) override;
+
     // The code of a file found in the program directories, or of a buffer;
     // false (reported) on failure.
     virtual bool LoadFile(const std::string& path, Code& code);
@@ -34,5 +20,5 @@ protected:
 
 private:
     // The file's code when a file name is given, else the buffer's.
-    bool LoadCode(const char* fileName, const void* buffer, uint32_t length, Code& code);
+    bool LoadCode(const Source& source, Code& code);
 };

@@ -19,12 +19,11 @@ ID3DXConstantTable* HLSLTableOfCode(const NiD3DProgramBase* program)
 }
 } // namespace
 
-NiD3DAsmVertexShaderPtr
-NiD3DHLSLProgramLoader::CreateVertexShaderFromFile(const char* fileName, const char* programName,
-                                                   const char* entryPoint, const char* shaderTarget,
-                                                   const VertexSettings& settings)
+NiD3DAsmVertexShaderPtr NiD3DHLSLProgramLoader::CreateVertexShader(const Source& source,
+                                                                   const char* programName,
+                                                                   const VertexSettings& settings)
 {
-    Compilation compilation(fileName, nullptr, 0, entryPoint, shaderTarget);
+    Compilation compilation(source);
     if (!Compile(compilation, true))
     {
         return nullptr;
@@ -34,41 +33,10 @@ NiD3DHLSLProgramLoader::CreateVertexShaderFromFile(const char* fileName, const c
     return MakeProgram(program, programName, compilation);
 }
 
-NiD3DAsmVertexShaderPtr NiD3DHLSLProgramLoader::CreateVertexShaderFromBuffer(
-    const void* buffer, uint32_t length, const char* programName, const char* entryPoint,
-    const char* shaderTarget, const VertexSettings& settings)
+NiD3DAsmPixelShaderPtr NiD3DHLSLProgramLoader::CreatePixelShader(const Source& source,
+                                                                 const char* programName)
 {
-    Compilation compilation(nullptr, buffer, length, entryPoint, shaderTarget);
-    if (!Compile(compilation, true))
-    {
-        return nullptr;
-    }
-    NiD3DHLSLVertexShaderPtr program = new NiD3DHLSLVertexShader(GetRenderer());
-    ApplyVertexSettings(program, settings);
-    return MakeProgram(program, programName, compilation);
-}
-
-NiD3DAsmPixelShaderPtr NiD3DHLSLProgramLoader::CreatePixelShaderFromFile(const char* fileName,
-                                                                         const char* programName,
-                                                                         const char* entryPoint,
-                                                                         const char* shaderTarget)
-{
-    Compilation compilation(fileName, nullptr, 0, entryPoint, shaderTarget);
-    if (!Compile(compilation, false))
-    {
-        return nullptr;
-    }
-    return MakeProgram(NiD3DHLSLPixelShaderPtr(new NiD3DHLSLPixelShader(GetRenderer())),
-                       programName, compilation);
-}
-
-NiD3DAsmPixelShaderPtr NiD3DHLSLProgramLoader::CreatePixelShaderFromBuffer(const void* buffer,
-                                                                           uint32_t length,
-                                                                           const char* programName,
-                                                                           const char* entryPoint,
-                                                                           const char* shaderTarget)
-{
-    Compilation compilation(nullptr, buffer, length, entryPoint, shaderTarget);
+    Compilation compilation(source);
     if (!Compile(compilation, false))
     {
         return nullptr;

@@ -3,42 +3,30 @@
 // "main" and the device's highest profile unless given. The programs keep
 // the compiler's constant table, taken again from the code after a reset.
 
-#include "engine/renderer/programs/NiD3DProgramLoader.h"
+#include "engine/renderer/programs/NiD3DCodeProgramLoader.h"
 
 class ID3DXConstantTable;
 
-class NiD3DHLSLProgramLoader : public NiD3DProgramLoader
+class NiD3DHLSLProgramLoader : public NiD3DCodeProgramLoader
 {
 public:
-    NiD3DAsmVertexShaderPtr CreateVertexShaderFromFile(const char* fileName,
-                                                       const char* programName,
-                                                       const char* entryPoint,
-                                                       const char* shaderTarget,
-                                                       const VertexSettings& settings) override;
-    NiD3DAsmVertexShaderPtr CreateVertexShaderFromBuffer(const void* buffer, uint32_t length,
-                                                         const char* programName,
-                                                         const char* entryPoint,
-                                                         const char* shaderTarget,
-                                                         const VertexSettings& settings) override;
-    NiD3DAsmPixelShaderPtr CreatePixelShaderFromFile(const char* fileName, const char* programName,
-                                                     const char* entryPoint,
-                                                     const char* shaderTarget) override;
-    NiD3DAsmPixelShaderPtr CreatePixelShaderFromBuffer(const void* buffer, uint32_t length,
-                                                       const char* programName,
-                                                       const char* entryPoint,
-                                                       const char* shaderTarget) override;
-
     bool RecreateVertexShader(NiD3DAsmVertexShader* program) override;
     bool RecreatePixelShader(NiD3DAsmPixelShader* program) override;
+
+protected:
+    NiD3DAsmVertexShaderPtr CreateVertexShader(const Source& source, const char* programName,
+                                               const VertexSettings& settings) override;
+    NiD3DAsmPixelShaderPtr CreatePixelShader(const Source& source,
+                                             const char* programName) override;
 
 private:
     // What one compilation asks for and gives.
     struct Compilation
     {
-        Compilation(const char* fileName, const void* buffer, uint32_t length,
-                    const char* entryPoint, const char* profile)
-            : m_pcFileName(fileName), m_pvBuffer(buffer), m_uiLength(length),
-              m_pcEntryPoint(entryPoint), m_pcProfile(profile)
+        explicit Compilation(const Source& source)
+            : m_pcFileName(source.m_pcFileName), m_pvBuffer(source.m_pvBuffer),
+              m_uiLength(source.m_uiLength), m_pcEntryPoint(source.m_pcEntryPoint),
+              m_pcProfile(source.m_pcShaderTarget)
         {
         }
 

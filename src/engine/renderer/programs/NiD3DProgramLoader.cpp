@@ -1,6 +1,7 @@
 #include "engine/renderer/programs/NiD3DProgramLoader.h"
 
 #include "engine/main/render/NiShaderCreator.h"
+#include "engine/renderer/NiD3DHold.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/programs/NiD3DAsmProgramLoader.h"
 #include "engine/renderer/programs/NiD3DCompiledProgramLoader.h"
@@ -71,16 +72,7 @@ bool CreateDeviceShaderOf(TProgram* program,
 
 void NiD3DProgramLoader::SetRenderer(NiDX9Renderer* renderer)
 {
-    IDirect3DDevice9* device = renderer ? renderer->GetD3DDevice() : nullptr;
-    if (device)
-    {
-        device->AddRef();
-    }
-    if (ms_pkD3DDevice)
-    {
-        ms_pkD3DDevice->Release();
-    }
-    ms_pkD3DDevice = device;
+    NiD3DHold(ms_pkD3DDevice, renderer ? renderer->GetD3DDevice() : nullptr);
     ms_pkRenderer = renderer;
 }
 

@@ -1,7 +1,5 @@
 #include "engine/renderer/shaderdesc/NiShaderAttributeDesc.h"
 
-#include "engine/renderer/shaderdesc/NiBinaryShaderStream.h"
-
 #include <algorithm>
 
 uint32_t NiShaderAttributeDesc::FloatCount(uint32_t type)
@@ -177,66 +175,36 @@ bool NiShaderAttributeDesc::SetRange_Color(const float low[3], const float high[
     return SetRange_Floats(ATTRIB_TYPE_COLOR, lowA, highA);
 }
 
-bool NiShaderAttributeDesc::SaveBinary(NiBinaryShaderStream& stream) const
+template <class Self, class Io> bool NiShaderAttributeDesc::TransferFields(Self& self, Io io)
 {
-    return NiShaderDescBase::SaveBinary(stream) && stream.WriteU32(m_uiFlags) &&
-           stream.WriteU32(m_uiType) && SaveValue(stream);
-}
-
-bool NiShaderAttributeDesc::LoadBinary(NiBinaryShaderStream& stream)
-{
-    return NiShaderDescBase::LoadBinary(stream) && stream.ReadU32(m_uiFlags) &&
-           stream.ReadU32(m_uiType) && LoadValue(stream);
-}
-
-bool NiShaderAttributeDesc::SaveValue(NiBinaryShaderStream& stream) const
-{
-    const uint32_t count = FloatCount(m_uiType);
-    switch (m_uiType)
+    if (!io.U32(self.m_uiFlags) || !io.U32(self.m_uiType))
+    {
+        return false;
+    }
+    switch (self.m_uiType)
     {
     case ATTRIB_TYPE_BOOL:
-        return stream.WriteBool(m_bValue);
+        return io.Bool(self.m_bValue);
     case ATTRIB_TYPE_STRING:
-        return stream.WriteString(m_kString) && (!IsRanged() || stream.WriteU32(m_uiHigh));
+        return io.String(self.m_kString) && (!self.IsRanged() || io.U32(self.m_uiHigh));
     case ATTRIB_TYPE_UNSIGNEDINT:
-        return stream.WriteU32(m_uiValue) &&
-               (!IsRanged() || (stream.WriteU32(m_uiLow) && stream.WriteU32(m_uiHigh)));
+        return io.U32(self.m_uiValue) &&
+               (!self.IsRanged() || (io.U32(self.m_uiLow) && io.U32(self.m_uiHigh)));
     case ATTRIB_TYPE_TEXTURE:
-        return stream.WriteU32(m_uiValue) && stream.WriteString(m_kDefaultTexture);
+        return io.U32(self.m_uiValue) && io.String(self.m_kDefaultTexture);
     default:
         break;
     }
+    const uint32_t count = FloatCount(self.m_uiType);
     if (count == 0)
     {
         return true;
     }
-    const bool bounds = IsRanged() && HasFloatBounds(m_uiType);
-    return stream.WriteFloats(m_afValue, count) &&
-           (!bounds || (stream.WriteFloats(m_afLow, count) && stream.WriteFloats(m_afHigh, count)));
+    const bool bounds = self.IsRanged() && HasFloatBounds(self.m_uiType);
+    return io.Floats(self.m_afValue, count) &&
+           (!bounds || (io.Floats(self.m_afLow, count) && io.Floats(self.m_afHigh, count)));
 }
 
-bool NiShaderAttributeDesc::LoadValue(NiBinaryShaderStream& stream)
-{
-    const uint32_t count = FloatCount(m_uiType);
-    switch (m_uiType)
-    {
-    case ATTRIB_TYPE_BOOL:
-        return stream.ReadBool(m_bValue);
-    case ATTRIB_TYPE_STRING:
-        return stream.ReadString(m_kString) && (!IsRanged() || stream.ReadU32(m_uiHigh));
-    case ATTRIB_TYPE_UNSIGNEDINT:
-        return stream.ReadU32(m_uiValue) &&
-               (!IsRanged() || (stream.ReadU32(m_uiLow) && stream.ReadU32(m_uiHigh)));
-    case ATTRIB_TYPE_TEXTURE:
-        return stream.ReadU32(m_uiValue) && stream.ReadString(m_kDefaultTexture);
-    default:
-        break;
-    }
-    if (count == 0)
-    {
-        return true;
-    }
-    const bool bounds = IsRanged() && HasFloatBounds(m_uiType);
-    return stream.ReadFloats(m_afValue, count) &&
-           (!bounds || (stream.ReadFloats(m_afLow, count) && stream.ReadFloats(m_afHigh, count)));
-}
+template bool NiShaderAttributeDesc::TransferFields(const NiShaderAttributeDesc&,
+                                                    NiBinaryShaderWriter);
+template bool NiShaderAttributeDesc::TransferFields(NiShaderAttributeDesc&, NiBinaryShaderReader);

@@ -3,12 +3,12 @@
 // sets, with optional bounds and a hidden bit. Also the value store of the
 // binary shaders' attribute tables.
 
-#include "engine/renderer/shaderdesc/NiShaderDescBase.h"
+#include "engine/renderer/shaderdesc/NiShaderDescFields.h"
 
 #include <cstdint>
 #include <string>
 
-class NiShaderAttributeDesc : public NiShaderDescBase
+class NiShaderAttributeDesc : public NiShaderDescFields<NiShaderAttributeDesc>
 {
 public:
     enum AttributeType : uint32_t
@@ -32,8 +32,6 @@ public:
         ATTRIB_FLAGS_HIDDEN = 2
     };
 
-    bool SaveBinary(NiBinaryShaderStream& stream) const override;
-    bool LoadBinary(NiBinaryShaderStream& stream) override;
     void CopyFrom(const NiShaderAttributeDesc& other);
 
     uint32_t GetType() const { return m_uiType; }
@@ -82,14 +80,18 @@ public:
 
     // The number of float components of a type; 0 for the others.
     static uint32_t FloatCount(uint32_t type);
+    // The value of a float type (float, point, colour or matrix) as its
+    // FloatCount(type) components; the getter answers false unless the
+    // attribute has that type.
+    void SetFloats(uint32_t type, const float* value);
+    bool GetFloats(uint32_t type, float* value) const;
 
 private:
     static bool HasFloatBounds(uint32_t type);
     void SetFlag(uint32_t flag, bool on) { m_uiFlags = on ? m_uiFlags | flag : m_uiFlags & ~flag; }
-    void SetFloats(uint32_t type, const float* value);
-    bool GetFloats(uint32_t type, float* value) const;
-    bool SaveValue(NiBinaryShaderStream& stream) const;
-    bool LoadValue(NiBinaryShaderStream& stream);
+    friend class NiShaderDescFields<NiShaderAttributeDesc>;
+    // The flags, type and value in file order.
+    template <class Self, class Io> static bool TransferFields(Self& self, Io io);
 
     uint32_t m_uiType = ATTRIB_TYPE_UNDEFINED;
     uint32_t m_uiFlags = 0;

@@ -1,7 +1,5 @@
 #include "engine/renderer/shaderdesc/NiShaderRequirementDesc.h"
 
-#include "engine/renderer/shaderdesc/NiBinaryShaderStream.h"
-
 void NiShaderRequirementDesc::Widen(uint32_t& low, uint32_t& high, uint32_t version)
 {
     if (version < low)
@@ -40,24 +38,17 @@ void NiShaderRequirementDesc::WidenTo(const NiShaderRequirementDesc& other)
     AddPlatformFlags(other.m_uiPlatformFlags);
 }
 
-bool NiShaderRequirementDesc::SaveBinary(NiBinaryShaderStream& stream) const
+template <class Self, class Io> bool NiShaderRequirementDesc::TransferFields(Self& self, Io io)
 {
-    return NiShaderDescBase::SaveBinary(stream) && stream.WriteU32(m_uiMinPixelShaderVersion) &&
-           stream.WriteU32(m_uiMaxPixelShaderVersion) &&
-           stream.WriteU32(m_uiMinVertexShaderVersion) &&
-           stream.WriteU32(m_uiMaxVertexShaderVersion) && stream.WriteU32(m_uiMinUserVersion) &&
-           stream.WriteU32(m_uiMaxUserVersion) && stream.WriteU32(m_uiPlatformFlags) &&
-           stream.WriteU32(m_uiBonesPerPartition) && stream.WriteU32(m_uiBinormalTangentMethod) &&
-           stream.WriteBool(m_bSoftwareVPFallback) && stream.WriteBool(m_bSoftwareVPRequired);
+    return io.U32(self.m_uiMinPixelShaderVersion) && io.U32(self.m_uiMaxPixelShaderVersion) &&
+           io.U32(self.m_uiMinVertexShaderVersion) && io.U32(self.m_uiMaxVertexShaderVersion) &&
+           io.U32(self.m_uiMinUserVersion) && io.U32(self.m_uiMaxUserVersion) &&
+           io.U32(self.m_uiPlatformFlags) && io.U32(self.m_uiBonesPerPartition) &&
+           io.U32(self.m_uiBinormalTangentMethod) && io.Bool(self.m_bSoftwareVPFallback) &&
+           io.Bool(self.m_bSoftwareVPRequired);
 }
 
-bool NiShaderRequirementDesc::LoadBinary(NiBinaryShaderStream& stream)
-{
-    return NiShaderDescBase::LoadBinary(stream) && stream.ReadU32(m_uiMinPixelShaderVersion) &&
-           stream.ReadU32(m_uiMaxPixelShaderVersion) &&
-           stream.ReadU32(m_uiMinVertexShaderVersion) &&
-           stream.ReadU32(m_uiMaxVertexShaderVersion) && stream.ReadU32(m_uiMinUserVersion) &&
-           stream.ReadU32(m_uiMaxUserVersion) && stream.ReadU32(m_uiPlatformFlags) &&
-           stream.ReadU32(m_uiBonesPerPartition) && stream.ReadU32(m_uiBinormalTangentMethod) &&
-           stream.ReadBool(m_bSoftwareVPFallback) && stream.ReadBool(m_bSoftwareVPRequired);
-}
+template bool NiShaderRequirementDesc::TransferFields(const NiShaderRequirementDesc&,
+                                                      NiBinaryShaderWriter);
+template bool NiShaderRequirementDesc::TransferFields(NiShaderRequirementDesc&,
+                                                      NiBinaryShaderReader);

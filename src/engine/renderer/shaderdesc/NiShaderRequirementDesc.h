@@ -2,11 +2,11 @@
 // What a shader or one of its implementations needs of the hardware: shader
 // and user version ranges, platforms and skinning.
 
-#include "engine/renderer/shaderdesc/NiShaderDescBase.h"
+#include "engine/renderer/shaderdesc/NiShaderDescFields.h"
 
 #include <cstdint>
 
-class NiShaderRequirementDesc : public NiShaderDescBase
+class NiShaderRequirementDesc : public NiShaderDescFields<NiShaderRequirementDesc>
 {
 public:
     enum Platform : uint32_t
@@ -15,9 +15,6 @@ public:
         PLATFORM_DX9 = 2,
         PLATFORM_XBOX = 4
     };
-
-    bool SaveBinary(NiBinaryShaderStream& stream) const override;
-    bool LoadBinary(NiBinaryShaderStream& stream) override;
 
     uint32_t GetMinPixelShaderVersion() const { return m_uiMinPixelShaderVersion; }
     uint32_t GetMaxPixelShaderVersion() const { return m_uiMaxPixelShaderVersion; }
@@ -52,6 +49,9 @@ public:
     void SetSoftwareVPRequired(bool on) { m_bSoftwareVPRequired = on; }
 
 private:
+    friend class NiShaderDescFields<NiShaderRequirementDesc>;
+    // The fields after the name and description in file order.
+    template <class Self, class Io> static bool TransferFields(Self& self, Io io);
     static void Widen(uint32_t& low, uint32_t& high, uint32_t version);
     void SetPlatform(uint32_t flag, bool on)
     {

@@ -1,6 +1,7 @@
 #include "engine/shaders/effects/NiD3DXEffectFactory.h"
 
 #include "engine/main/render/NiShaderCreator.h"
+#include "engine/renderer/NiD3DHold.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/shaders/effects/NiD3DXEffectFile.h"
 #include "engine/system/NiBufferedFile.h"
@@ -243,15 +244,7 @@ void NiD3DXEffectFactory::SetD3DDevice(IDirect3DDevice9* device)
     {
         return;
     }
-    if (ms_pkDevice)
-    {
-        ms_pkDevice->Release();
-    }
-    ms_pkDevice = device;
-    if (device)
-    {
-        device->AddRef();
-    }
+    NiD3DHold(ms_pkDevice, device);
     if (ms_pkFactory)
     {
         ms_pkFactory->ReleaseAllEffects();
@@ -268,28 +261,26 @@ void NiD3DXEffectFactory::ReleaseAllEffects()
 
 void NiD3DXEffectFactory::HandleLostDevice(int32_t resetCount)
 {
-    if (resetCount == m_iLastLostDeviceCount)
-    {
-        return;
-    }
-    for (auto& [name, file] : m_kFiles)
-    {
-        file->OnLostDevice();
-    }
-    m_iLastLostDeviceCount = resetCount;
+    TellFilesOnce(resetCount, m_iLastLostDeviceCount, &NiD3DXEffectFile::OnLostDevice);
 }
 
 void NiD3DXEffectFactory::HandleResetDevice(int32_t resetCount)
 {
-    if (resetCount == m_iLastResetDeviceCount)
+    TellFilesOnce(resetCount, m_iLastResetDeviceCount, &NiD3DXEffectFile::OnResetDevice);
+}
+
+void NiD3DXEffectFactory::TellFilesOnce(int32_t resetCount, int32_t& lastCount,
+                                        void (NiD3DXEffectFile::*handler)())
+{
+    if (resetCount == lastCount)
     {
         return;
     }
     for (auto& [name, file] : m_kFiles)
     {
-        file->OnResetDevice();
+        (file.get()->*handler)();
     }
-    m_iLastResetDeviceCount = resetCount;
+    lastCount = resetCount;
 }
 
 void NiD3DXEffectFactory::SetEffectDirectory(const char* directory)

@@ -52,6 +52,8 @@ public:
 private:
     NiD3DXEffectFactory() = default;
     static bool ResolvePath(const char* name, std::string& path);
+    // Calls the handler of every file unless the count was already handled.
+    void TellFilesOnce(int32_t resetCount, int32_t& lastCount, void (NiD3DXEffectFile::*handler)());
 
     std::unordered_map<std::string, std::unique_ptr<NiD3DXEffectFile>> m_kFiles;
     int32_t m_iLastLostDeviceCount = -1;

@@ -82,31 +82,9 @@ bool NSBAttributeTable::AddFloats(const char* name, bool hidden, uint32_t type, 
     {
         return false;
     }
-    switch (type)
-    {
-    case NiShaderAttributeDesc::ATTRIB_TYPE_FLOAT:
-        attribute->SetValue_Float(*value);
-        break;
-    case NiShaderAttributeDesc::ATTRIB_TYPE_POINT2:
-        attribute->SetValue_Point2(value);
-        break;
-    case NiShaderAttributeDesc::ATTRIB_TYPE_POINT3:
-        attribute->SetValue_Point3(value);
-        break;
-    case NiShaderAttributeDesc::ATTRIB_TYPE_POINT4:
-        attribute->SetValue_Point4(value);
-        break;
-    case NiShaderAttributeDesc::ATTRIB_TYPE_MATRIX3:
-        attribute->SetValue_Matrix3(value);
-        break;
-    case NiShaderAttributeDesc::ATTRIB_TYPE_MATRIX4:
-        attribute->SetValue_Matrix4(value);
-        break;
-    default:
-        attribute->SetValue_ColorA(value);
-        break;
-    }
     const uint32_t count = NiShaderAttributeDesc::FloatCount(type);
+    // A type without float components is read as a colour.
+    attribute->SetFloats(count ? type : uint32_t{NiShaderAttributeDesc::ATTRIB_TYPE_COLOR}, value);
     if (low && AnyNonZero(high, count) && attribute->SetRange_Floats(type, low, high))
     {
         attribute->SetRanged(true);

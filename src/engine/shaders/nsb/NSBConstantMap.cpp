@@ -277,7 +277,14 @@ std::vector<uint8_t> ConstantMapAttributeValue(const NiShaderAttributeDesc& attr
         const auto* first = static_cast<const uint8_t*>(data);
         bytes.assign(first, first + size);
     };
-    float floats[16] = {};
+    const uint32_t floatCount = NiShaderAttributeDesc::FloatCount(attribute.GetType());
+    if (floatCount > 0)
+    {
+        float floats[16] = {};
+        attribute.GetFloats(attribute.GetType(), floats);
+        append(floats, floatCount * sizeof(float));
+        return bytes;
+    }
     switch (attribute.GetType())
     {
     case NiShaderAttributeDesc::ATTRIB_TYPE_BOOL: {
@@ -294,34 +301,6 @@ std::vector<uint8_t> ConstantMapAttributeValue(const NiShaderAttributeDesc& attr
         append(&value, sizeof(value));
         break;
     }
-    case NiShaderAttributeDesc::ATTRIB_TYPE_FLOAT:
-        attribute.GetValue_Float(floats[0]);
-        append(floats, 4);
-        break;
-    case NiShaderAttributeDesc::ATTRIB_TYPE_POINT2:
-        attribute.GetValue_Point2(floats);
-        append(floats, 8);
-        break;
-    case NiShaderAttributeDesc::ATTRIB_TYPE_POINT3:
-        attribute.GetValue_Point3(floats);
-        append(floats, 12);
-        break;
-    case NiShaderAttributeDesc::ATTRIB_TYPE_POINT4:
-        attribute.GetValue_Point4(floats);
-        append(floats, 16);
-        break;
-    case NiShaderAttributeDesc::ATTRIB_TYPE_COLOR:
-        attribute.GetValue_ColorA(floats);
-        append(floats, 16);
-        break;
-    case NiShaderAttributeDesc::ATTRIB_TYPE_MATRIX3:
-        attribute.GetValue_Matrix3(floats);
-        append(floats, 36);
-        break;
-    case NiShaderAttributeDesc::ATTRIB_TYPE_MATRIX4:
-        attribute.GetValue_Matrix4(floats);
-        append(floats, 64);
-        break;
     case NiShaderAttributeDesc::ATTRIB_TYPE_STRING: {
         const char* text = nullptr;
         attribute.GetValue_String(text);

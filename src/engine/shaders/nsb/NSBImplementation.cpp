@@ -6,50 +6,9 @@
 #include "engine/shaders/NiBinaryShader.h"
 #include "engine/shaders/nsb/NSBOptionalRecord.h"
 
-NSBRequirements* NSBImplementation::GetRequirements()
-{
-    if (!m_pkRequirements)
-    {
-        m_pkRequirements = std::make_unique<NSBRequirements>();
-    }
-    return m_pkRequirements.get();
-}
-
-NSBStateGroup* NSBImplementation::GetRenderStateGroup()
-{
-    if (!m_pkRenderStates)
-    {
-        m_pkRenderStates = std::make_unique<NSBStateGroup>();
-    }
-    return m_pkRenderStates.get();
-}
-
-NSBConstantMap* NSBImplementation::GetPixelConstantMap()
-{
-    if (!m_spPixelMap)
-    {
-        m_spPixelMap = new NSBConstantMap(NSBConstantMap::NSB_PIXEL);
-    }
-    return m_spPixelMap;
-}
-
-NSBConstantMap* NSBImplementation::GetVertexConstantMap()
-{
-    if (!m_spVertexMap)
-    {
-        m_spVertexMap = new NSBConstantMap(NSBConstantMap::NSB_VERTEX);
-    }
-    return m_spVertexMap;
-}
-
 uint32_t NSBImplementation::GetPassCount() const
 {
-    uint32_t count = 0;
-    for (const auto& pass : m_kPasses)
-    {
-        count += pass ? 1 : 0;
-    }
-    return count;
+    return NSBPresentCount(m_kPasses);
 }
 
 NSBPass* NSBImplementation::GetPass(uint32_t index, bool create)
@@ -77,16 +36,9 @@ bool NSBImplementation::SaveBinary(NiBinaryShaderStream& stream) const
         !NSBSaveOptional(stream, m_pkRequirements) || !NSBSaveOptional(stream, m_spUserData) ||
         !stream.WriteString(m_kPackingDef) || !NSBSaveOptional(stream, m_pkRenderStates) ||
         !NSBSaveOptional(stream, m_spPixelMap) || !NSBSaveOptional(stream, m_spVertexMap) ||
-        !stream.WriteU32(GetPassCount()))
+        !NSBSaveList(stream, m_kPasses))
     {
         return false;
-    }
-    for (const auto& pass : m_kPasses)
-    {
-        if (pass && !pass->SaveBinary(stream))
-        {
-            return false;
-        }
     }
     return stream.WriteBool(m_bSoftwareVP);
 }
@@ -113,22 +65,7 @@ bool NSBImplementation::LoadBinary(NiBinaryShaderStream& stream)
         return false;
     }
     const auto makeMap = [] { return NSBConstantMapPtr(new NSBConstantMap); };
-    uint32_t count = 0;
-    if (!stream.ReadString(m_kPackingDef) ||
-        !NSBLoadOptional(stream, m_pkRenderStates,
-                         [] { return std::make_unique<NSBStateGroup>(); }) ||
-        !NSBLoadOptional(stream, m_spPixelMap, makeMap) ||
-        !NSBLoadOptional(stream, m_spVertexMap, makeMap) || !stream.ReadU32(count))
-    {
-        return false;
-    }
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        auto pass = std::make_unique<NSBPass>();
-        if (!pass->LoadBinary(stream))
-        {
-            return false;
-        }
+    const auto addPass = [&](std::unique_ptr<NSBPass> pass) {
         // A pass that needs software vertex processing makes the whole
         // implementation need it; without requirements there is nowhere to
         // note it.
@@ -137,6 +74,14 @@ bool NSBImplementation::LoadBinary(NiBinaryShaderStream& stream)
             m_pkRequirements->m_bSoftwareVPRequired = true;
         }
         m_kPasses.push_back(std::move(pass));
+    };
+    if (!stream.ReadString(m_kPackingDef) ||
+        !NSBLoadOptional(stream, m_pkRenderStates,
+                         [] { return std::make_unique<NSBStateGroup>(); }) ||
+        !NSBLoadOptional(stream, m_spPixelMap, makeMap) ||
+        !NSBLoadOptional(stream, m_spVertexMap, makeMap) || !NSBLoadList<NSBPass>(stream, addPass))
+    {
+        return false;
     }
     return version < 0x00010007 || stream.ReadBool(m_bSoftwareVP);
 }

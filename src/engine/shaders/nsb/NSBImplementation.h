@@ -2,10 +2,9 @@
 // One alternative way of drawing a binary shader: requirements, render states,
 // constant maps and passes.
 
-#include "engine/shaders/nsb/NSBConstantMap.h"
 #include "engine/shaders/nsb/NSBPass.h"
 #include "engine/shaders/nsb/NSBRequirements.h"
-#include "engine/shaders/nsb/NSBStateGroup.h"
+#include "engine/shaders/nsb/NSBStatesAndMaps.h"
 #include "engine/shaders/nsb/NSBUserDefinedDataSet.h"
 
 #include <cstdint>
@@ -17,7 +16,7 @@ class NiBinaryShader;
 class NiBinaryShaderStream;
 class NiShaderDesc;
 
-class NSBImplementation
+class NSBImplementation : public NSBStatesAndMaps
 {
 public:
     const std::string& GetName() const { return m_kName; }
@@ -36,10 +35,7 @@ public:
     void SetSoftwareVertexProcessing(bool on) { m_bSoftwareVP = on; }
 
     // Created on first request.
-    NSBRequirements* GetRequirements();
-    NSBStateGroup* GetRenderStateGroup();
-    NSBConstantMap* GetPixelConstantMap();
-    NSBConstantMap* GetVertexConstantMap();
+    NSBRequirements* GetRequirements() { return NSBOnDemand(m_pkRequirements); }
     const NSBRequirements* FindRequirements() const { return m_pkRequirements.get(); }
 
     uint32_t GetPassCount() const;
@@ -62,9 +58,6 @@ private:
     std::unique_ptr<NSBRequirements> m_pkRequirements;
     NSBUserDefinedDataSetPtr m_spUserData;
     std::string m_kPackingDef;
-    std::unique_ptr<NSBStateGroup> m_pkRenderStates;
-    NSBConstantMapPtr m_spPixelMap;
-    NSBConstantMapPtr m_spVertexMap;
     std::vector<std::unique_ptr<NSBPass>> m_kPasses;
     bool m_bSoftwareVP = false;
 };

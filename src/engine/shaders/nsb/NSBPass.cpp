@@ -11,33 +11,6 @@ namespace {
 constexpr uint32_t kNSBSingleProgramVersion = 0x00010001;
 }
 
-NSBStateGroup* NSBPass::GetRenderStateGroup()
-{
-    if (!m_pkRenderStates)
-    {
-        m_pkRenderStates = std::make_unique<NSBStateGroup>();
-    }
-    return m_pkRenderStates.get();
-}
-
-NSBConstantMap* NSBPass::GetPixelConstantMap()
-{
-    if (!m_spPixelMap)
-    {
-        m_spPixelMap = new NSBConstantMap(NSBConstantMap::NSB_PIXEL);
-    }
-    return m_spPixelMap;
-}
-
-NSBConstantMap* NSBPass::GetVertexConstantMap()
-{
-    if (!m_spVertexMap)
-    {
-        m_spVertexMap = new NSBConstantMap(NSBConstantMap::NSB_VERTEX);
-    }
-    return m_spVertexMap;
-}
-
 NSBTextureStage* NSBPass::GetStage(uint32_t index, bool create)
 {
     if (index < m_kStages.size())
@@ -74,23 +47,7 @@ bool NSBPass::SaveBinary(NiBinaryShaderStream& stream) const
     {
         return false;
     }
-    uint32_t count = 0;
-    for (const auto& stage : m_kStages)
-    {
-        count += stage ? 1 : 0;
-    }
-    if (!stream.WriteU32(count))
-    {
-        return false;
-    }
-    for (const auto& stage : m_kStages)
-    {
-        if (stage && !stage->SaveBinary(stream))
-        {
-            return false;
-        }
-    }
-    return true;
+    return NSBSaveList(stream, m_kStages);
 }
 
 bool NSBPass::LoadBinary(NiBinaryShaderStream& stream)
@@ -143,22 +100,9 @@ bool NSBPass::LoadBinary(NiBinaryShaderStream& stream)
     {
         return false;
     }
-    uint32_t count = 0;
-    if (!stream.ReadU32(count))
-    {
-        return false;
-    }
-    // Stages are appended as they are read; the count allocates nothing.
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        auto stage = std::make_unique<NSBTextureStage>();
-        if (!stage->LoadBinary(stream))
-        {
-            return false;
-        }
+    return NSBLoadList<NSBTextureStage>(stream, [&](std::unique_ptr<NSBTextureStage> stage) {
         m_kStages.push_back(std::move(stage));
-    }
-    return true;
+    });
 }
 
 bool NSBPass::SetupNiD3DPass(NiD3DRenderPass& pass, NiDX9Renderer* renderer,

@@ -2,8 +2,7 @@
 // One pass of a binary shader implementation: render states, the pixel and
 // vertex programs with their constant maps, and the texture stages.
 
-#include "engine/shaders/nsb/NSBConstantMap.h"
-#include "engine/shaders/nsb/NSBStateGroup.h"
+#include "engine/shaders/nsb/NSBStatesAndMaps.h"
 #include "engine/shaders/nsb/NSBTextureStage.h"
 #include "engine/shaders/nsb/NSBUserDefinedDataSet.h"
 
@@ -16,7 +15,7 @@ class NiD3DRenderPass;
 class NiDX9Renderer;
 class NiShaderDesc;
 
-class NSBPass
+class NSBPass : public NSBStatesAndMaps
 {
 public:
     // Program file slots, one per platform.
@@ -39,12 +38,6 @@ public:
     void SetName(const char* name) { m_kName = name ? name : ""; }
     NSBUserDefinedDataSet* GetUserDefinedDataSet() const { return m_spUserData; }
     void SetUserDefinedDataSet(NSBUserDefinedDataSet* set) { m_spUserData = set; }
-
-    // Created on first request.
-    NSBStateGroup* GetRenderStateGroup();
-    NSBConstantMap* GetPixelConstantMap();
-    NSBConstantMap* GetVertexConstantMap();
-    const NSBStateGroup* FindRenderStateGroup() const { return m_pkRenderStates.get(); }
 
     Program& GetPixelProgram() { return m_kPixelProgram; }
     Program& GetVertexProgram() { return m_kVertexProgram; }
@@ -72,9 +65,6 @@ private:
 
     std::string m_kName;
     NSBUserDefinedDataSetPtr m_spUserData;
-    std::unique_ptr<NSBStateGroup> m_pkRenderStates;
-    NSBConstantMapPtr m_spPixelMap;
-    NSBConstantMapPtr m_spVertexMap;
     Program m_kPixelProgram;
     Program m_kVertexProgram;
     bool m_bSoftwareVP = false;

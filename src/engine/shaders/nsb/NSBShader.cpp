@@ -107,12 +107,7 @@ NSBImplementation* NSBShader::GetImplementationAt(uint32_t position) const
 
 uint32_t NSBShader::GetImplementationCount() const
 {
-    uint32_t count = 0;
-    for (const auto& implementation : m_kImplementations)
-    {
-        count += implementation ? 1 : 0;
-    }
-    return count;
+    return NSBPresentCount(m_kImplementations);
 }
 
 void NSBShader::AddRequirements(const NSBRequirements& requirements)
@@ -366,18 +361,7 @@ bool NSBShader::SaveBinary(NiBinaryShaderStream& stream) const
             return false;
         }
     }
-    if (!stream.WriteU32(GetImplementationCount()))
-    {
-        return false;
-    }
-    for (const auto& implementation : m_kImplementations)
-    {
-        if (implementation && !implementation->SaveBinary(stream))
-        {
-            return false;
-        }
-    }
-    return true;
+    return NSBSaveList(stream, m_kImplementations);
 }
 
 bool NSBShader::LoadBinary(NiBinaryShaderStream& stream)
@@ -412,37 +396,17 @@ bool NSBShader::LoadBinary(NiBinaryShaderStream& stream, const char*& refusal)
     {
         return false;
     }
-    uint32_t count = 0;
-    if (!m_kGlobalAttributes.LoadBinary(stream) || !m_kLocalAttributes.LoadBinary(stream) ||
-        !stream.ReadU32(count))
-    {
-        return false;
-    }
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        auto definition = std::make_unique<NSBPackingDef>();
-        if (!definition->LoadBinary(stream))
-        {
-            return false;
-        }
+    const auto addDefinition = [&](std::unique_ptr<NSBPackingDef> definition) {
         const std::string name = definition->GetName();
         m_kPackingDefs[name] = std::move(definition);
-    }
-    if (!stream.ReadU32(count))
-    {
-        return false;
-    }
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        auto implementation = std::make_unique<NSBImplementation>();
-        if (!implementation->LoadBinary(stream))
-        {
-            return false;
-        }
+    };
+    const auto addImplementation = [&](std::unique_ptr<NSBImplementation> implementation) {
         AddRequirements(RequirementsOf(*implementation));
         m_kImplementations.push_back(std::move(implementation));
-    }
-    return true;
+    };
+    return m_kGlobalAttributes.LoadBinary(stream) && m_kLocalAttributes.LoadBinary(stream) &&
+           NSBLoadList<NSBPackingDef>(stream, addDefinition) &&
+           NSBLoadList<NSBImplementation>(stream, addImplementation);
 }
 
 bool NSBShader::Save(const char* path) const

@@ -84,46 +84,59 @@ bool NSBStateGroup::LoadBinary(NiBinaryShaderStream& stream)
 namespace {
 // Entries with no Direct3D equivalent carry this state number.
 constexpr uint32_t kNoD3DState = 0x7FFFFFFF;
+
+// Each gives the Direct3D state and value of an entry; false when it has
+// none.
+bool TranslateRenderState(const NSBStateGroupEntry& entry, uint32_t& state, uint32_t& value)
+{
+    return NSFStateNames::GetD3DRenderState(entry.m_uiState, state) &&
+           NSBStateConversion::ConvertRenderStateValue(entry.m_uiState, entry.m_uiValue, value);
+}
+
+bool TranslateStageState(const NSBStateGroupEntry& entry, uint32_t& state, uint32_t& value)
+{
+    return NSBStateConversion::GetD3DTextureStageState(entry.m_uiState, state) &&
+           NSBStateConversion::ConvertTextureStageValue(entry.m_uiState, entry.m_uiValue, value);
+}
+
+// The renderer's samplers use the engine numbering.
+bool TranslateSamplerState(const NSBStateGroupEntry& entry, uint32_t& state, uint32_t& value)
+{
+    state = entry.m_uiState;
+    return NSBStateConversion::ConvertSamplerValue(entry.m_uiState, entry.m_uiValue, value);
+}
 } // namespace
 
-bool NSBStateGroup::SetupRenderStateGroup(NiD3DRenderStateSet& group) const
+template <class Apply>
+bool NSBStateGroup::ApplyTranslated(TranslateFunction translate, Apply apply) const
 {
     for (const NSBStateGroupEntry& entry : m_kStates)
     {
         uint32_t state = 0;
         uint32_t value = 0;
-        if (!entry.UsesMapValue() && NSFStateNames::GetD3DRenderState(entry.m_uiState, state) &&
-            NSBStateConversion::ConvertRenderStateValue(entry.m_uiState, entry.m_uiValue, value) &&
-            state != kNoD3DState)
-            group.SetRenderState(state, value, entry.IsSaved());
+        if (!entry.UsesMapValue() && translate(entry, state, value) && state != kNoD3DState)
+            apply(state, value, entry.IsSaved());
     }
     return !m_kStates.empty();
+}
+
+bool NSBStateGroup::SetupRenderStateGroup(NiD3DRenderStateSet& group) const
+{
+    return ApplyTranslated(TranslateRenderState, [&](uint32_t state, uint32_t value, bool save) {
+        group.SetRenderState(state, value, save);
+    });
 }
 
 bool NSBStateGroup::SetupTextureStageGroup(NiD3DPassStage& stage) const
 {
-    for (const NSBStateGroupEntry& entry : m_kStates)
-    {
-        uint32_t state = 0;
-        uint32_t value = 0;
-        if (!entry.UsesMapValue() &&
-            NSBStateConversion::GetD3DTextureStageState(entry.m_uiState, state) &&
-            NSBStateConversion::ConvertTextureStageValue(entry.m_uiState, entry.m_uiValue, value) &&
-            state != kNoD3DState)
-            stage.SetStageState(state, value, entry.IsSaved());
-    }
-    return !m_kStates.empty();
+    return ApplyTranslated(TranslateStageState, [&](uint32_t state, uint32_t value, bool save) {
+        stage.SetStageState(state, value, save);
+    });
 }
 
 bool NSBStateGroup::SetupTextureSamplerGroup(NiD3DPassStage& stage) const
 {
-    for (const NSBStateGroupEntry& entry : m_kStates)
-    {
-        uint32_t value = 0;
-        // The renderer's samplers use the engine numbering.
-        if (!entry.UsesMapValue() && entry.m_uiState != kNoD3DState &&
-            NSBStateConversion::ConvertSamplerValue(entry.m_uiState, entry.m_uiValue, value))
-            stage.SetSamplerState(entry.m_uiState, value, entry.IsSaved());
-    }
-    return !m_kStates.empty();
+    return ApplyTranslated(TranslateSamplerState, [&](uint32_t state, uint32_t value, bool save) {
+        stage.SetSamplerState(state, value, save);
+    });
 }

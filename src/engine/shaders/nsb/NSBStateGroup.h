@@ -44,5 +44,12 @@ public:
     bool LoadBinary(NiBinaryShaderStream& stream);
 
 private:
+    using TranslateFunction = bool (*)(const NSBStateGroupEntry& entry, uint32_t& state,
+                                       uint32_t& value);
+    // Calls apply(state, value, save) for each entry without a map value that
+    // translate gives a Direct3D state and value for; false only for an empty
+    // group.
+    template <class Apply> bool ApplyTranslated(TranslateFunction translate, Apply apply) const;
+
     std::vector<NSBStateGroupEntry> m_kStates;
 };

@@ -11,24 +11,6 @@ NSBTextureStage::NSBTextureStage() : m_afTransform{1, 0, 0, 0, 0, 1, 0, 0, 0, 0,
 {
 }
 
-NSBStateGroup* NSBTextureStage::GetTextureStageGroup()
-{
-    if (!m_pkStageGroup)
-    {
-        m_pkStageGroup = std::make_unique<NSBStateGroup>();
-    }
-    return m_pkStageGroup.get();
-}
-
-NSBStateGroup* NSBTextureStage::GetSamplerStageGroup()
-{
-    if (!m_pkSamplerGroup)
-    {
-        m_pkSamplerGroup = std::make_unique<NSBStateGroup>();
-    }
-    return m_pkSamplerGroup.get();
-}
-
 void NSBTextureStage::SetTextureTransformMatrix(const float matrix[16])
 {
     std::copy(matrix, matrix + 16, m_afTransform);

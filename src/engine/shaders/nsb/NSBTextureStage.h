@@ -2,6 +2,7 @@
 // One texture stage of a binary shader pass: its texture source, stage and
 // sampler states and an optional texture transform.
 
+#include "engine/shaders/nsb/NSBOptionalRecord.h"
 #include "engine/shaders/nsb/NSBStateGroup.h"
 
 #include <cstdint>
@@ -29,8 +30,8 @@ public:
     void SetTextureFlags(uint32_t flags) { m_uiTextureFlags = flags; }
 
     // Created on first request.
-    NSBStateGroup* GetTextureStageGroup();
-    NSBStateGroup* GetSamplerStageGroup();
+    NSBStateGroup* GetTextureStageGroup() { return NSBOnDemand(m_pkStageGroup); }
+    NSBStateGroup* GetSamplerStageGroup() { return NSBOnDemand(m_pkSamplerGroup); }
     const NSBStateGroup* FindTextureStageGroup() const { return m_pkStageGroup.get(); }
     const NSBStateGroup* FindSamplerStageGroup() const { return m_pkSamplerGroup.get(); }
 

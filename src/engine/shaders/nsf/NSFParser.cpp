@@ -105,34 +105,6 @@ uint32_t NSFOperatorResult(uint32_t op, uint32_t a, uint32_t b)
         return 0;
     }
 }
-// One step of a block's component loop: the token is no component of the
-// block, or the component parsed, or a syntax error ended the parse.
-enum class NSFStep
-{
-    NotMine,
-    Parsed,
-    Failed
-};
-
-NSFStep NSFStepOf(bool parsed)
-{
-    return parsed ? NSFStep::Parsed : NSFStep::Failed;
-}
-
-// Parses components while the step recognises them; false after a syntax
-// error. Sets any when at least one component was parsed.
-template <class TStep> bool ParseNSFComponents(TStep step, bool& any)
-{
-    for (;;)
-    {
-        const NSFStep result = step();
-        if (result != NSFStep::Parsed)
-        {
-            return result == NSFStep::NotMine;
-        }
-        any = true;
-    }
-}
 } // namespace
 
 NSFParser::NSFParser(std::string fileName, std::string text)
@@ -292,6 +264,31 @@ int NSFParser::Parse()
     return m_iErrors;
 }
 
+bool NSFParser::ParseComponents(std::initializer_list<Component> components, bool& any)
+{
+    for (;;)
+    {
+        const Component* found = nullptr;
+        for (const Component& component : components)
+        {
+            if (m_kToken.IsKeyword(component.m_pcKeyword))
+            {
+                found = &component;
+                break;
+            }
+        }
+        if (!found)
+        {
+            return true;
+        }
+        if (!found->m_kParse())
+        {
+            return false;
+        }
+        any = true;
+    }
+}
+
 bool NSFParser::ParseShader()
 {
     std::string name;
@@ -315,25 +312,13 @@ bool NSFParser::ParseShader()
     }
     m_pkShader->SetDescription(description.c_str());
     bool any = false;
-    const bool parsed = ParseNSFComponents(
-        [&] {
-            if (m_kToken.IsKeyword("ATTRIBUTES") || m_kToken.IsKeyword("GLOBALATTRIBUTES"))
-            {
-                return NSFStepOf(ParseAttributeTable(m_kToken.IsKeyword("GLOBALATTRIBUTES")));
-            }
-            if (m_kToken.IsKeyword("PACKINGDEF"))
-            {
-                return NSFStepOf(ParsePackingDef());
-            }
-            if (m_kToken.IsKeyword("IMPLEMENTATION"))
-            {
-                return NSFStepOf(ParseImplementation());
-            }
-            if (m_kToken.IsKeyword("USERDEFINEDDATA"))
-            {
-                return NSFStepOf(ParseUserData());
-            }
-            return NSFStep::NotMine;
+    const bool parsed = ParseComponents(
+        {
+            {"ATTRIBUTES", [&] { return ParseAttributeTable(false); }},
+            {"GLOBALATTRIBUTES", [&] { return ParseAttributeTable(true); }},
+            {"PACKINGDEF", [&] { return ParsePackingDef(); }},
+            {"IMPLEMENTATION", [&] { return ParseImplementation(); }},
+            {"USERDEFINEDDATA", [&] { return ParseUserData(); }},
         },
         any);
     if (!parsed || !Expect('}'))
@@ -725,37 +710,16 @@ bool NSFParser::ParseImplementation()
         m_pkImplementation->SetDescription(description.c_str());
     }
     bool any = false;
-    const bool parsed = ParseNSFComponents(
-        [&] {
-            if (m_kToken.IsKeyword("RENDERSTATES"))
-            {
-                return NSFStepOf(ParseRenderStates());
-            }
-            if (m_kToken.IsKeyword("PACKINGDEF"))
-            {
-                return NSFStepOf(ParsePackingDefReference());
-            }
-            if (m_kToken.IsKeyword("PASS"))
-            {
-                return NSFStepOf(ParsePass());
-            }
-            if (m_kToken.IsKeyword("REQUIREMENTS"))
-            {
-                return NSFStepOf(ParseRequirements());
-            }
-            if (m_kToken.IsKeyword("VSCONSTANTMAP") || m_kToken.IsKeyword("PSCONSTANTMAP"))
-            {
-                return NSFStepOf(ParseConstantMap(m_kToken.IsKeyword("PSCONSTANTMAP")));
-            }
-            if (m_kToken.IsKeyword("CLASSNAME"))
-            {
-                return NSFStepOf(ParseClassName());
-            }
-            if (m_kToken.IsKeyword("USERDEFINEDDATA"))
-            {
-                return NSFStepOf(ParseUserData());
-            }
-            return NSFStep::NotMine;
+    const bool parsed = ParseComponents(
+        {
+            {"RENDERSTATES", [&] { return ParseRenderStates(); }},
+            {"PACKINGDEF", [&] { return ParsePackingDefReference(); }},
+            {"PASS", [&] { return ParsePass(); }},
+            {"REQUIREMENTS", [&] { return ParseRequirements(); }},
+            {"VSCONSTANTMAP", [&] { return ParseConstantMap(false); }},
+            {"PSCONSTANTMAP", [&] { return ParseConstantMap(true); }},
+            {"CLASSNAME", [&] { return ParseClassName(); }},
+            {"USERDEFINEDDATA", [&] { return ParseUserData(); }},
         },
         any);
     if (!parsed || !Expect('}'))
@@ -935,29 +899,16 @@ bool NSFParser::ParsePass()
     }
     m_pkPass = m_pkImplementation ? m_pkImplementation->GetPass(m_uiPassCounter, true) : nullptr;
     bool any = false;
-    const bool parsed = ParseNSFComponents(
-        [&] {
-            if (m_kToken.IsKeyword("RENDERSTATES"))
-            {
-                return NSFStepOf(ParseRenderStates());
-            }
-            if (m_kToken.IsKeyword("VSPROGRAM") || m_kToken.IsKeyword("PSPROGRAM"))
-            {
-                return NSFStepOf(ParseProgram(m_kToken.IsKeyword("VSPROGRAM")));
-            }
-            if (m_kToken.IsKeyword("VSCONSTANTMAP") || m_kToken.IsKeyword("PSCONSTANTMAP"))
-            {
-                return NSFStepOf(ParseConstantMap(m_kToken.IsKeyword("PSCONSTANTMAP")));
-            }
-            if (m_kToken.IsKeyword("STAGE") || m_kToken.IsKeyword("SAMPLER"))
-            {
-                return NSFStepOf(ParseStage(m_kToken.IsKeyword("SAMPLER")));
-            }
-            if (m_kToken.IsKeyword("USERDEFINEDDATA"))
-            {
-                return NSFStepOf(ParseUserData());
-            }
-            return NSFStep::NotMine;
+    const bool parsed = ParseComponents(
+        {
+            {"RENDERSTATES", [&] { return ParseRenderStates(); }},
+            {"VSPROGRAM", [&] { return ParseProgram(true); }},
+            {"PSPROGRAM", [&] { return ParseProgram(false); }},
+            {"VSCONSTANTMAP", [&] { return ParseConstantMap(false); }},
+            {"PSCONSTANTMAP", [&] { return ParseConstantMap(true); }},
+            {"STAGE", [&] { return ParseStage(false); }},
+            {"SAMPLER", [&] { return ParseStage(true); }},
+            {"USERDEFINEDDATA", [&] { return ParseUserData(); }},
         },
         any);
     if (!parsed || (!any && !SyntaxError()) || !Expect('}'))
@@ -1166,6 +1117,17 @@ bool NSFParser::ParseStage(bool sampler)
     return Expect('}');
 }
 
+bool NSFParser::ExpectStateName(NSFToken& entry)
+{
+    entry = m_kToken;
+    if (!entry.Is(Kind::Keyword))
+    {
+        return SyntaxError();
+    }
+    Advance();
+    return Expect('=');
+}
+
 bool NSFParser::ParseStageEntry(NSBTextureStage* stage)
 {
     NSBStateGroup* group = stage ? stage->GetTextureStageGroup() : nullptr;
@@ -1177,13 +1139,8 @@ bool NSFParser::ParseStageEntry(NSBTextureStage* stage)
     {
         return ParseTextureTransform(stage);
     }
-    const NSFToken entry = m_kToken;
-    if (!entry.Is(Kind::Keyword))
-    {
-        return SyntaxError();
-    }
-    Advance();
-    if (!Expect('='))
+    NSFToken entry;
+    if (!ExpectStateName(entry))
     {
         return false;
     }
@@ -1308,13 +1265,8 @@ bool NSFParser::ParseSamplerEntry(NSBTextureStage* stage)
     {
         return ParseTextureSource(stage);
     }
-    const NSFToken entry = m_kToken;
-    if (!entry.Is(Kind::Keyword))
-    {
-        return SyntaxError();
-    }
-    Advance();
-    if (!Expect('='))
+    NSFToken entry;
+    if (!ExpectStateName(entry))
     {
         return false;
     }

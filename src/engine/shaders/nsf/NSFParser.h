@@ -8,6 +8,8 @@
 #include "engine/shaders/nsf/NSFScanner.h"
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,15 @@ private:
     bool ExpectFileName(std::string& file);
     bool ExpectAttributeReference();
 
+    // A component of a block: the keyword that starts it and its parse.
+    struct Component
+    {
+        const char* m_pcKeyword;
+        std::function<bool()> m_kParse;
+    };
+    // Parses components while the token starts one of the block's; false
+    // after a syntax error. Sets any when at least one component was parsed.
+    bool ParseComponents(std::initializer_list<Component> components, bool& any);
     bool ParseShader();
     bool ParseDescription(std::string& description);
     bool ParseFloatList(std::vector<float>& values);
@@ -73,6 +84,9 @@ private:
     bool ParseProgram(bool vertex);
     bool ParseRenderStates();
     bool ParseStage(bool sampler);
+    // The state keyword of a stage or sampler entry and the '=' after it;
+    // false after a syntax error.
+    bool ExpectStateName(NSFToken& entry);
     bool ParseStageEntry(NSBTextureStage* stage);
     bool ParseSamplerEntry(NSBTextureStage* stage);
     bool ParseTextureSource(NSBTextureStage* stage);

@@ -139,6 +139,12 @@ HRESULT GLDirect3D9::DesktopMode(D3DDISPLAYMODE* mode)
     return D3D_OK;
 }
 
+// The GL layer drives one adapter: the display the window opens on.
+UINT GLDirect3D9::GetAdapterCount()
+{
+    return 1;
+}
+
 HRESULT GLDirect3D9::GetAdapterIdentifier(UINT adapter, DWORD, D3DADAPTER_IDENTIFIER9* identifier)
 {
     if (adapter != 0 || !identifier)

@@ -12,28 +12,7 @@ class GLDirect3D9 : public IDirect3D9
 public:
     GLDirect3D9();
 
-    UINT GetAdapterCount() override { return 1; }
-    HRESULT GetAdapterIdentifier(UINT adapter, DWORD flags,
-                                 D3DADAPTER_IDENTIFIER9* identifier) override;
-    UINT GetAdapterModeCount(UINT adapter, D3DFORMAT format) override;
-    HRESULT EnumAdapterModes(UINT adapter, D3DFORMAT format, UINT mode,
-                             D3DDISPLAYMODE* displayMode) override;
-    HRESULT GetAdapterDisplayMode(UINT adapter, D3DDISPLAYMODE* displayMode) override;
-    HRESULT CheckDeviceType(UINT adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat,
-                            D3DFORMAT backBufferFormat, BOOL windowed) override;
-    HRESULT CheckDeviceFormat(UINT adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat, DWORD usage,
-                              D3DRESOURCETYPE resourceType, D3DFORMAT checkFormat) override;
-    HRESULT CheckDeviceMultiSampleType(UINT adapter, D3DDEVTYPE type, D3DFORMAT surfaceFormat,
-                                       BOOL windowed, D3DMULTISAMPLE_TYPE multiSample,
-                                       DWORD* qualityLevels) override;
-    HRESULT CheckDepthStencilMatch(UINT adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat,
-                                   D3DFORMAT renderTargetFormat,
-                                   D3DFORMAT depthStencilFormat) override;
-    HRESULT CheckDeviceFormatConversion(UINT adapter, D3DDEVTYPE type, D3DFORMAT sourceFormat,
-                                        D3DFORMAT targetFormat) override;
-    HRESULT GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS9* caps) override;
-    HRESULT CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow, DWORD behaviourFlags,
-                         D3DPRESENT_PARAMETERS* parameters, IDirect3DDevice9** device) override;
+    D3D9_OBJECT_METHODS(D3D9_OVERRIDE_METHOD)
 
     // The caps of a device of the type; shared with the device's GetDeviceCaps.
     static HRESULT FillCaps(D3DDEVTYPE type, D3DCAPS9* caps);

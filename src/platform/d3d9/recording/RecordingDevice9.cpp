@@ -2,6 +2,7 @@
 
 #include "platform/d3d9/D3D9Formats.h"
 #include "platform/d3d9/D3D9Perf.h"
+#include "platform/d3d9/D3DStateSwitch.h"
 #include "platform/d3d9/recording/RecordingBuffer9.h"
 #include "platform/d3d9/recording/RecordingCubeTexture9.h"
 #include "platform/d3d9/recording/RecordingQuery9.h"
@@ -550,31 +551,13 @@ HRESULT RecordingDevice9::GetDepthStencilSurface(IDirect3DSurface9** surface)
 HRESULT RecordingDevice9::BeginScene()
 {
     const HRESULT result = m_spLog->Record("BeginScene");
-    if (FAILED(result))
-    {
-        return result;
-    }
-    if (m_bInScene)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_bInScene = true;
-    return D3D_OK;
+    return FAILED(result) ? result : SwitchState(m_bInScene, true);
 }
 
 HRESULT RecordingDevice9::EndScene()
 {
     const HRESULT result = m_spLog->Record("EndScene");
-    if (FAILED(result))
-    {
-        return result;
-    }
-    if (!m_bInScene)
-    {
-        return D3DERR_INVALIDCALL;
-    }
-    m_bInScene = false;
-    return D3D_OK;
+    return FAILED(result) ? result : SwitchState(m_bInScene, false);
 }
 
 HRESULT RecordingDevice9::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color,

@@ -697,19 +697,24 @@ void FxParser::SamplerStates(EffectParameterData& sampler)
     Expect('}');
 }
 
-void FxParser::Technique()
+void FxParser::NameAndAnnotations(std::string& name, std::vector<EffectParameterData>& annotations)
 {
-    const size_t begin = Peek().offset;
     Next();
-    EffectTechniqueData technique;
     if (Peek().type == TokenType::Identifier)
     {
-        technique.name = Next().text;
+        name = Next().text;
     }
     if (IsPunct('<'))
     {
-        Annotations(technique.annotations);
+        Annotations(annotations);
     }
+}
+
+void FxParser::Technique()
+{
+    const size_t begin = Peek().offset;
+    EffectTechniqueData technique;
+    NameAndAnnotations(technique.name, technique.annotations);
     const size_t index = m_pkParsed->data.techniques.size();
     Expect('{');
     while (!IsPunct('}') && Peek().type != TokenType::End && !m_bFailed)
@@ -728,16 +733,8 @@ void FxParser::Technique()
 
 void FxParser::Pass(EffectTechniqueData& technique, size_t techniqueIndex)
 {
-    Next();
     EffectPassData pass;
-    if (Peek().type == TokenType::Identifier)
-    {
-        pass.name = Next().text;
-    }
-    if (IsPunct('<'))
-    {
-        Annotations(pass.annotations);
-    }
+    NameAndAnnotations(pass.name, pass.annotations);
     FxParsedEffect::ShaderRequest request;
     request.technique = techniqueIndex;
     request.pass = technique.passes.size();

@@ -91,6 +91,9 @@ private:
     void Annotations(std::vector<EffectParameterData>& annotations);
     void NumericValues(EffectParameterData& parameter);
     void SamplerStates(EffectParameterData& sampler);
+    // Takes the keyword of a technique or pass, then its optional name and
+    // annotations.
+    void NameAndAnnotations(std::string& name, std::vector<EffectParameterData>& annotations);
     void Technique();
     void Pass(EffectTechniqueData& technique, size_t techniqueIndex);
     // One "State[index] = value;" of a pass (pass not null) or of a

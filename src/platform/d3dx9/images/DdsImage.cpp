@@ -1,6 +1,7 @@
 #include "platform/d3dx9/images/DdsImage.h"
 
 #include "platform/d3d9/D3D9Formats.h"
+#include "platform/win32/LittleEndian.h"
 
 #include <array>
 
@@ -24,8 +25,7 @@ constexpr DWORD DDSCAPS2_VOLUME = 0x200000;
 
 DWORD ReadU32(const uint8_t* bytes, size_t offset)
 {
-    return DWORD(bytes[offset]) | (DWORD(bytes[offset + 1]) << 8) |
-           (DWORD(bytes[offset + 2]) << 16) | (DWORD(bytes[offset + 3]) << 24);
+    return platform::LittleEndianU32(bytes + offset);
 }
 
 struct MaskFormat

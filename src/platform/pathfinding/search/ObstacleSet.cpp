@@ -8,7 +8,7 @@
 
 namespace pathfinding {
 
-ObstacleSet::ObstacleSet(Mesh& mesh) : mesh_(mesh), agents_(mesh) {}
+ObstacleSet::ObstacleSet(Mesh& mesh) : AgentGroup(mesh) {}
 
 ObstacleSet::~ObstacleSet()
 {
@@ -23,27 +23,6 @@ ObstacleSet::~ObstacleSet()
 void ObstacleSet::destroy()
 {
     mesh_.DestroyObstacleSet(this);
-}
-
-void ObstacleSet::addAgent(iAgent* agent)
-{
-    agents_.Add(mesh_.FindAgent(agent));
-}
-
-void ObstacleSet::removeAgent(iAgent* agent)
-{
-    agents_.Remove(mesh_.FindAgent(agent));
-}
-
-bool ObstacleSet::includes(iAgent* agent) const
-{
-    const Agent* found = mesh_.FindAgent(agent);
-    return found != nullptr && agents_.Includes(found);
-}
-
-iAgent* ObstacleSet::getAgent(int32_t index) const
-{
-    return agents_.At(index);
 }
 
 void ObstacleSet::AttachedTo(Context* context)

@@ -1,7 +1,7 @@
 #pragma once
 #include <unordered_set>
 
-#include "platform/pathfinding/AgentCollection.h"
+#include "platform/pathfinding/AgentGroup.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
 namespace pathfinding {
@@ -10,26 +10,20 @@ class Context;
 class Mesh;
 
 // A group of obstacles that contexts take in as a whole.
-class ObstacleSet final : public iObstacleSet
+class ObstacleSet final : public AgentGroup<iObstacleSet>
 {
 public:
     explicit ObstacleSet(Mesh& mesh);
     ~ObstacleSet() override;
 
     void destroy() override;
-    void addAgent(iAgent* agent) override;
-    void removeAgent(iAgent* agent) override;
-    bool includes(iAgent* agent) const override;
     int32_t size() const override { return agents_.Size(); }
-    iAgent* getAgent(int32_t index) const override;
 
     const AgentCollection& Agents() const { return agents_; }
     void AttachedTo(Context* context);
     void DetachedFrom(Context* context);
 
 private:
-    Mesh& mesh_;
-    AgentCollection agents_;
     // A set of one collision kind is attached to the collider context of every actor of a park
     // and leaves one whenever the actor queries another kind: a detach looks its context up
     // directly instead of searching and moving a list of thousands. Only the destructor walks it,

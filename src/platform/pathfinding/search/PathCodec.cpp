@@ -1,5 +1,7 @@
 #include "platform/pathfinding/search/PathCodec.h"
 
+#include "platform/win32/LittleEndian.h"
+
 #include <bit>
 
 namespace pathfinding {
@@ -20,8 +22,7 @@ void PutField(std::string& out, uint32_t value)
 
 uint32_t FieldAt(const uint8_t* bytes)
 {
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-           uint32_t(bytes[3]) << 24;
+    return platform::LittleEndianU32(bytes);
 }
 
 bool IsFraction(float value)

@@ -1,5 +1,7 @@
 #include "engine/renderer/dx9/textures/NiDX9DefaultRenderTarget.h"
 
+#include "engine/renderer/NiD3DHold.h"
+
 NiRefPtr<NiDX9DefaultRenderTarget>
 NiDX9DefaultRenderTarget::Create(IDirect3DDevice9* device, const D3DPRESENT_PARAMETERS& parameters)
 {
@@ -50,11 +52,6 @@ bool NiDX9DefaultRenderTarget::Reacquire(IDirect3DDevice9* device)
     }
     ForgetPrimaryBinding();
     ReleaseSurfaces();
-    device->AddRef();
-    if (m_pkDevice)
-    {
-        m_pkDevice->Release();
-    }
-    m_pkDevice = device;
+    NiD3DHold(m_pkDevice, device);
     return TakeSurfaces();
 }

@@ -22,16 +22,10 @@ NiDX9Direct3DTextureData* NiDX9Direct3DTextureData::Create(NiDX9Direct3DTexture*
     d3dTexture->AddRef();
     data->m_pkD3DTexture = d3dTexture;
     texture->SetSize(data->GetWidth(), data->GetHeight());
-    NiDX9Direct3DTextureData* created = data.get();
-    texture->SetRendererData(std::move(data));
-    return created;
+    return HandTo(texture, std::move(data));
 }
 
 NiDX9Direct3DTextureData::~NiDX9Direct3DTextureData()
 {
-    if (m_pkD3DTexture)
-    {
-        UnbindFromStages(m_pkD3DTexture);
-        m_pkD3DTexture->Release();
-    }
+    ReleaseTexture(m_pkD3DTexture);
 }

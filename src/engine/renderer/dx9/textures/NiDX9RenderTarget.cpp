@@ -1,5 +1,6 @@
 #include "engine/renderer/dx9/textures/NiDX9RenderTarget.h"
 
+#include "engine/renderer/NiD3DHold.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/dx9/device/NiDX9PixelFormat.h"
 
@@ -22,19 +23,6 @@ NiDX9BoundTargets& BoundTargets()
 {
     static NiDX9BoundTargets bound;
     return bound;
-}
-
-void NiDX9Hold(IDirect3DSurface9*& slot, IDirect3DSurface9* surface)
-{
-    if (surface)
-    {
-        surface->AddRef();
-    }
-    if (slot)
-    {
-        slot->Release();
-    }
-    slot = surface;
 }
 
 void NiDX9ReleaseSurface(IDirect3DSurface9*& surface)
@@ -94,17 +82,17 @@ IDirect3DSurface9* NiDX9RenderTarget::GetBoundSurface(uint32_t index)
 
 void NiDX9RenderTarget::ForgetPrimaryBinding()
 {
-    NiDX9Hold(BoundTargets().colour[0], nullptr);
-    NiDX9Hold(BoundTargets().depthStencil, nullptr);
+    NiD3DHold(BoundTargets().colour[0], nullptr);
+    NiD3DHold(BoundTargets().depthStencil, nullptr);
 }
 
 void NiDX9RenderTarget::ForgetBindings()
 {
     for (IDirect3DSurface9*& surface : BoundTargets().colour)
     {
-        NiDX9Hold(surface, nullptr);
+        NiD3DHold(surface, nullptr);
     }
-    NiDX9Hold(BoundTargets().depthStencil, nullptr);
+    NiD3DHold(BoundTargets().depthStencil, nullptr);
 }
 
 bool NiDX9RenderTarget::IsCompatibleWith(IDirect3DSurface9* bound) const
@@ -150,7 +138,7 @@ bool NiDX9RenderTarget::Bind(IDirect3DDevice9* device, uint32_t index)
         {
             return false;
         }
-        NiDX9Hold(bound.colour[index], m_pkColorSurface);
+        NiD3DHold(bound.colour[index], m_pkColorSurface);
     }
     if (index == 0 && bound.depthStencil != m_pkDepthStencilSurface)
     {
@@ -158,7 +146,7 @@ bool NiDX9RenderTarget::Bind(IDirect3DDevice9* device, uint32_t index)
         {
             return false;
         }
-        NiDX9Hold(bound.depthStencil, m_pkDepthStencilSurface);
+        NiD3DHold(bound.depthStencil, m_pkDepthStencilSurface);
     }
     return true;
 }
@@ -171,5 +159,5 @@ void NiDX9RenderTarget::Unbind(IDirect3DDevice9* device, uint32_t index)
         return;
     }
     device->SetRenderTarget(index, nullptr);
-    NiDX9Hold(bound.colour[index], nullptr);
+    NiD3DHold(bound.colour[index], nullptr);
 }

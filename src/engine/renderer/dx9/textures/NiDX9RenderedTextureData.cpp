@@ -105,15 +105,6 @@ void NiDX9RenderedTextureData::ReleaseTarget(NiDX9TextureRenderTargetPtr& target
     }
 }
 
-void NiDX9RenderedTextureData::ReleaseTexture(IDirect3DBaseTexture9* texture)
-{
-    if (texture)
-    {
-        UnbindFromStages(texture);
-        texture->Release();
-    }
-}
-
 NiDX9RenderedTextureData::~NiDX9RenderedTextureData()
 {
     ReleaseDeviceObjects();

@@ -51,15 +51,8 @@ protected:
     // Takes a target off the device (the default target replaces it when
     // current) and drops it.
     void ReleaseTarget(NiDX9TextureRenderTargetPtr& target);
-    // Takes the texture off every stage and releases it; the pointer is set to null.
-    template <typename Texture> void ReleaseTexture(Texture*& texture)
-    {
-        ReleaseTexture(static_cast<IDirect3DBaseTexture9*>(texture));
-        texture = nullptr;
-    }
 
 private:
-    void ReleaseTexture(IDirect3DBaseTexture9* texture);
     // The depth format of the device's depth surface, else the slot's.
     D3DFORMAT ChooseDepthFormat() const;
 
@@ -87,7 +80,5 @@ Data* NiDX9RenderedTextureData::Finish(std::unique_ptr<Data> data, NiDX9FormatSl
     {
         return nullptr;
     }
-    Data* created = data.get();
-    texture->SetRendererData(std::move(data));
-    return created;
+    return HandTo(texture, std::move(data));
 }

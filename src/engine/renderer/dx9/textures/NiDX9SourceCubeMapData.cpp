@@ -29,9 +29,7 @@ NiDX9SourceCubeMapData* NiDX9SourceCubeMapData::Create(NiSourceCubeMap* cubeMap,
     {
         return nullptr;
     }
-    NiDX9SourceCubeMapData* created = data.get();
-    cubeMap->SetRendererData(std::move(data));
-    return created;
+    return HandTo(cubeMap, std::move(data));
 }
 
 bool NiDX9SourceCubeMapData::CreateFromFaces(NiSourceCubeMap& cubeMap)

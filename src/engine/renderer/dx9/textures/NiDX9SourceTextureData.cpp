@@ -3,6 +3,7 @@
 #include "engine/main/image/NiImageHandler.h"
 #include "engine/main/texture/NiSourceCubeMap.h"
 #include "engine/renderer/NiD3DErrorName.h"
+#include "engine/renderer/NiD3DHold.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/dx9/device/NiDX9DebugOutput.h"
 #include "engine/renderer/dx9/textures/NiDX9SourceCubeMapData.h"
@@ -32,18 +33,12 @@ NiDX9SourceTextureData* NiDX9SourceTextureData::Create(NiSourceTexture* texture,
     auto data =
         std::unique_ptr<NiDX9SourceTextureData>(new NiDX9SourceTextureData(texture, renderer));
     data->CreateFromPixels(*texture);
-    NiDX9SourceTextureData* created = data.get();
-    texture->SetRendererData(std::move(data));
-    return created;
+    return HandTo(texture, std::move(data));
 }
 
 NiDX9SourceTextureData::~NiDX9SourceTextureData()
 {
-    if (m_pkD3DTexture)
-    {
-        UnbindFromStages(m_pkD3DTexture);
-        m_pkD3DTexture->Release();
-    }
+    ReleaseTexture(m_pkD3DTexture);
 }
 
 bool NiDX9SourceTextureData::CanLoadDirectly(const char* fileName)
@@ -95,34 +90,32 @@ bool NiDX9IsBumpFormat(D3DFORMAT format)
     }
 }
 
+// The texture one of the D3DX file readers makes of the bytes; null when it
+// fails.
+template <class TTexture>
+IDirect3DBaseTexture9* NiDX9ReadTexture(HRESULT (*read)(IDirect3DDevice9*, const void*, UINT,
+                                                        TTexture**),
+                                        IDirect3DDevice9* device, const std::vector<uint8_t>& bytes)
+{
+    TTexture* texture = nullptr;
+    return SUCCEEDED(read(device, bytes.data(), static_cast<UINT>(bytes.size()), &texture))
+               ? texture
+               : nullptr;
+}
+
 // The Direct3D texture of the file's resource type, made from its bytes.
 IDirect3DBaseTexture9* NiDX9CreateTextureFromFileBytes(IDirect3DDevice9* device,
                                                        const std::vector<uint8_t>& bytes,
                                                        D3DRESOURCETYPE type)
 {
-    const UINT size = static_cast<UINT>(bytes.size());
     switch (type)
     {
-    case D3DRTYPE_TEXTURE: {
-        IDirect3DTexture9* texture = nullptr;
-        return SUCCEEDED(D3DXCreateTextureFromFileInMemory(device, bytes.data(), size, &texture))
-                   ? texture
-                   : nullptr;
-    }
-    case D3DRTYPE_CUBETEXTURE: {
-        IDirect3DCubeTexture9* texture = nullptr;
-        return SUCCEEDED(
-                   D3DXCreateCubeTextureFromFileInMemory(device, bytes.data(), size, &texture))
-                   ? texture
-                   : nullptr;
-    }
-    case D3DRTYPE_VOLUMETEXTURE: {
-        IDirect3DVolumeTexture9* texture = nullptr;
-        return SUCCEEDED(
-                   D3DXCreateVolumeTextureFromFileInMemory(device, bytes.data(), size, &texture))
-                   ? texture
-                   : nullptr;
-    }
+    case D3DRTYPE_TEXTURE:
+        return NiDX9ReadTexture(&D3DXCreateTextureFromFileInMemory, device, bytes);
+    case D3DRTYPE_CUBETEXTURE:
+        return NiDX9ReadTexture(&D3DXCreateCubeTextureFromFileInMemory, device, bytes);
+    case D3DRTYPE_VOLUMETEXTURE:
+        return NiDX9ReadTexture(&D3DXCreateVolumeTextureFromFileInMemory, device, bytes);
     default:
         return nullptr;
     }
@@ -408,11 +401,6 @@ bool NiDX9SourceTextureData::InitializeFromD3DTexture(IDirect3DBaseTexture9* tex
         total *= 6;
     }
     m_uiTotalSize = static_cast<uint32_t>(std::min<uint64_t>(total, UINT32_MAX));
-    texture->AddRef();
-    if (m_pkD3DTexture)
-    {
-        m_pkD3DTexture->Release();
-    }
-    m_pkD3DTexture = texture;
+    NiD3DHold(m_pkD3DTexture, texture);
     return true;
 }

@@ -204,6 +204,15 @@ bool NiDX9TextureData::InitializeFromD3DTexture(IDirect3DBaseTexture9* texture)
     return true;
 }
 
+void NiDX9TextureData::ReleaseBaseTexture(IDirect3DBaseTexture9* texture)
+{
+    if (texture)
+    {
+        UnbindFromStages(texture);
+        texture->Release();
+    }
+}
+
 void NiDX9TextureData::UnbindFromStages(IDirect3DBaseTexture9* texture) const
 {
     if (NiDX9StateCache* cache = m_pkRenderer ? m_pkRenderer->GetStateCache() : nullptr)

@@ -11,6 +11,7 @@
 #include "platform/d3d9/D3D9Types.h"
 
 #include <cstdint>
+#include <memory>
 
 class IDirect3DBaseTexture9;
 class NiDX9Renderer;
@@ -71,9 +72,20 @@ protected:
 
     // Sets the format from a slot's entry.
     void SetFormat(const NiDX9FormatSlots::Entry& entry);
-    // Takes the texture off every stage of the renderer's state cache, so
-    // that neither the device nor the cache keeps a released texture.
-    void UnbindFromStages(IDirect3DBaseTexture9* texture) const;
+    // Takes the texture off every stage and releases it; the pointer is set
+    // to null. A null texture is left alone.
+    template <typename Texture> void ReleaseTexture(Texture*& texture)
+    {
+        ReleaseBaseTexture(static_cast<IDirect3DBaseTexture9*>(texture));
+        texture = nullptr;
+    }
+    // Hands the new data to the texture, which owns it from then on; the data.
+    template <typename Data> static Data* HandTo(NiTexture* texture, std::unique_ptr<Data> data)
+    {
+        Data* created = data.get();
+        texture->SetRendererData(std::move(data));
+        return created;
+    }
 
     NiTexture* m_pkTexture;
     NiDX9Renderer* m_pkRenderer;
@@ -85,4 +97,10 @@ protected:
     bool m_bReplacementData = false;
     bool m_bMipmap = false;
     uint32_t m_uiTotalSize = 0;
+
+private:
+    // Takes the texture off every stage of the renderer's state cache, so
+    // that neither the device nor the cache keeps a released texture.
+    void UnbindFromStages(IDirect3DBaseTexture9* texture) const;
+    void ReleaseBaseTexture(IDirect3DBaseTexture9* texture);
 };

@@ -82,19 +82,33 @@ bool WritesValue(const TranslatedShader& vertex, const TranslatedShaderValue& va
     return false;
 }
 
+// True when the shader or program reached the status; otherwise the error is
+// the label followed by the object's log.
+template <class GetValue, class GetLog>
+bool GLReached(GLuint object, GLenum status, GetValue getValue, GetLog getLog, const char* label,
+               std::string& error)
+{
+    GLint reached = 0;
+    getValue(object, status, &reached);
+    if (reached)
+    {
+        return true;
+    }
+    char log[2048] = {};
+    getLog(object, sizeof(log), nullptr, log);
+    error = std::string(label) + log;
+    return false;
+}
+
 GLuint CompileGLStage(GLenum kind, const std::string& text, std::string& error)
 {
     GLuint shader = glCreateShader(kind);
     const char* source = text.c_str();
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled)
+    if (!GLReached(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog,
+                   kind == GL_VERTEX_SHADER ? "vertex stage: " : "pixel stage: ", error))
     {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        error = std::string(kind == GL_VERTEX_SHADER ? "vertex stage: " : "pixel stage: ") + log;
         glDeleteShader(shader);
         return 0;
     }
@@ -142,13 +156,8 @@ std::unique_ptr<GLProgram> GLProgram::Link(const TranslatedShader& vertex,
     glLinkProgram(name);
     glDeleteShader(vs);
     glDeleteShader(ps);
-    GLint linked = 0;
-    glGetProgramiv(name, GL_LINK_STATUS, &linked);
-    if (!linked)
+    if (!GLReached(name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "link: ", error))
     {
-        char log[2048] = {};
-        glGetProgramInfoLog(name, sizeof(log), nullptr, log);
-        error = std::string("link: ") + log;
         glDeleteProgram(name);
         return nullptr;
     }

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/pathfinding/AgentCollection.h"
+#include "platform/pathfinding/PathEngineInterface.h"
+
+namespace pathfinding {
+
+class Mesh;
+
+// The agent calls that contexts and obstacle sets share: the agents handed in are looked up in
+// the mesh that owns the group, so an agent of another mesh is refused.
+template <class Interface> class AgentGroup : public Interface
+{
+public:
+    void addAgent(iAgent* agent) override;
+    void removeAgent(iAgent* agent) override;
+    bool includes(iAgent* agent) const override;
+    iAgent* getAgent(int32_t index) const override;
+
+protected:
+    explicit AgentGroup(Mesh& mesh) : mesh_(mesh), agents_(mesh) {}
+
+    Mesh& mesh_;
+    AgentCollection agents_;
+};
+
+extern template class AgentGroup<iContext>;
+extern template class AgentGroup<iObstacleSet>;
+
+} // namespace pathfinding
