@@ -2,7 +2,9 @@
 
 #include "actors/messages/ObjectChangeBroadcast.h"
 #include "app/events/EventSystem.h"
+#include "objects/HandleReads.h"
 #include "objects/Keywords.h"
+#include "objects/variables/VariableHandle.h"
 
 namespace {
 // Only actors change, nothing changes during a replay, and a real change is
@@ -23,9 +25,12 @@ template <typename T> void SetActorMode(GameObjectPtr object, HashKey key, const
     BroadcastObjectChanges(object);
 }
 
-template <typename T> T GetActorMode(const GameObjectPtr& object, HashKey key)
+// Through a handle of the key's own: the AI step asks the modes of every actor several
+// times a step. A missing mode is reported as a search by key reports it.
+template <const HashKey& kKey, typename T> T GetActorMode(const GameObjectPtr& object)
 {
-    return object ? object->GetVariable<T>(key) : T{};
+    static VariableHandle<T> handle(kKey);
+    return object ? VariableThrough(*object, handle) : T{};
 }
 } // namespace
 
@@ -71,22 +76,22 @@ void SetDiveMode(GameObjectPtr object, bool on)
 
 AnimCode GetWalkAnim(GameObjectPtr object)
 {
-    return GetActorMode<AnimCode>(object, WALKANIM);
+    return GetActorMode<WALKANIM, AnimCode>(object);
 }
 
 bool GetGravityMode(GameObjectPtr object)
 {
-    return GetActorMode<bool>(object, GRAVITYMODE);
+    return GetActorMode<GRAVITYMODE, bool>(object);
 }
 
 bool GetWayMode(GameObjectPtr object)
 {
-    return GetActorMode<bool>(object, WAYMODE);
+    return GetActorMode<WAYMODE, bool>(object);
 }
 
 AnimCode GetTargetAnim(GameObjectPtr object)
 {
-    return GetActorMode<AnimCode>(object, TARGETANIM);
+    return GetActorMode<TARGETANIM, AnimCode>(object);
 }
 
 void SetTargetAnimSequence(GameObjectPtr object, AnimCode code)

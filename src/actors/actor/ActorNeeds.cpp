@@ -15,9 +15,11 @@
 #include "actors/motion/WalkingMoves.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
+#include "ai/controllers/NeedKeyHandles.h"
 #include "core/MTRand.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
 
@@ -323,21 +325,27 @@ bool IsKnownNeed(NeedCode need)
 AnimCode GetObjectNeedOffer(GameObjectPtr actor, GameObjectPtr object, NeedCode need, float& value)
 {
     value = 0.0f;
-    if (!actor || !object || !ServedByObjects(need) || !object->GetFlag(ACTIVE) ||
-        !actor->HasVariable<float>(NeedCodes::NeedKey[need]) ||
-        !object->HasVariable<float>(NeedCodes::OfferKey[need]) || object->HasVariableKey(FEE))
+    // Through handles: the candidate ratings ask every actor's offers on every step.
+    if (!actor || !object || !ServedByObjects(need) || !HotFlag<ACTIVE>(*object) ||
+        !actor->FindVariableQuiet(NeedKeyHandles::Rates().For(need)))
     {
         return ANIM_NONE;
     }
-    value = object->GetVariable<float>(NeedCodes::OfferKey[need]);
-    if (const float* decay = object->FindVariableQuiet<float>(DECAY))
+    const float* offer = object->FindVariableQuiet(NeedKeyHandles::Offers().For(need));
+    if (!offer || object->HasVariableKey(FEE))
+    {
+        return ANIM_NONE;
+    }
+    value = *offer;
+    if (const float* decay = FindHot<DECAY, float>(*object))
     {
         value *= 1.0f - *decay;
     }
     if (value > 0.0f)
     {
-        const bool indoorActor = object->GetFlag(ACTOR) && FlagOf(*object, INDOOR);
-        const bool closed = object->HasVariable<bool>(OPEN) && !object->GetFlag(OPEN);
+        const bool indoorActor = HotFlag<ACTOR>(*object) && HotFlag<INDOOR>(*object);
+        const bool* open = FindHot<OPEN, bool>(*object);
+        const bool closed = open && !*open;
         if (indoorActor || closed)
         {
             value = 0.0f;

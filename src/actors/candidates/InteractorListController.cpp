@@ -91,24 +91,25 @@ const std::array<CandidateListKeys, 20>& PrunedFixedLists()
     return lists;
 }
 
-// The actor list rated beside a need's own list.
+// The actor list rated beside a need's own list, or null; the rating asks it
+// for every need of every actor, so the answers are kept in a table by code.
 const CandidateListKeys* ActorListRatedWith(NeedCode need)
 {
-    for (const auto& entry : ServingActorLists())
-    {
-        if (entry.need == need && need != NEED_WATCH)
-        {
-            return &entry.keys;
-        }
-    }
-    for (const auto& entry : SocialActorLists())
-    {
-        if (entry.need == need)
-        {
-            return &entry.keys;
-        }
-    }
-    return nullptr;
+    static const auto lists = [] {
+        std::array<const CandidateListKeys*, NEED_CODE_COUNT> byNeed{};
+        // The first list of a need wins, as the serving lists come first.
+        const auto enter = [&byNeed](const ActorListOfNeed& entry) {
+            const auto code = static_cast<size_t>(entry.need);
+            if (entry.need != NEED_WATCH && !byNeed[code])
+            {
+                byNeed[code] = &entry.keys;
+            }
+        };
+        std::for_each(ServingActorLists().begin(), ServingActorLists().end(), enter);
+        std::for_each(SocialActorLists().begin(), SocialActorLists().end(), enter);
+        return byNeed;
+    }();
+    return need >= 0 && need < NEED_CODE_COUNT ? lists[static_cast<size_t>(need)] : nullptr;
 }
 
 AnimCode InteractorOffer(const GameObjectPtr& actor, const GameObjectPtr& object, NeedCode need,
@@ -196,7 +197,7 @@ void InteractorListController::ClassifyNewInteractors(GameObjectPtr actor)
     GameObjectManager& objects = GAMEOBJECTMANAGER();
     while (true)
     {
-        auto* pending = actor->FindVariableQuiet<STDvector<uint32_t>>(NEWINTERACTORLIST);
+        auto* pending = FindHot<NEWINTERACTORLIST, STDvector<uint32_t>>(*actor);
         if (!pending || pending->empty())
         {
             return;
@@ -347,22 +348,26 @@ bool InteractorListController::KeepsRatedValue(const GameObjectPtr& actor,
     return !(value > 0.0f) || CanReachInteractor(actor, object, code, length, true);
 }
 
-bool InteractorListController::KeepsRatedValueInUpdate(const GameObjectPtr& actor,
-                                                       const GameObjectPtr& object, NeedCode need)
+bool InteractorListController::KeepsRatedValueInUpdate(const GameObjectPtr& actor, uint32_t id,
+                                                       NeedCode need)
 {
-    if (!object || actor.Get() != m_updating)
+    // The answers are searched before the object: most checks repeat one.
+    const bool updating = actor.Get() == m_updating;
+    if (updating)
     {
-        return KeepsRatedValue(actor, object, need);
-    }
-    for (const KeptCheck& check : m_keptChecks)
-    {
-        if (check.id == object->id && check.need == need)
+        for (const KeptCheck& check : m_keptChecks)
         {
-            return check.keeps;
+            if (check.id == id && check.need == need)
+            {
+                return check.keeps;
+            }
         }
     }
-    const bool keeps = KeepsRatedValue(actor, object, need);
-    m_keptChecks.push_back({object->id, need, keeps});
+    const bool keeps = KeepsRatedValue(actor, GAMEOBJECTMANAGER().FindObject(id), need);
+    if (updating)
+    {
+        m_keptChecks.push_back({id, need, keeps});
+    }
     return keeps;
 }
 
@@ -378,7 +383,7 @@ bool InteractorListController::RateNextInteractor(GameObjectPtr actor,
     GameObjectManager& objects = GAMEOBJECTMANAGER();
     for (uint32_t index = 0; index < list.Cursor() && index < list.Size(); ++index)
     {
-        if (!KeepsRatedValueInUpdate(actor, objects.FindObject(list.At(index)), need))
+        if (!KeepsRatedValueInUpdate(actor, list.At(index), need))
         {
             list.SetValueAt(index, 0.0f);
         }
@@ -442,7 +447,7 @@ void InteractorListController::RateNextInteractorByDistance(GameObjectPtr actor,
 
 void InteractorListController::RateNeedLists(const GameObjectPtr& actor)
 {
-    const auto* needs = actor->FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
+    const auto* needs = FindHot<NEEDLIST, STDvector<NeedCode>>(*actor);
     if (!needs)
     {
         return;
@@ -529,13 +534,15 @@ void InteractorListController::Update(GameObjectPtr actor)
     collision.SetQueryCentre(m_updatingPosition);
     const auto radius = static_cast<int32_t>(GameObject::GetInfluenceRadius(actor));
     collision.SetQueryRange(radius);
-    if (actor->HasVariable<STDvector<NeedCode>>(NEEDLIST))
+    // The actor's variables are read through handles: the update runs for every actor.
+    if (const auto* needs = FindHot<NEEDLIST, STDvector<NeedCode>>(*actor))
     {
         const int64_t step = AITIME().GetCount() / std::max(m_updateInterval, 1);
         if (step % kPruneSteps == actor->id % kPruneSteps)
         {
-            const STDvector<NeedCode> codes = actor->GetVariable<STDvector<NeedCode>>(NEEDLIST);
-            for (const NeedCode need : codes)
+            // A copy, as pruning may change the need list, in the buffer kept between actors.
+            m_needCodes.assign(needs->begin(), needs->end());
+            for (const NeedCode need : m_needCodes)
             {
                 if (HasListFlag(need))
                 {
@@ -560,18 +567,18 @@ void InteractorListController::Update(GameObjectPtr actor)
     {
         RateNextInteractor(actor, INTERACTOR_LIST_KEYS(LISTDOOR), NEED_NONE, 1);
     }
-    const float* heat = actor->FindVariableQuiet<float>(HEAT);
+    const float* heat = FindHot<HEAT, float>(*actor);
     if (heat && *heat > 0.0f)
     {
         RateNextInteractor(actor, INTERACTOR_LIST_KEYS(LISTROOFING), NEED_NONE, 1);
     }
-    if (actor->HasVariable<STDvector<uint32_t>>(LISTESCAPE))
+    if (FindHot<LISTESCAPE, STDvector<uint32_t>>(*actor))
     {
-        const float* distance = actor->FindVariableQuiet<float>(ESCAPEDISTANCE);
+        const float* distance = FindHot<ESCAPEDISTANCE, float>(*actor);
         RateNextInteractorByDistance(actor, INTERACTOR_LIST_KEYS(LISTESCAPE), NEED_NONE,
                                      distance ? *distance : 0.0f);
     }
-    if (actor->HasVariable<STDvector<uint32_t>>(LISTWATCHACTOR))
+    if (FindHot<LISTWATCHACTOR, STDvector<uint32_t>>(*actor))
     {
         RateNextInteractorByDistance(actor, INTERACTOR_LIST_KEYS(LISTWATCHACTOR), NEED_WATCH,
                                      static_cast<float>(radius));

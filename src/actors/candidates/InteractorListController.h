@@ -50,11 +50,11 @@ private:
     static bool IsWatchedKind(const GameObject& actor, const GameObject& other);
     // A rated entry keeps its value while its object still serves and is reachable.
     bool KeepsRatedValue(const GameObjectPtr& actor, const GameObjectPtr& object, NeedCode need);
-    // KeepsRatedValue, answered once per object and need in the update of the
-    // actor: the passes of one update re-check the same rated entries, and
-    // nothing they read changes before the update ends.
-    bool KeepsRatedValueInUpdate(const GameObjectPtr& actor, const GameObjectPtr& object,
-                                 NeedCode need);
+    // KeepsRatedValue of the object with the id, answered once per id and need in
+    // the update of the actor: the passes of one update re-check the same rated
+    // entries, and nothing they read, nor which objects exist, changes before the
+    // update ends.
+    bool KeepsRatedValueInUpdate(const GameObjectPtr& actor, uint32_t id, NeedCode need);
     // The rating passes of the lists of the actor's needs.
     void RateNeedLists(const GameObjectPtr& actor);
 

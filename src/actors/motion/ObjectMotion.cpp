@@ -536,7 +536,7 @@ float IsAnimationRunning(GameObjectPtr object)
     {
         return 0.0f;
     }
-    return VariableOr(*object, ANIMTIME, 0.0f) > VariableOr(*object, MOVETIME, 0.0f) ? 1.0f : 0.0f;
+    return HotOr<ANIMTIME>(*object, 0.0f) > HandleOr(*object, MoveTimeHandle(), 0.0f) ? 1.0f : 0.0f;
 }
 
 bool CanSwitchAnimation(AnimCode current, AnimCode target)

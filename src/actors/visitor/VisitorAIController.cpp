@@ -23,6 +23,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 
@@ -61,7 +62,7 @@ bool IsFreeToReact(const GameObjectPtr& visitor)
 {
     return IsAnimationRunning(visitor) == 0.0f && !IsInTransitionAnimation(visitor) &&
            IsBlendRunning(visitor) == 0.0f && !IsAnimationOfKind7(visitor) &&
-           !FlagOf(*visitor, INDOOR);
+           !HotFlag<INDOOR>(*visitor);
 }
 
 float ReadConfigFloat(DataRef& config, const char* key, float fallback)
@@ -542,7 +543,7 @@ bool VisitorAIController::CanJoinObject(GameObjectPtr object, GameObjectPtr othe
 
 bool VisitorAIController::IsThreatened(GameObjectPtr object)
 {
-    if (!object || FlagOf(*object, INDOOR))
+    if (!object || HotFlag<INDOOR>(*object))
     {
         return false;
     }

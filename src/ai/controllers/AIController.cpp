@@ -289,20 +289,24 @@ bool AIController::OnTimerEvent(const EventData& event)
 
 bool GetIndicationVisualisation(GameObjectPtr object, WString& text)
 {
-    if (!object || !object->HasVariable<WString>(INDICATIONOBJECTVISUALISATION))
+    const WString* indication =
+        object ? object->FindVariableQuiet<WString>(INDICATIONOBJECTVISUALISATION) : nullptr;
+    if (!indication)
     {
         return false;
     }
-    text = object->GetVariable<WString>(INDICATIONOBJECTVISUALISATION);
+    text = *indication;
     return true;
 }
 
+// One search: the visitors' mood report sets the indication on every step.
 bool SetIndicationVisualisation(GameObjectPtr object, const WString& text)
 {
-    if (!object->HasVariable<WString>(INDICATIONOBJECTVISUALISATION))
+    WString* indication = object->FindVariableQuiet<WString>(INDICATIONOBJECTVISUALISATION);
+    if (!indication)
     {
         return false;
     }
-    object->GetVariable<WString>(INDICATIONOBJECTVISUALISATION) = text;
+    *indication = text;
     return true;
 }

@@ -163,6 +163,8 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
     // the object's variables changed. The step runs on the main thread only.
     static VariableHandle<STDvector<NeedCode>> needList(NEEDLIST);
     STDvector<NeedCode>* needs = object->FindVariableQuiet(needList);
+    NeedKeyHandles& rates = NeedKeyHandles::Rates();
+    NeedKeyHandles& satisfactions = NeedKeyHandles::Satisfactions();
     float previous = 0.0f;
     for (size_t i = 0; needs && i < needs->size(); ++i)
     {
@@ -175,9 +177,8 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
                        static_cast<int32_t>(code), object->recordName);
             continue;
         }
-        const float rate = VariableThrough(*object, NeedKeyHandles::Rates().For(code));
-        const float* satisfaction =
-            object->FindVariableQuiet(NeedKeyHandles::Satisfactions().For(code));
+        const float rate = VariableThrough(*object, rates.For(code));
+        const float* satisfaction = object->FindVariableQuiet(satisfactions.For(code));
         const float value = satisfaction ? *satisfaction : 1.0f;
         DecreaseNeed(object, code, m_needFactors[code] * m_needScale * rate * seconds);
         needs = object->FindVariableQuiet(needList);

@@ -13,3 +13,9 @@ NeedKeyHandles& NeedKeyHandles::Satisfactions()
     static NeedKeyHandles handles(NeedCodes::SatKey);
     return handles;
 }
+
+NeedKeyHandles& NeedKeyHandles::Offers()
+{
+    static NeedKeyHandles handles(NeedCodes::OfferKey);
+    return handles;
+}

@@ -1,6 +1,6 @@
 #pragma once
-// A handle per need code for one key family of the need table (the rates or the
-// satisfactions): the need step reads each need's values on thousands of
+// A handle per need code for one key family of the need table (the rates, the
+// satisfactions or the offers): the need step reads each need's values on thousands of
 // objects of a few shapes, and a handle finds them without a search. A handle
 // is made anew when the family names another key for its code, as after the
 // table was built again. The need step runs on the main thread only.
@@ -21,10 +21,11 @@ public:
     NeedKeyHandles(const NeedKeyHandles&) = delete;
     NeedKeyHandles& operator=(const NeedKeyHandles&) = delete;
 
-    // The handles of the need table's rates and of its satisfactions, shared by the readers
-    // of the need step.
+    // The handles of the need table's rates, of its satisfactions and of its offers, shared
+    // by the readers of the need step.
     static NeedKeyHandles& Rates();
     static NeedKeyHandles& Satisfactions();
+    static NeedKeyHandles& Offers();
 
     // The handle of the family's key for the code, which lies in 0..NEED_CODE_COUNT - 1.
     VariableHandle<float>& For(NeedCode code)
