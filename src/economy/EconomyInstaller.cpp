@@ -28,7 +28,7 @@ void EconomyInstaller::Install(const Application& application)
     park.marketingSection = &marketing;
     park.messageSection = &MESSAGESYSTEM();
     park.inventory = &Singleton<Inventory>::Instance();
-    park.kontor = &KONTORSERVICE();
+    park.kontor = &Singleton<Kontor>::Instance();
     park.statistics = &STATISTIC();
     park.statisticsSection = &STATISTIC();
     park.messages = &MESSAGESYSTEM();

@@ -923,7 +923,41 @@ public:
         objectId = id;
     }
     void ClearOffers() override { m_log.Add("Kontor::ClearOffers"); }
-    void UpdateOffers(bool clear) override { m_log.Add("Kontor::UpdateOffers", clear); }
+    void UpdateOffers(bool clear, const Filter&) override
+    {
+        m_log.Add("Kontor::UpdateOffers", clear);
+    }
+    // A shop without offers: nothing to count or name, and every purchase and
+    // sale refused after it is logged.
+    bool initialised = false;
+    bool InitDefaultShop() override { return initialised = true; }
+    bool IsInitialised() const override { return initialised; }
+    const std::vector<KontorOffer>& GetOffers() const override { return m_offers; }
+    uint32_t CountItems(const WString&) const override { return 0; }
+    bool GetItemAt(uint32_t, WString&, WString&) const override { return false; }
+    bool GetItemIndex(const WString&, const WString&, uint32_t&) const override { return false; }
+    bool GetCategoryNames(WStringList&, const WString&, bool) const override { return false; }
+    bool GetItemNames(WStringList&, const WString&, bool) const override { return false; }
+    int32_t GetItemPrice(const WString&, const WString&) const override { return 0; }
+    bool BuyItem(const WString& category, uint32_t ownerId, const WString& recordName,
+                 uint32_t amount) override
+    {
+        m_log.Add("Kontor::BuyItem", category, ownerId, recordName, amount);
+        return false;
+    }
+    bool BuyItemAt(uint32_t ownerId, uint32_t index) override
+    {
+        m_log.Add("Kontor::BuyItemAt", ownerId, index);
+        return false;
+    }
+    bool SellItem(uint32_t ownerId, uint32_t itemId) override
+    {
+        m_log.Add("Kontor::SellItem", ownerId, itemId);
+        return false;
+    }
+
+private:
+    std::vector<KontorOffer> m_offers;
 };
 
 class FakeWayManager : public WayManagerLink, FakeParkService
