@@ -32,7 +32,7 @@ void EconomyInstaller::Install(const Application& application)
     park.statistics = &STATISTIC();
     park.statisticsSection = &STATISTIC();
     park.messages = &MESSAGESYSTEM();
-    park.ways = &WAYMANAGER();
+    park.ways = &Singleton<WayManager>::Instance();
     park.market = &Singleton<MarketService>::Instance();
     APPAI().SetControllerFactory("market", &MarketplaceController::Create);
     ServiceInstaller::Install(
