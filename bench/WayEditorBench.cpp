@@ -2,9 +2,11 @@
 // the dialog for its target list again, as the object creation does, and the
 // requests are answered by one rebuild when the messages are read.
 #include "core/StringConvert.h"
+#include "economy/WayManager.h"
 #include "editor/DialogSystem.h"
 #include "editor/ways/CWayEditorDialog.h"
 #include "objects/GameObjectManager.h"
+#include "park/ParkServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,8 @@ constexpr uint32_t kWayBenchDecorations = 5000;
 
 void BM_DecorationsLoadedWithWayEditorOpen(benchmark::State& state)
 {
+    WayManager ways;
+    PARKSERVICES().ways = &ways;
     DIALOGSYSTEM().Toggle(DialogSystem::kWayEditor);
     for (auto _ : state)
     {
@@ -38,6 +42,7 @@ void BM_DecorationsLoadedWithWayEditorOpen(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kWayBenchDecorations);
     Singleton<DialogSystem>::Destroy();
     GAMEOBJECTMANAGER().RemoveAllObjects();
+    PARKSERVICES().ways = nullptr;
 }
 BENCHMARK(BM_DecorationsLoadedWithWayEditorOpen)->Unit(benchmark::kMillisecond);
 } // namespace

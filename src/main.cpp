@@ -13,7 +13,6 @@
 #include "app/script/InputScript.h"
 #include "app/script/RunHarness.h"
 #include "app/services/ServiceInstaller.h"
-#include "app/window/CVideoSystem.h"
 #include "app/window/SystemCheck.h"
 #include "audio/AudioSystem.h"
 #include "buildmode/BuildModeInstaller.h"
@@ -278,7 +277,6 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
         gui::Manager* manager = gui::Manager::Find();
         return manager ? manager->GetLoadBar() : nullptr;
     };
-    frame.videoPlayer = &CVIDEOSYSTEM();
     frame.readDataList = ReadDataRecordList;
     frame.quitQuestion = [] {
         return gui::GUIMANAGER().ShowMessageBox(u"captionexitgame", u"textquit", 8, 9, 10,

@@ -55,15 +55,6 @@ public:
     virtual bool SaveScreenshot(std::u16string_view folder, std::u16string_view name) = 0;
 };
 
-class VideoPlayerLink
-{
-public:
-    virtual ~VideoPlayerLink() = default;
-    // Code 0: the video graph's notification; 1: skip; 2: the player's timer.
-    virtual void Notify(int code) = 0;
-    virtual uintptr_t GetTimerId() const = 0;
-};
-
 class GraphicDataPreloadLink;
 class NiDX9Renderer;
 class StartupConfigLink;
@@ -83,7 +74,6 @@ struct FrameServices
     std::function<LoadBarLink*()> loadBar;
     CursorLink* cursor = nullptr;
     GraphicSystemLink* graphics = nullptr;
-    VideoPlayerLink* videoPlayer = nullptr;
     StartupConfigLink* startupConfig = nullptr;
     DeveloperToolsLink* developerTools = nullptr;
     // The graphic data registry, for the preload of start-up.

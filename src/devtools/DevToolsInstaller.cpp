@@ -2,6 +2,7 @@
 
 #include "app/FrameServices.h"
 #include "app/services/ServiceInstaller.h"
+#include "core/Singleton.h"
 #include "devtools/BrowserFolder.h"
 #include "devtools/BrowserObject.h"
 #include "devtools/CPerformanceStatistics.h"
@@ -41,7 +42,7 @@ void DevToolsInstaller::Install()
     static DeveloperBrowsers browsers;
     SCREENSERVICES().developerBrowser = &browsers;
     // The object browser follows the park's selection.
-    GAMESERVICES().objectBrowser = &GUIAPPOBJECTBROWSER();
+    GAMESERVICES().objectBrowser = &Singleton<GuiAppObjectBrowser>::Instance();
     // The debug, performance-test and DS editor states.
     static DeveloperStates states;
     GAMESERVICES().developer = &states;

@@ -28,11 +28,11 @@ void EconomyInstaller::Install(const Application& application)
     park.marketingSection = &marketing;
     park.messageSection = &MESSAGESYSTEM();
     park.inventory = &Singleton<Inventory>::Instance();
-    park.kontor = &KONTORSERVICE();
+    park.kontor = &Singleton<Kontor>::Instance();
     park.statistics = &STATISTIC();
     park.statisticsSection = &STATISTIC();
     park.messages = &MESSAGESYSTEM();
-    park.ways = &WAYMANAGER();
+    park.ways = &Singleton<WayManager>::Instance();
     park.market = &Singleton<MarketService>::Instance();
     APPAI().SetControllerFactory("market", &MarketplaceController::Create);
     ServiceInstaller::Install(

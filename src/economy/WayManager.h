@@ -6,7 +6,6 @@
 // planned path to the next one up to date. Ids 0 and null handles stand for
 // failure or none. Main thread only.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/AnimCode.h"
@@ -29,11 +28,9 @@ public:
     void ToggleDebugIndications();
     bool GetDebugIndications() const { return m_debugIndications; }
 
-    // The lowest id of a way with that OBJECTNAME, else 0.
-    uint32_t FindWay(const WString& name) const;
-    uint32_t CreateWay(const WString& name, bool loop, int32_t type);
-    // The copy is named after the source with "_copy"; 0 when that name is taken.
-    uint32_t CopyWay(uint32_t wayId);
+    uint32_t FindWay(const WString& name) const override;
+    uint32_t CreateWay(const WString& name, bool loop, int32_t type) override;
+    uint32_t CopyWay(uint32_t wayId) override;
     // A waypoint in no way yet.
     uint32_t CreateWaypoint(const NiPoint3& position, const WString& music, float heading,
                             AnimCode targetAnimation, float duration, int32_t key,
@@ -43,24 +40,24 @@ public:
     uint32_t AppendWaypoint(uint32_t wayId, uint32_t waypointId);
     uint32_t AddWaypoint(uint32_t wayId, const NiPoint3& position, float heading,
                          AnimCode targetAnimation, float duration, int32_t key,
-                         uint32_t targetObjectId, const WString& music);
-    bool InsertWaypoint(uint32_t wayId, uint32_t waypointId, uint16_t index);
-    bool RemoveWaypoint(uint32_t waypointId, bool updateWay);
+                         uint32_t targetObjectId, const WString& music) override;
+    bool InsertWaypoint(uint32_t wayId, uint32_t waypointId, uint16_t index) override;
+    bool RemoveWaypoint(uint32_t waypointId, bool updateWay) override;
 
     GameObjectPtr GetWaypoint(uint32_t wayId, uint16_t index) const;
     GameObjectPtr GetWaypoint(const GameObjectPtr& way, uint16_t index) const;
     bool GetWaypoints(uint32_t wayId, std::vector<GameObjectPtr>& waypoints) const;
-    STDvector<uint32_t> GetWaypointList(uint32_t wayId) const;
-    uint16_t GetWaypointIndex(uint32_t waypointId) const;
+    STDvector<uint32_t> GetWaypointList(uint32_t wayId) const override;
+    uint16_t GetWaypointIndex(uint32_t waypointId) const override;
     bool IsLastWaypointIndex(uint32_t wayId, uint16_t index) const;
     bool IsLastWaypoint(const GameObjectPtr& waypoint) const;
     static bool NeedsPlayerInput(const GameObjectPtr& waypoint);
 
-    // A heading below 0 moves without turning.
-    bool MoveWaypoint(const GameObjectPtr& waypoint, const NiPoint3& position, float heading);
-    bool PlaceWaypointOnCircle(const GameObjectPtr& waypoint);
-    bool UpdateWaypointPath(const GameObjectPtr& waypoint);
-    bool UpdateWay(uint32_t wayId);
+    bool MoveWaypoint(const GameObjectPtr& waypoint, const NiPoint3& position,
+                      float heading) override;
+    bool PlaceWaypointOnCircle(const GameObjectPtr& waypoint) override;
+    bool UpdateWaypointPath(const GameObjectPtr& waypoint) override;
+    bool UpdateWay(uint32_t wayId) override;
     void SetWaypointIndication(const GameObjectPtr& waypoint, bool next, bool input, bool succeeded,
                                bool failed);
 
@@ -101,8 +98,3 @@ private:
 
     bool m_debugIndications = false;
 };
-
-inline WayManager& WAYMANAGER()
-{
-    return Singleton<WayManager>::Instance();
-}

@@ -548,7 +548,7 @@ bool ParkObjectRemover::RemoveObject(uint32_t id, bool sold, int32_t saleValue, 
     {
         services.kontor->SetObjectId(0);
         services.kontor->ClearOffers();
-        services.kontor->UpdateOffers(false);
+        services.kontor->UpdateOffers(false, nullptr);
     }
 
     manager.RemoveObject(id);

@@ -2,6 +2,8 @@
 
 #include "app/FrameServices.h"
 #include "core/StringConvert.h"
+#include "game/input/ObjectBrowserLink.h"
+#include "game/links/GameServices.h"
 #include "gui/GuiTextureView.h"
 #include "gui/Manager.h"
 #include "gui/dialogs/Console.h"
@@ -11,7 +13,6 @@
 #include "screens/EngineRenderTexture.h"
 #include "screens/GameScreens.h"
 #include "screens/GuiAppContainer.h"
-#include "screens/GuiAppObjectBrowser.h"
 #include "screens/GuiNotice.h"
 #include "screens/ScreenServices.h"
 #include "screens/frontend/GuiMainMenu.h"
@@ -123,7 +124,8 @@ bool GameInputGui::IsLoadBarBusy() const
 
 bool GameInputGui::ObjectBrowserHandlesDelete()
 {
-    return GUIAPPOBJECTBROWSER().DeleteSelected();
+    ObjectBrowserLink* browser = GAMESERVICES().objectBrowser;
+    return browser && browser->DeleteSelected();
 }
 
 void GameInputGui::ShowAnimalStatus(uint32_t animalId)

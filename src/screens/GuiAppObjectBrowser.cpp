@@ -1,6 +1,5 @@
 #include "screens/GuiAppObjectBrowser.h"
 
-#include "core/Singleton.h"
 #include "core/StringConvert.h"
 #include "game/input/ObjectSelectionLink.h"
 #include "game/links/GameServices.h"
@@ -48,11 +47,6 @@ void RemoveFromPark(uint32_t id)
 }
 
 } // namespace
-
-GuiAppObjectBrowser& GUIAPPOBJECTBROWSER()
-{
-    return Singleton<GuiAppObjectBrowser>::Instance();
-}
 
 void GuiAppObjectBrowser::OnEditorPick()
 {

@@ -18,11 +18,8 @@ public:
     void OnDeselect();
     // Drops the browsers' selection, unless the editor's pick made it: that pick is kept once.
     void ClearSelection() override;
-    // False lets the build system's delete run.
-    bool DeleteSelected();
+    bool DeleteSelected() override;
 
 private:
     uint32_t m_editorSelected = 0;
 };
-
-GuiAppObjectBrowser& GUIAPPOBJECTBROWSER();

@@ -20,7 +20,6 @@ protected:
         app.SetSize(320, 200);
         app.Create();
         app.SetVideoPlaying(true);
-        FRAMESERVICES().videoPlayer = &CVIDEOSYSTEM();
         std::filesystem::create_directories(folder.Host("introextro/sub"));
         for (const char* name : {"Logo.vid", "intro.vid", "endless1.vid", "endless2.vid",
                                  "endless3.vid", "sub/clip.vid", "movie.avi"})
@@ -29,11 +28,7 @@ protected:
         }
         WriteSolidBitmap(folder.Host("introextro/still.bmp"), 2, 2, 0x0000FF);
     }
-    ~VideoSystemTest() override
-    {
-        FRAMESERVICES().videoPlayer = nullptr;
-        Singleton<CVideoSystem>::Destroy();
-    }
+    ~VideoSystemTest() override { Singleton<CVideoSystem>::Destroy(); }
 
     WString Folder() const
     {

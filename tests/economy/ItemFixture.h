@@ -42,7 +42,6 @@ protected:
         AppGameObject::SetServices(AppGameObject::Services());
         m_previousApplication = ApplicationFlags::s_application;
         ApplicationFlags::s_application = &m_application;
-        PARKSERVICES().kontor = &KONTORSERVICE();
         bank.Init();
         fakes.users.userId = 42;
     }
@@ -52,7 +51,6 @@ protected:
         GameObject::SetVariableHook(nullptr);
         Setups().clear();
         ApplicationFlags::s_application = m_previousApplication;
-        Singleton<Kontor>::Destroy();
     }
 
     // Variables that objects of the record name get, in any folder. The data
@@ -128,6 +126,7 @@ protected:
     InstalledBank bank;
     CapturedLog log;
     InstalledService<Inventory, &ParkServices::inventory> inventory;
+    InstalledService<Kontor, &ParkServices::kontor> kontor;
 
 private:
     static std::map<std::u16string, RecordSetUp>& Setups()

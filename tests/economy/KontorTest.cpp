@@ -49,7 +49,7 @@ protected:
     }
     size_t BuySounds() const { return fakes.log.Starting("AudioSystem::PlaySoundFile buy").size(); }
 
-    Kontor& shop = KONTORSERVICE();
+    Kontor& shop = kontor;
 };
 
 TEST_F(KontorTest, OffersFollowTheShopsCategoriesFlagsAndFilter)

@@ -2,6 +2,8 @@
 #include "economy/market/Kontor.h"
 #include "editor/objects/CKontorDialog.h"
 #include "objects/DataRef.h"
+#include "park/ParkServices.h"
+#include "support/InstalledService.h"
 
 namespace {
 using Shop = CKontorDialog;
@@ -23,13 +25,14 @@ protected:
         AddObject(1100, u"saddle", u"tack");
         m_park.inventory.items[1001] = {1100};
     }
-    ~KontorDialogTest() override { Singleton<Kontor>::Destroy(); }
 
     void Pick(int button, uint32_t selected)
     {
         SelectInGame(selected);
         platform::UserClick(Control(button));
     }
+
+    InstalledService<Kontor, &ParkServices::kontor> kontor;
 };
 
 TEST_F(KontorDialogTest, PickingShopAndBuyerShowsTheOffersByCategory)

@@ -2,9 +2,12 @@
 
 #include "ai/codes/AnimCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
+#include "economy/WayManager.h"
 #include "editor/ways/CWayEditorDialog.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "support/CapturedLog.h"
+#include "support/InstalledService.h"
 
 #include <algorithm>
 
@@ -89,6 +92,7 @@ protected:
     void Type(int id, const std::u16string& text) const { platform::UserType(Control(id), text); }
     static GameObjectPtr Find(uint32_t id) { return GAMEOBJECTMANAGER().FindObject(id); }
 
+    InstalledService<WayManager, &ParkServices::ways> m_ways;
     CapturedLog m_log;
 };
 

@@ -12,6 +12,8 @@
 #include "online/messages/NetworkPing.h"
 #include "online/recording/NetRecordWriter.h"
 #include "online/transport/NetConnection.h"
+#include "park/ParkServices.h"
+#include "support/InstalledService.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,7 @@ protected:
         GAMEOBJECTMANAGER().ClearCategoryFlags();
     }
 
+    InstalledService<WayManager, &ParkServices::ways> wayManager;
     GameDeveloperWorld world;
 };
 
@@ -104,7 +107,7 @@ TEST_F(GameDeveloperWorldTest, WaysTakeTheFirstFreeNameOfTheirType)
         ways.push_back(world.CreateWay(u"voltige"));
         ASSERT_NE(ways.back(), 0u) << i;
     }
-    const WayManager& manager = WAYMANAGER();
+    const WayManager& manager = wayManager;
     EXPECT_EQ(manager.FindWay(u"voltige"), ways[0]);
     EXPECT_EQ(manager.FindWay(u"voltige_1"), ways[1]);
     EXPECT_EQ(manager.FindWay(u"voltige_2"), ways[2]);

@@ -923,7 +923,41 @@ public:
         objectId = id;
     }
     void ClearOffers() override { m_log.Add("Kontor::ClearOffers"); }
-    void UpdateOffers(bool clear) override { m_log.Add("Kontor::UpdateOffers", clear); }
+    void UpdateOffers(bool clear, const Filter&) override
+    {
+        m_log.Add("Kontor::UpdateOffers", clear);
+    }
+    // A shop without offers: nothing to count or name, and every purchase and
+    // sale refused after it is logged.
+    bool initialised = false;
+    bool InitDefaultShop() override { return initialised = true; }
+    bool IsInitialised() const override { return initialised; }
+    const std::vector<KontorOffer>& GetOffers() const override { return m_offers; }
+    uint32_t CountItems(const WString&) const override { return 0; }
+    bool GetItemAt(uint32_t, WString&, WString&) const override { return false; }
+    bool GetItemIndex(const WString&, const WString&, uint32_t&) const override { return false; }
+    bool GetCategoryNames(WStringList&, const WString&, bool) const override { return false; }
+    bool GetItemNames(WStringList&, const WString&, bool) const override { return false; }
+    int32_t GetItemPrice(const WString&, const WString&) const override { return 0; }
+    bool BuyItem(const WString& category, uint32_t ownerId, const WString& recordName,
+                 uint32_t amount) override
+    {
+        m_log.Add("Kontor::BuyItem", category, ownerId, recordName, amount);
+        return false;
+    }
+    bool BuyItemAt(uint32_t ownerId, uint32_t index) override
+    {
+        m_log.Add("Kontor::BuyItemAt", ownerId, index);
+        return false;
+    }
+    bool SellItem(uint32_t ownerId, uint32_t itemId) override
+    {
+        m_log.Add("Kontor::SellItem", ownerId, itemId);
+        return false;
+    }
+
+private:
+    std::vector<KontorOffer> m_offers;
 };
 
 class FakeWayManager : public WayManagerLink, FakeParkService
@@ -962,19 +996,51 @@ public:
     }
     int32_t GetWayPointIndex(const GameObject& waypoint) const override
     {
+        return IndexOf(waypoint.id);
+    }
+    void SetObjectWay(GameObject& object, uint32_t wayId, int32_t index) override
+    {
+        m_log.Add("WayManager::SetObjectWay", object, wayId, index);
+    }
+    // Finds, makes and edits no way: every change is refused.
+    uint32_t FindWay(const WString&) const override { return 0; }
+    uint32_t CreateWay(const WString&, bool, int32_t) override { return 0; }
+    uint32_t CopyWay(uint32_t) override { return 0; }
+    uint32_t AddWaypoint(uint32_t, const NiPoint3&, float, AnimCode, float, int32_t, uint32_t,
+                         const WString&) override
+    {
+        return 0;
+    }
+    bool InsertWaypoint(uint32_t, uint32_t, uint16_t) override { return false; }
+    bool RemoveWaypoint(uint32_t, bool) override { return false; }
+    std::vector<uint32_t> GetWaypointList(uint32_t wayId) const override
+    {
+        const auto found = waypoints.find(wayId);
+        return found == waypoints.end() ? std::vector<uint32_t>() : found->second;
+    }
+    uint16_t GetWaypointIndex(uint32_t waypointId) const override
+    {
+        const int32_t index = IndexOf(waypointId);
+        return index < 0 ? uint16_t{0xFFFF} : static_cast<uint16_t>(index);
+    }
+    bool MoveWaypoint(const GameObjectPtr&, const NiPoint3&, float) override { return false; }
+    bool PlaceWaypointOnCircle(const GameObjectPtr&) override { return false; }
+    bool UpdateWaypointPath(const GameObjectPtr&) override { return false; }
+    bool UpdateWay(uint32_t) override { return false; }
+
+private:
+    // The waypoint's position in the first way listing it, -1 when none does.
+    int32_t IndexOf(uint32_t waypointId) const
+    {
         for (const auto& [way, list] : waypoints)
         {
-            const auto found = std::find(list.begin(), list.end(), waypoint.id);
+            const auto found = std::find(list.begin(), list.end(), waypointId);
             if (found != list.end())
             {
                 return static_cast<int32_t>(found - list.begin());
             }
         }
         return -1;
-    }
-    void SetObjectWay(GameObject& object, uint32_t wayId, int32_t index) override
-    {
-        m_log.Add("WayManager::SetObjectWay", object, wayId, index);
     }
 };
 

@@ -1,11 +1,14 @@
 #include "TradeScreenFixture.h"
 
+#include "economy/market/Kontor.h"
 #include "gui/RelativeRect.h"
 #include "gui/widgets/LifeBar.h"
 #include "gui/widgets/Picture.h"
 #include "objects/DataRef.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "support/InstalledBank.h"
+#include "support/InstalledService.h"
 #include "tradescreens/trade/GuiInventoryItem.h"
 #include "tradescreens/trade/GuiShopItem.h"
 
@@ -39,6 +42,7 @@ protected:
     }
 
     InstalledBank bank;
+    InstalledService<Kontor, &ParkServices::kontor> kontor;
 };
 
 TEST_F(GuiItemTest, QueriesAskTheLiveObjectFirstThenTheRecord)

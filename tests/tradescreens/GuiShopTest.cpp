@@ -1,6 +1,7 @@
 #include "TradeScreenFixture.h"
 
 #include "economy/items/Inventory.h"
+#include "economy/market/Kontor.h"
 #include "gui/GuiKinds.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Text.h"
@@ -103,6 +104,7 @@ protected:
     FakeParkServices fakes;
     InstalledBank bank;
     InstalledService<Inventory, &ParkServices::inventory> inventory;
+    InstalledService<Kontor, &ParkServices::kontor> kontor;
     GameObjectPtr avatar;
     GameObjectPtr shop;
     GuiShop* screen = nullptr;

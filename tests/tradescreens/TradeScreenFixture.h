@@ -2,11 +2,10 @@
 // The trade screens' fixture: the GUI toolkit over the recording renderer,
 // the item records of tests/tradescreens/data/records, a text database with
 // descriptions, live game objects registered with the object manager, and the
-// real economy and shop services, all torn down after each test.
+// real economy services, all torn down after each test.
 
 #include "gui/LayoutTestSupport.h"
 
-#include "economy/market/Kontor.h"
 #include "objects/GameObjectManager.h"
 #include "objects/variables/HashKeyCache.h"
 
@@ -26,7 +25,6 @@ protected:
     void TearDown() override
     {
         GAMEOBJECTMANAGER().RemoveAllObjects();
-        Singleton<Kontor>::Destroy();
         LayoutTest::TearDown();
     }
 

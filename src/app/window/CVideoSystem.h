@@ -5,7 +5,6 @@
 // it runs, its own message loop replaces the main loop and the window
 // procedure hands it skip requests, its timer and the graph's notifications.
 
-#include "app/FrameServices.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "platform/window/WinUser.h"
@@ -23,7 +22,7 @@ namespace platform {
 class HostSplash;
 }
 
-class CVideoSystem : public VideoPlayerLink
+class CVideoSystem
 {
 public:
     // The graph's notification message to the owner window.
@@ -32,7 +31,7 @@ public:
     static constexpr UINT kSplashMilliseconds = 3000;
 
     CVideoSystem();
-    ~CVideoSystem() override;
+    ~CVideoSystem();
     CVideoSystem(const CVideoSystem&) = delete;
     CVideoSystem& operator=(const CVideoSystem&) = delete;
 
@@ -56,9 +55,6 @@ public:
     // 0 the graph's notification, 1 a skip request, 2 the splash timer.
     void HandleNotification(int code);
     void Shutdown();
-
-    void Notify(int code) override { HandleNotification(code); }
-    uintptr_t GetTimerId() const override { return kTimerId; }
 
     const WStringList& GetItems() const { return m_items; }
     const std::vector<bool>& GetSkipFlags() const { return m_skipFlags; }

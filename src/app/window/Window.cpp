@@ -182,30 +182,25 @@ void Window::RestoreDefaultSize()
 
 LRESULT Window::VideoProcedure(UINT message, WPARAM wParam)
 {
-    VideoPlayerLink* player = FRAMESERVICES().videoPlayer;
+    // Only called while a video sequence plays, so the player exists.
+    CVideoSystem& player = CVIDEOSYSTEM();
     switch (message)
     {
     case WM_KEYUP:
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
-        if (player)
-        {
-            player->Notify(1);
-        }
+        player.HandleNotification(1);
         return 1;
     case WM_TIMER:
-        if (player && wParam == player->GetTimerId())
+        if (wParam == CVideoSystem::kTimerId)
         {
-            player->Notify(2);
+            player.HandleNotification(2);
             return 1;
         }
         return 0;
     case CVideoSystem::kGraphMessage:
-        if (player)
-        {
-            player->Notify(0);
-        }
+        player.HandleNotification(0);
         return 1;
     default:
         return 0;

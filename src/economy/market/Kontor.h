@@ -6,59 +6,44 @@
 // optional filter of the caller. Purchases create the goods, hand them to the
 // buyer's inventory or animals and book their price; sales give them back.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
-#include "economy/market/KontorOffer.h"
 #include "objects/variables/HashKey.h"
 #include "park/economy/KontorLink.h"
 
-#include <functional>
 #include <map>
 #include <vector>
-
-class DataRef;
 
 class Kontor : public KontorLink
 {
 public:
-    // Returns true to hide the record.
-    using Filter = std::function<bool(DataRef&)>;
-
-    // Marks the shop usable and fills the flag lists of the default shop.
-    bool InitDefaultShop();
-    bool IsInitialised() const { return m_initialised; }
+    bool InitDefaultShop() override;
+    bool IsInitialised() const override { return m_initialised; }
     // Rebuilds the offers when the shop changes.
     void SetShop(uint32_t shopId);
 
     uint32_t GetObjectId() const override { return m_shopId; }
     void SetObjectId(uint32_t id) override { m_shopId = id; }
     void ClearOffers() override { m_offers.clear(); }
-    void UpdateOffers(bool clear) override { UpdateOffers(clear, nullptr); }
-    // Nothing until the shop is initialised.
-    void UpdateOffers(bool clear, const Filter& filter);
-    const std::vector<KontorOffer>& GetOffers() const { return m_offers; }
+    void UpdateOffers(bool clear, const Filter& filter) override;
+    const std::vector<KontorOffer>& GetOffers() const override { return m_offers; }
 
-    // Items of the category, or of all categories for an empty name.
-    uint32_t CountItems(const WString& category) const;
-    // The index-th item counted through the categories in order.
-    bool GetItemAt(uint32_t index, WString& recordName, WString& folderName) const;
-    bool GetItemIndex(const WString& recordName, const WString& folderName, uint32_t& index) const;
+    uint32_t CountItems(const WString& category) const override;
+    bool GetItemAt(uint32_t index, WString& recordName, WString& folderName) const override;
+    bool GetItemIndex(const WString& recordName, const WString& folderName,
+                      uint32_t& index) const override;
     const KontorOffer* FindOffer(const WString& category) const;
-    // Appends every category's name (empty category) or the category's items.
-    bool GetCategoryNames(WStringList& names, const WString& category, bool recursive) const;
-    bool GetItemNames(WStringList& names, const WString& category, bool recursive) const;
+    bool GetCategoryNames(WStringList& names, const WString& category,
+                          bool recursive) const override;
+    bool GetItemNames(WStringList& names, const WString& category, bool recursive) const override;
     // The data paths of the offered items whose record has the flag set; the
     // answer is kept per shop record and flag and given again from there.
     bool GetItemsWithFlag(HashKey flag, WStringList& paths);
-    int32_t GetItemPrice(const WString& recordName, const WString& folderName) const;
+    int32_t GetItemPrice(const WString& recordName, const WString& folderName) const override;
 
-    // Buys the item amount times for the owner. False when it is not offered,
-    // or when an object cannot be made or the buyer does not take it: that
-    // object is discarded unpaid, earlier ones stay bought.
     bool BuyItem(const WString& category, uint32_t ownerId, const WString& recordName,
-                 uint32_t amount);
-    bool BuyItemAt(uint32_t ownerId, uint32_t index);
-    bool SellItem(uint32_t ownerId, uint32_t itemId);
+                 uint32_t amount) override;
+    bool BuyItemAt(uint32_t ownerId, uint32_t index) override;
+    bool SellItem(uint32_t ownerId, uint32_t itemId) override;
 
 private:
     int32_t FillCategory(KontorOffer& category, const WString& prefix, const Filter& filter);
@@ -72,8 +57,3 @@ private:
     // By shop data path, then flag: the data paths of the items with the flag.
     std::map<WString, std::map<HashKey, WStringList>> m_flagLists;
 };
-
-inline Kontor& KONTORSERVICE()
-{
-    return Singleton<Kontor>::Instance();
-}

@@ -2,7 +2,6 @@
 
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "economy/WayManager.h"
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "game/input/developer/DeveloperGraphicsLink.h"
@@ -14,6 +13,7 @@
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/world/AppTerrainLink.h"
+#include "park/world/WayManagerLink.h"
 #include "parkdata/AppGameObject.h"
 
 float DSParkScene::GetTerrainSize() const
@@ -112,5 +112,5 @@ void DSParkScene::SetYaw(const GameObjectPtr& object, float yaw)
 
 void DSParkScene::ProcessWay(uint32_t wayId)
 {
-    WAYMANAGER().UpdateWay(wayId);
+    PARKSERVICES().ways->UpdateWay(wayId);
 }

@@ -1,7 +1,6 @@
 #include "editor/objects/CKontorDialog.h"
 
 #include "core/StringConvert.h"
-#include "economy/market/Kontor.h"
 #include "editor/DialogList.h"
 #include "editor/DialogSystem.h"
 #include "editor/EditorSelection.h"
@@ -10,6 +9,7 @@
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/economy/InventoryLink.h"
+#include "park/economy/KontorLink.h"
 
 #include <array>
 #include <string_view>
@@ -186,7 +186,7 @@ int CKontorDialog::OnCommand(WPARAM wParam, LPARAM)
 
 void CKontorDialog::RebuildOffers(bool filtered) const
 {
-    Kontor& kontor = KONTORSERVICE();
+    KontorLink& kontor = *PARKSERVICES().kontor;
     if (filtered)
     {
         kontor.UpdateOffers(false, &CKontorDialog::KontorOfferFilter);
@@ -210,7 +210,7 @@ void CKontorDialog::RefreshKontor(bool forced)
         return;
     }
     SetDlgItemTextW(window, kSelectionGroup, u"Selection:");
-    Kontor& kontor = KONTORSERVICE();
+    KontorLink& kontor = *PARKSERVICES().kontor;
     if (!kontor.IsInitialised())
     {
         kontor.InitDefaultShop();
@@ -267,7 +267,7 @@ void CKontorDialog::ShowCategory(LPARAM index)
 {
     const DialogList items(GetWindow(), kItems);
     items.Clear();
-    const Kontor& kontor = KONTORSERVICE();
+    const KontorLink& kontor = *PARKSERVICES().kontor;
     WStringList categories;
     if (!kontor.IsInitialised() || !kontor.GetCategoryNames(categories, WString(), false) ||
         index < 0 || static_cast<size_t>(index) >= categories.size())
@@ -299,8 +299,8 @@ bool CKontorDialog::IsAnimalMode(const WString& category) const
     const LRESULT chosen = items.Selection();
     WString record;
     WString folder;
-    if (chosen < 0 ||
-        !KONTORSERVICE().GetItemAt(static_cast<uint32_t>(items.Data(chosen)), record, folder))
+    if (chosen < 0 || !PARKSERVICES().kontor->GetItemAt(static_cast<uint32_t>(items.Data(chosen)),
+                                                        record, folder))
     {
         return false;
     }
@@ -317,7 +317,7 @@ void CKontorDialog::FillBuyerList()
     const HWND window = GetWindow();
     const DialogList buyerList(window, kBuyerList);
     buyerList.Clear();
-    const Kontor& kontor = KONTORSERVICE();
+    const KontorLink& kontor = *PARKSERVICES().kontor;
     const DialogList categories(window, kCategories);
     const LRESULT chosen = categories.Selection();
     WStringList names;
@@ -369,7 +369,7 @@ void CKontorDialog::BuyItem()
     {
         return;
     }
-    Kontor& kontor = KONTORSERVICE();
+    KontorLink& kontor = *PARKSERVICES().kontor;
     if (kontor.GetObjectId() != m_kontorId)
     {
         kontor.SetObjectId(m_kontorId);
@@ -404,6 +404,6 @@ void CKontorDialog::SellItem()
     const LRESULT chosen = buyerList.Selection();
     if (chosen >= 0)
     {
-        KONTORSERVICE().SellItem(m_buyerId, static_cast<uint32_t>(buyerList.Data(chosen)));
+        PARKSERVICES().kontor->SellItem(m_buyerId, static_cast<uint32_t>(buyerList.Data(chosen)));
     }
 }

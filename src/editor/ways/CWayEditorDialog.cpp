@@ -18,6 +18,8 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/world/WayManagerLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -33,7 +35,7 @@ constexpr const char16_t* kWayNoTarget = u"0(none)";
 // The entry of a waypoint in the waypoint list: its index, "-" and its id.
 WString WaypointEntry(uint32_t waypointId)
 {
-    return NarrowToWide(ToString(WAYMANAGER().GetWaypointIndex(waypointId)) + "-" +
+    return NarrowToWide(ToString(PARKSERVICES().ways->GetWaypointIndex(waypointId)) + "-" +
                         ToString(waypointId));
 }
 
@@ -158,7 +160,7 @@ void CWayEditorDialog::RefreshWaypointList()
 {
     const DialogList waypoints(GetWindow(), kWaypoints);
     waypoints.Clear();
-    for (const uint32_t id : WAYMANAGER().GetWaypointList(m_way))
+    for (const uint32_t id : PARKSERVICES().ways->GetWaypointList(m_way))
     {
         waypoints.Add(WaypointEntry(id));
     }
@@ -246,7 +248,7 @@ void CWayEditorDialog::ShowWaypoint()
     const int32_t section = VariableOr(point, WAYPOINTCIRCLEPATHSECTIONLENGTH, GameInt(0));
     SetNumber(window, kTurnRatio, ratio, 6);
     SetNumber(window, kSectionLength, section, 0);
-    m_waypointIndex = WAYMANAGER().GetWaypointIndex(m_waypoint);
+    m_waypointIndex = PARKSERVICES().ways->GetWaypointIndex(m_waypoint);
     SetNumber(window, kIndex, m_waypointIndex, 0);
     SetTrackbarPos(window, kSectionLengthSlider, section);
     SetTrackbarPos(window, kTurnRatioSlider, ToPosition(ratio * 100.0F));
@@ -301,7 +303,7 @@ int CWayEditorDialog::OnCommand(WPARAM wParam, LPARAM)
     const int control = LOWORD(wParam);
     const WORD code = HIWORD(wParam);
     const HWND window = GetWindow();
-    WayManager& ways = WAYMANAGER();
+    WayManagerLink& ways = *PARKSERVICES().ways;
     switch (control)
     {
     case kCreateWay:
@@ -532,7 +534,7 @@ void CWayEditorDialog::ApplyWaypointData()
 
     uint32_t index = m_waypointIndex;
     GetWholeNumber(window, kIndex, index);
-    WayManager& ways = WAYMANAGER();
+    WayManagerLink& ways = *PARKSERVICES().ways;
     if (index != m_waypointIndex)
     {
         ways.RemoveWaypoint(m_waypoint, false);

@@ -4,7 +4,6 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "economy/EcoSimImpl.h"
-#include "economy/market/Kontor.h"
 #include "gui/RelativeRect.h"
 #include "gui/StdValues.h"
 #include "gui/animation/ControllerSetColor.h"
@@ -14,6 +13,8 @@
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/economy/KontorLink.h"
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/items/ItemTextSection.h"
 
@@ -270,7 +271,7 @@ int32_t GuiItem::GetPrice() const
     {
         return EcoSimImpl::GetSellValue(*object);
     }
-    return KONTORSERVICE().GetItemPrice(recordName, folderName);
+    return PARKSERVICES().kontor->GetItemPrice(recordName, folderName);
 }
 
 WString GuiItem::GetPriceText() const

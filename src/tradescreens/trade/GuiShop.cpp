@@ -3,7 +3,6 @@
 #include "app/FrameServices.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "economy/market/Kontor.h"
 #include "gui/GuiKinds.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/ScrollableContainer.h"
@@ -11,6 +10,7 @@
 #include "objects/GameObjectManager.h"
 #include "park/ParkServices.h"
 #include "park/economy/InventoryLink.h"
+#include "park/economy/KontorLink.h"
 #include "park/online/UserManagerLink.h"
 #include "park/ui/NoticeLink.h"
 #include "screens/ScreenSingleton.h"
@@ -188,7 +188,7 @@ void GuiShop::EmptyGrid()
 
 void GuiShop::BuildGrid()
 {
-    Kontor& kontor = KONTORSERVICE();
+    KontorLink& kontor = *PARKSERVICES().kontor;
     if (!kontor.IsInitialised())
     {
         kontor.InitDefaultShop();
@@ -197,9 +197,9 @@ void GuiShop::BuildGrid()
     {
         kontor.ClearOffers();
         kontor.SetObjectId(m_shopId);
-        kontor.UpdateOffers(true);
+        kontor.UpdateOffers(true, nullptr);
     }
-    kontor.UpdateOffers(false);
+    kontor.UpdateOffers(false, nullptr);
     EmptyGrid();
     m_frame.grid->ResetTable();
     const GameObjectPtr avatar = ShopAvatar();
@@ -339,8 +339,8 @@ void GuiShop::Buy()
         return;
     }
     SetShopCursor(kShopWaitCursor);
-    KONTORSERVICE().BuyItem(m_selected->folderName, avatar->id, m_selected->recordName,
-                            static_cast<uint32_t>(m_amount));
+    PARKSERVICES().kontor->BuyItem(m_selected->folderName, avatar->id, m_selected->recordName,
+                                   static_cast<uint32_t>(m_amount));
     ShowOwned();
     m_amount = 1;
     ShowAmount();

@@ -1,9 +1,9 @@
 #include "tradescreens/trade/GuiShopItem.h"
 
 #include "core/StringConvert.h"
-#include "economy/market/Kontor.h"
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
+#include "park/economy/KontorLink.h"
 
 void GuiShopItem::Reset()
 {
@@ -23,7 +23,7 @@ int64_t GuiShopItem::GetCost(int32_t count)
 {
     if (m_unitPrice == -1)
     {
-        m_unitPrice = KONTORSERVICE().GetItemPrice(recordName, folderName);
+        m_unitPrice = PARKSERVICES().kontor->GetItemPrice(recordName, folderName);
     }
     return static_cast<int64_t>(count) * static_cast<int64_t>(m_unitPrice);
 }

@@ -357,6 +357,7 @@ public:
         m_calls.push_back("browser shows " + std::to_string(object->id));
     }
     void ClearSelection() override { m_calls.push_back("browser clears"); }
+    bool DeleteSelected() override { return false; }
 
 private:
     std::vector<std::string>& m_calls;

@@ -15,6 +15,7 @@
 #include "objects/GameObject.h"
 #include "park/ParkServices.h"
 #include "park/economy/MarketingLink.h"
+#include "park/world/WayManagerLink.h"
 
 #include <string>
 
@@ -112,7 +113,7 @@ std::vector<GameObjectPtr> GameDeveloperWorld::GetTargetGroups() const
 
 uint32_t GameDeveloperWorld::CreateWay(std::u16string_view type)
 {
-    WayManager& ways = WAYMANAGER();
+    WayManagerLink& ways = *PARKSERVICES().ways;
     const WString typeName(type);
     WString name = typeName;
     for (int i = 1; ways.FindWay(name) != 0; ++i)
@@ -128,12 +129,12 @@ uint32_t GameDeveloperWorld::CreateWay(std::u16string_view type)
 
 uint32_t GameDeveloperWorld::CreateWaypoint(uint32_t wayId, const NiPoint3& position)
 {
-    return WAYMANAGER().AddWaypoint(wayId, position, -1.0f, ANIM_NONE, 0.0f, 0, 0, u"");
+    return PARKSERVICES().ways->AddWaypoint(wayId, position, -1.0f, ANIM_NONE, 0.0f, 0, 0, u"");
 }
 
 void GameDeveloperWorld::RecomputeCirclePath(GameObject& waypoint)
 {
-    WayManager& ways = WAYMANAGER();
+    WayManagerLink& ways = *PARKSERVICES().ways;
     const GameObjectPtr handle(&waypoint);
     ways.PlaceWaypointOnCircle(handle);
     ways.UpdateWaypointPath(handle);
