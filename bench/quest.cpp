@@ -78,30 +78,32 @@ public:
         text += "</objectivelist>\n</quest>\n";
         std::ofstream(m_root / "quest" / "daily.qst") << text;
 
-        QuestSystem& system = QUESTSYSTEM();
-        system.Initialize({WString(platform::FromHostPath(m_root.string()))}, false);
+        m_system.Initialize({WString(platform::FromHostPath(m_root.string()))}, false);
         for (int i = 0; i < kQuests; ++i)
         {
             const std::u16string owner = u"user" + std::u16string(1, char16_t(u'A' + i % 26)) +
                                          std::u16string(1, char16_t(u'a' + i / 26));
-            system.GiveQuest(u"", u"daily", WString(owner));
+            m_system.GiveQuest(u"", u"daily", WString(owner));
         }
     }
     ~RunningQuests()
     {
-        QUESTSYSTEM().Release();
+        m_system.Release();
         std::filesystem::remove_all(m_root);
         SingletonRegistry::Instance().DestroyAll();
     }
 
+    QuestSystem& System() { return m_system; }
+
 private:
     std::filesystem::path m_root;
+    QuestSystem m_system;
 };
 
 void BM_QuestUpdate(benchmark::State& state)
 {
     RunningQuests quests;
-    QuestSystem& system = QUESTSYSTEM();
+    QuestSystem& system = quests.System();
     if (system.GetRunningQuests().size() != kQuests)
     {
         state.SkipWithError("quests did not start");
@@ -119,7 +121,7 @@ BENCHMARK(BM_QuestUpdate);
 void BM_DayChangePost(benchmark::State& state)
 {
     RunningQuests quests;
-    QuestSystem& system = QUESTSYSTEM();
+    QuestSystem& system = quests.System();
     const BenchDayObjective event;
     for (auto _ : state)
     {
@@ -161,7 +163,7 @@ void BM_NearWatchers(benchmark::State& state)
            "<objectname.st>bench</objectname.st><objectfolder.st>deco</objectfolder.st>"
            "<distance.f>10</distance.f><updateticks.us>1</updateticks.us></obj0>"
            "</objectivelist></quest>\n";
-    QuestSystem& system = QUESTSYSTEM();
+    QuestSystem system;
     system.Initialize({WString(platform::FromHostPath(root.string()))}, false);
     for (int i = 0; i < kWatchers; ++i)
     {

@@ -23,6 +23,7 @@
 #include "park/ParkServices.h"
 #include "quest/Quest.h"
 #include "quest/QuestServices.h"
+#include "quest/QuestSystem.h"
 
 #include <array>
 #include <cstdint>
@@ -50,7 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = [] {
         ERRORLOG().SetConsoleFlag(false);
-        if (!APPQUESTSYSTEM().Initialize())
+        QuestSystem& quests = Singleton<QuestSystem>::Instance();
+        PARKSERVICES().quests = &quests;
+        if (!APPQUESTSYSTEM().Initialize(quests))
         {
             std::abort();
         }

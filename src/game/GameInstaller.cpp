@@ -42,6 +42,7 @@
 #include "park/online/PortalLink.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestServices.h"
+#include "quest/QuestSystem.h"
 
 #include <utility>
 
@@ -165,7 +166,8 @@ void GameInstaller::InstallMissions(Game& game)
     QUESTSERVICES().missions = &missions;
     // The game's quest classes, callbacks and GUI hooks.
     ServiceInstaller::Install(
-        "APPQUESTSYSTEM", [] { return APPQUESTSYSTEM().Initialize(); }, nullptr);
+        "APPQUESTSYSTEM",
+        [] { return APPQUESTSYSTEM().Initialize(Singleton<QuestSystem>::Instance()); }, nullptr);
 }
 
 void GameInstaller::InstallDeveloperActions(const Game& game, PostProcessingService& post,

@@ -2,17 +2,18 @@
 
 #include "app/Application.h"
 #include "app/services/ServiceInstaller.h"
+#include "core/Singleton.h"
 #include "park/ParkServices.h"
 #include "quest/QuestSystem.h"
 
 void QuestInstaller::Install(const Application& application)
 {
-    PARKSERVICES().quests = &QUESTSYSTEM();
+    QuestSystem& quests = Singleton<QuestSystem>::Instance();
+    PARKSERVICES().quests = &quests;
     ServiceInstaller::Install(
         "QUESTSYSTEM",
-        [&application] {
-            return QUESTSYSTEM().Initialize(application.m_initPathList,
-                                            application.IsDeveloperMode());
+        [&application, &quests] {
+            return quests.Initialize(application.m_initPathList, application.IsDeveloperMode());
         },
-        [] { QUESTSYSTEM().Release(); });
+        [&quests] { quests.Release(); });
 }

@@ -6,7 +6,6 @@
 // post-commands and expired ones with their abort-commands, and tells the game
 // through four callbacks. Also keeps the index of random quests by level.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "park/quest/QuestSystemLink.h"
 #include "quest/ObjectiveHandler.h"
@@ -22,7 +21,7 @@ struct EventData;
 class Objective;
 class XMLDocument;
 
-class QuestSystem final : public QuestSystemLink
+class QuestSystem : public QuestSystemLink
 {
 public:
     // The name of the update callback with the event system.
@@ -45,20 +44,15 @@ public:
     bool Release();
     // The timer callback, every update interval.
     bool Update(const EventData& event);
-    // Hands the event to every handler of its type code whose quest runs in
-    // the current location; false when none is registered or a handler's
-    // quest is gone. The caller keeps the event.
-    bool NotifyObjective(const Objective* event);
+    // Only handlers whose quest runs in the current location get the event.
+    bool NotifyObjective(const Objective* event) override;
     // The quest's id, 0 on failure (logged). A quest runs at most once per owner.
     int32_t GiveQuest(const WString& subfolder, const WString& name, const WString& owner);
     // Drops the quest without running a command list; false when it does not run.
     bool DeleteQuest(int32_t questId);
     bool GetQuest(int32_t questId, QuestHandle& quest) const;
-    // An empty string when the level has no random quest.
-    WString GetRandomQuestName(int32_t level) const;
-    bool QuestFileExists(const WString& name);
-    void SetLocation(const String& location) { m_sCurrentLocation = location; }
-    const String& GetLocation() const { return m_sCurrentLocation; }
+    WString GetRandomQuestName(int32_t level) const override;
+    bool QuestFileExists(const WString& name) override;
 
     // Whether the quest is examined and sent events now.
     bool IsAtCurrentLocation(const Quest& quest) const;
@@ -73,7 +67,8 @@ public:
     uint32_t RestoreQuest(XMLDocument& xml, const String& location,
                           const WString& userName) override;
     QuestLink* FindQuest(uint32_t questId) override;
-    void SetLocationName(const String& location) override { SetLocation(location); }
+    void SetLocationName(const String& location) override { m_sCurrentLocation = location; }
+    const String& GetLocationName() const override { return m_sCurrentLocation; }
     WStringList GetQuestFolders() const override { return m_questFolders; }
     // The day's draw of a random quest, which the game installs.
     void DailyRandomQuest() override
@@ -86,7 +81,7 @@ public:
 
     const std::map<int32_t, QuestHandle>& GetRunningQuests() const { return m_runningQuests; }
     bool IsEnabled() const { return m_bEnabled; }
-    void SetEnabled(bool enabled) { m_bEnabled = enabled; }
+    void SetEnabled(bool enabled) override { m_bEnabled = enabled; }
     uint16_t GetUpdateInterval() const { return m_usUpdateInterval; }
 
     QuestCallback m_fulfilledCallback;
@@ -122,8 +117,3 @@ private:
     std::multimap<int32_t, WString> m_randomQuests;
     bool m_bUpdateRegistered = false;
 };
-
-inline QuestSystem& QUESTSYSTEM()
-{
-    return Singleton<QuestSystem>::Instance();
-}

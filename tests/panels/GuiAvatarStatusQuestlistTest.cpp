@@ -6,7 +6,6 @@
 #include "quest/Objective.h"
 #include "quest/Quest.h"
 #include "quest/QuestGameFakes.h"
-#include "quest/QuestSystem.h"
 #include "screens/GuiInstructionPanel.h"
 
 #include <memory>
@@ -79,7 +78,6 @@ protected:
     {
         Singleton<GuiAvatarStatusQuestlist>::Destroy();
         Singleton<GuiInstructionPanel>::Destroy();
-        Singleton<QuestSystem>::Destroy();
         QUESTSERVICES().missions = nullptr;
         fakes.quests.found.clear();
         avatar = GameObjectPtr();
@@ -151,7 +149,7 @@ TEST_F(QuestListTest, TheLevelDecidesWhichKindsOfQuestsAreListed)
 
 TEST_F(QuestListTest, LocationVisibilityAndEmptyObjectivesDecideTheRows)
 {
-    QUESTSYSTEM().SetLocation("zoo");
+    fakes.quests.locationName = "zoo";
     AddQuest(1, 13, {u"here"}, "zoo");
     AddQuest(2, 13, {u"elsewhere"}, "desert");
     AddQuest(3, 13, {u"everywhere"});

@@ -5,7 +5,6 @@
 #include "app/events/EventSystem.h"
 #include "objects/links/ObjectLinks.h"
 #include "quest/QuestShopLink.h"
-#include "quest/QuestSystem.h"
 #include "quest/commands/actor/ActorAddObject.h"
 #include "quest/commands/actor/ActorGoInteractor.h"
 #include "quest/commands/actor/ActorIncrementQuestlevel.h"
@@ -13,6 +12,7 @@
 #include "quest/commands/actor/ActorRemoveObject.h"
 #include "quest/commands/actor/AvatarSetAnim.h"
 #include "quest/commands/actor/SetSkill.h"
+#include "support/InstalledQuests.h"
 
 #include <string>
 #include <vector>
@@ -141,7 +141,8 @@ TEST_F(ActorCommandsTest, QuestLevelRisesAndGivesTheQuestOfTheNewLevel)
 {
     TempFolder quests;
     quests.Write("quest/onincreasequestlevel_3.qst", "<quest></quest>\n");
-    QUESTSYSTEM().Initialize({quests.Wide()}, false);
+    InstalledQuests system;
+    system.Initialize({quests.Wide()}, false);
     CountingShop shop;
     QUESTSERVICES().shop = &shop;
     auto command = LoadCommand<ActorIncrementQuestlevel>("<onload.b>0</onload.b>");
@@ -160,7 +161,6 @@ TEST_F(ActorCommandsTest, QuestLevelRisesAndGivesTheQuestOfTheNewLevel)
     EXPECT_EQ(shop.refreshes, 2);
     EXPECT_EQ(services.log.Starting("UserManager::CreateQuest"),
               std::vector<std::string>{"UserManager::CreateQuest onincreasequestlevel_3"});
-    Singleton<QuestSystem>::Destroy();
     Singleton<EventSystem>::Destroy();
 }
 

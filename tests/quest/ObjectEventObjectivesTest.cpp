@@ -89,14 +89,14 @@ TEST_F(ObjectEventObjectivesTest, ANeedPostedToTheQuestSystemFulfilsTheObjective
                         "<objectfolder.st>animal</objectfolder.st><objectneed.st>" +
                             need + "</objectneed.st></obj0>");
     StartQuestSystem();
-    const int32_t id = QUESTSYSTEM().GiveQuest(u"", u"drink", u"anna");
+    const int32_t id = quests.GiveQuest(u"", u"drink", u"anna");
     ASSERT_NE(id, 0);
     const Objective& drink = FirstObjective(id);
 
-    QUESTSYSTEM().NotifyObjective(
+    quests.NotifyObjective(
         PostedEvent(OBJECTIVE_OBJECTSATISFYNEED, u"zebra", u"animal", u"", code + 1));
     EXPECT_FALSE(drink.GetFulfilled());
-    QUESTSYSTEM().NotifyObjective(
+    quests.NotifyObjective(
         PostedEvent(OBJECTIVE_OBJECTSATISFYNEED, u"zebra", u"animal", u"", code));
     EXPECT_TRUE(drink.GetFulfilled());
 

@@ -32,8 +32,8 @@ TEST_F(ObjectWatchObjectivesTest, NearObjectIsFulfilledOnlyByItsAcceptedPost)
                "<interactorfolder.st>deco</interactorfolder.st><distance.f>100</distance.f></obj0>",
                "<assignedlocation.st>stabling</assignedlocation.st>");
     StartQuestSystem();
-    QUESTSYSTEM().SetLocation("stabling");
-    const int32_t id = QUESTSYSTEM().GiveQuest(u"", u"near", u"anna");
+    quests.SetLocationName("stabling");
+    const int32_t id = quests.GiveQuest(u"", u"near", u"anna");
     ASSERT_NE(id, 0);
     const Objective& near = FirstObjective(id);
 
@@ -44,12 +44,12 @@ TEST_F(ObjectWatchObjectivesTest, NearObjectIsFulfilledOnlyByItsAcceptedPost)
 
     // Near and active, but the quest runs elsewhere: its post is filtered out.
     Put(*horse, "active", true);
-    QUESTSYSTEM().SetLocation("outdoor");
+    quests.SetLocationName("outdoor");
     Frames(1);
     EXPECT_FALSE(near.GetFulfilled());
 
     // 99.9 units away along the ground, whatever the height, is near.
-    QUESTSYSTEM().SetLocation("stabling");
+    quests.SetLocationName("stabling");
     Frames(1);
     EXPECT_TRUE(near.GetFulfilled());
 }

@@ -3,11 +3,11 @@
 #include "park/quest/ObjectiveEvent.h"
 #include "quest/Quest.h"
 #include "quest/QuestCodes.h"
-#include "quest/QuestSystem.h"
 #include "quest/objectives/actor/ActorChangeLocation.h"
 #include "quest/objectives/items/ItemsInInventory.h"
 #include "quest/objectives/park/Countdown.h"
 #include "quest/objectives/park/DepositReached.h"
+#include "support/InstalledQuests.h"
 
 #include <fstream>
 #include <sstream>
@@ -47,15 +47,14 @@ protected:
             "<targetlocation.st>zoo</targetlocation.st></obj3>\n"
             "</objectivelist>\n</quest>\n");
     }
-    ~QuestPlayTest() override { QUESTSYSTEM().Release(); }
+    ~QuestPlayTest() override { system.Release(); }
 
     // What the quest system did, tick by tick, with the bytes of a save taken
     // half-way.
     std::string Play()
     {
-        QuestSystem& system = QUESTSYSTEM();
         system.Initialize({m_folder.Wide()}, false);
-        system.SetLocation("park");
+        system.SetLocationName("park");
         std::ostringstream trace;
         system.m_fulfilledCallback = [&trace](QuestHandle quest) {
             trace << "fulfilled " << quest->m_lId << "\n";
@@ -119,6 +118,7 @@ protected:
     }
 
     TempFolder m_folder;
+    InstalledQuests system;
 };
 
 TEST_F(QuestPlayTest, AFixtureQuestPlaysTheSameTwiceAndEndsWhenAllIsReached)

@@ -5,6 +5,7 @@
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/QuestServices.h"
 #include "support/CapturedLog.h"
+#include "support/InstalledQuests.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,6 @@ protected:
         m_folder.Write("quest/random/broken.qst", "<quest><a>");
         Write("badkind", "<type.st>missions</type.st>");
         m_folder.Write("quest/notag.qst", "<other><a.l>1</a.l></other>\n");
-        QuestSystem& system = QUESTSYSTEM();
         system.Initialize({m_folder.Wide()}, false);
         system.m_fulfilledCallback = [this](QuestHandle quest) {
             calls.push_back("fulfilled " + Narrow(quest->m_sName));
@@ -79,7 +79,6 @@ protected:
     ~QuestSystemTest() override
     {
         QUESTSERVICES().questList = nullptr;
-        Singleton<QuestSystem>::Destroy();
         Singleton<EventSystem>::Destroy();
     }
 
@@ -96,22 +95,23 @@ protected:
         return {narrow.begin(), narrow.end()};
     }
 
-    static void Updates(int count)
+    void Updates(int count)
     {
         for (int i = 0; i < count; ++i)
         {
-            QUESTSYSTEM().Update(EventData());
+            system.Update(EventData());
         }
     }
 
-    static bool Runs(int32_t id)
+    bool Runs(int32_t id) const
     {
         QuestHandle quest;
-        return QUESTSYSTEM().GetQuest(id, quest);
+        return system.GetQuest(id, quest);
     }
 
     CapturedLog log;
     TempFolder m_folder;
+    InstalledQuests system;
     std::vector<std::string> calls;
     bool fulfil = true;
 };
@@ -119,7 +119,6 @@ protected:
 
 TEST_F(QuestSystemTest, GivenTwiceToOneOwnerRunsOnce)
 {
-    QuestSystem& system = QUESTSYSTEM();
     const int32_t first = system.GiveQuest(u"", u"Equip", u"anna");
     EXPECT_EQ(first, 1);
     EXPECT_EQ(system.GiveQuest(u"", u"Equip", u"anna"), first);
@@ -136,7 +135,6 @@ TEST_F(QuestSystemTest, GivenTwiceToOneOwnerRunsOnce)
 
 TEST_F(QuestSystemTest, GiveFailuresAreLoggedAndGiveZero)
 {
-    QuestSystem& system = QUESTSYSTEM();
     EXPECT_EQ(system.GiveQuest(u"", u"nothere", u"anna"), 0);
     EXPECT_TRUE(log.HasConsole("Quest file ( / nothere) does not exist"));
     EXPECT_EQ(system.GiveQuest(u"..", u"plain", u"anna"), 0);
@@ -153,7 +151,6 @@ TEST_F(QuestSystemTest, GiveFailuresAreLoggedAndGiveZero)
 
 TEST_F(QuestSystemTest, IdsReuseTheFirstFreeNumberAfterTheCount)
 {
-    QuestSystem& system = QUESTSYSTEM();
     EXPECT_EQ(system.GiveQuest(u"", u"plain", u"a"), 1);
     EXPECT_EQ(system.GiveQuest(u"", u"plain", u"b"), 2);
     EXPECT_TRUE(system.DeleteQuest(1));
@@ -163,7 +160,6 @@ TEST_F(QuestSystemTest, IdsReuseTheFirstFreeNumberAfterTheCount)
 
 TEST_F(QuestSystemTest, FulfilledQuestEndsWithItsPostCommandsAtTheNextUpdate)
 {
-    QuestSystem& system = QUESTSYSTEM();
     const int32_t id = system.GiveQuest(u"", u"equip", u"anna");
     Updates(1);
     EXPECT_TRUE(Runs(id));
@@ -190,7 +186,6 @@ TEST_F(QuestSystemTest, FulfilledQuestEndsWithItsPostCommandsAtTheNextUpdate)
 TEST_F(QuestSystemTest, FulfilledQuestStaysWhenTheGameSaysNo)
 {
     fulfil = false;
-    QuestSystem& system = QUESTSYSTEM();
     const int32_t id = system.GiveQuest(u"", u"plain", u"anna");
     Updates(3);
     EXPECT_TRUE(Runs(id));
@@ -201,8 +196,7 @@ TEST_F(QuestSystemTest, FulfilledQuestStaysWhenTheGameSaysNo)
 
 TEST_F(QuestSystemTest, TimeToLiveRunsOutAtTheThirdUpdateEvenAtAnotherLocation)
 {
-    QuestSystem& system = QUESTSYSTEM();
-    system.SetLocation("a");
+    system.SetLocationName("a");
     const int32_t shortId = system.GiveQuest(u"", u"short", u"anna");
     const int32_t elsewhere = system.GiveQuest(u"", u"atb", u"anna");
     // Bound to "b": its objective gets no event and it is not examined.
@@ -221,7 +215,6 @@ TEST_F(QuestSystemTest, TimeToLiveRunsOutAtTheThirdUpdateEvenAtAnotherLocation)
 
 TEST_F(QuestSystemTest, ExpiryRunsTheAbortCommandsUnlessTheGameKeepsTheQuest)
 {
-    QuestSystem& system = QUESTSYSTEM();
     const int32_t id = system.GiveQuest(u"", u"short", u"anna");
     bool keep = true;
     system.m_expiredCallback = [&keep](QuestHandle) { return !keep; };
@@ -235,7 +228,6 @@ TEST_F(QuestSystemTest, ExpiryRunsTheAbortCommandsUnlessTheGameKeepsTheQuest)
 
 TEST_F(QuestSystemTest, GameClockLimitExpiresTheQuest)
 {
-    QuestSystem& system = QUESTSYSTEM();
     const int32_t id = system.GiveQuest(u"", u"equip", u"anna");
     QuestHandle quest;
     ASSERT_TRUE(system.GetQuest(id, quest));
@@ -247,7 +239,7 @@ TEST_F(QuestSystemTest, GameClockLimitExpiresTheQuest)
 
 TEST_F(QuestSystemTest, TheEventSystemRunsTheUpdateOnceASecond)
 {
-    const int32_t id = QUESTSYSTEM().GiveQuest(u"", u"short", u"anna");
+    const int32_t id = system.GiveQuest(u"", u"short", u"anna");
     EventSystem& events = EVENTSYSTEM();
     int frame = 0;
     const auto frames = [&](int count) {
@@ -260,12 +252,12 @@ TEST_F(QuestSystemTest, TheEventSystemRunsTheUpdateOnceASecond)
     EXPECT_TRUE(Runs(id));
     frames(100);
     EXPECT_FALSE(Runs(id));
-    QUESTSYSTEM().SetEnabled(false);
-    const int32_t paused = QUESTSYSTEM().GiveQuest(u"", u"short", u"anna");
+    system.SetEnabled(false);
+    const int32_t paused = system.GiveQuest(u"", u"short", u"anna");
     frames(300);
     EXPECT_TRUE(Runs(paused));
-    QUESTSYSTEM().Release();
-    EXPECT_TRUE(QUESTSYSTEM().GetRunningQuests().empty());
+    system.Release();
+    EXPECT_TRUE(system.GetRunningQuests().empty());
     for (const EventCallbackEntry& entry : events.GetCallbacks(evtTimer))
     {
         EXPECT_TRUE(entry.removed) << entry.name;
@@ -274,7 +266,6 @@ TEST_F(QuestSystemTest, TheEventSystemRunsTheUpdateOnceASecond)
 
 TEST_F(QuestSystemTest, CommandsDeletingTheirOwnQuestFinishTheirList)
 {
-    QuestSystem& system = QUESTSYSTEM();
     system.GiveQuest(u"", u"equip", u"anna");
     system.GiveQuest(u"", u"cleanup", u"anna");
     Updates(1);
@@ -289,11 +280,10 @@ TEST_F(QuestSystemTest, CommandsDeletingTheirOwnQuestFinishTheirList)
 
 TEST_F(QuestSystemTest, TheGameMayDeleteQuestsFromItsCallbacks)
 {
-    QuestSystem& system = QUESTSYSTEM();
     system.GiveQuest(u"", u"plain", u"a");
     system.GiveQuest(u"", u"plain", u"b");
     system.GiveQuest(u"", u"short", u"c");
-    system.m_fulfilledCallback = [&system](QuestHandle quest) {
+    system.m_fulfilledCallback = [this](QuestHandle quest) {
         const int32_t other = quest->m_lId == 1 ? 2 : 1;
         system.DeleteQuest(other);
         system.DeleteQuest(3);
@@ -306,7 +296,6 @@ TEST_F(QuestSystemTest, TheGameMayDeleteQuestsFromItsCallbacks)
 
 TEST_F(QuestSystemTest, RandomQuestsByLevelAndFileLookup)
 {
-    QuestSystem& system = QUESTSYSTEM();
     EXPECT_EQ(system.GetRandomQuestName(1), u"levelone");
     EXPECT_EQ(system.GetRandomQuestName(2), u"leveltwo");
     EXPECT_EQ(system.GetRandomQuestName(0), u"");
@@ -318,7 +307,8 @@ TEST_F(QuestSystemTest, RandomQuestsByLevelAndFileLookup)
 
 TEST_F(QuestSystemTest, InstallsItselfAsTheParkServicesQuestLink)
 {
-    QuestSystem& system = QUESTSYSTEM();
+    PARKSERVICES().quests = nullptr;
+    system.Initialize({m_folder.Wide()}, false);
     EXPECT_EQ(PARKSERVICES().quests, &system);
     RecordingQuestList list;
     QUESTSERVICES().questList = &list;
@@ -349,8 +339,7 @@ TEST_F(QuestSystemTest, LocationSaveRestoresStateAndADamagedQuestCostsOnlyItself
     Write("first", parkQuest(2));
     Write("second", parkQuest(2));
     Write("third", parkQuest(2));
-    QuestSystem& system = QUESTSYSTEM();
-    system.SetLocation("park");
+    system.SetLocationName("park");
     XMLDocument save;
     save.OpenTag("quests");
     int index = 0;

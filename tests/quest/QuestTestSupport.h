@@ -3,6 +3,7 @@
 // helpers that load quests from text.
 
 #include "core/xml/XMLDocument.h"
+#include "park/ParkServices.h"
 #include "park/quest/ObjectiveEvent.h"
 #include "quest/Command.h"
 #include "quest/Objective.h"
@@ -70,21 +71,22 @@ public:
     String m_note;
 };
 
-// Deletes every running quest, its own included.
+// Deletes every running quest of the installed quest system, its own included.
 class DeleteAllCommand : public Command
 {
 public:
     DeleteAllCommand() : Command(COMMAND_SYSTEMDELETEQUEST) {}
     bool Execute() override
     {
+        auto& system = dynamic_cast<QuestSystem&>(*PARKSERVICES().quests);
         std::vector<int32_t> ids;
-        for (const auto& entry : QUESTSYSTEM().GetRunningQuests())
+        for (const auto& entry : system.GetRunningQuests())
         {
             ids.push_back(entry.first);
         }
         for (const int32_t id : ids)
         {
-            QUESTSYSTEM().DeleteQuest(id);
+            system.DeleteQuest(id);
         }
         QuestJournal().push_back("deleted all");
         return true;

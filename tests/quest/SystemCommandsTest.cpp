@@ -17,6 +17,7 @@
 #include "quest/commands/system/SystemEcoSimTransaction.h"
 #include "quest/commands/system/SystemWeatherSim.h"
 #include "support/InstalledBank.h"
+#include "support/InstalledQuests.h"
 
 namespace {
 class SystemCommandsTest : public ObjectiveFixture
@@ -26,7 +27,6 @@ protected:
     {
         Singleton<Statistic>::Destroy();
         Singleton<CAIWeatherSystemImpl>::Destroy();
-        Singleton<QuestSystem>::Destroy();
     }
 
     FakeQuestGame game{services.log};
@@ -199,7 +199,7 @@ TEST_F(SystemCommandsTest, AGivenQuestIsBoundToTheCurrentLocationOrToNone)
     TempFolder folder;
     folder.Write("quest/tour.qst", QuestFileText("<visible.b>1</visible.b>"));
     folder.Write("quest/plain.qst", QuestFileText("<visible.b>1</visible.b>"));
-    QuestSystem& system = QUESTSYSTEM();
+    InstalledQuests system;
     system.Initialize({folder.Wide()}, false);
     const int32_t other = system.GiveQuest(u"", u"plain", u"anna");
     const int32_t id = system.GiveQuest(u"", u"tour", u"anna");

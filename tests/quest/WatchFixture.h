@@ -1,6 +1,6 @@
 #pragma once
-// The fixture park with a running quest system over quest files written by
-// the case, and a timer that brings exactly one tick a frame: for objectives
+// The fixture park with a running quest system, installed in its slot, over
+// quest files written by the case, and a timer that brings exactly one tick a frame: for objectives
 // that check themselves periodically.
 
 #include "ObjectiveFixture.h"
@@ -8,7 +8,7 @@
 #include "app/events/EventSystem.h"
 #include "quest/Quest.h"
 #include "quest/QuestHandle.h"
-#include "quest/QuestSystem.h"
+#include "support/InstalledQuests.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ class WatchFixture : public ObjectiveFixture
 protected:
     ~WatchFixture() override
     {
-        QUESTSYSTEM().Release();
+        quests.Release();
         EVENTSYSTEM().Reset();
     }
 
@@ -34,7 +34,7 @@ protected:
     // Starts the quest system over the written files.
     void StartQuestSystem()
     {
-        QUESTSYSTEM().Initialize({m_quests.Wide()}, false);
+        quests.Initialize({m_quests.Wide()}, false);
         // Catches the event system's clock up, so that later frames bring one tick each.
         Frames(1);
     }
@@ -51,10 +51,10 @@ protected:
             events.Update(events.GetCurrentTime());
         }
     }
-    static Objective& FirstObjective(int32_t questId)
+    Objective& FirstObjective(int32_t questId) const
     {
         QuestHandle quest;
-        EXPECT_TRUE(QUESTSYSTEM().GetQuest(questId, quest));
+        EXPECT_TRUE(quests.GetQuest(questId, quest));
         return *quest->m_objectives.front();
     }
     // The names of the objectives' timer callbacks, removed or not.
@@ -73,4 +73,5 @@ protected:
     }
 
     TempFolder m_quests;
+    InstalledQuests quests;
 };

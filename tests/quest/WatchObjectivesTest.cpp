@@ -42,7 +42,7 @@ protected:
 TEST_F(WatchObjectivesTest, NearObjectChecksEveryFifthTickWhileItsQuestRuns)
 {
     GameObjectPtr bench = AddBench(5, 9.0f);
-    const int32_t id = QUESTSYSTEM().GiveQuest(u"", u"near", u"anna");
+    const int32_t id = quests.GiveQuest(u"", u"near", u"anna");
     ASSERT_NE(id, 0);
     const Objective& near = FirstObjective(id);
     Frames(4);
@@ -53,7 +53,7 @@ TEST_F(WatchObjectivesTest, NearObjectChecksEveryFifthTickWhileItsQuestRuns)
     const std::vector<std::string> names = WatchNames(false);
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0].rfind("ActorNearObject::Update", 0), 0u) << names[0];
-    QUESTSYSTEM().DeleteQuest(id);
+    quests.DeleteQuest(id);
     Frames(1);
     EXPECT_TRUE(WatchNames(false).empty());
 }
@@ -63,8 +63,8 @@ TEST_F(WatchObjectivesTest, NearObjectNeedsAnActiveObjectWithinTheDistance)
     GameObjectPtr far = AddBench(5, 10.0f);
     GameObjectPtr inactive = AddBench(6, 1.0f);
     Put(*inactive, "active", false);
-    const int32_t first = QUESTSYSTEM().GiveQuest(u"", u"twonear", u"anna");
-    const int32_t second = QUESTSYSTEM().GiveQuest(u"", u"twonear", u"bert");
+    const int32_t first = quests.GiveQuest(u"", u"twonear", u"anna");
+    const int32_t second = quests.GiveQuest(u"", u"twonear", u"bert");
     Frames(3);
     EXPECT_FALSE(FirstObjective(first).GetFulfilled());
     // Two objectives of one class watch under names of their own.

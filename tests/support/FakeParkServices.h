@@ -1133,6 +1133,11 @@ public:
                   event.folderName, event.marker);
         events.push_back(event);
     }
+    bool NotifyObjective(const Objective*) override
+    {
+        m_log.Add("QuestSystem::NotifyObjective");
+        return false;
+    }
     bool RemoveQuest(uint32_t questId) override
     {
         m_log.Add("QuestSystem::RemoveQuest", questId);
@@ -1158,8 +1163,15 @@ public:
     void SetLocationName(const String& location) override
     {
         m_log.Add("QuestSystem::SetLocationName", location);
+        locationName = location;
     }
+    const String& GetLocationName() const override { return locationName; }
+    void SetEnabled(bool enabled) override { m_log.Add("QuestSystem::SetEnabled", enabled); }
+    // The quest files QuestFileExists finds, by base name.
+    std::set<WString> questFiles;
+    bool QuestFileExists(const WString& name) override { return questFiles.contains(name); }
     void DailyRandomQuest() override { m_log.Add("QuestSystem::DailyRandomQuest"); }
+    String locationName;
 };
 
 class FakeGraphicSystem : public GraphicSystem, FakeParkService

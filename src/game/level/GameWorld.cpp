@@ -4,8 +4,8 @@
 #include "online/transport/NetConnection.h"
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
+#include "park/quest/QuestSystemLink.h"
 #include "park/world/TerrainSectionLink.h"
-#include "quest/QuestSystem.h"
 
 void GameWorld::ResetWorld()
 {
@@ -20,12 +20,12 @@ void GameWorld::SetDeposit(int64_t deposit)
 
 void GameWorld::SetQuestsRunning(bool running)
 {
-    QUESTSYSTEM().SetEnabled(running);
+    PARKSERVICES().quests->SetEnabled(running);
 }
 
 void GameWorld::SetQuestLocation(const String& location)
 {
-    QUESTSYSTEM().SetLocation(location);
+    PARKSERVICES().quests->SetLocationName(location);
 }
 
 String GameWorld::GetServerLocationName() const

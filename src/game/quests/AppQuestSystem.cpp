@@ -13,6 +13,7 @@
 #include "park/economy/StatisticLink.h"
 #include "park/online/LocationStatesLink.h"
 #include "park/online/UserManagerLink.h"
+#include "park/quest/QuestSystemLink.h"
 #include "park/ui/GuiManager.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/Quest.h"
@@ -299,7 +300,7 @@ void ShowInstruction(const WString& textKey)
 
 void NotifyQuestEvent(const Objective& event)
 {
-    QUESTSYSTEM().NotifyObjective(&event);
+    PARKSERVICES().quests->NotifyObjective(&event);
 }
 
 // Neither client nor location service: the application plays on its own.
@@ -323,10 +324,11 @@ WStringList CollectRandomQuestNames()
 {
     const StatisticLink* statistics = PARKSERVICES().statistics;
     const int32_t parkLevel = statistics ? statistics->GetParkLevel() : 0;
+    const QuestSystemLink& quests = *PARKSERVICES().quests;
     WStringList names;
     for (int32_t level = parkLevel; level >= 1; --level)
     {
-        WString name = QUESTSYSTEM().GetRandomQuestName(level);
+        WString name = quests.GetRandomQuestName(level);
         if (!name.empty())
         {
             names.push_back(std::move(name));
@@ -341,17 +343,19 @@ void GiveRandomQuest(const WString& name, const String& location)
     UserManagerLink& users = *PARKSERVICES().users;
     users.CreateQuest(name);
     QuestPtr given;
-    QuestHandle quest;
-    if (users.FindUserQuest(name, given) && QUESTSYSTEM().GetQuest(given->GetId(), quest))
+    if (!users.FindUserQuest(name, given))
+    {
+        return;
+    }
+    if (auto* quest = dynamic_cast<Quest*>(PARKSERVICES().quests->FindQuest(given->GetId())))
     {
         quest->m_sAssignedLocation = location;
     }
 }
 } // namespace
 
-bool AppQuestSystem::Initialize()
+bool AppQuestSystem::Initialize(QuestSystem& system)
 {
-    QuestSystem& system = QUESTSYSTEM();
     system.m_fulfilledCallback = &AppQuestSystem::OnQuestFulfilled;
     system.m_changedCallback = &AppQuestSystem::OnQuestChanged;
     system.m_startedCallback = &AppQuestSystem::OnQuestStarted;

@@ -16,13 +16,14 @@
 #include <cstdint>
 
 class MessageSystem;
+class QuestSystem;
 
 class AppQuestSystem
 {
 public:
-    // Installs the callbacks, creators, event builders and GUI hooks; false
-    // when a registration failed.
-    bool Initialize();
+    // Installs the callbacks in the quest system, the creators, event builders
+    // and GUI hooks; false when a registration failed.
+    bool Initialize(QuestSystem& system);
 
     static bool OnQuestFulfilled(QuestHandle quest);
     static bool OnQuestChanged(QuestHandle quest);

@@ -14,11 +14,11 @@
 #include "panels/status/GuiAvatarStatusQuestlistEntry.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
+#include "park/quest/QuestSystemLink.h"
 #include "quest/Objective.h"
 #include "quest/Quest.h"
 #include "quest/QuestMissionLink.h"
 #include "quest/QuestServices.h"
-#include "quest/QuestSystem.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/widgets/ScreenWidgets.h"
@@ -174,13 +174,13 @@ void GuiAvatarStatusQuestlist::RebuildList()
     {
         return;
     }
-    const String& location = QUESTSYSTEM().GetLocation();
+    QuestSystemLink& system = *PARKSERVICES().quests;
+    const String& location = system.GetLocationName();
     const bool showHidden = ObjectAction::IsEditorDialogOpen();
     GuiAvatarStatusQuestlistEntry* selected = nullptr;
     for (const uint32_t id : *questIds)
     {
-        QuestSystemLink* system = PARKSERVICES().quests;
-        auto* quest = dynamic_cast<Quest*>(system ? system->FindQuest(id) : nullptr);
+        auto* quest = dynamic_cast<Quest*>(system.FindQuest(id));
         if (!quest ||
             (!quest->m_sAssignedLocation.empty() && quest->m_sAssignedLocation != location) ||
             (!quest->m_bVisible && !showHidden) || !Lists(quest->m_lKind))

@@ -15,7 +15,7 @@
 #include "quest/QuestPanelsLink.h"
 #include "quest/QuestScreensLink.h"
 #include "quest/QuestServices.h"
-#include "quest/QuestSystem.h"
+#include "support/InstalledQuests.h"
 
 #include <string>
 #include <vector>
@@ -61,7 +61,6 @@ protected:
     {
         avatar = Create(u"default", u"user");
         users.AddUser(u"anna");
-        PARKSERVICES().quests = &QUESTSYSTEM();
         QuestServices& links = QUESTSERVICES();
         links.panels = &screens;
         links.screens = &screens;
@@ -72,7 +71,7 @@ protected:
     }
     ~AppQuestFixture() override
     {
-        QUESTSYSTEM().Release();
+        questSystem.Release();
         QUESTSERVICES() = QuestServices();
         Singleton<MessageSystem>::Destroy();
         Singleton<LoadSaveImpl>::Destroy();
@@ -91,10 +90,10 @@ protected:
                    "<quest>\n" + body + "</quest>\n");
     }
 
-    static void StartQuestSystem(const WString& root)
+    void StartQuestSystem(const WString& root)
     {
-        ASSERT_TRUE(QUESTSYSTEM().Initialize({root}, false));
-        ASSERT_TRUE(APPQUESTSYSTEM().Initialize());
+        ASSERT_TRUE(questSystem.Initialize({root}, false));
+        ASSERT_TRUE(APPQUESTSYSTEM().Initialize(questSystem));
     }
 
     // The running quest the active user holds under the name; null when none.
@@ -103,12 +102,13 @@ protected:
         QuestPtr listed;
         QuestHandle quest;
         if (!users.FindUserQuest(name, listed) ||
-            !QUESTSYSTEM().GetQuest(static_cast<int32_t>(listed->GetId()), quest))
+            !questSystem.GetQuest(static_cast<int32_t>(listed->GetId()), quest))
         {
             return nullptr;
         }
         return quest.Get();
     }
 
+    InstalledQuests questSystem;
     RecordingQuestScreens screens;
 };

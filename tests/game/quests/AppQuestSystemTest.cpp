@@ -87,11 +87,11 @@ TEST_F(AppQuestSystemTest, AFulfilledQuestLeavesTheUserListAndShowsItsIndication
     ASSERT_TRUE(users.CreateQuest(u"done"));
     const uint32_t id = UserQuest(u"done")->GetId();
     screens.calls.clear();
-    QUESTSYSTEM().Update(EventData());
+    questSystem.Update(EventData());
     EXPECT_EQ(UserQuest(u"done"), nullptr);
     EXPECT_EQ(List(avatar, QUESTIDLIST).size(), 0u);
     QuestHandle gone;
-    EXPECT_FALSE(QUESTSYSTEM().GetQuest(static_cast<int32_t>(id), gone)) << "the system drops it";
+    EXPECT_FALSE(questSystem.GetQuest(static_cast<int32_t>(id), gone)) << "the system drops it";
     EXPECT_EQ(avatar->GetVariable<WString>(INDICATIONOBJECTVISUALISATION), u"medal");
     EXPECT_NE(std::find(screens.calls.begin(), screens.calls.end(), "radarmap"),
               screens.calls.end());
@@ -104,9 +104,9 @@ TEST_F(AppQuestSystemTest, AnExpiredQuestClearsTheInstructionPanelAndLeavesTheUs
                        "</objectivelist>");
     ASSERT_TRUE(users.CreateQuest(u"late"));
     screens.calls.clear();
-    QUESTSYSTEM().Update(EventData());
+    questSystem.Update(EventData());
     EXPECT_EQ(UserQuest(u"late"), nullptr);
-    EXPECT_TRUE(QUESTSYSTEM().GetRunningQuests().empty());
+    EXPECT_TRUE(questSystem.GetRunningQuests().empty());
     ASSERT_FALSE(screens.calls.empty());
     EXPECT_EQ(screens.calls.front(), "instruction ");
     EXPECT_NE(std::find(screens.calls.begin(), screens.calls.end(), "radarmap"),
@@ -157,7 +157,7 @@ TEST_F(AppQuestSystemTest, GuiHooksPostButtonAndContainerEvents)
 TEST_F(AppQuestSystemTest, ARandomQuestProbabilityAboveAHundredIsCapped)
 {
     LEVELSETTINGS().randomQuestsProbability = 250;
-    ASSERT_TRUE(APPQUESTSYSTEM().Initialize());
+    ASSERT_TRUE(APPQUESTSYSTEM().Initialize(questSystem));
     EXPECT_EQ(LEVELSETTINGS().randomQuestsProbability, 100);
 }
 
@@ -230,8 +230,8 @@ TEST_F(RandomQuestTest, ADrawnQuestIsBoundToTheLocationItStartedIn)
     const Quest* quest = UserQuest(NarrowToWide(name));
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(quest->GetAssignedLocation(), "meadow");
-    QUESTSYSTEM().SetLocation("forest");
-    EXPECT_FALSE(QUESTSYSTEM().IsAtCurrentLocation(*quest));
+    questSystem.SetLocationName("forest");
+    EXPECT_FALSE(questSystem.IsAtCurrentLocation(*quest));
 }
 
 TEST_F(RandomQuestTest, NoQuestIsDrawnWhenAConditionFails)

@@ -78,6 +78,7 @@ public:
     String locationName;
 
     void NotifyObjective(const ObjectiveEvent&) override {}
+    bool NotifyObjective(const Objective*) override { return false; }
     // A removed quest leaves the map; handles still held keep it alive.
     bool RemoveQuest(uint32_t questId) override
     {
@@ -148,6 +149,9 @@ public:
         return found == quests.end() ? nullptr : found->second.get();
     }
     void SetLocationName(const String& location) override { locationName = location; }
+    const String& GetLocationName() const override { return locationName; }
+    void SetEnabled(bool) override {}
+    bool QuestFileExists(const WString& name) override { return definitions.contains(name); }
 
     FakeQuest* Named(const WString& name)
     {

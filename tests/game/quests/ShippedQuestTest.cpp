@@ -62,8 +62,8 @@ protected:
             if (ticks / 100 != lastTicks / 100)
             {
                 Act(ticks, saddle);
-                trace << ticks << (QUESTSYSTEM().GetRunningQuests().empty() ? " ended" : " runs");
-                for (size_t k = 0; quest && !QUESTSYSTEM().GetRunningQuests().empty() &&
+                trace << ticks << (questSystem.GetRunningQuests().empty() ? " ended" : " runs");
+                for (size_t k = 0; quest && !questSystem.GetRunningQuests().empty() &&
                                    k < quest->m_objectives.size();
                      ++k)
                 {
@@ -86,7 +86,7 @@ protected:
             trace << " [" << call << "]";
         }
         trace << "\n";
-        QUESTSYSTEM().Release();
+        questSystem.Release();
         return trace.str();
     }
 

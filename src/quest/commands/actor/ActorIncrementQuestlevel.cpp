@@ -2,10 +2,11 @@
 
 #include "core/StringConvert.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/quest/QuestSystemLink.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestServices.h"
 #include "quest/QuestShopLink.h"
-#include "quest/QuestSystem.h"
 #include "quest/commands/ActiveAvatar.h"
 
 #include <string>
@@ -27,7 +28,7 @@ bool ActorIncrementQuestlevel::Execute()
         shop->RefreshOpenShop();
     }
     const WString quest = u"onincreasequestlevel_" + NarrowToWide(std::to_string(*level));
-    if (QUESTSYSTEM().QuestFileExists(quest))
+    if (PARKSERVICES().quests->QuestFileExists(quest))
     {
         PARKSERVICES().users->CreateQuest(quest);
     }

@@ -6,11 +6,11 @@
 #include "park/ParkServices.h"
 #include "park/online/LocationStatesLink.h"
 #include "park/online/UserManagerLink.h"
+#include "park/quest/QuestSystemLink.h"
 #include "quest/Quest.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestScreensLink.h"
 #include "quest/QuestServices.h"
-#include "quest/QuestSystem.h"
 #include "quest/RequiredLink.h"
 
 SystemGiveQuest::SystemGiveQuest() : Command(COMMAND_SYSTEMGIVEQUEST) {}
@@ -58,9 +58,8 @@ void SystemGiveQuest::AssignCurrentLocation() const
     // The first running quest of the name in the avatar's list.
     for (const uint32_t id : *ids)
     {
-        QuestHandle quest;
-        if (QUESTSYSTEM().GetQuest(static_cast<int32_t>(id), quest) &&
-            quest->m_sName == m_sQuestName)
+        auto* quest = dynamic_cast<Quest*>(PARKSERVICES().quests->FindQuest(id));
+        if (quest && quest->m_sName == m_sQuestName)
         {
             quest->m_sAssignedLocation = WideToNarrow(location);
             return;

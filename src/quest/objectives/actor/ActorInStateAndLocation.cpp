@@ -6,7 +6,7 @@
 #include "park/ParkServices.h"
 #include "park/online/ClientLocationManagerLink.h"
 #include "park/online/LocationStatesLink.h"
-#include "quest/QuestSystem.h"
+#include "park/quest/QuestSystemLink.h"
 #include "quest/objectives/StateLocationTags.h"
 #include "quest/objects/PortalSearch.h"
 
@@ -47,7 +47,7 @@ bool ActorInStateAndLocation::Update(const EventData& /*event*/)
 {
     if (IsInStateAndLocation())
     {
-        QUESTSYSTEM().NotifyObjective(this);
+        PARKSERVICES().quests->NotifyObjective(this);
     }
     return false;
 }

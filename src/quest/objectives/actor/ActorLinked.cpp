@@ -5,7 +5,7 @@
 #include "objects/links/ObjectLinks.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
-#include "quest/QuestSystem.h"
+#include "park/quest/QuestSystemLink.h"
 
 bool ActorLinked::CheckLinks() const
 {
@@ -54,7 +54,7 @@ bool ActorLinked::Update(const EventData& /*event*/)
 {
     if (CheckLinks())
     {
-        QUESTSYSTEM().NotifyObjective(this);
+        PARKSERVICES().quests->NotifyObjective(this);
     }
     return false;
 }

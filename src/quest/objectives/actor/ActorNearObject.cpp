@@ -4,8 +4,8 @@
 #include "objects/GameObjectManager.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
+#include "park/quest/QuestSystemLink.h"
 #include "parkdata/AppGameObject.h"
-#include "quest/QuestSystem.h"
 #include "quest/objects/ObjectSelection.h"
 
 void ActorNearObject::OnLoaded(XMLDocument* /*xml*/)
@@ -41,7 +41,7 @@ bool ActorNearObject::Update(const EventData& /*event*/)
         if (ObjectSelection::IsActive(*object) && ReferencePoint(object, distance) &&
             distance < m_fDistance)
         {
-            QUESTSYSTEM().NotifyObjective(this);
+            PARKSERVICES().quests->NotifyObjective(this);
         }
     }
     return false;

@@ -4,8 +4,9 @@
 #include "core/StringConvert.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
+#include "park/ParkServices.h"
+#include "park/quest/QuestSystemLink.h"
 #include "quest/ObjectiveText.h"
-#include "quest/QuestSystem.h"
 #include "quest/objects/ObjectParameterOperations.h"
 
 #include <cstdlib>
@@ -30,7 +31,7 @@ bool ObjectGetAttractiveness::Update(const EventData& /*event*/)
 {
     if (Compare())
     {
-        QUESTSYSTEM().NotifyObjective(this);
+        PARKSERVICES().quests->NotifyObjective(this);
     }
     return false;
 }

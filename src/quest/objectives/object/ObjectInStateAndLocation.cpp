@@ -3,7 +3,7 @@
 #include "objects/GameObject.h"
 #include "park/ParkServices.h"
 #include "park/online/LocationStatesLink.h"
-#include "quest/QuestSystem.h"
+#include "park/quest/QuestSystemLink.h"
 #include "quest/objectives/StateLocationTags.h"
 #include "quest/objects/ObjectSelection.h"
 #include "quest/objects/PortalSearch.h"
@@ -40,7 +40,7 @@ bool ObjectInStateAndLocation::Update(const EventData& /*event*/)
 {
     if (IsInStateAndLocation())
     {
-        QUESTSYSTEM().NotifyObjective(this);
+        PARKSERVICES().quests->NotifyObjective(this);
     }
     return false;
 }

@@ -2,7 +2,8 @@
 
 #include "objects/GameObject.h"
 #include "objects/links/ObjectLinks.h"
-#include "quest/QuestSystem.h"
+#include "park/ParkServices.h"
+#include "park/quest/QuestSystemLink.h"
 #include "quest/objects/ObjectSelection.h"
 
 #include <string_view>
@@ -47,7 +48,7 @@ bool ObjectLinked::Update(const EventData& /*event*/)
 {
     if (CheckLinks())
     {
-        QUESTSYSTEM().NotifyObjective(this);
+        PARKSERVICES().quests->NotifyObjective(this);
     }
     return false;
 }

@@ -3,10 +3,11 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/quest/QuestSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/ObjectiveText.h"
 #include "quest/QuestSourceLog.h"
-#include "quest/QuestSystem.h"
 #include "quest/WideTag.h"
 #include "quest/objects/ObjectSelection.h"
 
@@ -42,7 +43,7 @@ bool ObjectNearObject::Update(const EventData& /*event*/)
         {
             // The flag is left to Evaluate: a post the quest system filters
             // out (the quest runs elsewhere) must not fulfil the objective.
-            QUESTSYSTEM().NotifyObjective(this);
+            PARKSERVICES().quests->NotifyObjective(this);
             break;
         }
     }

@@ -6,9 +6,10 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
+#include "park/quest/QuestSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/ObjectiveText.h"
-#include "quest/QuestSystem.h"
 #include "quest/objects/ObjectParameterOperations.h"
 #include "quest/objects/ObjectSelection.h"
 
@@ -48,7 +49,7 @@ bool ObjectParameterCompare::Update(const EventData& /*event*/)
 {
     if (Compare())
     {
-        QUESTSYSTEM().NotifyObjective(this);
+        PARKSERVICES().quests->NotifyObjective(this);
     }
     return false;
 }
