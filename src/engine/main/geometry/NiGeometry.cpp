@@ -254,14 +254,7 @@ bool NiGeometry::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    if (m_spModelData)
-    {
-        m_spModelData->RegisterForStream(stream);
-    }
-    if (m_spSkinInstance)
-    {
-        m_spSkinInstance->RegisterForStream(stream);
-    }
+    RegisterHeld(stream, {m_spModelData, m_spSkinInstance});
     return true;
 }
 

@@ -509,15 +509,9 @@ bool NiAVObject::RegisterForStream(NiSceneStream& stream)
     }
     for (auto pos = m_kPropertyList.GetHeadPos(); pos;)
     {
-        if (NiProperty* property = m_kPropertyList.GetNext(pos))
-        {
-            property->RegisterForStream(stream);
-        }
+        RegisterHeld(stream, {m_kPropertyList.GetNext(pos)});
     }
-    if (m_spCollisionObject)
-    {
-        m_spCollisionObject->RegisterForStream(stream);
-    }
+    RegisterHeld(stream, {m_spCollisionObject});
     return true;
 }
 

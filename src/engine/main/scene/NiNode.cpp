@@ -498,10 +498,7 @@ bool NiNode::RegisterForStream(NiSceneStream& stream)
     }
     for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i)
     {
-        if (NiAVObject* child = m_kChildren.GetAt(i))
-        {
-            child->RegisterForStream(stream);
-        }
+        RegisterHeld(stream, {m_kChildren.GetAt(i)});
     }
     for (auto pos = m_kEffectList.GetHeadPos(); pos;)
     {

@@ -270,10 +270,7 @@ bool NiSourceTexture::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    if (m_spSrcPixelData)
-    {
-        m_spSrcPixelData->RegisterForStream(stream);
-    }
+    RegisterHeld(stream, {m_spSrcPixelData});
     return true;
 }
 

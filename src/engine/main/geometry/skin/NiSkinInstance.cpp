@@ -219,24 +219,10 @@ bool NiSkinInstance::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    if (m_spSkinData)
-    {
-        m_spSkinData->RegisterForStream(stream);
-    }
-    if (m_spSkinPartition)
-    {
-        m_spSkinPartition->RegisterForStream(stream);
-    }
-    if (m_pkRootParent)
-    {
-        m_pkRootParent->RegisterForStream(stream);
-    }
+    RegisterHeld(stream, {m_spSkinData, m_spSkinPartition, m_pkRootParent});
     for (NiAVObject* bone : m_kBones)
     {
-        if (bone)
-        {
-            bone->RegisterForStream(stream);
-        }
+        RegisterHeld(stream, {bone});
     }
     return true;
 }
