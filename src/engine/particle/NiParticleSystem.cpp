@@ -1,6 +1,7 @@
 #include "engine/particle/NiParticleSystem.h"
 
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/particle/NiPSysLinkList.h"
 
@@ -218,12 +219,11 @@ void NiParticleSystem::CopyFieldsTo(NiParticleSystem* destination, NiCloneContex
 void NiParticleSystem::FinishCopy(NiCloneContext& context)
 {
     NiParticles::FinishCopy(context);
-    NiObject* copyObject = nullptr;
-    if (!context.m_kCloneMap.GetAt(this, copyObject) || !copyObject)
+    auto* copy = NiCopyOf<NiParticleSystem>(context, this);
+    if (!copy)
     {
         return;
     }
-    auto* copy = static_cast<NiParticleSystem*>(copyObject);
     for (const NiPSysModifierPtr& clone : copy->m_kModifierList)
     {
         if (clone->GetName())

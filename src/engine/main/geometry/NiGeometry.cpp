@@ -3,6 +3,7 @@
 #include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/geometry/skin/NiSkinPartition.h"
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/object/NiTimeController.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/render/NiShaderCreator.h"
@@ -306,12 +307,11 @@ void NiGeometry::CopyFieldsTo(NiGeometry* destination, NiCloneContext& context) 
 void NiGeometry::FinishCopy(NiCloneContext& context)
 {
     NiAVObject::FinishCopy(context);
-    NiObject* copyObject = nullptr;
-    if (!context.m_kCloneMap.GetAt(this, copyObject) || !copyObject)
+    auto* copy = NiCopyOf<NiGeometry>(context, this);
+    if (!copy)
     {
         return;
     }
-    auto* copy = static_cast<NiGeometry*>(copyObject);
     if (m_spSkinInstance)
     {
         NiObject* skinCopy = nullptr;

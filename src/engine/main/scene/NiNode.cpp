@@ -1,6 +1,7 @@
 #include "engine/main/scene/NiNode.h"
 
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/lights/NiDynamicEffect.h"
@@ -593,15 +594,10 @@ void NiNode::CopyFieldsTo(NiNode* destination, NiCloneContext& context) const
 void NiNode::FinishCopy(NiCloneContext& context)
 {
     NiAVObject::FinishCopy(context);
-    NiObject* copy = nullptr;
-    auto* node = context.m_kCloneMap.GetAt(this, copy) ? static_cast<NiNode*>(copy) : nullptr;
+    auto* node = NiCopyOf<NiNode>(context, this);
     for (auto pos = m_kEffectList.GetTailPos(); node && pos;)
     {
-        NiDynamicEffect* effect = m_kEffectList.GetPrev(pos);
-        NiObject* effectCopy = nullptr;
-        node->AttachEffect(context.m_kCloneMap.GetAt(effect, effectCopy)
-                               ? static_cast<NiDynamicEffect*>(effectCopy)
-                               : effect);
+        node->AttachEffect(NiClonedOrSame(context, m_kEffectList.GetPrev(pos)));
     }
     for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i)
     {
