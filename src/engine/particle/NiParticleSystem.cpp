@@ -233,17 +233,9 @@ void NiParticleSystem::FinishCopy(NiCloneContext& context)
     }
     for (const NiPSysModifierPtr& modifier : m_kModifierList)
     {
-        bool finished = false;
-        if (!context.m_kFinishedMap.GetAt(modifier, finished))
-        {
-            modifier->FinishCopy(context);
-        }
+        NiFinishCopyOnce(context, modifier);
     }
-    bool finished = false;
-    if (m_spModelData && !context.m_kFinishedMap.GetAt(m_spModelData, finished))
-    {
-        m_spModelData->FinishCopy(context);
-    }
+    NiFinishCopyOnce(context, m_spModelData);
 }
 
 void NiParticleSystem::LoadBinary(NiSceneStream& stream)

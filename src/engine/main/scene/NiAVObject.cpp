@@ -1,6 +1,7 @@
 #include "engine/main/scene/NiAVObject.h"
 
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/object/NiTimeController.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/scene/NiCamera.h"
@@ -614,12 +615,7 @@ void NiAVObject::FinishCopy(NiCloneContext& context)
     NiObjectNET::FinishCopy(context);
     for (auto pos = m_kPropertyList.GetTailPos(); pos;)
     {
-        NiProperty* property = m_kPropertyList.GetPrev(pos);
-        bool finished = false;
-        if (property && !context.m_kFinishedMap.GetAt(property, finished))
-        {
-            property->FinishCopy(context);
-        }
+        NiFinishCopyOnce(context, m_kPropertyList.GetPrev(pos));
     }
     if (m_spCollisionObject)
     {
