@@ -4,6 +4,7 @@
 #include "engine/main/geometry/skin/NiSkinPartition.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/object/NiTimeController.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/render/NiShaderCreator.h"
@@ -279,16 +280,8 @@ bool NiGeometry::IsEqual(const NiObject* other) const
         return false;
     }
     const auto* geometry = static_cast<const NiGeometry*>(other);
-    if (static_cast<bool>(m_spSkinInstance) != static_cast<bool>(geometry->m_spSkinInstance) ||
-        (m_spSkinInstance && !m_spSkinInstance->IsEqual(geometry->m_spSkinInstance)))
-    {
-        return false;
-    }
-    if (!m_spModelData || !geometry->m_spModelData)
-    {
-        return m_spModelData == geometry->m_spModelData;
-    }
-    return m_spModelData->IsEqual(geometry->m_spModelData);
+    return NiSameObject(m_spSkinInstance, geometry->m_spSkinInstance) &&
+           NiSameObject(m_spModelData, geometry->m_spModelData);
 }
 
 void NiGeometry::GetDebugStrings(NiDebugStrings& strings) const

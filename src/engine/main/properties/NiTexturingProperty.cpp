@@ -1,5 +1,6 @@
 #include "engine/main/properties/NiTexturingProperty.h"
 
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/stream/NiFieldList.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/texture/NiSourceTexture.h"
@@ -84,7 +85,7 @@ void NiTexturingProperty::Map::SaveBinary(NiSceneStream& stream) const
 
 bool NiTexturingProperty::Map::IsEqual(const Map& other) const
 {
-    if (m_spTexture ? !m_spTexture->IsEqual(other.m_spTexture) : other.m_spTexture != nullptr)
+    if (!NiSameObject(m_spTexture, other.m_spTexture))
     {
         return false;
     }

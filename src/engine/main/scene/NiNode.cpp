@@ -2,6 +2,7 @@
 
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/lights/NiDynamicEffect.h"
@@ -537,25 +538,12 @@ bool NiNode::IsEqual(const NiObject* other) const
     }
     for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i)
     {
-        const NiAVObject* a = m_kChildren.GetAt(i);
-        const NiAVObject* b = node->m_kChildren.GetAt(i);
-        if ((a || b) && (!a || !a->IsEqual(b)))
+        if (!NiSameObject(m_kChildren.GetAt(i), node->m_kChildren.GetAt(i)))
         {
             return false;
         }
     }
-    auto mine = m_kEffectList.GetHeadPos();
-    auto theirs = node->m_kEffectList.GetHeadPos();
-    while (mine && theirs)
-    {
-        const NiDynamicEffect* a = m_kEffectList.GetNext(mine);
-        const NiDynamicEffect* b = node->m_kEffectList.GetNext(theirs);
-        if ((a || b) && (!a || !a->IsEqual(b)))
-        {
-            return false;
-        }
-    }
-    return true;
+    return NiSameObjectLists(m_kEffectList, node->m_kEffectList);
 }
 
 void NiNode::GetDebugStrings(NiDebugStrings& strings) const

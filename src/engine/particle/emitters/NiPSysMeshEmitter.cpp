@@ -7,6 +7,7 @@
 #include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/particle/NiPSysLinkList.h"
 #include "engine/particle/NiPSysRandom.h"
@@ -466,9 +467,7 @@ bool NiPSysMeshEmitter::IsEqual(const NiObject* other) const
     }
     for (size_t i = 0; i < m_kMeshes.size(); ++i)
     {
-        const NiGeometry* mine = m_kMeshes[i];
-        const NiGeometry* theirs = emitter->m_kMeshes[i];
-        if ((mine == nullptr) != (theirs == nullptr) || (mine && !mine->IsEqual(theirs)))
+        if (!NiSameObject(m_kMeshes[i], emitter->m_kMeshes[i]))
         {
             return false;
         }
