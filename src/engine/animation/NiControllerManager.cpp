@@ -263,7 +263,7 @@ bool NiControllerManager::IsEqual(const NiObject* other) const
     }
     for (uint32_t i = 0; i < m_kSequenceArray.GetSize(); ++i)
     {
-        if (!NiSameOrBothAbsent(m_kSequenceArray.GetAt(i), manager->m_kSequenceArray.GetAt(i)))
+        if (!NiSameObject(m_kSequenceArray.GetAt(i), manager->m_kSequenceArray.GetAt(i)))
         {
             return false;
         }

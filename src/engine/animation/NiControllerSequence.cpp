@@ -1267,15 +1267,15 @@ bool NiControllerSequence::IsEqual(const NiObject* other) const
     {
         const InterpArrayItem& a = m_kInterpArray[i];
         const InterpArrayItem& b = sequence->m_kInterpArray[i];
-        if (!NiSameOrBothAbsent(a.m_spInterpolator, b.m_spInterpolator) ||
-            !NiSameOrBothAbsent(a.m_spInterpCtlr, b.m_spInterpCtlr) ||
+        if (!NiSameObject(a.m_spInterpolator, b.m_spInterpolator) ||
+            !NiSameObject(a.m_spInterpCtlr, b.m_spInterpCtlr) ||
             !(m_kIDTagArray[i] == sequence->m_kIDTagArray[i]))
         {
             return false;
         }
     }
-    return NiSameOrBothAbsent(m_spTextKeys, sequence->m_spTextKeys) &&
-           NiSameOrBothAbsent(m_spStringPalette, sequence->m_spStringPalette);
+    return NiSameObject(m_spTextKeys, sequence->m_spTextKeys) &&
+           NiSameObject(m_spStringPalette, sequence->m_spStringPalette);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "engine/main/geometry/particles/NiParticleMeshesData.h"
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/particle/NiPSysLinkReport.h"
 
@@ -121,11 +122,7 @@ NiObject* NiMeshPSysData::CreateCopy(NiCloneContext& context)
 void NiMeshPSysData::FinishCopy(NiCloneContext& context)
 {
     NiPSysData::FinishCopy(context);
-    bool finished = false;
-    if (!context.m_kFinishedMap.GetAt(m_spParticleMeshes, finished))
-    {
-        m_spParticleMeshes->FinishCopy(context);
-    }
+    NiFinishCopyOnce(context, m_spParticleMeshes);
 }
 
 void NiMeshPSysData::LoadBinary(NiSceneStream& stream)

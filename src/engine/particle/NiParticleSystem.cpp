@@ -1,6 +1,7 @@
 #include "engine/particle/NiParticleSystem.h"
 
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/particle/NiPSysLinkList.h"
 
@@ -218,12 +219,11 @@ void NiParticleSystem::CopyFieldsTo(NiParticleSystem* destination, NiCloneContex
 void NiParticleSystem::FinishCopy(NiCloneContext& context)
 {
     NiParticles::FinishCopy(context);
-    NiObject* copyObject = nullptr;
-    if (!context.m_kCloneMap.GetAt(this, copyObject) || !copyObject)
+    auto* copy = NiCopyOf<NiParticleSystem>(context, this);
+    if (!copy)
     {
         return;
     }
-    auto* copy = static_cast<NiParticleSystem*>(copyObject);
     for (const NiPSysModifierPtr& clone : copy->m_kModifierList)
     {
         if (clone->GetName())
@@ -233,17 +233,9 @@ void NiParticleSystem::FinishCopy(NiCloneContext& context)
     }
     for (const NiPSysModifierPtr& modifier : m_kModifierList)
     {
-        bool finished = false;
-        if (!context.m_kFinishedMap.GetAt(modifier, finished))
-        {
-            modifier->FinishCopy(context);
-        }
+        NiFinishCopyOnce(context, modifier);
     }
-    bool finished = false;
-    if (m_spModelData && !context.m_kFinishedMap.GetAt(m_spModelData, finished))
-    {
-        m_spModelData->FinishCopy(context);
-    }
+    NiFinishCopyOnce(context, m_spModelData);
 }
 
 void NiParticleSystem::LoadBinary(NiSceneStream& stream)

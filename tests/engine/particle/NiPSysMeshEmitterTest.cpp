@@ -4,6 +4,7 @@
 #include "engine/main/geometry/NiLines.h"
 #include "engine/main/geometry/skin/NiSkinData.h"
 #include "engine/main/geometry/skin/NiSkinInstance.h"
+#include "engine/main/object/NiCloneContext.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/particle/emitters/NiPSysMeshEmitter.h"
 
@@ -162,4 +163,33 @@ TEST(NiPSysMeshEmitter, SkinnedMeshesEmitWhereTheirBonesPutThem)
     const Emitted emitted = EmitOneFrom(mesh, NiPSysMeshEmitter::NI_VELOCITY_USE_NORMALS,
                                         NiPSysMeshEmitter::NI_EMIT_FROM_FACE_CENTER);
     EXPECT_TRUE(PointsNear(emitted.position, NiPoint3(2.0f / 3.0f, 2.0f / 3.0f, 3.0f), 1e-5f));
+}
+
+TEST(NiPSysMeshEmitter, ACloneEmitsFromTheClonedMeshWhenItWasClonedToo)
+{
+    EnsureParticlesStarted();
+    NiRefPtr<NiTriShape> mesh =
+        TriangleMesh({NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)}, {0, 1, 2});
+    NiRefPtr<NiPSysMeshEmitter> emitter =
+        new NiPSysMeshEmitter("mesh", 1, NiPSysMeshEmitter::NI_VELOCITY_USE_RANDOM,
+                              NiPSysMeshEmitter::NI_EMIT_FROM_EDGE_CENTER, NiPoint3(0, 1, 0));
+    emitter->AddEmitterMesh(mesh);
+
+    // Cloned alone, the copy emits from the same meshes.
+    NiRefPtr<NiObject> alone = emitter->Clone();
+    auto* aloneCopy = NiDynamicCast<NiPSysMeshEmitter>(alone);
+    ASSERT_NE(aloneCopy, nullptr);
+    ASSERT_EQ(aloneCopy->GetEmitterMeshCount(), 1u);
+    EXPECT_EQ(aloneCopy->GetEmitterMesh(0), mesh.Get());
+    EXPECT_EQ(aloneCopy->GetEmissionType(), NiPSysMeshEmitter::NI_EMIT_FROM_EDGE_CENTER);
+
+    // Cloned with its mesh, the copy emits from the mesh's copy.
+    NiCloneContext context;
+    NiRefPtr<NiObject> meshCopy = mesh->CreateCopy(context);
+    NiRefPtr<NiObject> copy = emitter->CreateCopy(context);
+    emitter->FinishCopy(context);
+    auto* emitterCopy = NiDynamicCast<NiPSysMeshEmitter>(copy);
+    ASSERT_NE(emitterCopy, nullptr);
+    ASSERT_EQ(emitterCopy->GetEmitterMeshCount(), 1u);
+    EXPECT_EQ(emitterCopy->GetEmitterMesh(0), meshCopy.Get());
 }

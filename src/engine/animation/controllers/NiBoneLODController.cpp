@@ -352,13 +352,13 @@ bool NiBoneLODController::IsEqual(const NiObject* other) const
         return false;
     }
     const auto sameSkin = [](const SkinPair& a, const SkinPair& b) {
-        return NiSameOrBothAbsent(a.m_pkGeometry, b.m_pkGeometry) &&
-               NiSameOrBothAbsent(a.m_spSkinInstance, b.m_spSkinInstance);
+        return NiSameObject(a.m_pkGeometry, b.m_pkGeometry) &&
+               NiSameObject(a.m_spSkinInstance, b.m_spSkinInstance);
     };
-    return BoneLODSameLists(m_kBoneArray, typed->m_kBoneArray, NiSameOrBothAbsent) &&
+    return BoneLODSameLists(m_kBoneArray, typed->m_kBoneArray, NiSameObject) &&
            BoneLODSameLists(m_kSkinArray, typed->m_kSkinArray, sameSkin) &&
            std::equal(m_kShapes.begin(), m_kShapes.end(), typed->m_kShapes.begin(),
-                      NiSameOrBothAbsent);
+                      NiSameObject);
 }
 
 void NiBoneLODController::GetDebugStrings(NiDebugStrings& strings) const

@@ -393,7 +393,7 @@ bool NiGeomMorpherController::IsEqual(const NiObject* other) const
 {
     const auto* typed = NiDynamicCast<NiGeomMorpherController>(const_cast<NiObject*>(other));
     return NiInterpController::IsEqual(other) && typed &&
-           NiSameOrBothAbsent(m_spMorphData, typed->m_spMorphData) &&
+           NiSameObject(m_spMorphData, typed->m_spMorphData) &&
            std::equal(m_aspInterps.begin(), m_aspInterps.end(), typed->m_aspInterps.begin(),
-                      typed->m_aspInterps.end(), NiSameOrBothAbsent);
+                      typed->m_aspInterps.end(), NiSameObject);
 }

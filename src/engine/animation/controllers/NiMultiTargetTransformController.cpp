@@ -215,7 +215,7 @@ bool NiMultiTargetTransformController::IsEqual(const NiObject* other) const
     return NiInterpController::IsEqual(other) && controller &&
            controller->m_usNumInterps == m_usNumInterps &&
            std::equal(m_kTargets.begin(), m_kTargets.begin() + m_usNumInterps,
-                      controller->m_kTargets.begin(), NiSameOrBothAbsent);
+                      controller->m_kTargets.begin(), NiSameObject);
 }
 
 void NiMultiTargetTransformController::GetDebugStrings(NiDebugStrings& strings) const

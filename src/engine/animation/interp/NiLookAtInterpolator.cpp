@@ -323,7 +323,7 @@ bool NiLookAtInterpolator::IsEqual(const NiObject* other) const
     }
     for (uint32_t i = 0; i < SUB_INTERPOLATOR_COUNT; ++i)
     {
-        if (!NiSameOrBothAbsent(m_aspInterps[i], typed->m_aspInterps[i]))
+        if (!NiSameObject(m_aspInterps[i], typed->m_aspInterps[i]))
         {
             return false;
         }

@@ -500,8 +500,8 @@ bool NiPathInterpolator::IsEqual(const NiObject* other) const
 {
     const auto* typed = NiDynamicCast<NiPathInterpolator>(const_cast<NiObject*>(other));
     return NiKeyBasedInterpolator::IsEqual(other) && typed &&
-           NiSameOrBothAbsent(m_spPathData, typed->m_spPathData) &&
-           NiSameOrBothAbsent(m_spPctData, typed->m_spPctData) &&
+           NiSameObject(m_spPathData, typed->m_spPathData) &&
+           NiSameObject(m_spPctData, typed->m_spPctData) &&
            m_afPartialLength == typed->m_afPartialLength &&
            m_fTotalLength == typed->m_fTotalLength &&
            (m_usFlags & PathStoredFlagBits) == (typed->m_usFlags & PathStoredFlagBits) &&

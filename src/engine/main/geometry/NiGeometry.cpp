@@ -3,6 +3,8 @@
 #include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/geometry/skin/NiSkinPartition.h"
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/object/NiTimeController.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/render/NiShaderCreator.h"
@@ -254,14 +256,7 @@ bool NiGeometry::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    if (m_spModelData)
-    {
-        m_spModelData->RegisterForStream(stream);
-    }
-    if (m_spSkinInstance)
-    {
-        m_spSkinInstance->RegisterForStream(stream);
-    }
+    RegisterHeld(stream, {m_spModelData, m_spSkinInstance});
     return true;
 }
 
@@ -285,16 +280,8 @@ bool NiGeometry::IsEqual(const NiObject* other) const
         return false;
     }
     const auto* geometry = static_cast<const NiGeometry*>(other);
-    if (static_cast<bool>(m_spSkinInstance) != static_cast<bool>(geometry->m_spSkinInstance) ||
-        (m_spSkinInstance && !m_spSkinInstance->IsEqual(geometry->m_spSkinInstance)))
-    {
-        return false;
-    }
-    if (!m_spModelData || !geometry->m_spModelData)
-    {
-        return m_spModelData == geometry->m_spModelData;
-    }
-    return m_spModelData->IsEqual(geometry->m_spModelData);
+    return NiSameObject(m_spSkinInstance, geometry->m_spSkinInstance) &&
+           NiSameObject(m_spModelData, geometry->m_spModelData);
 }
 
 void NiGeometry::GetDebugStrings(NiDebugStrings& strings) const
@@ -313,12 +300,11 @@ void NiGeometry::CopyFieldsTo(NiGeometry* destination, NiCloneContext& context) 
 void NiGeometry::FinishCopy(NiCloneContext& context)
 {
     NiAVObject::FinishCopy(context);
-    NiObject* copyObject = nullptr;
-    if (!context.m_kCloneMap.GetAt(this, copyObject) || !copyObject)
+    auto* copy = NiCopyOf<NiGeometry>(context, this);
+    if (!copy)
     {
         return;
     }
-    auto* copy = static_cast<NiGeometry*>(copyObject);
     if (m_spSkinInstance)
     {
         NiObject* skinCopy = nullptr;

@@ -216,10 +216,7 @@ bool NiPixelData::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    if (m_spPalette)
-    {
-        m_spPalette->RegisterForStream(stream);
-    }
+    RegisterHeld(stream, {m_spPalette});
     return true;
 }
 

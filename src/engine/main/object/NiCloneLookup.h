@@ -17,6 +17,17 @@ template <class T> T* NiClonedOrSame(NiCloneContext& context, T* object)
     return object;
 }
 
+// Finishes the copy made of object, unless this clone has finished it
+// already: an object held in several places is finished once.
+inline void NiFinishCopyOnce(NiCloneContext& context, NiObject* object)
+{
+    bool finished = false;
+    if (object && !context.m_kFinishedMap.GetAt(object, finished))
+    {
+        object->FinishCopy(context);
+    }
+}
+
 // The copy made of source in this clone, as class T; null when there is none.
 template <class T> T* NiCopyOf(NiCloneContext& context, const NiObject* source)
 {

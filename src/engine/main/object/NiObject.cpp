@@ -29,6 +29,17 @@ bool NiObject::RegisterForStream(NiSceneStream& stream)
     return stream.AddSaveObject(this);
 }
 
+void NiObject::RegisterHeld(NiSceneStream& stream, std::initializer_list<NiObject*> held)
+{
+    for (NiObject* object : held)
+    {
+        if (object)
+        {
+            object->RegisterForStream(stream);
+        }
+    }
+}
+
 void NiObject::SaveBinary(NiSceneStream&) {}
 
 bool NiObject::IsEqual(const NiObject* other) const

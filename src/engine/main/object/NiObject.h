@@ -10,6 +10,7 @@
 #include "engine/main/object/NiRefPtr.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 class NiAllocGroup;
 class NiCloneContext;
@@ -50,6 +51,9 @@ public:
 protected:
     NiObject() = default;
     void CopyFieldsTo(NiObject* destination, NiCloneContext& context) const;
+    // Registers each held object that is set, so that it is saved with its
+    // holder.
+    static void RegisterHeld(NiSceneStream& stream, std::initializer_list<NiObject*> held);
 };
 
 using NiObjectPtr = NiRefPtr<NiObject>;

@@ -1,5 +1,7 @@
 #include "engine/main/properties/NiTexturingProperty.h"
 
+#include "engine/main/object/NiSameObjects.h"
+#include "engine/main/stream/NiFieldList.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/texture/NiSourceTexture.h"
 
@@ -83,7 +85,7 @@ void NiTexturingProperty::Map::SaveBinary(NiSceneStream& stream) const
 
 bool NiTexturingProperty::Map::IsEqual(const Map& other) const
 {
-    if (m_spTexture ? !m_spTexture->IsEqual(other.m_spTexture) : other.m_spTexture != nullptr)
+    if (!NiSameObject(m_spTexture, other.m_spTexture))
     {
         return false;
     }
@@ -133,92 +135,66 @@ void NiTexturingProperty::Map::AddDebugStrings(NiDebugStrings& strings) const
     strings.push_back(NiDebugString("m_sK", m_sK));
 }
 
-void NiTexturingProperty::BumpMap::LoadBinary(NiSceneStream& stream)
+template <class Derived>
+void NiTexturingProperty::ExtraFieldsMap<Derived>::LoadBinary(NiSceneStream& stream)
 {
     Map::LoadBinary(stream);
-    m_fLumaScale = stream.ReadFloat();
-    m_fLumaOffset = stream.ReadFloat();
-    m_fBumpMat00 = stream.ReadFloat();
-    m_fBumpMat01 = stream.ReadFloat();
-    m_fBumpMat10 = stream.ReadFloat();
-    m_fBumpMat11 = stream.ReadFloat();
+    NiFields::Load(static_cast<Derived&>(*this), stream, Derived::Fields());
 }
 
-void NiTexturingProperty::BumpMap::SaveBinary(NiSceneStream& stream) const
+template <class Derived>
+void NiTexturingProperty::ExtraFieldsMap<Derived>::SaveBinary(NiSceneStream& stream) const
 {
     Map::SaveBinary(stream);
-    stream.WriteFloat(m_fLumaScale);
-    stream.WriteFloat(m_fLumaOffset);
-    stream.WriteFloat(m_fBumpMat00);
-    stream.WriteFloat(m_fBumpMat01);
-    stream.WriteFloat(m_fBumpMat10);
-    stream.WriteFloat(m_fBumpMat11);
+    NiFields::Save(static_cast<const Derived&>(*this), stream, Derived::Fields());
 }
 
-std::unique_ptr<NiTexturingProperty::Map> NiTexturingProperty::BumpMap::Copy() const
+template <class Derived>
+std::unique_ptr<NiTexturingProperty::Map> NiTexturingProperty::ExtraFieldsMap<Derived>::Copy() const
 {
-    auto copy = std::make_unique<BumpMap>();
+    auto copy = std::make_unique<Derived>();
     CopyTo(*copy);
-    copy->m_fLumaScale = m_fLumaScale;
-    copy->m_fLumaOffset = m_fLumaOffset;
-    copy->m_fBumpMat00 = m_fBumpMat00;
-    copy->m_fBumpMat01 = m_fBumpMat01;
-    copy->m_fBumpMat10 = m_fBumpMat10;
-    copy->m_fBumpMat11 = m_fBumpMat11;
+    NiFields::CopyValues(static_cast<const Derived&>(*this), *copy, Derived::Fields());
     return copy;
 }
 
-bool NiTexturingProperty::BumpMap::IsEqualExtra(const Map& other) const
+template <class Derived>
+bool NiTexturingProperty::ExtraFieldsMap<Derived>::IsEqualExtra(const Map& other) const
 {
-    const auto* bump = dynamic_cast<const BumpMap*>(&other);
-    return bump && m_fLumaScale == bump->m_fLumaScale && m_fLumaOffset == bump->m_fLumaOffset &&
-           m_fBumpMat00 == bump->m_fBumpMat00 && m_fBumpMat01 == bump->m_fBumpMat01 &&
-           m_fBumpMat10 == bump->m_fBumpMat10 && m_fBumpMat11 == bump->m_fBumpMat11;
+    const auto* typed = dynamic_cast<const Derived*>(&other);
+    return typed && NiFields::Equal(static_cast<const Derived&>(*this), *typed, Derived::Fields());
 }
 
-void NiTexturingProperty::BumpMap::AddDebugStrings(NiDebugStrings& strings) const
+template <class Derived>
+void NiTexturingProperty::ExtraFieldsMap<Derived>::AddDebugStrings(NiDebugStrings& strings) const
 {
-    strings.push_back(NiDebugString("m_fLumaScale", m_fLumaScale));
-    strings.push_back(NiDebugString("m_fLumaOffset", m_fLumaOffset));
-    strings.push_back(NiDebugString("m_fBumpMat00", m_fBumpMat00));
-    strings.push_back(NiDebugString("m_fBumpMat01", m_fBumpMat01));
-    strings.push_back(NiDebugString("m_fBumpMat10", m_fBumpMat10));
-    strings.push_back(NiDebugString("m_fBumpMat11", m_fBumpMat11));
+    if (Derived::DebugHeading)
+    {
+        strings.push_back(Derived::DebugHeading);
+    }
+    NiFields::Debug(static_cast<const Derived&>(*this), strings, Derived::Fields());
     Map::AddDebugStrings(strings);
 }
 
-void NiTexturingProperty::ShaderMap::LoadBinary(NiSceneStream& stream)
+constexpr auto NiTexturingProperty::BumpMap::Fields()
 {
-    Map::LoadBinary(stream);
-    m_uiID = stream.ReadU32();
+    return std::tuple{
+        NiField(&BumpMap::m_fLumaScale, "m_fLumaScale"),
+        NiField(&BumpMap::m_fLumaOffset, "m_fLumaOffset"),
+        NiField(&BumpMap::m_fBumpMat00, "m_fBumpMat00"),
+        NiField(&BumpMap::m_fBumpMat01, "m_fBumpMat01"),
+        NiField(&BumpMap::m_fBumpMat10, "m_fBumpMat10"),
+        NiField(&BumpMap::m_fBumpMat11, "m_fBumpMat11"),
+    };
 }
 
-void NiTexturingProperty::ShaderMap::SaveBinary(NiSceneStream& stream) const
+constexpr auto NiTexturingProperty::ShaderMap::Fields()
 {
-    Map::SaveBinary(stream);
-    stream.WriteU32(m_uiID);
+    return std::tuple{NiField(&ShaderMap::m_uiID, "m_uiID")};
 }
 
-std::unique_ptr<NiTexturingProperty::Map> NiTexturingProperty::ShaderMap::Copy() const
-{
-    auto copy = std::make_unique<ShaderMap>();
-    CopyTo(*copy);
-    copy->m_uiID = m_uiID;
-    return copy;
-}
-
-bool NiTexturingProperty::ShaderMap::IsEqualExtra(const Map& other) const
-{
-    const auto* shader = dynamic_cast<const ShaderMap*>(&other);
-    return shader && m_uiID == shader->m_uiID;
-}
-
-void NiTexturingProperty::ShaderMap::AddDebugStrings(NiDebugStrings& strings) const
-{
-    strings.push_back("Shader Map");
-    strings.push_back(NiDebugString("m_uiID", m_uiID));
-    Map::AddDebugStrings(strings);
-}
+template class NiTexturingProperty::ExtraFieldsMap<NiTexturingProperty::BumpMap>;
+template class NiTexturingProperty::ExtraFieldsMap<NiTexturingProperty::ShaderMap>;
 
 // ---------------------------------------------------------------------------
 // Property

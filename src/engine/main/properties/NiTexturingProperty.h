@@ -80,7 +80,10 @@ public:
         virtual bool IsEqualExtra(const Map&) const { return true; }
     };
 
-    class BumpMap : public Map
+    // A map kind with settings of its own, stored after the map's. Derived
+    // lists them in Fields(); they are read, written, copied, compared and
+    // listed with the map's, under Derived::DebugHeading when it is set.
+    template <class Derived> class ExtraFieldsMap : public Map
     {
     public:
         using Map::Map;
@@ -88,6 +91,17 @@ public:
         void SaveBinary(NiSceneStream& stream) const override;
         std::unique_ptr<Map> Copy() const override;
         void AddDebugStrings(NiDebugStrings& strings) const override;
+
+    protected:
+        bool IsEqualExtra(const Map& other) const override;
+    };
+
+    class BumpMap : public ExtraFieldsMap<BumpMap>
+    {
+    public:
+        using ExtraFieldsMap::ExtraFieldsMap;
+        static constexpr const char* DebugHeading = nullptr;
+        static constexpr auto Fields();
 
         float m_fLumaScale = 1.0f;
         float m_fLumaOffset = 0.0f;
@@ -95,24 +109,16 @@ public:
         float m_fBumpMat01 = 0.0f;
         float m_fBumpMat10 = 0.0f;
         float m_fBumpMat11 = 0.5f;
-
-    protected:
-        bool IsEqualExtra(const Map& other) const override;
     };
 
-    class ShaderMap : public Map
+    class ShaderMap : public ExtraFieldsMap<ShaderMap>
     {
     public:
-        using Map::Map;
-        void LoadBinary(NiSceneStream& stream) override;
-        void SaveBinary(NiSceneStream& stream) const override;
-        std::unique_ptr<Map> Copy() const override;
-        void AddDebugStrings(NiDebugStrings& strings) const override;
+        using ExtraFieldsMap::ExtraFieldsMap;
+        static constexpr const char* DebugHeading = "Shader Map";
+        static constexpr auto Fields();
 
         uint32_t m_uiID = 0;
-
-    protected:
-        bool IsEqualExtra(const Map& other) const override;
     };
 
     NiTexturingProperty();
@@ -165,5 +171,8 @@ private:
     uint32_t m_uiDecals = 0;
     std::unique_ptr<NiArrayTpl<ShaderMap*>> m_pkShaderMaps;
 };
+
+extern template class NiTexturingProperty::ExtraFieldsMap<NiTexturingProperty::BumpMap>;
+extern template class NiTexturingProperty::ExtraFieldsMap<NiTexturingProperty::ShaderMap>;
 
 using NiTexturingPropertyPtr = NiRefPtr<NiTexturingProperty>;

@@ -1,6 +1,8 @@
 #include "engine/main/scene/NiAVObject.h"
 
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/object/NiTimeController.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/scene/NiCamera.h"
@@ -509,15 +511,9 @@ bool NiAVObject::RegisterForStream(NiSceneStream& stream)
     }
     for (auto pos = m_kPropertyList.GetHeadPos(); pos;)
     {
-        if (NiProperty* property = m_kPropertyList.GetNext(pos))
-        {
-            property->RegisterForStream(stream);
-        }
+        RegisterHeld(stream, {m_kPropertyList.GetNext(pos)});
     }
-    if (m_spCollisionObject)
-    {
-        m_spCollisionObject->RegisterForStream(stream);
-    }
+    RegisterHeld(stream, {m_spCollisionObject});
     return true;
 }
 
@@ -543,25 +539,12 @@ bool NiAVObject::IsEqual(const NiObject* other) const
         return false;
     }
     const auto* object = static_cast<const NiAVObject*>(other);
-    if (GetAppCulled() != object->GetAppCulled() || m_kLocal != object->m_kLocal ||
-        m_kPropertyList.GetSize() != object->m_kPropertyList.GetSize())
+    if (GetAppCulled() != object->GetAppCulled() || m_kLocal != object->m_kLocal)
     {
         return false;
     }
-    auto mine = m_kPropertyList.GetHeadPos();
-    auto theirs = object->m_kPropertyList.GetHeadPos();
-    while (mine && theirs)
-    {
-        const NiProperty* a = m_kPropertyList.GetNext(mine);
-        const NiProperty* b = object->m_kPropertyList.GetNext(theirs);
-        if ((a || b) && (!a || !a->IsEqual(b)))
-        {
-            return false;
-        }
-    }
-    const NiCollisionObject* a = m_spCollisionObject;
-    const NiCollisionObject* b = object->m_spCollisionObject;
-    return (!a && !b) || (a && a->IsEqual(b));
+    return NiSameObjectLists(m_kPropertyList, object->m_kPropertyList) &&
+           NiSameObject(m_spCollisionObject, object->m_spCollisionObject);
 }
 
 void NiAVObject::GetDebugStrings(NiDebugStrings& strings) const
@@ -620,12 +603,7 @@ void NiAVObject::FinishCopy(NiCloneContext& context)
     NiObjectNET::FinishCopy(context);
     for (auto pos = m_kPropertyList.GetTailPos(); pos;)
     {
-        NiProperty* property = m_kPropertyList.GetPrev(pos);
-        bool finished = false;
-        if (property && !context.m_kFinishedMap.GetAt(property, finished))
-        {
-            property->FinishCopy(context);
-        }
+        NiFinishCopyOnce(context, m_kPropertyList.GetPrev(pos));
     }
     if (m_spCollisionObject)
     {

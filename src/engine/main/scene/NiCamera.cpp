@@ -509,10 +509,7 @@ bool NiCamera::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    if (m_spScene)
-    {
-        m_spScene->RegisterForStream(stream);
-    }
+    RegisterHeld(stream, {m_spScene});
     RegisterArray(stream, m_kScreenPolygons);
     RegisterArray(stream, m_kScreenTextures);
     return true;

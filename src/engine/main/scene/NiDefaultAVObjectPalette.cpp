@@ -1,6 +1,7 @@
 #include "engine/main/scene/NiDefaultAVObjectPalette.h"
 
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/stream/NiSceneStream.h"
 
@@ -52,25 +53,20 @@ NiObject* NiDefaultAVObjectPalette::CreateCopy(NiCloneContext& context)
 void NiDefaultAVObjectPalette::FinishCopy(NiCloneContext& context)
 {
     NiAVObjectPalette::FinishCopy(context);
-    NiObject* copyObject = nullptr;
-    if (!context.m_kCloneMap.GetAt(this, copyObject))
+    auto* copy = NiCopyOf<NiDefaultAVObjectPalette>(context, this);
+    if (!copy)
     {
         return;
     }
-    auto* copy = static_cast<NiDefaultAVObjectPalette*>(copyObject);
-    NiObject* clonedScene = nullptr;
-    copy->m_pkScene = m_pkScene && context.m_kCloneMap.GetAt(m_pkScene, clonedScene)
-                          ? static_cast<NiAVObject*>(clonedScene)
-                          : nullptr;
+    copy->m_pkScene = m_pkScene ? NiCopyOf<NiAVObject>(context, m_pkScene) : nullptr;
     for (auto pos = m_kHash.GetFirstPos(); pos;)
     {
         const char* name = nullptr;
         NiAVObject* object = nullptr;
         m_kHash.GetNext(pos, name, object);
-        NiObject* clonedObject = nullptr;
-        if (context.m_kCloneMap.GetAt(object, clonedObject))
+        if (NiAVObject* cloned = NiCopyOf<NiAVObject>(context, object))
         {
-            copy->m_kHash.SetAt(name, static_cast<NiAVObject*>(clonedObject));
+            copy->m_kHash.SetAt(name, cloned);
         }
     }
 }

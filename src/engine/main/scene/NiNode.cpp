@@ -1,6 +1,8 @@
 #include "engine/main/scene/NiNode.h"
 
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/lights/NiDynamicEffect.h"
@@ -498,10 +500,7 @@ bool NiNode::RegisterForStream(NiSceneStream& stream)
     }
     for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i)
     {
-        if (NiAVObject* child = m_kChildren.GetAt(i))
-        {
-            child->RegisterForStream(stream);
-        }
+        RegisterHeld(stream, {m_kChildren.GetAt(i)});
     }
     for (auto pos = m_kEffectList.GetHeadPos(); pos;)
     {
@@ -539,25 +538,12 @@ bool NiNode::IsEqual(const NiObject* other) const
     }
     for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i)
     {
-        const NiAVObject* a = m_kChildren.GetAt(i);
-        const NiAVObject* b = node->m_kChildren.GetAt(i);
-        if ((a || b) && (!a || !a->IsEqual(b)))
+        if (!NiSameObject(m_kChildren.GetAt(i), node->m_kChildren.GetAt(i)))
         {
             return false;
         }
     }
-    auto mine = m_kEffectList.GetHeadPos();
-    auto theirs = node->m_kEffectList.GetHeadPos();
-    while (mine && theirs)
-    {
-        const NiDynamicEffect* a = m_kEffectList.GetNext(mine);
-        const NiDynamicEffect* b = node->m_kEffectList.GetNext(theirs);
-        if ((a || b) && (!a || !a->IsEqual(b)))
-        {
-            return false;
-        }
-    }
-    return true;
+    return NiSameObjectLists(m_kEffectList, node->m_kEffectList);
 }
 
 void NiNode::GetDebugStrings(NiDebugStrings& strings) const
@@ -596,15 +582,10 @@ void NiNode::CopyFieldsTo(NiNode* destination, NiCloneContext& context) const
 void NiNode::FinishCopy(NiCloneContext& context)
 {
     NiAVObject::FinishCopy(context);
-    NiObject* copy = nullptr;
-    auto* node = context.m_kCloneMap.GetAt(this, copy) ? static_cast<NiNode*>(copy) : nullptr;
+    auto* node = NiCopyOf<NiNode>(context, this);
     for (auto pos = m_kEffectList.GetTailPos(); node && pos;)
     {
-        NiDynamicEffect* effect = m_kEffectList.GetPrev(pos);
-        NiObject* effectCopy = nullptr;
-        node->AttachEffect(context.m_kCloneMap.GetAt(effect, effectCopy)
-                               ? static_cast<NiDynamicEffect*>(effectCopy)
-                               : effect);
+        node->AttachEffect(NiClonedOrSame(context, m_kEffectList.GetPrev(pos)));
     }
     for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i)
     {

@@ -1,6 +1,7 @@
 #include "engine/main/texture/NiSourceTexture.h"
 
 #include "engine/main/image/NiImageHandler.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/render/NiTextureRenderer.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/system/NiBufferedFile.h"
@@ -270,10 +271,7 @@ bool NiSourceTexture::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    if (m_spSrcPixelData)
-    {
-        m_spSrcPixelData->RegisterForStream(stream);
-    }
+    RegisterHeld(stream, {m_spSrcPixelData});
     return true;
 }
 
@@ -301,11 +299,7 @@ bool NiSourceTexture::IsEqual(const NiObject* other) const
     {
         return false;
     }
-    if (!m_spSrcPixelData != !texture->m_spSrcPixelData ||
-        (m_spSrcPixelData && !m_spSrcPixelData->IsEqual(texture->m_spSrcPixelData)))
-    {
-        return false;
-    }
-    return m_kFormatPrefs == texture->m_kFormatPrefs && m_bStatic == texture->m_bStatic &&
+    return NiSameObject(m_spSrcPixelData, texture->m_spSrcPixelData) &&
+           m_kFormatPrefs == texture->m_kFormatPrefs && m_bStatic == texture->m_bStatic &&
            m_bLoadDirectly == texture->m_bLoadDirectly;
 }

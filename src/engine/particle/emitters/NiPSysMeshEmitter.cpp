@@ -6,6 +6,8 @@
 #include "engine/main/geometry/skin/NiSkinData.h"
 #include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/particle/NiPSysLinkList.h"
 #include "engine/particle/NiPSysRandom.h"
@@ -400,18 +402,14 @@ NiObject* NiPSysMeshEmitter::CreateCopy(NiCloneContext& context)
 void NiPSysMeshEmitter::FinishCopy(NiCloneContext& context)
 {
     NiPSysEmitter::FinishCopy(context);
-    NiObject* copyObject = nullptr;
-    if (!context.m_kCloneMap.GetAt(this, copyObject) || !copyObject)
+    auto* copy = NiCopyOf<NiPSysMeshEmitter>(context, this);
+    if (!copy)
     {
         return;
     }
-    auto* copy = static_cast<NiPSysMeshEmitter*>(copyObject);
     for (const NiGeometryPtr& mesh : m_kMeshes)
     {
-        NiObject* meshCopy = nullptr;
-        copy->AppendMesh(mesh && context.m_kCloneMap.GetAt(mesh, meshCopy)
-                             ? static_cast<NiGeometry*>(meshCopy)
-                             : mesh.Get());
+        copy->AppendMesh(NiClonedOrSame(context, mesh.Get()));
     }
 }
 
@@ -469,9 +467,7 @@ bool NiPSysMeshEmitter::IsEqual(const NiObject* other) const
     }
     for (size_t i = 0; i < m_kMeshes.size(); ++i)
     {
-        const NiGeometry* mine = m_kMeshes[i];
-        const NiGeometry* theirs = emitter->m_kMeshes[i];
-        if ((mine == nullptr) != (theirs == nullptr) || (mine && !mine->IsEqual(theirs)))
+        if (!NiSameObject(m_kMeshes[i], emitter->m_kMeshes[i]))
         {
             return false;
         }

@@ -3,6 +3,7 @@
 #include "engine/main/geometry/particles/NiParticleMeshesData.h"
 #include "engine/main/math/MathHelpers.h"
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/object/NiTimeController.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/particle/NiMeshPSysData.h"
@@ -115,11 +116,7 @@ void NiPSysMeshUpdateModifier::FinishCopy(NiCloneContext& context)
     NiPSysModifier::FinishCopy(context);
     for (const NiAVObjectPtr& mesh : m_kMeshes)
     {
-        bool finished = false;
-        if (!context.m_kFinishedMap.GetAt(mesh, finished))
-        {
-            mesh->FinishCopy(context);
-        }
+        NiFinishCopyOnce(context, mesh);
     }
 }
 

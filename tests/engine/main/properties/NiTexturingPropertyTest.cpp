@@ -176,6 +176,50 @@ TEST_F(NiTexturingPropertyTest, CopyKeepsBumpValues)
     EXPECT_FALSE(copy->IsEqual(property));
 }
 
+TEST_F(NiTexturingPropertyTest, BumpSettingsRoundTripInOrder)
+{
+    NiRefPtr<NiTexturingProperty> property = new NiTexturingProperty;
+    property->SetMap(0, MapWith(1));
+    auto bump = std::make_unique<NiTexturingProperty::BumpMap>();
+    bump->m_spTexture = Texture(2).Get();
+    bump->m_fLumaScale = 1.5f;
+    bump->m_fLumaOffset = 2.5f;
+    bump->m_fBumpMat00 = 3.5f;
+    bump->m_fBumpMat01 = 4.5f;
+    bump->m_fBumpMat10 = 5.5f;
+    bump->m_fBumpMat11 = 6.5f;
+    property->SetMap(NiTexturingProperty::BUMP_INDEX, std::move(bump));
+    NiRefPtr<NiTexturingProperty> loaded = RoundTrip(property);
+    ASSERT_NE(loaded, nullptr);
+    auto* read = dynamic_cast<NiTexturingProperty::BumpMap*>(loaded->GetMap(5));
+    ASSERT_NE(read, nullptr);
+    const float values[] = {read->m_fLumaScale, read->m_fLumaOffset, read->m_fBumpMat00,
+                            read->m_fBumpMat01, read->m_fBumpMat10,  read->m_fBumpMat11};
+    EXPECT_EQ(std::vector<float>(std::begin(values), std::end(values)),
+              (std::vector<float>{1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f}));
+    EXPECT_TRUE(loaded->IsEqual(property));
+}
+
+TEST_F(NiTexturingPropertyTest, MapDebugStringsListOwnSettingsFirst)
+{
+    NiTexturingProperty::ShaderMap shader;
+    shader.m_uiID = 7;
+    NiDebugStrings strings;
+    shader.AddDebugStrings(strings);
+    ASSERT_GE(strings.size(), 3u);
+    EXPECT_EQ(strings[0], "Shader Map");
+    EXPECT_EQ(strings[1].rfind("m_uiID", 0), 0u);
+    EXPECT_EQ(strings[2].rfind("m_spTexture", 0), 0u);
+
+    NiTexturingProperty::BumpMap bump;
+    strings.clear();
+    bump.AddDebugStrings(strings);
+    ASSERT_GE(strings.size(), 7u);
+    EXPECT_EQ(strings[0].rfind("m_fLumaScale", 0), 0u);
+    EXPECT_EQ(strings[5].rfind("m_fBumpMat11", 0), 0u);
+    EXPECT_EQ(strings[6].rfind("m_spTexture", 0), 0u);
+}
+
 TEST_F(NiTexturingPropertyTest, DebugStringsLabelTheSlots)
 {
     NiRefPtr<NiTexturingProperty> property = new NiTexturingProperty;

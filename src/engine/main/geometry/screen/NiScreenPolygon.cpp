@@ -108,10 +108,7 @@ bool NiScreenPolygon::RegisterForStream(NiSceneStream& stream)
     }
     for (uint32_t type = 0; type < NiProperty::MAX_TYPES; ++type)
     {
-        if (NiProperty* property = SavedProperty(*m_spPropertyState, type))
-        {
-            property->RegisterForStream(stream);
-        }
+        RegisterHeld(stream, {SavedProperty(*m_spPropertyState, type)});
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/main/math/NiMath.h"
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/scene/NiNode.h"
@@ -151,16 +152,11 @@ bool NiSkinInstance::SkinVertices(const NiPoint3* sourcePositions, const NiPoint
 
 NiObject* NiSkinInstance::CreateCopy(NiCloneContext& context)
 {
-    NiObject* clone = nullptr;
-    const auto cloneOf = [&](NiAVObject* object) -> NiAVObject* {
-        clone = nullptr;
-        return object && context.m_kCloneMap.GetAt(object, clone) && clone
-                   ? static_cast<NiAVObject*>(clone)
-                   : nullptr;
+    const auto cloned = [&](NiAVObject* object) {
+        return object && NiCopyOf<NiAVObject>(context, object);
     };
     const bool anyCloned =
-        cloneOf(m_pkRootParent) ||
-        std::any_of(m_kBones.begin(), m_kBones.end(), [&](NiAVObject* b) { return cloneOf(b); });
+        cloned(m_pkRootParent) || std::any_of(m_kBones.begin(), m_kBones.end(), cloned);
     if (!anyCloned)
     {
         return this;
@@ -169,12 +165,10 @@ NiObject* NiSkinInstance::CreateCopy(NiCloneContext& context)
     NiObject::CopyFieldsTo(copy, context);
     copy->m_spSkinData = m_spSkinData;
     copy->m_spSkinPartition = m_spSkinPartition;
-    NiAVObject* rootClone = cloneOf(m_pkRootParent);
-    copy->m_pkRootParent = rootClone ? rootClone : m_pkRootParent;
+    copy->m_pkRootParent = NiClonedOrSame(context, m_pkRootParent);
     for (NiAVObject* bone : m_kBones)
     {
-        NiAVObject* boneClone = cloneOf(bone);
-        copy->m_kBones.push_back(boneClone ? boneClone : bone);
+        copy->m_kBones.push_back(NiClonedOrSame(context, bone));
     }
     return copy;
 }
@@ -219,24 +213,10 @@ bool NiSkinInstance::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    if (m_spSkinData)
-    {
-        m_spSkinData->RegisterForStream(stream);
-    }
-    if (m_spSkinPartition)
-    {
-        m_spSkinPartition->RegisterForStream(stream);
-    }
-    if (m_pkRootParent)
-    {
-        m_pkRootParent->RegisterForStream(stream);
-    }
+    RegisterHeld(stream, {m_spSkinData, m_spSkinPartition, m_pkRootParent});
     for (NiAVObject* bone : m_kBones)
     {
-        if (bone)
-        {
-            bone->RegisterForStream(stream);
-        }
+        RegisterHeld(stream, {bone});
     }
     return true;
 }
