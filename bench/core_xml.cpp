@@ -89,7 +89,7 @@ void BM_XMLRead(benchmark::State& state)
 }
 BENCHMARK(BM_XMLRead)->Unit(benchmark::kMillisecond);
 
-class SmallTask : public ThreadTask
+class SmallTask final : public ThreadTask
 {
 public:
     void Run() override

@@ -71,7 +71,7 @@ public:
     uint32_t CellOf(const GameObject& object) const;
 
 private:
-    class RefreshTask : public ThreadTask
+    class RefreshTask final : public ThreadTask
     {
     public:
         void Run() override { grid->RefreshCells(begin, end); }
@@ -79,7 +79,7 @@ private:
         uint32_t begin = 0;
         uint32_t end = 0;
     };
-    class CollectTask : public ThreadTask
+    class CollectTask final : public ThreadTask
     {
     public:
         void Run() override { grid->CollectNode(node, *camera, result); }

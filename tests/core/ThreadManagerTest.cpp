@@ -10,7 +10,7 @@
 
 namespace {
 // Counts its runs and checks that Finish follows Run on the same thread.
-class CountingTask : public ThreadTask
+class CountingTask final : public ThreadTask
 {
 public:
     void Run() override
@@ -169,7 +169,7 @@ TEST(ThreadManagerThreads, AccessorGivesOneManager)
 
 namespace {
 // Records the worker index the manager gives the thread that runs it.
-class WorkerIndexTask : public ThreadTask
+class WorkerIndexTask final : public ThreadTask
 {
 public:
     explicit WorkerIndexTask(const ThreadManager& manager) : m_manager(manager) {}

@@ -17,6 +17,7 @@ class Text;
 class LoadSave final : public Window
 {
 public:
+    using Window::Show;
     enum Result : int32_t
     {
         kLoad = 0,

@@ -16,6 +16,7 @@ class Text;
 class MessageBoxW : public Window
 {
 public:
+    using Window::Show;
     // Answer codes, also the button codes callers pass.
     enum Answer : int32_t
     {

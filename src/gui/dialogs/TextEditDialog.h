@@ -12,6 +12,7 @@ class EditText;
 class TextEditDialog final : public MessageBoxW
 {
 public:
+    using MessageBoxW::Show;
     explicit TextEditDialog(Container* parent = nullptr);
 
     bool Initialize() override;

@@ -20,7 +20,7 @@ GuiCommandPanel::~GuiCommandPanel()
     }
 }
 
-bool GuiCommandPanel::Update(const EventData& /*event*/)
+bool GuiCommandPanel::OnUpdateTimer(const EventData& /*event*/)
 {
     RunUpdate();
     return false;
@@ -38,10 +38,11 @@ void GuiCommandPanel::RegisterUpdate()
 {
     if (!m_updateRegistered)
     {
-        m_updateRegistered = EVENTSYSTEM().AddCallback(
-            m_updateName,
-            std::make_unique<MethodEventCallback<GuiCommandPanel>>(this, &GuiCommandPanel::Update),
-            evtTimer, 0, 0, TicksPerSecond(), 0);
+        m_updateRegistered =
+            EVENTSYSTEM().AddCallback(m_updateName,
+                                      std::make_unique<MethodEventCallback<GuiCommandPanel>>(
+                                          this, &GuiCommandPanel::OnUpdateTimer),
+                                      evtTimer, 0, 0, TicksPerSecond(), 0);
     }
 }
 

@@ -25,7 +25,7 @@ public:
 
     void Refresh() override { RunUpdate(); }
     // The timer callback; always false.
-    bool Update(const EventData& event);
+    bool OnUpdateTimer(const EventData& event);
 
     std::vector<GuiCommandItem*>& GetItems() { return m_items; }
     bool IsUpdateRegistered() const { return m_updateRegistered; }

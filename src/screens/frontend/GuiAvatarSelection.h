@@ -19,6 +19,7 @@ class Text;
 class GuiAvatarSelection final : public GuiAppContainer
 {
 public:
+    using GuiAppContainer::Select;
     static constexpr char16_t kLayer[] = u"avatarselection";
     // The AI state that sends the guide of a newly picked avatar on its way.
     static constexpr int32_t kGuideArrivalState = 22;

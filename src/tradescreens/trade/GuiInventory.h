@@ -27,6 +27,7 @@ class Text;
 class GuiInventory : public GuiAppContainer, public GuiInventoryLink
 {
 public:
+    using GuiAppContainer::Select;
     static constexpr int32_t kModeCount = 8;
     static constexpr int32_t kTrainToolMode = 6;
     static constexpr int32_t kCustomizeMode = 7;

@@ -26,6 +26,7 @@ class Text;
 class GuiShop : public GuiAppContainer, public QuestShopLink
 {
 public:
+    using GuiAppContainer::Select;
     static constexpr size_t kPoolBlockSize = 100;
 
     GuiShop();
