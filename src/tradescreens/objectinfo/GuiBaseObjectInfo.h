@@ -29,6 +29,7 @@ class Text;
 class GuiBaseObjectInfo : public GuiAppContainer
 {
 public:
+    using GuiAppContainer::Update;
     static constexpr int32_t kLayoutFreeText = 0;
     static constexpr int32_t kLayoutTwoColumns = 1;
     static constexpr int32_t kLayoutThreeColumns = 2;

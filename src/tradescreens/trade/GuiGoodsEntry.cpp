@@ -59,7 +59,7 @@ void GuiGoods::GuiGoodsEntry::SetFee(int32_t value)
     }
 }
 
-void GuiGoods::GuiGoodsEntry::Press(uint8_t button)
+void GuiGoods::GuiGoodsEntry::StartPress(uint8_t button)
 {
     m_pressState = button | kNoStepYet;
     m_repeatCount = 0;
@@ -67,12 +67,12 @@ void GuiGoods::GuiGoodsEntry::Press(uint8_t button)
 
 void GuiGoods::GuiGoodsEntry::OnIncreasePressed()
 {
-    Press(kIncrease);
+    StartPress(kIncrease);
 }
 
 void GuiGoods::GuiGoodsEntry::OnDecreasePressed()
 {
-    Press(kDecrease);
+    StartPress(kDecrease);
 }
 
 void GuiGoods::GuiGoodsEntry::OnStepButtonClicked()

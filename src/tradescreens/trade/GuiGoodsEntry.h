@@ -50,7 +50,7 @@ public:
     gui::Button* GetDisableButton() const { return m_disable; }
 
 private:
-    void Press(uint8_t button);
+    void StartPress(uint8_t button);
 
     String m_item;
     int32_t m_maintenance;
