@@ -357,8 +357,7 @@ bool NiBoneLODController::IsEqual(const NiObject* other) const
     };
     return BoneLODSameLists(m_kBoneArray, typed->m_kBoneArray, NiSameObject) &&
            BoneLODSameLists(m_kSkinArray, typed->m_kSkinArray, sameSkin) &&
-           std::equal(m_kShapes.begin(), m_kShapes.end(), typed->m_kShapes.begin(),
-                      NiSameObject);
+           std::equal(m_kShapes.begin(), m_kShapes.end(), typed->m_kShapes.begin(), NiSameObject);
 }
 
 void NiBoneLODController::GetDebugStrings(NiDebugStrings& strings) const

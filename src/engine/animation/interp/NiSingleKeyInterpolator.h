@@ -130,8 +130,7 @@ public:
     {
         const auto* typed = NiDynamicCast<Derived>(const_cast<NiObject*>(other));
         return NiKeyBasedInterpolator::IsEqual(other) && typed &&
-               Traits::Same(m_kValue, typed->m_kValue) &&
-               NiSameObject(m_spData, typed->m_spData);
+               Traits::Same(m_kValue, typed->m_kValue) && NiSameObject(m_spData, typed->m_spData);
     }
     void GetDebugStrings(NiDebugStrings& strings) const override
     {

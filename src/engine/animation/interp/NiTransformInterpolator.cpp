@@ -193,8 +193,7 @@ bool NiTransformInterpolator::IsEqual(const NiObject* other) const
 {
     const auto* typed = NiDynamicCast<NiTransformInterpolator>(const_cast<NiObject*>(other));
     return NiKeyBasedInterpolator::IsEqual(other) && typed &&
-           m_kTransformValue == typed->m_kTransformValue &&
-           NiSameObject(m_spData, typed->m_spData);
+           m_kTransformValue == typed->m_kTransformValue && NiSameObject(m_spData, typed->m_spData);
 }
 
 void NiTransformInterpolator::GetDebugStrings(NiDebugStrings& strings) const
