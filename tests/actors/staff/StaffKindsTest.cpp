@@ -1,5 +1,6 @@
 #include "actors/staff/StaffFixture.h"
 
+#include "actors/actor/ObjectValues.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/EventSystem.h"
