@@ -114,9 +114,9 @@ void TradeScreenInstaller::InstallObjectInfoPanels()
     // trade-shop panel for the build tools' refusals.
     ScreenServices& screens = SCREENSERVICES();
     screens.screens["GUIOBJECTINFO"] = [] { return &ScreenSingleton<GuiObjectInfo>(); };
-    screens.screens["GUITRADESHOPINFO"] = [] { return &GUITRADESHOPINFO(); };
+    screens.screens["GUITRADESHOPINFO"] = [] { return &ScreenSingleton<GuiTradeShopInfo>(); };
     GAMESERVICES().objectInfo = &ScreenSingleton<GuiObjectInfo>();
-    BUILDMODESERVICES().tradeShopInfo = &GUITRADESHOPINFO();
+    BUILDMODESERVICES().tradeShopInfo = &ScreenSingleton<GuiTradeShopInfo>();
 }
 
 void TradeScreenInstaller::InstallBuildMenu()

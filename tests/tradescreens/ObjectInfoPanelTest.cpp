@@ -171,12 +171,12 @@ TEST_F(ObjectInfoPanelTest, TheShippedLayerHoldsEveryWidgetOfBothPanels)
     application.index.m_roots = {ShippedWidePath("init/menu")};
     application.index.Rebuild();
     EXPECT_TRUE(Loaded(ScreenSingleton<GuiObjectInfo>()).IsInitialised());
-    EXPECT_TRUE(Loaded(GUITRADESHOPINFO()).IsInitialised());
+    EXPECT_TRUE(Loaded(ScreenSingleton<GuiTradeShopInfo>()).IsInitialised());
     EXPECT_EQ(ScreenSingleton<GuiObjectInfo>().GetTextRows().size(), 10u);
     EXPECT_EQ(ScreenSingleton<GuiObjectInfo>().GetColumnRows().size(), 10u);
 }
 
-TEST_F(ObjectInfoPanelTest, TheInventorysPanelHidesTheInstalledSelectionPanel)
+TEST_F(ObjectInfoPanelTest, TheInstalledPanelsFillTheirSlotsAndTheInventorysHidesTheSelections)
 {
     TradeScreenInstaller::InstallObjectInfoPanels();
     GuiObjectInfo& selection = Loaded(ScreenSingleton<GuiObjectInfo>());
@@ -185,7 +185,9 @@ TEST_F(ObjectInfoPanelTest, TheInventorysPanelHidesTheInstalledSelectionPanel)
     fakes.focus.focused = {Make()->id};
     selection.Show();
     ASSERT_TRUE(selection.IsShown());
-    GuiTradeShopInfo& panel = Loaded(GUITRADESHOPINFO());
+    GuiTradeShopInfo& panel = Loaded(ScreenSingleton<GuiTradeShopInfo>());
+    ASSERT_EQ(BUILDMODESERVICES().tradeShopInfo, &panel);
+    ASSERT_EQ(SCREENSERVICES().Screen("GUITRADESHOPINFO"), &panel);
 
     // Beside the build menu the selection panel stays; the inventory takes its place.
     panel.SetMode(1);
@@ -201,7 +203,7 @@ TEST_F(ObjectInfoPanelTest, ThePanelPlacedAtACallersLocatorStaysInsideTheView)
 {
     application.index.m_roots = {ShippedWidePath("init/menu")};
     application.index.Rebuild();
-    GuiTradeShopInfo& panel = Loaded(GUITRADESHOPINFO());
+    GuiTradeShopInfo& panel = Loaded(ScreenSingleton<GuiTradeShopInfo>());
     ASSERT_TRUE(panel.IsInitialised());
     const gui::Component& frame = *panel.GetFrame();
     const gui::Component& anchor = *panel.GetAnchor();
@@ -358,7 +360,7 @@ TEST_F(ObjectInfoPanelTest, DeletingOnePanelLeavesTheOthersCostLengthWorking)
     const GameObjectPtr fence = Make();
     fence->AddVariable<String>("buildtool", "fencetool");
     fence->AddVariable<int32_t>("price", 12);
-    GuiTradeShopInfo& panel = Loaded(GUITRADESHOPINFO());
+    GuiTradeShopInfo& panel = Loaded(ScreenSingleton<GuiTradeShopInfo>());
     panel.SetMode(1);
     panel.SetTradeShopObjectId(fence->id);
     panel.Show();
@@ -384,7 +386,7 @@ TEST_F(ObjectInfoPanelTest, AShownAnimalIsHandedToTheAnimalControllerForItsMessa
     const GameObjectPtr lion = Make(u"animal");
     lion->AddVariable<bool>("animal", true);
     const GameObjectPtr bench = Make();
-    GuiTradeShopInfo& panel = Loaded(GUITRADESHOPINFO());
+    GuiTradeShopInfo& panel = Loaded(ScreenSingleton<GuiTradeShopInfo>());
     panel.SetMode(8);
 
     panel.SetTradeShopObjectId(bench->id);

@@ -10,7 +10,6 @@
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "screens/ScreenServices.h"
-#include "screens/ScreenSingleton.h"
 #include "tradescreens/objectinfo/ObjectInfoCostLength.h"
 #include "tradescreens/objectinfo/ObjectInfoPages.h"
 #include "tradescreens/objectinfo/TradeShopBuildMessage.h"
@@ -25,11 +24,6 @@ bool IsComingUpOrShown(const gui::Container* screen)
 }
 
 } // namespace
-
-GuiTradeShopInfo& GUITRADESHOPINFO()
-{
-    return ScreenSingleton<GuiTradeShopInfo>();
-}
 
 GuiTradeShopInfo::GuiTradeShopInfo() : GuiBaseObjectInfo(ObjectInfoPages::kTradeShopInfo) {}
 
