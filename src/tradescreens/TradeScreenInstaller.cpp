@@ -113,10 +113,10 @@ void TradeScreenInstaller::InstallObjectInfoPanels()
     // Screens by accessor, the selection's panel for the game's selection and the
     // trade-shop panel for the build tools' refusals.
     ScreenServices& screens = SCREENSERVICES();
-    screens.screens["GUIOBJECTINFO"] = [] { return &GUIOBJECTINFO(); };
-    screens.screens["GUITRADESHOPINFO"] = [] { return &GUITRADESHOPINFO(); };
-    GAMESERVICES().objectInfo = &GUIOBJECTINFO();
-    BUILDMODESERVICES().tradeShopInfo = &GUITRADESHOPINFO();
+    screens.screens["GUIOBJECTINFO"] = [] { return &ScreenSingleton<GuiObjectInfo>(); };
+    screens.screens["GUITRADESHOPINFO"] = [] { return &ScreenSingleton<GuiTradeShopInfo>(); };
+    GAMESERVICES().objectInfo = &ScreenSingleton<GuiObjectInfo>();
+    BUILDMODESERVICES().tradeShopInfo = &ScreenSingleton<GuiTradeShopInfo>();
 }
 
 void TradeScreenInstaller::InstallBuildMenu()

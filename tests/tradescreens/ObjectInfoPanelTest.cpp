@@ -5,6 +5,7 @@
 #include "app/events/EventSystem.h"
 #include "buildmode/BuildModeServices.h"
 #include "controllers/AppAI.h"
+#include "game/links/GameServices.h"
 #include "gui/GuiKinds.h"
 #include "gui/LayoutTestSupport.h"
 #include "gui/widgets/Button.h"
@@ -16,9 +17,12 @@
 #include "objects/links/ObjectLinks.h"
 #include "objects/variables/HashKeyCache.h"
 #include "screens/ScreenFixture.h"
+#include "screens/ScreenServices.h"
+#include "screens/ScreenSingleton.h"
 #include "screens/widgets/SpinControlUpdateFee.h"
 #include "support/FakeParkServices.h"
 #include "support/ShippedRecords.h"
+#include "tradescreens/TradeScreenInstaller.h"
 #include "tradescreens/objectinfo/GuiObjectInfo.h"
 #include "tradescreens/objectinfo/GuiTradeShopInfo.h"
 #include "tradescreens/objectinfo/ObjectInfoCostLength.h"
@@ -98,6 +102,11 @@ protected:
     }
     void TearDown() override
     {
+        // What the installer filled, for the tests that install the panels.
+        SCREENSERVICES().screens.erase("GUIOBJECTINFO");
+        SCREENSERVICES().screens.erase("GUITRADESHOPINFO");
+        GAMESERVICES().objectInfo = nullptr;
+        BUILDMODESERVICES().tradeShopInfo = nullptr;
         Singleton<GuiObjectInfo>::Destroy();
         Singleton<GuiTradeShopInfo>::Destroy();
         BUILDMODESERVICES().quantity = nullptr;
@@ -148,7 +157,7 @@ protected:
 TEST_F(ObjectInfoPanelTest, ARowTableOfMoreThanOneColumnLeavesThePanelUnusable)
 {
     WriteLayout("objectinfo", ObjectInfoLayer(2, 1));
-    GuiObjectInfo& panel = GUIOBJECTINFO();
+    GuiObjectInfo& panel = ScreenSingleton<GuiObjectInfo>();
     panel.LoadLayer(false);
     EXPECT_FALSE(panel.IsInitialised());
     EXPECT_TRUE(log.HasConsole("only vectors with 1 colum are allowed here!"));
@@ -161,17 +170,40 @@ TEST_F(ObjectInfoPanelTest, TheShippedLayerHoldsEveryWidgetOfBothPanels)
 {
     application.index.m_roots = {ShippedWidePath("init/menu")};
     application.index.Rebuild();
-    EXPECT_TRUE(Loaded(GUIOBJECTINFO()).IsInitialised());
-    EXPECT_TRUE(Loaded(GUITRADESHOPINFO()).IsInitialised());
-    EXPECT_EQ(GUIOBJECTINFO().GetTextRows().size(), 10u);
-    EXPECT_EQ(GUIOBJECTINFO().GetColumnRows().size(), 10u);
+    EXPECT_TRUE(Loaded(ScreenSingleton<GuiObjectInfo>()).IsInitialised());
+    EXPECT_TRUE(Loaded(ScreenSingleton<GuiTradeShopInfo>()).IsInitialised());
+    EXPECT_EQ(ScreenSingleton<GuiObjectInfo>().GetTextRows().size(), 10u);
+    EXPECT_EQ(ScreenSingleton<GuiObjectInfo>().GetColumnRows().size(), 10u);
+}
+
+TEST_F(ObjectInfoPanelTest, TheInstalledPanelsFillTheirSlotsAndTheInventorysHidesTheSelections)
+{
+    TradeScreenInstaller::InstallObjectInfoPanels();
+    GuiObjectInfo& selection = Loaded(ScreenSingleton<GuiObjectInfo>());
+    ASSERT_EQ(GAMESERVICES().objectInfo, &selection);
+    ASSERT_EQ(SCREENSERVICES().Screen("GUIOBJECTINFO"), &selection);
+    fakes.focus.focused = {Make()->id};
+    selection.Show();
+    ASSERT_TRUE(selection.IsShown());
+    GuiTradeShopInfo& panel = Loaded(ScreenSingleton<GuiTradeShopInfo>());
+    ASSERT_EQ(BUILDMODESERVICES().tradeShopInfo, &panel);
+    ASSERT_EQ(SCREENSERVICES().Screen("GUITRADESHOPINFO"), &panel);
+
+    // Beside the build menu the selection panel stays; the inventory takes its place.
+    panel.SetMode(1);
+    panel.Show();
+    EXPECT_TRUE(selection.IsShown());
+    panel.Hide();
+    panel.SetMode(GuiTradeShopInfo::kInventoryMode);
+    panel.Show();
+    EXPECT_FALSE(selection.IsShown());
 }
 
 TEST_F(ObjectInfoPanelTest, ThePanelPlacedAtACallersLocatorStaysInsideTheView)
 {
     application.index.m_roots = {ShippedWidePath("init/menu")};
     application.index.Rebuild();
-    GuiTradeShopInfo& panel = Loaded(GUITRADESHOPINFO());
+    GuiTradeShopInfo& panel = Loaded(ScreenSingleton<GuiTradeShopInfo>());
     ASSERT_TRUE(panel.IsInitialised());
     const gui::Component& frame = *panel.GetFrame();
     const gui::Component& anchor = *panel.GetAnchor();
@@ -207,7 +239,7 @@ TEST_F(ObjectInfoPanelTest, ThePanelPlacedAtACallersLocatorStaysInsideTheView)
 
 TEST_F(ObjectInfoPanelTest, RowSettersClampBarsWarnBelowHalfAndRefuseARepeatedLabel)
 {
-    GuiObjectInfo& panel = GUIOBJECTINFO();
+    GuiObjectInfo& panel = ScreenSingleton<GuiObjectInfo>();
     ASSERT_TRUE(panel.LoadLayer(false));
     ASSERT_TRUE(panel.IsInitialised());
     EXPECT_EQ(panel.ChoosePage(), 1);
@@ -257,7 +289,7 @@ TEST_F(ObjectInfoPanelTest, AStaffHomeShowsAndRenamesItsFirstStaffMember)
     LinkObjects(home, keeper);
     fakes.focus.focused = {home->id};
 
-    GuiObjectInfo& panel = Loaded(GUIOBJECTINFO());
+    GuiObjectInfo& panel = Loaded(ScreenSingleton<GuiObjectInfo>());
     panel.Show();
     ASSERT_TRUE(panel.IsShown());
     EXPECT_EQ(panel.GetFocusedObjectId(), keeper->id);
@@ -277,7 +309,7 @@ TEST_F(ObjectInfoPanelTest, TimersRunWhileShownStepTheHeldFeeAndEndWithTheObject
     kiosk->AddVariable<int32_t>("fee", 3);
     kiosk->AddVariable<int32_t>("maxfee", 10);
     fakes.focus.focused = {kiosk->id};
-    GuiObjectInfo& panel = Loaded(GUIOBJECTINFO());
+    GuiObjectInfo& panel = Loaded(ScreenSingleton<GuiObjectInfo>());
     panel.Show();
     ASSERT_TRUE(panel.IsShown());
     EXPECT_TRUE(Registered(GuiObjectInfo::kUpdateCallback, 50, 0));
@@ -308,7 +340,7 @@ TEST_F(ObjectInfoPanelTest, EqualizePricesGivesTheRecordsOtherObjectsTheFee)
     kiosk->AddVariable<int32_t>("fee", 3);
     other->AddVariable<int32_t>("fee", 7);
     fakes.focus.focused = {feeless->id};
-    GuiObjectInfo& panel = Loaded(GUIOBJECTINFO());
+    GuiObjectInfo& panel = Loaded(ScreenSingleton<GuiObjectInfo>());
     panel.Show();
     EXPECT_FALSE(panel.GetEqualizePricesButton()->IsVisible()) << "no fee, no button";
 
@@ -322,13 +354,13 @@ TEST_F(ObjectInfoPanelTest, EqualizePricesGivesTheRecordsOtherObjectsTheFee)
 TEST_F(ObjectInfoPanelTest, DeletingOnePanelLeavesTheOthersCostLengthWorking)
 {
     BUILDMODESERVICES().quantity = &ObjectInfoCostLength::Instance();
-    GUIOBJECTINFO().LoadLayer(false);
+    ScreenSingleton<GuiObjectInfo>().LoadLayer(false);
     Singleton<GuiObjectInfo>::Destroy();
 
     const GameObjectPtr fence = Make();
     fence->AddVariable<String>("buildtool", "fencetool");
     fence->AddVariable<int32_t>("price", 12);
-    GuiTradeShopInfo& panel = Loaded(GUITRADESHOPINFO());
+    GuiTradeShopInfo& panel = Loaded(ScreenSingleton<GuiTradeShopInfo>());
     panel.SetMode(1);
     panel.SetTradeShopObjectId(fence->id);
     panel.Show();
@@ -354,7 +386,7 @@ TEST_F(ObjectInfoPanelTest, AShownAnimalIsHandedToTheAnimalControllerForItsMessa
     const GameObjectPtr lion = Make(u"animal");
     lion->AddVariable<bool>("animal", true);
     const GameObjectPtr bench = Make();
-    GuiTradeShopInfo& panel = Loaded(GUITRADESHOPINFO());
+    GuiTradeShopInfo& panel = Loaded(ScreenSingleton<GuiTradeShopInfo>());
     panel.SetMode(8);
 
     panel.SetTradeShopObjectId(bench->id);
@@ -379,7 +411,7 @@ TEST_F(ObjectInfoPanelTest, TheShownHelpScreenFollowsTheDisplayedObject)
     SCREENSERVICES().showHelpObject = [&told](const GameObject* object) { told.push_back(object); };
     const GameObjectPtr kiosk = Make();
     fakes.focus.focused = {kiosk->id};
-    GuiObjectInfo& panel = Loaded(GUIOBJECTINFO());
+    GuiObjectInfo& panel = Loaded(ScreenSingleton<GuiObjectInfo>());
     panel.Show();
     EXPECT_TRUE(told.empty()) << "a hidden help screen is not told";
 

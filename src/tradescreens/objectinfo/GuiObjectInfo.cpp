@@ -4,14 +4,8 @@
 #include "app/events/EventSystem.h"
 #include "app/events/ShownTimer.h"
 #include "objects/GameObject.h"
-#include "screens/ScreenSingleton.h"
 #include "tradescreens/objectinfo/ObjectInfoPageBody.h"
 #include "tradescreens/objectinfo/ObjectInfoPages.h"
-
-GuiObjectInfo& GUIOBJECTINFO()
-{
-    return ScreenSingleton<GuiObjectInfo>();
-}
 
 GuiObjectInfo::GuiObjectInfo() : GuiBaseObjectInfo(ObjectInfoPages::kObjectInfo) {}
 

@@ -28,6 +28,8 @@ public:
     void SetFocusedObjectId(uint32_t id) override { GuiBaseObjectInfo::SetFocusedObjectId(id); }
     int32_t GetGroundCell() const override { return GuiBaseObjectInfo::GetGroundCell(); }
     void SetGroundCell(int32_t cell) override { GuiBaseObjectInfo::SetGroundCell(cell); }
+    bool IsShown() const override { return GuiBaseObjectInfo::IsShown(); }
+    void Hide() override { GuiBaseObjectInfo::Hide(); }
 
 private:
     bool OnUpdateObjectinfoEvent(const EventData& event);
@@ -36,5 +38,3 @@ private:
     ShownTimer m_update{kUpdateCallback};
     ShownTimer m_feeUpdate{kFeeCallback};
 };
-
-GuiObjectInfo& GUIOBJECTINFO();

@@ -3,13 +3,13 @@
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
 #include "app/events/ShownTimer.h"
+#include "game/input/ObjectInfoLink.h"
+#include "game/links/GameServices.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Picture.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "screens/ScreenServices.h"
-#include "screens/ScreenSingleton.h"
-#include "tradescreens/objectinfo/GuiObjectInfo.h"
 #include "tradescreens/objectinfo/ObjectInfoCostLength.h"
 #include "tradescreens/objectinfo/ObjectInfoPages.h"
 #include "tradescreens/objectinfo/TradeShopBuildMessage.h"
@@ -24,11 +24,6 @@ bool IsComingUpOrShown(const gui::Container* screen)
 }
 
 } // namespace
-
-GuiTradeShopInfo& GUITRADESHOPINFO()
-{
-    return ScreenSingleton<GuiTradeShopInfo>();
-}
 
 GuiTradeShopInfo::GuiTradeShopInfo() : GuiBaseObjectInfo(ObjectInfoPages::kTradeShopInfo) {}
 
@@ -57,9 +52,10 @@ void GuiTradeShopInfo::OnShow()
         {
             radarMap->Show();
         }
-        if (Singleton<GuiObjectInfo>::Exists() && IsComingUpOrShown(&GUIOBJECTINFO()))
+        ObjectInfoLink* objectInfo = GAMESERVICES().objectInfo;
+        if (objectInfo && objectInfo->IsShown())
         {
-            GUIOBJECTINFO().Hide();
+            objectInfo->Hide();
         }
     }
     else if (IsComingUpOrShown(radarMap))

@@ -52,5 +52,3 @@ private:
     uint32_t m_colliderId = 0;
     ShownTimer m_update{kUpdateCallback};
 };
-
-GuiTradeShopInfo& GUITRADESHOPINFO();
