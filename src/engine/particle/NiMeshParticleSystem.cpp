@@ -1,5 +1,6 @@
 #include "engine/particle/NiMeshParticleSystem.h"
 
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/controllers/NiPSysUpdateCtlr.h"
 #include "engine/particle/emitters/NiPSysMeshEmitter.h"
 #include "engine/particle/modifiers/NiPSysMeshUpdateModifier.h"
@@ -9,8 +10,20 @@
 NI_IMPLEMENT_CLASS(NiMeshParticleSystem, NiParticleSystem);
 NI_IMPLEMENT_STREAM_CREATE(NiMeshParticleSystem);
 
+// The file holds nothing of its own; a copy keeps the last update's state.
+constexpr auto NiMeshParticleSystem::Fields()
+{
+    using Self = NiMeshParticleSystem;
+    return std::tuple{
+        NiField(&Self::m_fLastDownwardTime, "").CopyOnly(),
+        NiField(&Self::m_bLastUpdateControllers, "").CopyOnly(),
+    };
+}
+
+template class NiFieldObject<NiMeshParticleSystem, NiParticleSystem>;
+
 NiMeshParticleSystem::NiMeshParticleSystem(NiMeshPSysData* data, bool worldSpace)
-    : NiParticleSystem(data, worldSpace)
+    : FieldObject(data, worldSpace)
 {
 }
 
@@ -154,19 +167,4 @@ void NiMeshParticleSystem::PurgeRendererData(NiRenderer* renderer)
             }
         }
     }
-}
-
-NiObject* NiMeshParticleSystem::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiMeshParticleSystem;
-    CopyFieldsTo(copy, context);
-    copy->m_fLastDownwardTime = m_fLastDownwardTime;
-    copy->m_bLastUpdateControllers = m_bLastUpdateControllers;
-    return copy;
-}
-
-void NiMeshParticleSystem::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiParticleSystem::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiMeshParticleSystem"));
 }

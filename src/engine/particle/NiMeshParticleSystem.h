@@ -3,10 +3,11 @@
 // graph. It keeps its data's container node at its own world transform and
 // hands the container, not the particle geometry, to the drawing pass.
 
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/NiMeshPSysData.h"
 #include "engine/particle/NiParticleSystem.h"
 
-class NiMeshParticleSystem : public NiParticleSystem
+class NiMeshParticleSystem : public NiFieldObject<NiMeshParticleSystem, NiParticleSystem>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -31,9 +32,6 @@ public:
     void OnVisible(NiCamera& camera) override;
     void PurgeRendererData(NiRenderer* renderer) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
     NiMeshParticleSystem() = default;
     bool IsCompatibleData(const NiGeometryData* data) const override
@@ -44,4 +42,10 @@ protected:
 
     float m_fLastDownwardTime = 0.0f;
     bool m_bLastUpdateControllers = true;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiMeshParticleSystem, NiParticleSystem>;

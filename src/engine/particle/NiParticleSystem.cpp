@@ -2,8 +2,9 @@
 
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
-#include "engine/particle/NiPSysLinkList.h"
+#include "engine/particle/NiPSysLinkListField.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -15,10 +16,50 @@ NI_IMPLEMENT_STREAM_CREATE(NiParticleSystem);
 namespace {
 // Positions, colours and radii or sizes changed for the renderer.
 constexpr uint16_t kPSysArraysChanged = (1u << 1) | (1u << 2) | (1u << 4);
+
+// The particles a system draws. Systems never share them: a copy holds a
+// copy of the data, finished with the system's. Only copied.
+struct NiPSysOwnDataField : NiFieldCommon<NiPSysOwnDataField>
+{
+    NiGeometryDataPtr NiGeometry::*member = nullptr;
+
+    void Load(NiParticleSystem&, NiSceneStream&) const {}
+    void Save(const NiParticleSystem&, NiSceneStream&) const {}
+    bool Equal(const NiParticleSystem&, const NiParticleSystem&) const { return true; }
+    void Copy(NiCloneContext& context, const NiParticleSystem& from, NiParticleSystem& to) const
+    {
+        if (NiGeometryData* data = from.*member)
+        {
+            to.*member = static_cast<NiGeometryData*>(data->CreateSharedCopy(context));
+        }
+    }
+    void Remap(NiCloneContext& context, const NiParticleSystem& from, NiParticleSystem&) const
+    {
+        NiFinishCopyOnce(context, from.*member);
+    }
+    void Debug(const NiParticleSystem&, NiDebugStrings&) const {}
+};
 } // namespace
 
+constexpr auto NiParticleSystem::Fields()
+{
+    using Self = NiParticleSystem;
+    return std::tuple{
+        NiMemberField<NiPSysOwnDataField>(&Self::m_spModelData, nullptr).CopyOnly(),
+        NiField(&Self::m_bWorldSpace, "World Space"),
+        NiField(&Self::m_fLastTime, "").CopyOnly(),
+        NiPSysLinkListField<NiListedWholeObjectRule>(&Self::m_kModifierList, &Self::AddModifier,
+                                                     nullptr,
+                                                     "A modifier link of a particle system")
+            .Only(NI_FIELD_STREAM | NI_FIELD_COPY | NI_FIELD_DEBUG)
+            .Owned(),
+    };
+}
+
+template class NiFieldObject<NiParticleSystem, NiParticles>;
+
 NiParticleSystem::NiParticleSystem(NiPSysData* data, bool worldSpace)
-    : NiParticles(data), m_bWorldSpace(worldSpace)
+    : FieldObject(data), m_bWorldSpace(worldSpace)
 {
 }
 
@@ -191,93 +232,29 @@ void NiParticleSystem::ComputeWorldBound()
     }
 }
 
-NiObject* NiParticleSystem::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiParticleSystem;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiParticleSystem::CopyFieldsTo(NiParticleSystem* destination, NiCloneContext& context) const
-{
-    NiParticles::CopyFieldsTo(destination, context);
-    // Systems never share their particles.
-    if (m_spModelData)
-    {
-        destination->m_spModelData =
-            static_cast<NiGeometryData*>(GetPSysData()->CreateSharedCopy(context));
-    }
-    destination->m_bWorldSpace = m_bWorldSpace;
-    destination->m_fLastTime = m_fLastTime;
-    for (const NiPSysModifierPtr& modifier : m_kModifierList)
-    {
-        destination->m_kModifierList.push_back(
-            static_cast<NiPSysModifier*>(modifier->CreateSharedCopy(context)));
-    }
-}
-
 void NiParticleSystem::FinishCopy(NiCloneContext& context)
 {
-    NiParticles::FinishCopy(context);
-    auto* copy = NiCopyOf<NiParticleSystem>(context, this);
-    if (!copy)
+    FieldObject::FinishCopy(context);
+    if (auto* copy = NiCopyOf<NiParticleSystem>(context, this))
     {
-        return;
-    }
-    for (const NiPSysModifierPtr& clone : copy->m_kModifierList)
-    {
-        if (clone->GetName())
+        for (const NiPSysModifierPtr& clone : copy->m_kModifierList)
         {
-            copy->m_kModifierMap[clone->GetName()] = clone;
+            if (clone->GetName())
+            {
+                copy->m_kModifierMap[clone->GetName()] = clone;
+            }
         }
     }
-    for (const NiPSysModifierPtr& modifier : m_kModifierList)
-    {
-        NiFinishCopyOnce(context, modifier);
-    }
-    NiFinishCopyOnce(context, m_spModelData);
-}
-
-void NiParticleSystem::LoadBinary(NiSceneStream& stream)
-{
-    NiParticles::LoadBinary(stream);
-    m_bWorldSpace = stream.ReadBool();
-    stream.ReadLinkArray();
-}
-
-void NiParticleSystem::LinkObjects(NiSceneStream& stream)
-{
-    NiParticles::LinkObjects(stream);
-    NiPSysLinkEach<NiPSysModifier>(stream, "A modifier link of a particle system",
-                                   [this](NiPSysModifier* modifier) { AddModifier(modifier); });
-}
-
-bool NiParticleSystem::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiParticles::RegisterForStream(stream))
-    {
-        return false;
-    }
-    NiPSysRegisterEach(stream, m_kModifierList);
-    return true;
-}
-
-void NiParticleSystem::SaveBinary(NiSceneStream& stream)
-{
-    NiParticles::SaveBinary(stream);
-    stream.WriteBool(m_bWorldSpace);
-    NiPSysWriteLinks(stream, m_kModifierList);
 }
 
 bool NiParticleSystem::IsEqual(const NiObject* other) const
 {
-    if (!NiParticles::IsEqual(other))
+    if (!FieldObject::IsEqual(other))
     {
         return false;
     }
     const auto* system = static_cast<const NiParticleSystem*>(other);
-    if (m_bWorldSpace != system->m_bWorldSpace ||
-        m_kModifierList.size() != system->m_kModifierList.size())
+    if (m_kModifierList.size() != system->m_kModifierList.size())
     {
         return false;
     }
@@ -298,15 +275,4 @@ bool NiParticleSystem::IsEqual(const NiObject* other) const
         }
     }
     return true;
-}
-
-void NiParticleSystem::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiParticles::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiParticleSystem"));
-    strings.push_back(NiDebugString("World Space", m_bWorldSpace));
-    for (const NiPSysModifierPtr& modifier : m_kModifierList)
-    {
-        modifier->GetDebugStrings(strings);
-    }
 }

@@ -7,6 +7,7 @@
 // dropped when it is drawn.
 
 #include "engine/main/geometry/particles/NiParticles.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
@@ -15,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-class NiParticleSystem : public NiParticles
+class NiParticleSystem : public NiFieldObject<NiParticleSystem, NiParticles>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -58,18 +59,14 @@ public:
     void ComputeWorldTransform() override;
     void ComputeWorldBound() override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
+    // The listed fields, then the modifiers matched by name: the list's
+    // order may differ between equal systems.
     bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+    // The listed fields, then the copy's name map.
     void FinishCopy(NiCloneContext& context) override;
 
 protected:
     NiParticleSystem() = default;
-    void CopyFieldsTo(NiParticleSystem* destination, NiCloneContext& context) const;
     bool IsCompatibleData(const NiGeometryData* data) const override
     {
         return NiClassRecord::IsKindOf(NiPSysData::ms_kClassRecord, data);
@@ -80,6 +77,12 @@ protected:
     std::unordered_map<std::string, NiPSysModifier*> m_kModifierMap;
     float m_fLastTime = -3.4028235e38f;
     bool m_bResetSystem = false;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiParticleSystem, NiParticles>;
 
 using NiParticleSystemPtr = NiRefPtr<NiParticleSystem>;

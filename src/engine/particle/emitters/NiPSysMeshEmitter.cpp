@@ -5,11 +5,8 @@
 #include "engine/main/geometry/NiTriBasedGeomData.h"
 #include "engine/main/geometry/skin/NiSkinData.h"
 #include "engine/main/geometry/skin/NiSkinInstance.h"
-#include "engine/main/object/NiCloneContext.h"
-#include "engine/main/object/NiCloneLookup.h"
-#include "engine/main/object/NiSameObjects.h"
-#include "engine/main/stream/NiSceneStream.h"
-#include "engine/particle/NiPSysLinkList.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
+#include "engine/particle/NiPSysLinkListField.h"
 #include "engine/particle/NiPSysRandom.h"
 
 #include <algorithm>
@@ -60,11 +57,37 @@ uint32_t MeshEmitterPickVertex(uint32_t count)
 {
     return static_cast<uint32_t>(NiPSysRandom::Unit() * static_cast<float>(count - 1));
 }
+
+// The meshes emitted from: compared whole, listed by name.
+struct NiPSysEmitterMeshRule : NiWholeObjectRule
+{
+    static void List(NiDebugStrings& strings, const char* label, const NiGeometry* mesh)
+    {
+        strings.push_back(NiDebugString(label, mesh ? mesh->GetName() : nullptr));
+    }
+};
 } // namespace
+
+// A missing mesh keeps its slot: emission from it places nothing. A copy
+// emits from the clones of the meshes that were cloned with it.
+constexpr auto NiPSysMeshEmitter::Fields()
+{
+    using Self = NiPSysMeshEmitter;
+    constexpr uint8_t kListedApart = NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY;
+    return std::tuple{
+        NiPSysLinkListField<NiPSysEmitterMeshRule>(&Self::m_kMeshes, &Self::AppendMesh,
+                                                   "Emitter Object"),
+        NiField(&Self::m_eInitVelocityType, "").Only(kListedApart),
+        NiField(&Self::m_eEmissionType, "").Only(kListedApart),
+        NiField(&Self::m_kEmissionAxis, "").Only(kListedApart),
+    };
+}
+
+template class NiFieldObject<NiPSysMeshEmitter, NiPSysEmitter>;
 
 NiPSysMeshEmitter::NiPSysMeshEmitter(const char* name, uint32_t order, int32_t velocityType,
                                      int32_t emissionType, const NiPoint3& emissionAxis)
-    : NiPSysEmitter(name, order), m_eInitVelocityType(velocityType), m_eEmissionType(emissionType),
+    : FieldObject(name, order), m_eInitVelocityType(velocityType), m_eEmissionType(emissionType),
       m_kEmissionAxis(emissionAxis)
 {
 }
@@ -389,100 +412,9 @@ bool NiPSysMeshEmitter::SkinVertex(const NiGeometry& mesh,
     return true;
 }
 
-NiObject* NiPSysMeshEmitter::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysMeshEmitter;
-    CopyFieldsTo(copy, context);
-    copy->m_eInitVelocityType = m_eInitVelocityType;
-    copy->m_eEmissionType = m_eEmissionType;
-    copy->m_kEmissionAxis = m_kEmissionAxis;
-    return copy;
-}
-
-void NiPSysMeshEmitter::FinishCopy(NiCloneContext& context)
-{
-    NiPSysEmitter::FinishCopy(context);
-    auto* copy = NiCopyOf<NiPSysMeshEmitter>(context, this);
-    if (!copy)
-    {
-        return;
-    }
-    for (const NiGeometryPtr& mesh : m_kMeshes)
-    {
-        copy->AppendMesh(NiClonedOrSame(context, mesh.Get()));
-    }
-}
-
-void NiPSysMeshEmitter::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysEmitter::LoadBinary(stream);
-    stream.ReadLinkArray();
-    m_eInitVelocityType = stream.ReadS32();
-    m_eEmissionType = stream.ReadS32();
-    m_kEmissionAxis.LoadBinary(stream);
-}
-
-void NiPSysMeshEmitter::LinkObjects(NiSceneStream& stream)
-{
-    NiPSysEmitter::LinkObjects(stream);
-    const uint32_t count = stream.NextLinkCount();
-    for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
-    {
-        // A missing mesh keeps its slot: emission from it places nothing.
-        AppendMesh(stream.LookupLinkedObjectAs<NiGeometry>());
-    }
-}
-
-bool NiPSysMeshEmitter::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiPSysEmitter::RegisterForStream(stream))
-    {
-        return false;
-    }
-    NiPSysRegisterEach(stream, m_kMeshes);
-    return true;
-}
-
-void NiPSysMeshEmitter::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysEmitter::SaveBinary(stream);
-    NiPSysWriteLinks(stream, m_kMeshes);
-    stream.WriteS32(m_eInitVelocityType);
-    stream.WriteS32(m_eEmissionType);
-    m_kEmissionAxis.SaveBinary(stream);
-}
-
-bool NiPSysMeshEmitter::IsEqual(const NiObject* other) const
-{
-    if (!NiPSysEmitter::IsEqual(other))
-    {
-        return false;
-    }
-    const auto* emitter = static_cast<const NiPSysMeshEmitter*>(other);
-    if (m_kMeshes.size() != emitter->m_kMeshes.size() ||
-        m_eInitVelocityType != emitter->m_eInitVelocityType ||
-        m_eEmissionType != emitter->m_eEmissionType || m_kEmissionAxis != emitter->m_kEmissionAxis)
-    {
-        return false;
-    }
-    for (size_t i = 0; i < m_kMeshes.size(); ++i)
-    {
-        if (!NiSameObject(m_kMeshes[i], emitter->m_kMeshes[i]))
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
 void NiPSysMeshEmitter::GetDebugStrings(NiDebugStrings& strings) const
 {
-    NiPSysEmitter::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysMeshEmitter"));
-    for (const NiGeometryPtr& mesh : m_kMeshes)
-    {
-        strings.push_back(NiDebugString("Emitter Object", mesh ? mesh->GetName() : nullptr));
-    }
+    FieldObject::GetDebugStrings(strings);
     static constexpr const char* kVelocityNames[] = {
         "NI_VELOCITY_USE_NORMALS", "NI_VELOCITY_USE_RANDOM", "NI_VELOCITY_USE_DIRECTION"};
     static constexpr const char* kEmissionNames[] = {

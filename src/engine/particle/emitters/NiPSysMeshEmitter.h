@@ -7,12 +7,13 @@
 
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/geometry/skin/NiSkinPartition.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/emitters/NiPSysEmitter.h"
 
 #include <cstdint>
 #include <vector>
 
-class NiPSysMeshEmitter : public NiPSysEmitter
+class NiPSysMeshEmitter : public NiFieldObject<NiPSysMeshEmitter, NiPSysEmitter>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -48,14 +49,9 @@ public:
     const NiPoint3& GetEmissionAxis() const { return m_kEmissionAxis; }
     void SetEmissionAxis(const NiPoint3& axis) { m_kEmissionAxis = axis; }
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
+    // The listed fields, then the velocity and emission types by name and
+    // the axis by component.
     void GetDebugStrings(NiDebugStrings& strings) const override;
-    void FinishCopy(NiCloneContext& context) override;
 
 protected:
     // A point of a surface and, where the mesh has normals, its unit normal.
@@ -100,4 +96,10 @@ protected:
     int32_t m_eInitVelocityType = NI_VELOCITY_USE_NORMALS;
     int32_t m_eEmissionType = NI_EMIT_FROM_VERTICES;
     NiPoint3 m_kEmissionAxis{1.0f, 0.0f, 0.0f};
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysMeshEmitter, NiPSysEmitter>;

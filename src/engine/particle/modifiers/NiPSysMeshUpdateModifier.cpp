@@ -2,12 +2,10 @@
 
 #include "engine/main/geometry/particles/NiParticleMeshesData.h"
 #include "engine/main/math/MathHelpers.h"
-#include "engine/main/object/NiCloneContext.h"
-#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/object/NiTimeController.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiMeshPSysData.h"
-#include "engine/particle/NiPSysLinkList.h"
+#include "engine/particle/NiPSysLinkListField.h"
 #include "engine/particle/NiParticleSystem.h"
 
 #include <algorithm>
@@ -17,8 +15,22 @@
 NI_IMPLEMENT_CLASS(NiPSysMeshUpdateModifier, NiPSysModifier);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysMeshUpdateModifier);
 
+// The meshes are held by this modifier: a copy holds copies of them.
+constexpr auto NiPSysMeshUpdateModifier::Fields()
+{
+    using Self = NiPSysMeshUpdateModifier;
+    return std::tuple{
+        NiPSysLinkListField<NiWholeObjectRule>(&Self::m_kMeshes, &Self::TakeLinkedMesh, nullptr,
+                                               "A mesh link of a mesh update modifier")
+            .Owned(),
+        NiViewField(&Self::GetMeshCount, "Meshes"),
+    };
+}
+
+template class NiFieldObject<NiPSysMeshUpdateModifier, NiPSysModifier>;
+
 NiPSysMeshUpdateModifier::NiPSysMeshUpdateModifier(const char* name, uint32_t order)
-    : NiPSysModifier(name, order)
+    : FieldObject(name, order)
 {
 }
 
@@ -100,39 +112,11 @@ void NiPSysMeshUpdateModifier::InitializeNewParticle(NiPSysData* data, uint16_t 
     }
 }
 
-NiObject* NiPSysMeshUpdateModifier::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysMeshUpdateModifier;
-    CopyFieldsTo(copy, context);
-    for (const NiAVObjectPtr& mesh : m_kMeshes)
-    {
-        copy->m_kMeshes.emplace_back(static_cast<NiAVObject*>(mesh->CreateSharedCopy(context)));
-    }
-    return copy;
-}
-
-void NiPSysMeshUpdateModifier::FinishCopy(NiCloneContext& context)
-{
-    NiPSysModifier::FinishCopy(context);
-    for (const NiAVObjectPtr& mesh : m_kMeshes)
-    {
-        NiFinishCopyOnce(context, mesh);
-    }
-}
-
 void NiPSysMeshUpdateModifier::LoadBinary(NiSceneStream& stream)
 {
-    NiPSysModifier::LoadBinary(stream);
+    FieldObject::LoadBinary(stream);
     // Always after the standard modifiers, whatever the file says.
     m_uiOrder = kOrder;
-    stream.ReadLinkArray();
-}
-
-void NiPSysMeshUpdateModifier::LinkObjects(NiSceneStream& stream)
-{
-    NiPSysModifier::LinkObjects(stream);
-    NiPSysLinkEach<NiAVObject>(stream, "A mesh link of a mesh update modifier",
-                               [this](NiAVObject* mesh) { m_kLinkedMeshes.push_back(mesh); });
 }
 
 void NiPSysMeshUpdateModifier::AfterLinkObjects(NiSceneStream& stream)
@@ -168,38 +152,4 @@ void NiPSysMeshUpdateModifier::AfterLinkObjects(NiSceneStream& stream)
             data->FillPool(g, m_kMeshes[g]);
         }
     }
-}
-
-bool NiPSysMeshUpdateModifier::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiPSysModifier::RegisterForStream(stream))
-    {
-        return false;
-    }
-    NiPSysRegisterEach(stream, m_kMeshes);
-    return true;
-}
-
-void NiPSysMeshUpdateModifier::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::SaveBinary(stream);
-    NiPSysWriteLinks(stream, m_kMeshes);
-}
-
-bool NiPSysMeshUpdateModifier::IsEqual(const NiObject* other) const
-{
-    if (!NiPSysModifier::IsEqual(other))
-    {
-        return false;
-    }
-    const auto& meshes = static_cast<const NiPSysMeshUpdateModifier*>(other)->m_kMeshes;
-    return std::equal(m_kMeshes.begin(), m_kMeshes.end(), meshes.begin(), meshes.end(),
-                      [](const NiAVObjectPtr& a, const NiAVObjectPtr& b) { return a->IsEqual(b); });
-}
-
-void NiPSysMeshUpdateModifier::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysMeshUpdateModifier"));
-    strings.push_back(NiDebugString("Meshes", static_cast<uint32_t>(m_kMeshes.size())));
 }

@@ -4,12 +4,13 @@
 // Mesh g is the template of generation g; later generations use the last.
 
 #include "engine/main/scene/NiAVObject.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
 #include <cstdint>
 #include <vector>
 
-class NiPSysMeshUpdateModifier : public NiPSysModifier
+class NiPSysMeshUpdateModifier : public NiFieldObject<NiPSysMeshUpdateModifier, NiPSysModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -27,21 +28,22 @@ public:
     void Update(float time, NiPSysData* data) override;
     void InitializeNewParticle(NiPSysData* data, uint16_t index) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
+    // The listed fields; the order is always kOrder, whatever the file says.
     void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
     void AfterLinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-    void FinishCopy(NiCloneContext& context) override;
 
 protected:
     NiPSysMeshUpdateModifier() = default;
+    void TakeLinkedMesh(NiAVObject* mesh) { m_kLinkedMeshes.push_back(mesh); }
 
     std::vector<NiAVObjectPtr> m_kMeshes;
     // The meshes a file links, held only once every link of the file is
     // resolved: a load that fails before never takes them.
     std::vector<NiAVObject*> m_kLinkedMeshes;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysMeshUpdateModifier, NiPSysModifier>;
