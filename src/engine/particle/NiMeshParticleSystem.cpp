@@ -116,37 +116,25 @@ void NiMeshParticleSystem::ComputeWorldBound()
 void NiMeshParticleSystem::PushPropertiesDown(NiPropertySet* state)
 {
     NiParticleSystem::PushPropertiesDown(state);
-    if (NiNode* container = GetContainer())
-    {
-        container->PushPropertiesDown(state);
-    }
+    ContainerStep(&NiNode::PushPropertiesDown, state);
 }
 
 void NiMeshParticleSystem::PushEffectsDown(NiEffectStateSet* state)
 {
     NiParticleSystem::PushEffectsDown(state);
-    if (NiNode* container = GetContainer())
-    {
-        container->PushEffectsDown(state);
-    }
+    ContainerStep(&NiNode::PushEffectsDown, state);
 }
 
 void NiMeshParticleSystem::OnVisible(NiCamera& camera)
 {
     // The meshes are drawn, never the particle geometry itself.
-    if (NiNode* container = GetContainer())
-    {
-        container->OnVisible(camera);
-    }
+    ContainerStep(&NiNode::OnVisible, camera);
 }
 
 void NiMeshParticleSystem::PurgeRendererData(NiRenderer* renderer)
 {
     NiParticleSystem::PurgeRendererData(renderer);
-    if (NiNode* container = GetContainer())
-    {
-        container->PurgeRendererData(renderer);
-    }
+    ContainerStep(&NiNode::PurgeRendererData, renderer);
     for (const NiPSysModifierPtr& modifier : m_kModifierList)
     {
         if (const auto* update = NiDynamicCast<NiPSysMeshUpdateModifier>(modifier))

@@ -7,6 +7,8 @@
 #include "engine/particle/NiMeshPSysData.h"
 #include "engine/particle/NiParticleSystem.h"
 
+#include <utility>
+
 class NiMeshParticleSystem : public NiFieldObject<NiMeshParticleSystem, NiParticleSystem>
 {
     NI_DECLARE_CLASS;
@@ -39,6 +41,14 @@ protected:
         return NiClassRecord::IsKindOf(NiMeshPSysData::ms_kClassRecord, data);
     }
     NiNode* GetContainer() const;
+    // Runs a scene graph step on the container too, when there is one.
+    template <class Step, class Arg> void ContainerStep(Step step, Arg&& arg) const
+    {
+        if (NiNode* container = GetContainer())
+        {
+            (container->*step)(std::forward<Arg>(arg));
+        }
+    }
 
     float m_fLastDownwardTime = 0.0f;
     bool m_bLastUpdateControllers = true;
