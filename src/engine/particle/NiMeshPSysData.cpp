@@ -1,9 +1,8 @@
 #include "engine/particle/NiMeshPSysData.h"
 
 #include "engine/main/geometry/particles/NiParticleMeshesData.h"
-#include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiCloneLookup.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysLinkReport.h"
 
 #include <algorithm>
@@ -12,10 +11,112 @@
 NI_IMPLEMENT_CLASS(NiMeshPSysData, NiPSysData);
 NI_IMPLEMENT_STREAM_CREATE(NiMeshPSysData);
 
+namespace {
+// Files up to this version keep no pools.
+constexpr uint32_t kLastVersionWithoutPools = NiSceneStream::GetVersion(10, 1, 0, 0);
+} // namespace
+
+// The sizes of the pools, clamped as they are read. Older files keep none:
+// they get one pool as large as the data. Not compared, and not copied: a
+// copy clones a mesh for every new particle.
+struct NiMeshPSysData::PoolSizesField : NiFieldCommon<PoolSizesField>
+{
+    void Load(NiMeshPSysData& data, NiSceneStream& stream) const
+    {
+        if (stream.GetFileVersion() <= kLastVersionWithoutPools)
+        {
+            data.m_uiDefaultPoolSize = data.m_usVertices;
+            data.m_kPools.assign(1, MeshPool{data.m_uiDefaultPoolSize, {}});
+            return;
+        }
+        const uint32_t count = stream.ReadU32();
+        // Each size is read before its pool is made, so a count from a
+        // cut-off file stops at the end of the data.
+        for (uint32_t g = 0; g < count && !stream.IsDamaged(); ++g)
+        {
+            const uint32_t size = data.ClampPoolSize(stream.ReadU32());
+            if (!stream.IsDamaged())
+            {
+                data.m_kPools.push_back(MeshPool{size, {}});
+            }
+        }
+    }
+    void Save(const NiMeshPSysData& data, NiSceneStream& stream) const
+    {
+        stream.WriteU32(static_cast<uint32_t>(data.m_kPools.size()));
+        for (const MeshPool& pool : data.m_kPools)
+        {
+            stream.WriteU32(pool.m_uiSize);
+        }
+    }
+    bool Equal(const NiMeshPSysData&, const NiMeshPSysData&) const { return true; }
+    void Copy(const NiMeshPSysData&, NiMeshPSysData&) const {}
+    void Debug(const NiMeshPSysData& data, NiDebugStrings& strings) const
+    {
+        strings.push_back(NiDebugString("Pools", static_cast<uint32_t>(data.m_kPools.size())));
+    }
+};
+
+// The node whose children are the particles' meshes. The link pass only
+// notes it: the post-link pass takes it once it is known to be safe. Compared
+// whole; a copy holds a copy of it, finished with the data's.
+struct NiMeshPSysData::ContainerField : NiFieldCommon<ContainerField>
+{
+    void Load(NiMeshPSysData&, NiSceneStream& stream) const { stream.ReadObjectLink(); }
+    void Link(NiMeshPSysData& data, NiSceneStream& stream) const
+    {
+        data.m_pkLinkedContainer = stream.LookupLinkedObjectAs<NiNode>();
+        if (!data.m_pkLinkedContainer && !stream.IsDamaged())
+        {
+            NiPSysReportMissingLink(stream, "The container link of mesh particle data");
+        }
+    }
+    void Register(const NiMeshPSysData& data, NiSceneStream& stream) const
+    {
+        data.m_spParticleMeshes->RegisterForStream(stream);
+    }
+    void Save(const NiMeshPSysData& data, NiSceneStream& stream) const
+    {
+        stream.WriteLinkId(data.m_spParticleMeshes);
+    }
+    bool Equal(const NiMeshPSysData& a, const NiMeshPSysData& b) const
+    {
+        return a.m_spParticleMeshes->IsEqual(b.m_spParticleMeshes);
+    }
+    void Copy(NiCloneContext& context, const NiMeshPSysData& from, NiMeshPSysData& to) const
+    {
+        to.m_spParticleMeshes =
+            static_cast<NiNode*>(from.m_spParticleMeshes->CreateSharedCopy(context));
+    }
+    void Remap(NiCloneContext& context, const NiMeshPSysData& from, NiMeshPSysData&) const
+    {
+        NiFinishCopyOnce(context, from.m_spParticleMeshes);
+    }
+    void Debug(const NiMeshPSysData&, NiDebugStrings&) const {}
+};
+
+constexpr auto NiMeshPSysData::Fields()
+{
+    using Self = NiMeshPSysData;
+    constexpr uint32_t kPooled = kLastVersionWithoutPools + 1;
+    return std::tuple{
+        NiAccessorField(&Self::GetDefaultPoolSize, &Self::SetDefaultPoolSize, "Default Pool Size")
+            .Since(kPooled)
+            .Only(NI_FIELD_STREAM | NI_FIELD_DEBUG),
+        NiField(&Self::m_bFillPoolsOnLoad, "Fill Pools On Load")
+            .Since(kPooled)
+            .Only(NI_FIELD_STREAM | NI_FIELD_COPY | NI_FIELD_DEBUG),
+        PoolSizesField{}.Only(NI_FIELD_STREAM | NI_FIELD_DEBUG),
+        ContainerField{}.Only(NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY),
+    };
+}
+
+template class NiFieldObject<NiMeshPSysData, NiPSysData>;
+
 NiMeshPSysData::NiMeshPSysData() : m_spParticleMeshes(new NiNode) {}
 
 NiMeshPSysData::NiMeshPSysData(uint16_t maxCount, bool hasColors, bool hasRotations)
-    : NiPSysData(maxCount, hasColors, hasRotations), m_spParticleMeshes(new NiNode(maxCount))
+    : FieldObject(maxCount, hasColors, hasRotations), m_spParticleMeshes(new NiNode(maxCount))
 {
 }
 
@@ -109,59 +210,6 @@ NiAVObjectPtr NiMeshPSysData::TakePooledMesh(uint32_t g)
     return mesh;
 }
 
-NiObject* NiMeshPSysData::CreateCopy(NiCloneContext& context)
-{
-    // The copy has no pools: it clones a mesh for every new particle.
-    auto* copy = new NiMeshPSysData;
-    CopyFieldsTo(copy, context);
-    copy->m_bFillPoolsOnLoad = m_bFillPoolsOnLoad;
-    copy->m_spParticleMeshes = static_cast<NiNode*>(m_spParticleMeshes->CreateSharedCopy(context));
-    return copy;
-}
-
-void NiMeshPSysData::FinishCopy(NiCloneContext& context)
-{
-    NiPSysData::FinishCopy(context);
-    NiFinishCopyOnce(context, m_spParticleMeshes);
-}
-
-void NiMeshPSysData::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysData::LoadBinary(stream);
-    if (stream.GetFileVersion() > NiSceneStream::GetVersion(10, 1, 0, 0))
-    {
-        m_uiDefaultPoolSize = ClampPoolSize(stream.ReadU32());
-        m_bFillPoolsOnLoad = stream.ReadBool();
-        const uint32_t count = stream.ReadU32();
-        // Each size is read before its pool is made, so a count from a
-        // cut-off file stops at the end of the data.
-        for (uint32_t g = 0; g < count && !stream.IsDamaged(); ++g)
-        {
-            const uint32_t size = ClampPoolSize(stream.ReadU32());
-            if (!stream.IsDamaged())
-            {
-                m_kPools.push_back(MeshPool{size, {}});
-            }
-        }
-    }
-    else
-    {
-        m_uiDefaultPoolSize = m_usVertices;
-        m_kPools.assign(1, MeshPool{m_uiDefaultPoolSize, {}});
-    }
-    stream.ReadObjectLink();
-}
-
-void NiMeshPSysData::LinkObjects(NiSceneStream& stream)
-{
-    NiPSysData::LinkObjects(stream);
-    m_pkLinkedContainer = stream.LookupLinkedObjectAs<NiNode>();
-    if (!m_pkLinkedContainer && !stream.IsDamaged())
-    {
-        NiPSysReportMissingLink(stream, "The container link of mesh particle data");
-    }
-}
-
 void NiMeshPSysData::AfterLinkObjects(NiSceneStream& stream)
 {
     NiPSysData::AfterLinkObjects(stream);
@@ -178,43 +226,4 @@ void NiMeshPSysData::AfterLinkObjects(NiSceneStream& stream)
         return;
     }
     m_spParticleMeshes = container;
-}
-
-bool NiMeshPSysData::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiPSysData::RegisterForStream(stream))
-    {
-        return false;
-    }
-    m_spParticleMeshes->RegisterForStream(stream);
-    return true;
-}
-
-void NiMeshPSysData::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysData::SaveBinary(stream);
-    stream.WriteU32(m_uiDefaultPoolSize);
-    stream.WriteBool(m_bFillPoolsOnLoad);
-    stream.WriteU32(static_cast<uint32_t>(m_kPools.size()));
-    for (const MeshPool& pool : m_kPools)
-    {
-        stream.WriteU32(pool.m_uiSize);
-    }
-    stream.WriteLinkId(m_spParticleMeshes);
-}
-
-bool NiMeshPSysData::IsEqual(const NiObject* other) const
-{
-    return NiPSysData::IsEqual(other) &&
-           m_spParticleMeshes->IsEqual(
-               static_cast<const NiMeshPSysData*>(other)->m_spParticleMeshes);
-}
-
-void NiMeshPSysData::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysData::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiMeshPSysData"));
-    strings.push_back(NiDebugString("Default Pool Size", m_uiDefaultPoolSize));
-    strings.push_back(NiDebugString("Fill Pools On Load", m_bFillPoolsOnLoad));
-    strings.push_back(NiDebugString("Pools", static_cast<uint32_t>(m_kPools.size())));
 }

@@ -5,12 +5,13 @@
 // cloning a scene graph for every particle.
 
 #include "engine/main/scene/NiNode.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/NiPSysData.h"
 
 #include <cstdint>
 #include <vector>
 
-class NiMeshPSysData : public NiPSysData
+class NiMeshPSysData : public NiFieldObject<NiMeshPSysData, NiPSysData>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -40,15 +41,8 @@ public:
     // A spare mesh of generation g, or null.
     NiAVObjectPtr TakePooledMesh(uint32_t g);
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
+    // Takes the linked container once every link of the file is resolved.
     void AfterLinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-    void FinishCopy(NiCloneContext& context) override;
 
 protected:
     // A stack of spare meshes; size 0 stands for no pool at that index.
@@ -61,6 +55,7 @@ protected:
     NiMeshPSysData();
     // No pool holds more meshes than there can be particles.
     uint32_t ClampPoolSize(uint32_t size) const;
+    void SetDefaultPoolSize(uint32_t size) { m_uiDefaultPoolSize = ClampPoolSize(size); }
     void ReturnToPool(uint32_t g, NiAVObjectPtr mesh);
 
     NiNodePtr m_spParticleMeshes;
@@ -69,9 +64,16 @@ protected:
     std::vector<MeshPool> m_kPools;
 
 private:
+    friend FieldObject;
+    struct PoolSizesField;
+    struct ContainerField;
+    static constexpr auto Fields();
+
     // The container read by the link pass, held by the stream until the
     // post-link pass takes it.
     NiNode* m_pkLinkedContainer = nullptr;
 };
+
+extern template class NiFieldObject<NiMeshPSysData, NiPSysData>;
 
 using NiMeshPSysDataPtr = NiRefPtr<NiMeshPSysData>;
