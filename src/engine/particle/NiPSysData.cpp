@@ -1,6 +1,6 @@
 #include "engine/particle/NiPSysData.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <algorithm>
 
@@ -20,10 +20,86 @@ template <class T> std::unique_ptr<T[]> PSysDataCopyOf(const T* source, uint32_t
 }
 } // namespace
 
+// The drawn arrays of the base data. A particle system never shares its
+// particles: a copy gets its own copy of every array. Only copied.
+struct NiPSysData::OwnArraysField : NiFieldCommon<OwnArraysField>
+{
+    void Load(NiPSysData&, NiSceneStream&) const {}
+    void Save(const NiPSysData&, NiSceneStream&) const {}
+    bool Equal(const NiPSysData&, const NiPSysData&) const { return true; }
+    void Copy(const NiPSysData& from, NiPSysData& to) const
+    {
+        const uint16_t count = from.m_usVertices;
+        to.Replace(count, PSysDataCopyOf(from.GetVertices(), count),
+                   PSysDataCopyOf(from.GetNormals(), count),
+                   PSysDataCopyOf(from.GetColors(), count),
+                   PSysDataCopyOf(from.GetTextures(), uint32_t{count} * from.GetTextureSets()),
+                   from.GetTextureSets(), from.GetNormalBinormalTangentMethod());
+        to.m_kBound = from.m_kBound;
+        to.m_usDirtyFlags = from.m_usDirtyFlags;
+        to.m_ucKeepFlags = from.m_ucKeepFlags;
+        to.m_ucCompressFlags = from.m_ucCompressFlags;
+        to.m_bRotationsExpected = from.m_bRotationsExpected;
+        to.m_pfRadii = PSysDataCopyOf(from.m_pfRadii.get(), count);
+        to.m_pfSizes = PSysDataCopyOf(from.m_pfSizes.get(), count);
+        to.m_pkRotations = PSysDataCopyOf(from.m_pkRotations.get(), count);
+        to.m_usActive = from.m_usActive;
+    }
+    void Debug(const NiPSysData&, NiDebugStrings&) const {}
+};
+
+// One record per particle, read only when the drawn arrays were; the active
+// particles' records are compared.
+struct NiPSysData::ParticleRecordsField : NiFieldCommon<ParticleRecordsField>
+{
+    void Load(NiPSysData& data, NiSceneStream& stream) const
+    {
+        if (stream.IsDamaged())
+        {
+            return;
+        }
+        data.m_pkParticleInfo = std::make_unique<NiPSysParticleRecord[]>(data.m_usVertices);
+        for (uint32_t i = 0; i < data.m_usVertices && !stream.IsDamaged(); ++i)
+        {
+            data.m_pkParticleInfo[i].LoadBinary(stream);
+        }
+    }
+    void Save(const NiPSysData& data, NiSceneStream& stream) const
+    {
+        for (uint32_t i = 0; i < data.m_usVertices; ++i)
+        {
+            data.m_pkParticleInfo[i].SaveBinary(stream);
+        }
+    }
+    bool Equal(const NiPSysData& a, const NiPSysData& b) const
+    {
+        return std::equal(a.m_pkParticleInfo.get(), a.m_pkParticleInfo.get() + a.m_usActive,
+                          b.m_pkParticleInfo.get());
+    }
+    void Copy(const NiPSysData& from, NiPSysData& to) const
+    {
+        to.m_pkParticleInfo = PSysDataCopyOf(from.m_pkParticleInfo.get(), from.m_usVertices);
+    }
+    void Debug(const NiPSysData&, NiDebugStrings&) const {}
+};
+
+constexpr auto NiPSysData::Fields()
+{
+    using Self = NiPSysData;
+    return std::tuple{
+        OwnArraysField{}.CopyOnly(),
+        ParticleRecordsField{}.Only(NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY),
+        NiField(&Self::m_usNumAddedParticles, "NumAddedParticles"),
+        NiField(&Self::m_usAddedParticlesBase, "AddedParticlesBase"),
+    };
+}
+
+template class NiFieldObject<NiPSysData, NiParticlesData>;
+
 NiPSysData::NiPSysData(uint16_t maxCount, bool hasColors, bool hasRotations)
-    : NiParticlesData(maxCount, std::make_unique<NiPoint3[]>(maxCount), nullptr,
-                      hasColors ? std::make_unique<NiColorA[]>(maxCount) : nullptr, nullptr,
-                      nullptr, hasRotations ? std::make_unique<NiRotQuat[]>(maxCount) : nullptr),
+    : FieldObject(maxCount, std::make_unique<NiPoint3[]>(maxCount), nullptr,
+                  hasColors ? std::make_unique<NiColorA[]>(maxCount) : nullptr, nullptr, nullptr,
+                  hasRotations ? std::make_unique<NiRotQuat[]>(maxCount) : nullptr),
       m_pkParticleInfo(std::make_unique<NiPSysParticleRecord[]>(maxCount))
 {
     m_usActive = 0;
@@ -95,85 +171,12 @@ bool NiPSysData::RemoveParticle(uint16_t i)
     return NiParticlesData::RemoveParticle(i);
 }
 
-NiObject* NiPSysData::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysData;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiPSysData::CopyFieldsTo(NiPSysData* destination, NiCloneContext& context) const
-{
-    // A particle system never shares its particles: every array is copied.
-    NiObject::CopyFieldsTo(destination, context);
-    const uint16_t count = m_usVertices;
-    destination->Replace(count, PSysDataCopyOf(GetVertices(), count),
-                         PSysDataCopyOf(GetNormals(), count), PSysDataCopyOf(GetColors(), count),
-                         PSysDataCopyOf(GetTextures(), uint32_t{count} * GetTextureSets()),
-                         GetTextureSets(), GetNormalBinormalTangentMethod());
-    destination->m_kBound = m_kBound;
-    destination->m_usDirtyFlags = m_usDirtyFlags;
-    destination->m_ucKeepFlags = m_ucKeepFlags;
-    destination->m_ucCompressFlags = m_ucCompressFlags;
-    destination->m_bRotationsExpected = m_bRotationsExpected;
-    destination->m_pfRadii = PSysDataCopyOf(m_pfRadii.get(), count);
-    destination->m_pfSizes = PSysDataCopyOf(m_pfSizes.get(), count);
-    destination->m_pkRotations = PSysDataCopyOf(m_pkRotations.get(), count);
-    destination->m_usActive = m_usActive;
-    destination->m_pkParticleInfo = PSysDataCopyOf(m_pkParticleInfo.get(), count);
-    destination->m_usNumAddedParticles = m_usNumAddedParticles;
-    destination->m_usAddedParticlesBase = m_usAddedParticlesBase;
-}
-
 void NiPSysData::LoadBinary(NiSceneStream& stream)
 {
-    NiParticlesData::LoadBinary(stream);
-    if (stream.IsDamaged())
-    {
-        return;
-    }
-    m_pkParticleInfo = std::make_unique<NiPSysParticleRecord[]>(m_usVertices);
-    for (uint32_t i = 0; i < m_usVertices && !stream.IsDamaged(); ++i)
-    {
-        m_pkParticleInfo[i].LoadBinary(stream);
-    }
-    m_usNumAddedParticles = stream.ReadU16();
-    m_usAddedParticlesBase = stream.ReadU16();
+    FieldObject::LoadBinary(stream);
     if (m_usNumAddedParticles > 0 &&
         uint32_t{m_usAddedParticlesBase} + m_usNumAddedParticles > m_usVertices)
     {
         stream.SetDamaged("added particles lie beyond the particle count");
     }
-}
-
-void NiPSysData::SaveBinary(NiSceneStream& stream)
-{
-    NiParticlesData::SaveBinary(stream);
-    for (uint32_t i = 0; i < m_usVertices; ++i)
-    {
-        m_pkParticleInfo[i].SaveBinary(stream);
-    }
-    stream.WriteU16(m_usNumAddedParticles);
-    stream.WriteU16(m_usAddedParticlesBase);
-}
-
-bool NiPSysData::IsEqual(const NiObject* other) const
-{
-    if (!NiParticlesData::IsEqual(other))
-    {
-        return false;
-    }
-    const auto* data = static_cast<const NiPSysData*>(other);
-    return std::equal(m_pkParticleInfo.get(), m_pkParticleInfo.get() + m_usActive,
-                      data->m_pkParticleInfo.get()) &&
-           m_usNumAddedParticles == data->m_usNumAddedParticles &&
-           m_usAddedParticlesBase == data->m_usAddedParticlesBase;
-}
-
-void NiPSysData::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiParticlesData::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysData"));
-    strings.push_back(NiDebugString("NumAddedParticles", m_usNumAddedParticles));
-    strings.push_back(NiDebugString("AddedParticlesBase", m_usAddedParticlesBase));
 }

@@ -4,11 +4,12 @@
 // which wait after the active ones until the next update makes them active.
 
 #include "engine/main/geometry/particles/NiParticlesData.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/NiPSysParticleRecord.h"
 
 #include <memory>
 
-class NiPSysData : public NiParticlesData
+class NiPSysData : public NiFieldObject<NiPSysData, NiParticlesData>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -37,19 +38,24 @@ public:
     // The last active particle and its record fill the hole.
     bool RemoveParticle(uint16_t i) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
+    // The listed fields; added particles beyond the particle count damage
+    // the file.
     void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 protected:
     NiPSysData() = default;
-    void CopyFieldsTo(NiPSysData* destination, NiCloneContext& context) const;
 
     std::unique_ptr<NiPSysParticleRecord[]> m_pkParticleInfo;
     uint16_t m_usNumAddedParticles = 0;
     uint16_t m_usAddedParticlesBase = 0;
+
+private:
+    friend FieldObject;
+    struct OwnArraysField;
+    struct ParticleRecordsField;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysData, NiParticlesData>;
 
 using NiPSysDataPtr = NiRefPtr<NiPSysData>;
