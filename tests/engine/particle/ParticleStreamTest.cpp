@@ -321,6 +321,36 @@ TEST(ParticleStream, AMissingModifierIsSkippedAndReported)
     EXPECT_NE(reports.entries[0].find("modifier link"), std::string::npos) << reports.entries[0];
 }
 
+TEST(ParticleStream, MissingMeshesAreReportedByTheUpdateModifierAndKeptAsSlotsByTheEmitter)
+{
+    EnsureParticlesStarted();
+    // Written on their own, the meshes have no link ids: the links name nothing.
+    NiRefPtr<NiPSysMeshUpdateModifier> update = new NiPSysMeshUpdateModifier("meshes");
+    update->AddMesh(new NiNode);
+    NiRefPtr<NiPSysMeshEmitter> emitter =
+        new NiPSysMeshEmitter("mesh", 13, NiPSysMeshEmitter::NI_VELOCITY_USE_NORMALS,
+                              NiPSysMeshEmitter::NI_EMIT_FROM_VERTICES, NiPoint3(1, 0, 0));
+    emitter->AddEmitterMesh(new NiTriShape(
+        MakeTriShapeData({NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)}, {0, 1, 2})));
+    {
+        RecordedReports reports;
+        const NiObjectPtr loaded = ReadRecord("NiPSysMeshUpdateModifier", WriteRecord(update),
+                                              NiSceneStream::CurrentVersion);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(static_cast<NiPSysMeshUpdateModifier*>(loaded.Get())->GetMeshCount(), 0u);
+        ASSERT_EQ(reports.entries.size(), 1u);
+        EXPECT_NE(reports.entries[0].find("mesh link"), std::string::npos) << reports.entries[0];
+    }
+    RecordedReports reports;
+    const NiObjectPtr loaded =
+        ReadRecord("NiPSysMeshEmitter", WriteRecord(emitter), NiSceneStream::CurrentVersion);
+    ASSERT_NE(loaded, nullptr);
+    const auto* read = static_cast<NiPSysMeshEmitter*>(loaded.Get());
+    ASSERT_EQ(read->GetEmitterMeshCount(), 1u);
+    EXPECT_EQ(read->GetEmitterMesh(0), nullptr);
+    EXPECT_TRUE(reports.entries.empty());
+}
+
 TEST(ParticleStream, AContainerHoldingItsOwnSystemIsRefused)
 {
     EnsureParticlesStarted();
