@@ -59,8 +59,8 @@ public:
     void ComputeWorldTransform() override;
     void ComputeWorldBound() override;
 
-    // The listed fields, then the modifiers matched by name: the list's
-    // order may differ between equal systems.
+    // The listed fields, then each modifier, and each entry of the name
+    // map, against the other system's modifier of that name.
     bool IsEqual(const NiObject* other) const override;
     // The listed fields, then the copy's name map.
     void FinishCopy(NiCloneContext& context) override;

@@ -73,6 +73,7 @@ struct NiPSysEmitterMeshRule : NiWholeObjectRule
 constexpr auto NiPSysMeshEmitter::Fields()
 {
     using Self = NiPSysMeshEmitter;
+    // Listed by GetDebugStrings, after the meshes.
     constexpr uint8_t kListedApart = NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY;
     return std::tuple{
         NiPSysLinkListField<NiPSysEmitterMeshRule>(&Self::m_kMeshes, &Self::AppendMesh,
