@@ -217,24 +217,30 @@ bool NSBConstantMap::LoadBinary(NiBinaryShaderStream& stream)
            LoadBinaryEntries(stream, m_kXBoxEntries);
 }
 
+template <class TMap>
+NiD3DShaderConstantMap* NSBConstantMap::MakeD3DSCM(NiDX9Renderer* renderer,
+                                                   NiShaderDesc* description, uint32_t programType,
+                                                   const char* operation) const
+{
+    if (!renderer || m_uiProgramType != programType || !HasAnyEntry())
+        return nullptr;
+    auto* map = new TMap(renderer);
+    FillD3DSCM(*map, description, operation);
+    return map;
+}
+
 NiD3DShaderConstantMap* NSBConstantMap::GetD3DSCM_Pixel(NiDX9Renderer* renderer,
                                                         NiShaderDesc* description) const
 {
-    if (!renderer || m_uiProgramType != NSB_PIXEL || !HasAnyEntry())
-        return nullptr;
-    auto* map = new NiD3DPixelShaderConstantMap(renderer);
-    FillD3DSCM(*map, description, "GetD3DSCM_Pixel");
-    return map;
+    return MakeD3DSCM<NiD3DPixelShaderConstantMap>(renderer, description, NSB_PIXEL,
+                                                   "GetD3DSCM_Pixel");
 }
 
 NiD3DShaderConstantMap* NSBConstantMap::GetD3DSCM_Vertex(NiDX9Renderer* renderer,
                                                          NiShaderDesc* description) const
 {
-    if (!renderer || m_uiProgramType != NSB_VERTEX || !HasAnyEntry())
-        return nullptr;
-    auto* map = new NiD3DVertexShaderConstantMap(renderer);
-    FillD3DSCM(*map, description, "GetD3DSCM_Vertex");
-    return map;
+    return MakeD3DSCM<NiD3DVertexShaderConstantMap>(renderer, description, NSB_VERTEX,
+                                                    "GetD3DSCM_Vertex");
 }
 
 bool NSBConstantMap::HasAnyEntry() const
