@@ -162,37 +162,19 @@ NSBConstantMapEntry* NSBConstantMap::GetPlatformEntryByKey(uint32_t platform, co
 
 bool NSBConstantMap::SaveBinaryEntries(NiBinaryShaderStream& stream, const EntryList& list)
 {
-    if (!stream.WriteU32(static_cast<uint32_t>(list.size())))
-    {
-        return false;
-    }
-    for (const NSBConstantMapEntryPtr& entry : list)
-    {
-        if (!entry->SaveBinary(stream))
-        {
-            return false;
-        }
-    }
-    return true;
+    return stream.WriteList(
+        list, [&](const NSBConstantMapEntryPtr& entry) { return entry->SaveBinary(stream); });
 }
 
 bool NSBConstantMap::LoadBinaryEntries(NiBinaryShaderStream& stream, EntryList& list)
 {
-    uint32_t count = 0;
-    if (!stream.ReadU32(count))
-    {
-        return false;
-    }
-    for (uint32_t i = 0; i < count; ++i)
-    {
+    return stream.ReadList([&] {
         NSBConstantMapEntryPtr entry = new NSBConstantMapEntry;
         if (!entry->LoadBinary(stream))
-        {
             return false;
-        }
         list.push_back(entry);
-    }
-    return true;
+        return true;
+    });
 }
 
 bool NSBConstantMap::SaveBinary(NiBinaryShaderStream& stream) const
