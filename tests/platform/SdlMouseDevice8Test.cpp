@@ -17,8 +17,10 @@ TEST(SdlMouseDevice8, ButtonsComeInDirectInputOrder)
     {
         Uint8 button;
         DWORD offset;
-    } cases[] = {{SDL_BUTTON_LEFT, DIMOFS_BUTTON0},  {SDL_BUTTON_RIGHT, DIMOFS_BUTTON0 + 1},
-                 {SDL_BUTTON_MIDDLE, DIMOFS_BUTTON0 + 2}, {SDL_BUTTON_X1, DIMOFS_BUTTON0 + 3},
+    } cases[] = {{SDL_BUTTON_LEFT, DIMOFS_BUTTON0},
+                 {SDL_BUTTON_RIGHT, DIMOFS_BUTTON0 + 1},
+                 {SDL_BUTTON_MIDDLE, DIMOFS_BUTTON0 + 2},
+                 {SDL_BUTTON_X1, DIMOFS_BUTTON0 + 3},
                  {SDL_BUTTON_X2, DIMOFS_BUTTON0 + 4}};
     for (const auto& c : cases)
     {
