@@ -316,3 +316,48 @@ mov oC0, r0
     EXPECT_NE(shader.glsl.find("texture(dx_s5, (dx_v_TEXCOORD3).xyz)"), std::string::npos)
         << shader.glsl;
 }
+
+TEST(ShaderTokenTranslator, SourceModifiersWrapTheValueTheyModify)
+{
+    const struct
+    {
+        DWORD modifier;
+        const char* glsl;
+    } cases[] = {
+        {D3DSPSM_NONE, "= r1;"},
+        {D3DSPSM_NEG, "(-r1)"},
+        {D3DSPSM_BIAS, "(r1 - 0.5)"},
+        {D3DSPSM_BIASNEG, "(0.5 - r1)"},
+        {D3DSPSM_SIGN, "(2.0 * r1 - 1.0)"},
+        {D3DSPSM_SIGNNEG, "(1.0 - 2.0 * r1)"},
+        {D3DSPSM_COMP, "(1.0 - r1)"},
+        {D3DSPSM_X2, "(2.0 * r1)"},
+        {D3DSPSM_X2NEG, "(-2.0 * r1)"},
+        {D3DSPSM_DZ, "(r1 / r1.z)"},
+        {D3DSPSM_DW, "(r1 / r1.w)"},
+        {D3DSPSM_ABS, "abs(r1)"},
+        {D3DSPSM_ABSNEG, "(-abs(r1))"},
+        {D3DSPSM_NOT, "(!r1)"},
+    };
+    const DWORD dest = ShaderRegisterToken(D3DSPR_TEMP, 0) | D3DSP_WRITEMASK_ALL;
+    const DWORD mov = D3DSIO_MOV | (2u << D3DSI_INSTLENGTH_SHIFT);
+    for (const auto& c : cases)
+    {
+        const DWORD src = ShaderRegisterToken(D3DSPR_TEMP, 1) | D3DSP_NOSWIZZLE |
+                          (c.modifier << D3DSP_SRCMOD_SHIFT);
+        TranslatedShader shader;
+        std::string error;
+        ASSERT_TRUE(
+            TranslateExactly({D3DVS_VERSION(2, 0), mov, dest, src, D3DVS_END()}, shader, error))
+            << error;
+        EXPECT_NE(shader.glsl.find(c.glsl), std::string::npos) << c.glsl << "\n" << shader.glsl;
+    }
+    TranslatedShader shader;
+    std::string error;
+    EXPECT_FALSE(TranslateExactly(
+        {D3DVS_VERSION(2, 0), mov, dest,
+         ShaderRegisterToken(D3DSPR_TEMP, 1) | D3DSP_NOSWIZZLE | (14u << D3DSP_SRCMOD_SHIFT),
+         D3DVS_END()},
+        shader, error));
+    EXPECT_NE(error.find("unknown source modifier"), std::string::npos) << error;
+}

@@ -19,5 +19,4 @@ public:
 
 protected:
     uint32_t SetupPredefinedEntry(Entry& entry) override;
-    uint32_t SetDefinedConstant(Entry& entry, const NiD3DDrawContext& context) override;
 };

@@ -26,11 +26,9 @@ enum VertexMapping : uint32_t
     VERTEX_FIRST_TEXTURE_TRANSFORM = 37,
     VERTEX_LAST_TEXTURE_TRANSFORM = 68,
     VERTEX_FIRST_MATERIAL = 73,
-    VERTEX_MATERIAL_POWER = 77,
     VERTEX_TAYLOR_SIN = 80,
     VERTEX_TAYLOR_COS = 81,
-    VERTEX_FIRST_TIME = 82,
-    VERTEX_LAST_TIME = 86
+    VERTEX_FIRST_TIME = 82
 };
 
 bool VertexMappingIn(uint32_t id, uint32_t first, uint32_t last)
@@ -41,7 +39,8 @@ bool VertexMappingIn(uint32_t id, uint32_t first, uint32_t last)
 } // namespace
 
 NiD3DVertexShaderConstantMap::NiD3DVertexShaderConstantMap(NiDX9Renderer* renderer)
-    : NiD3DDefinedConstantMap(renderer)
+    : NiD3DDefinedConstantMap(renderer, {VERTEX_TAYLOR_SIN, VERTEX_TAYLOR_COS, VERTEX_FIRST_TIME,
+                                         VERTEX_FIRST_MATERIAL})
 {
 }
 
@@ -63,8 +62,7 @@ uint32_t NiD3DVertexShaderConstantMap::SetupPredefinedEntry(Entry& entry)
         entry.m_uiRegisterCount = 3 * bones;
     else if (id == VERTEX_BONE_MATRIX4 || id == VERTEX_SKIN_BONE_MATRIX4)
         entry.m_uiRegisterCount = 4 * bones;
-    if (id == VERTEX_TAYLOR_SIN || id == VERTEX_TAYLOR_COS)
-        NiD3DPredefinedValues::SetTaylorData(entry, id == VERTEX_TAYLOR_SIN);
+    SetupTaylorEntry(entry);
     return SUCCESS;
 }
 
@@ -119,21 +117,8 @@ uint32_t NiD3DVertexShaderConstantMap::ComputeDefinedValue(const Entry& entry,
         hasValue = true;
         return SUCCESS;
     }
-    if (VertexMappingIn(id, VERTEX_FIRST_MATERIAL, VERTEX_MATERIAL_POWER))
-    {
-        hasValue = NiD3DPredefinedValues::GetMaterial(
-            static_cast<NiD3DPredefinedValues::MaterialValue>(id - VERTEX_FIRST_MATERIAL), context,
-            out);
-        return SUCCESS;
-    }
-    if (VertexMappingIn(id, VERTEX_FIRST_TIME, VERTEX_LAST_TIME))
-    {
-        hasValue = NiD3DPredefinedValues::GetTime(
-            static_cast<NiD3DPredefinedValues::TimeValue>(id - VERTEX_FIRST_TIME), context, out);
-        return hasValue ? SUCCESS : ERROR_NOT_FOUND;
-    }
     // Lights, eye, bones and the Taylor coefficients have no value here.
-    return SUCCESS;
+    return ComputeTimeOrMaterial(id, context, out, hasValue);
 }
 
 uint32_t NiD3DVertexShaderConstantMap::SetBoneMatrices(const Entry& entry,
@@ -159,7 +144,5 @@ uint32_t NiD3DVertexShaderConstantMap::SetDefinedConstant(Entry& entry,
     const uint32_t id = entry.m_uiMapping;
     if (VertexMappingIn(id, VERTEX_BONE_MATRIX3, VERTEX_SKIN_BONE_MATRIX4))
         return SetBoneMatrices(entry, context);
-    if (id == VERTEX_TAYLOR_SIN || id == VERTEX_TAYLOR_COS)
-        return SendToProgram(entry, nullptr, 0);
-    return SendDefinedValue(entry, context);
+    return NiD3DDefinedConstantMap::SetDefinedConstant(entry, context);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -37,21 +38,14 @@ constexpr SDL_GameControllerButton kPadButtons[SdlGamePadDevice8::kButtons] = {
 constexpr DWORD kPovObject = 0x100;
 constexpr DWORD kButtonObject = 0x200;
 
+// The d-pad's buttons clockwise from up; -1 for another button.
+constexpr SDL_GameControllerButton kDpadButtons[] = {
+    SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT};
 int DpadIndex(Uint8 button)
 {
-    switch (button)
-    {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        return 0;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        return 1;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        return 2;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        return 3;
-    default:
-        return -1;
-    }
+    const auto* found = std::find(std::begin(kDpadButtons), std::end(kDpadButtons), button);
+    return found == std::end(kDpadButtons) ? -1 : int(found - std::begin(kDpadButtons));
 }
 } // namespace
 

@@ -9,19 +9,19 @@ namespace {
 constexpr int kWheelUnit = 120;
 constexpr DWORD kMouseButtons = 8;
 
+// DirectInput counts left, right, middle, then X1 and X2 as 3 and 4: SDL's
+// order from 0, but for the middle and right buttons, which trade places.
 DWORD MouseButtonIndex(Uint8 button)
 {
-    switch (button)
+    if (button == SDL_BUTTON_RIGHT)
     {
-    case SDL_BUTTON_LEFT:
-        return 0;
-    case SDL_BUTTON_RIGHT:
         return 1;
-    case SDL_BUTTON_MIDDLE:
-        return 2;
-    default:
-        return button - 1u; // X1 and X2 follow as buttons 3 and 4.
     }
+    if (button == SDL_BUTTON_MIDDLE)
+    {
+        return 2;
+    }
+    return button - 1u;
 }
 } // namespace
 

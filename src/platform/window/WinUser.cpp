@@ -323,10 +323,8 @@ void Translate(const SDL_Event& event)
     switch (event.type)
     {
     case SDL_KEYDOWN:
-        TranslateKey(event.key, true);
-        break;
     case SDL_KEYUP:
-        TranslateKey(event.key, false);
+        TranslateKey(event.key, event.type == SDL_KEYDOWN);
         break;
     case SDL_TEXTINPUT:
         TranslateText(event.text);
@@ -336,10 +334,8 @@ void Translate(const SDL_Event& event)
               MAKELPARAM(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
-        TranslateButton(event.button, true);
-        break;
     case SDL_MOUSEBUTTONUP:
-        TranslateButton(event.button, false);
+        TranslateButton(event.button, event.type == SDL_MOUSEBUTTONDOWN);
         break;
     case SDL_MOUSEWHEEL: {
         const int delta = (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1) *

@@ -4,6 +4,8 @@
 #include "engine/main/extradata/NiFloatsExtraData.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"
+#include "engine/main/properties/NiMaterialProperty.h"
+#include "engine/main/properties/NiPropertySet.h"
 #include "engine/renderer/NiSCMExtraData.h"
 #include "engine/shaders/NiD3DPixelShaderConstantMap.h"
 #include "engine/shaders/NiD3DVertexShaderConstantMap.h"
@@ -36,10 +38,12 @@ class ConstantMapTest : public ::testing::Test
 {
 protected:
     // Sets the map's constants with a context of the shape.
-    uint32_t Draw(NiD3DShaderConstantMap& map, uint32_t pass = 0)
+    uint32_t Draw(NiD3DShaderConstantMap& map, uint32_t pass = 0,
+                  const NiPropertySet* properties = nullptr)
     {
         NiD3DDrawContext context;
         context.m_pkGeometry = m_spShape;
+        context.m_pkProperties = properties;
         return map.SetShaderConstants(m_spProgram, context, pass);
     }
 
@@ -231,6 +235,42 @@ TEST_F(ConstantMapTest, TaylorAndTimeValues)
     EXPECT_FLOAT_EQ(value[1], std::sin(0.5f));
     EXPECT_FLOAT_EQ(value[2], std::cos(0.5f));
     EXPECT_FLOAT_EQ(value[3], std::tan(0.5f));
+}
+
+TEST_F(ConstantMapTest, TaylorCosineAndMaterialValuesOfBothMaps)
+{
+    NiRefPtr<NiMaterialProperty> material = new NiMaterialProperty;
+    material->SetDiffuseColor(NiColor(0.25f, 0.5f, 0.75f));
+    material->SetAlpha(0.5f);
+    material->SetShineness(8.0f);
+    NiPropertySetPtr properties = new NiPropertySet;
+    properties->SetProperty(material);
+    for (const bool pixelMap : {false, true})
+    {
+        NiRefPtr<NiD3DShaderConstantMap> map =
+            pixelMap
+                ? static_cast<NiD3DShaderConstantMap*>(new NiD3DPixelShaderConstantMap(nullptr))
+                : new NiD3DVertexShaderConstantMap(nullptr);
+        for (const char* key : {"TaylorCos", "MaterialDiffuse", "MaterialPower"})
+            ASSERT_EQ(
+                map->AddEntry(key, Entry::KIND_DEFINED, 0, 0, 1, nullptr, 0, 0, nullptr, false), 0u)
+                << key;
+        // Without a material the material entries send nothing and succeed.
+        m_spProgram->m_kCalls.clear();
+        ASSERT_EQ(Draw(*map), 0u) << pixelMap;
+        ASSERT_EQ(m_spProgram->m_kCalls.size(), 1u) << pixelMap;
+        EXPECT_TRUE(m_spProgram->m_kCalls[0].m_bOwnData);
+        EXPECT_EQ(m_spProgram->Bits(0), FloatBits(-0.5f)) << pixelMap;
+
+        m_spProgram->m_kCalls.clear();
+        ASSERT_EQ(Draw(*map, 0, properties), 0u) << pixelMap;
+        ASSERT_EQ(m_spProgram->m_kCalls.size(), 3u) << pixelMap;
+        const float* diffuse = m_spProgram->m_kCalls[1].m_afValue;
+        EXPECT_FLOAT_EQ(diffuse[0], 0.25f);
+        EXPECT_FLOAT_EQ(diffuse[2], 0.75f);
+        EXPECT_FLOAT_EQ(diffuse[3], 0.5f);
+        EXPECT_FLOAT_EQ(m_spProgram->m_kCalls[2].m_afValue[3], 8.0f);
+    }
 }
 
 TEST_F(ConstantMapTest, OperatorsCombineTwoEntries)

@@ -2,6 +2,7 @@
 #include "engine/main/RecordedReports.h"
 #include "engine/shaders/effects/NiD3DXEffectShader.h"
 #include "engine/shaders/effects/NiD3DXEffectShaderLibEntry.h"
+#include "engine/shaders/effects/NiD3DXEffectTechniqueDesc.h"
 #include "platform/d3dx9/effects/D3DXBaseEffectOver.h"
 #include "support/TempFolder.h"
 
@@ -187,6 +188,44 @@ TEST(NiD3DXEffectShaderLibTest, WithoutADeviceFilesAreParsedAndCompiledAtTheFirs
     EXPECT_NE(file->GetShader(bed.Renderer(), "Params", 0), nullptr);
     EXPECT_TRUE(file->HasDeviceEffect());
     EXPECT_NE(EffectTestBed::FindParameter(*file, "Tint")->GetHandle(), nullptr);
+}
+
+TEST(NiD3DXEffectShaderLibTest, TechniqueAnnotationsFillTheDescriptionByNameInAnyCase)
+{
+    const std::string text =
+        "technique T < string UIHelp = \"help\"; string ShaderName = \"Water\";\n"
+        "int Implementation = 4; int userversion = 7; int BonesPerPartition = 20;\n"
+        "string NBTMethod = \"max\"; bool UsesNiRenderState = true;\n"
+        "bool usesnilightstate = true; bool SoftwareVPRequired = true;\n"
+        "bool SoftwareVPFallback = true; int Unknown = 9; > { }\n"
+        "technique Plain < string desc = \"first\"; string description = \"second\";\n"
+        "string nbtmethod = \"other\"; bool softwarevpfallback = false; > { }\n";
+    ID3DXEffectCompiler* compiler = nullptr;
+    ASSERT_EQ(D3DXCreateEffectCompiler(text.data(), static_cast<UINT>(text.size()), nullptr,
+                                       nullptr, 0, &compiler, nullptr),
+              D3D_OK);
+    NiD3DXEffectTechniqueDesc full;
+    ASSERT_TRUE(full.Create(compiler, compiler->GetTechniqueByName("T")));
+    EXPECT_EQ(full.m_kTechniqueName, "T");
+    EXPECT_EQ(full.m_kDescription, "help");
+    EXPECT_EQ(full.m_kShaderName, "Water");
+    EXPECT_EQ(full.m_uiImplementation, 4u);
+    EXPECT_EQ(full.m_uiUserVersion, 7u);
+    EXPECT_EQ(full.m_uiBonesPerPartition, 20u);
+    EXPECT_EQ(full.m_uiNBTMethod, NiD3DXEffectTechniqueDesc::NBT_MAX);
+    EXPECT_TRUE(full.m_bUsesNiRenderState);
+    EXPECT_TRUE(full.m_bUsesNiLightState);
+    EXPECT_TRUE(full.m_bSoftwareVPRequired);
+    EXPECT_TRUE(full.m_bSoftwareVPFallback);
+
+    NiD3DXEffectTechniqueDesc plain;
+    ASSERT_TRUE(plain.Create(compiler, compiler->GetTechniqueByName("Plain")));
+    EXPECT_EQ(plain.m_kDescription, "second");
+    EXPECT_EQ(plain.m_kShaderName, "");
+    EXPECT_EQ(plain.m_uiImplementation, 0u);
+    EXPECT_EQ(plain.m_uiNBTMethod, NiD3DXEffectTechniqueDesc::NBT_NONE);
+    EXPECT_FALSE(plain.m_bSoftwareVPFallback);
+    compiler->Release();
 }
 
 TEST(NiD3DXEffectShaderLibTest, ImplementationNumbersBeyondTheLimitAreRefused)

@@ -45,10 +45,11 @@ NiD3DAsmPixelShaderPtr NiD3DHLSLProgramLoader::CreatePixelShader(const Source& s
                        programName, compilation);
 }
 
-bool NiD3DHLSLProgramLoader::RecreateVertexShader(NiD3DAsmVertexShader* program)
+template <class THLSLProgram, class TAsmProgram>
+bool NiD3DHLSLProgramLoader::RecreateHLSLProgram(TAsmProgram* program)
 {
-    auto* hlsl = dynamic_cast<NiD3DHLSLVertexShader*>(program);
-    if (!hlsl || !NiD3DProgramLoader::RecreateVertexShader(program))
+    auto* hlsl = dynamic_cast<THLSLProgram*>(program);
+    if (!hlsl || !RecreateDeviceShader(program))
     {
         return false;
     }
@@ -56,15 +57,14 @@ bool NiD3DHLSLProgramLoader::RecreateVertexShader(NiD3DAsmVertexShader* program)
     return true;
 }
 
+bool NiD3DHLSLProgramLoader::RecreateVertexShader(NiD3DAsmVertexShader* program)
+{
+    return RecreateHLSLProgram<NiD3DHLSLVertexShader>(program);
+}
+
 bool NiD3DHLSLProgramLoader::RecreatePixelShader(NiD3DAsmPixelShader* program)
 {
-    auto* hlsl = dynamic_cast<NiD3DHLSLPixelShader*>(program);
-    if (!hlsl || !NiD3DProgramLoader::RecreatePixelShader(program))
-    {
-        return false;
-    }
-    hlsl->SetConstantTable(HLSLTableOfCode(program));
-    return true;
+    return RecreateHLSLProgram<NiD3DHLSLPixelShader>(program);
 }
 
 bool NiD3DHLSLProgramLoader::Compile(Compilation& compilation, bool vertex)

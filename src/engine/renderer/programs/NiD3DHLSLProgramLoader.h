@@ -45,4 +45,8 @@ private:
     template <class TProgram>
     NiRefPtr<TProgram> MakeProgram(NiRefPtr<TProgram> program, const char* programName,
                                    Compilation& compilation);
+    // The device shader of an HLSL program made again, which then takes the
+    // table of its code again; false for a program of another loader.
+    template <class THLSLProgram, class TAsmProgram>
+    static bool RecreateHLSLProgram(TAsmProgram* program);
 };

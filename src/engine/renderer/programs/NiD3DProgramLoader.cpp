@@ -110,12 +110,12 @@ void NiD3DProgramLoader::Shutdown()
 
 bool NiD3DProgramLoader::RecreateVertexShader(NiD3DAsmVertexShader* program)
 {
-    return program && program->GetCode() && CreateDeviceShader(program);
+    return RecreateDeviceShader(program);
 }
 
 bool NiD3DProgramLoader::RecreatePixelShader(NiD3DAsmPixelShader* program)
 {
-    return program && program->GetCode() && CreateDeviceShader(program);
+    return RecreateDeviceShader(program);
 }
 
 bool NiD3DProgramLoader::ResolveFile(const char* fileName, std::string& path)

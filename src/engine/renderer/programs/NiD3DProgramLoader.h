@@ -125,6 +125,11 @@ protected:
     // code is damaged or the device refuses it.
     static bool CreateDeviceShader(NiD3DAsmVertexShader* program);
     static bool CreateDeviceShader(NiD3DAsmPixelShader* program);
+    // The device shader made again from the program's kept code.
+    template <class TProgram> static bool RecreateDeviceShader(TProgram* program)
+    {
+        return program && program->GetCode() && CreateDeviceShader(program);
+    }
 
 private:
     static const char* KindName(const NiD3DAsmVertexShader*) { return "Vertex"; }

@@ -39,6 +39,42 @@ public:
     bool ReadBytes(std::vector<uint8_t>& data, uint32_t size);
     bool WriteBytes(const void* data, uint32_t size);
 
+    // A count-prefixed list: the count, then one record a readOne() call
+    // until one fails. The count comes from the file, so readers grow their
+    // lists per record read rather than by the count.
+    template <class ReadOne> bool ReadList(ReadOne readOne)
+    {
+        uint32_t count = 0;
+        if (!ReadU32(count))
+        {
+            return false;
+        }
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            if (!readOne())
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+    // The list's size, then writeOne(item) for each item until one fails.
+    template <class List, class WriteOne> bool WriteList(const List& list, WriteOne writeOne)
+    {
+        if (!WriteU32(static_cast<uint32_t>(list.size())))
+        {
+            return false;
+        }
+        for (const auto& item : list)
+        {
+            if (!writeOne(item))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
 private:
     NiByteStream& m_kStream;
     uint32_t m_uiVersion;

@@ -1,37 +1,31 @@
 #include "engine/shaders/effects/NiD3DXEffectShaderLibModule.h"
 
+#include "engine/shaders/NiShaderModuleState.h"
 #include "engine/shaders/effects/NiD3DXEffectFactory.h"
 #include "engine/shaders/effects/NiD3DXEffectParameter.h"
 #include "engine/shaders/effects/NiD3DXEffectStateManager.h"
-#include "engine/system/NiStaticDataRegistry.h"
 
 namespace {
-bool g_bD3DXEffectModuleStarted = false;
-bool g_bD3DXEffectModuleRegistered = false;
+// Constant-initialised: registration objects of other files may use it first.
+constinit NiShaderModuleState g_kD3DXEffectModule;
 } // namespace
 
 void NiD3DXEffectShaderLibModule::Register()
 {
-    if (g_bD3DXEffectModuleRegistered)
-    {
-        return;
-    }
-    g_bD3DXEffectModuleRegistered = true;
-    NiStaticDataRegistry::AddLibrary([] { Startup(); }, [] { Shutdown(); });
+    g_kD3DXEffectModule.Register([] { Startup(); }, [] { Shutdown(); });
 }
 
 void NiD3DXEffectShaderLibModule::Startup()
 {
-    g_bD3DXEffectModuleStarted = true;
+    g_kD3DXEffectModule.Start();
 }
 
 void NiD3DXEffectShaderLibModule::Shutdown()
 {
-    if (!g_bD3DXEffectModuleStarted)
+    if (!g_kD3DXEffectModule.Stop())
     {
         return;
     }
-    g_bD3DXEffectModuleStarted = false;
     NiD3DXEffectParameter::FreeBoneScratch();
     NiD3DXEffectFactory::Shutdown();
     NiD3DXEffectStateManager::Shutdown();
@@ -39,5 +33,5 @@ void NiD3DXEffectShaderLibModule::Shutdown()
 
 bool NiD3DXEffectShaderLibModule::IsStarted()
 {
-    return g_bD3DXEffectModuleStarted;
+    return g_kD3DXEffectModule.IsStarted();
 }

@@ -38,6 +38,46 @@ bool NiD3DXEffectTechniqueDesc::Create(ID3DXBaseEffect* effect, D3DXHANDLE techn
     return true;
 }
 
+namespace {
+
+using TechniqueDesc = NiD3DXEffectTechniqueDesc;
+
+// An annotation read into a field of the description, by name (case ignored).
+template <class T> struct TechniqueAnnotation
+{
+    const char* m_pcName;
+    T TechniqueDesc::*m_pField;
+};
+
+constexpr TechniqueAnnotation<std::string> kTechniqueStrings[] = {
+    {"desc", &TechniqueDesc::m_kDescription},
+    {"description", &TechniqueDesc::m_kDescription},
+    {"uihelp", &TechniqueDesc::m_kDescription},
+    {"shadername", &TechniqueDesc::m_kShaderName}};
+constexpr TechniqueAnnotation<uint32_t> kTechniqueInts[] = {
+    {"implementation", &TechniqueDesc::m_uiImplementation},
+    {"userversion", &TechniqueDesc::m_uiUserVersion},
+    {"bonesperpartition", &TechniqueDesc::m_uiBonesPerPartition}};
+constexpr TechniqueAnnotation<bool> kTechniqueBools[] = {
+    {"usesnirenderstate", &TechniqueDesc::m_bUsesNiRenderState},
+    {"usesnilightstate", &TechniqueDesc::m_bUsesNiLightState},
+    {"softwarevprequired", &TechniqueDesc::m_bSoftwareVPRequired},
+    {"softwarevpfallback", &TechniqueDesc::m_bSoftwareVPFallback}};
+
+// The field the annotation of this name fills; null for a name not listed.
+template <class T, size_t N>
+T TechniqueDesc::*FindTechniqueField(const TechniqueAnnotation<T> (&fields)[N], const char* name)
+{
+    for (const TechniqueAnnotation<T>& field : fields)
+    {
+        if (!strcasecmp(name, field.m_pcName))
+            return field.m_pField;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void NiD3DXEffectTechniqueDesc::ReadAnnotation(ID3DXBaseEffect* effect, D3DXHANDLE annotation,
                                                const char* name)
 {
@@ -47,22 +87,14 @@ void NiD3DXEffectTechniqueDesc::ReadAnnotation(ID3DXBaseEffect* effect, D3DXHAND
     const auto readString = [&]() -> std::string {
         return SUCCEEDED(effect->GetString(annotation, &text)) && text ? text : "";
     };
-    const auto readInt = [&]() -> uint32_t {
-        return SUCCEEDED(effect->GetInt(annotation, &number)) ? static_cast<uint32_t>(number) : 0;
-    };
-    const auto readBool = [&]() { return SUCCEEDED(effect->GetBool(annotation, &flag)) && flag; };
 
-    if (!strcasecmp(name, "desc") || !strcasecmp(name, "description") ||
-        !strcasecmp(name, "uihelp"))
-        m_kDescription = readString();
-    else if (!strcasecmp(name, "shadername"))
-        m_kShaderName = readString();
-    else if (!strcasecmp(name, "implementation"))
-        m_uiImplementation = readInt();
-    else if (!strcasecmp(name, "userversion"))
-        m_uiUserVersion = readInt();
-    else if (!strcasecmp(name, "bonesperpartition"))
-        m_uiBonesPerPartition = readInt();
+    if (const auto field = FindTechniqueField(kTechniqueStrings, name))
+        this->*field = readString();
+    else if (const auto field = FindTechniqueField(kTechniqueInts, name))
+        this->*field =
+            SUCCEEDED(effect->GetInt(annotation, &number)) ? static_cast<uint32_t>(number) : 0;
+    else if (const auto field = FindTechniqueField(kTechniqueBools, name))
+        this->*field = SUCCEEDED(effect->GetBool(annotation, &flag)) && flag;
     else if (!strcasecmp(name, "nbtmethod"))
     {
         const std::string method = readString();
@@ -71,12 +103,4 @@ void NiD3DXEffectTechniqueDesc::ReadAnnotation(ID3DXBaseEffect* effect, D3DXHAND
                         : !strcasecmp(method.c_str(), "ATI") ? NBT_ATI
                                                              : NBT_NONE;
     }
-    else if (!strcasecmp(name, "usesnirenderstate"))
-        m_bUsesNiRenderState = readBool();
-    else if (!strcasecmp(name, "usesnilightstate"))
-        m_bUsesNiLightState = readBool();
-    else if (!strcasecmp(name, "softwarevprequired"))
-        m_bSoftwareVPRequired = readBool();
-    else if (!strcasecmp(name, "softwarevpfallback"))
-        m_bSoftwareVPFallback = readBool();
 }

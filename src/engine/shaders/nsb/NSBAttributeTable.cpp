@@ -183,22 +183,12 @@ bool NSBAttributeTable::SaveBinary(NiBinaryShaderStream& stream) const
 
 bool NSBAttributeTable::LoadBinary(NiBinaryShaderStream& stream)
 {
-    uint32_t count = 0;
-    if (!stream.ReadU32(count))
-    {
-        return false;
-    }
-    for (uint32_t i = 0; i < count; ++i)
-    {
+    // A failed record is kept, but it leaves the stream at an unknown place:
+    // nothing after it can be read.
+    return stream.ReadList([&] {
         NiShaderAttributeDescPtr attribute = new NiShaderAttributeDesc;
         const bool read = attribute->LoadBinary(stream);
         m_kAttributes.push_back(attribute);
-        // A failed record leaves the stream at an unknown place: nothing
-        // after it can be read.
-        if (!read)
-        {
-            return false;
-        }
-    }
-    return true;
+        return read;
+    });
 }

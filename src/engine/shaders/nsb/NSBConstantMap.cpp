@@ -162,37 +162,19 @@ NSBConstantMapEntry* NSBConstantMap::GetPlatformEntryByKey(uint32_t platform, co
 
 bool NSBConstantMap::SaveBinaryEntries(NiBinaryShaderStream& stream, const EntryList& list)
 {
-    if (!stream.WriteU32(static_cast<uint32_t>(list.size())))
-    {
-        return false;
-    }
-    for (const NSBConstantMapEntryPtr& entry : list)
-    {
-        if (!entry->SaveBinary(stream))
-        {
-            return false;
-        }
-    }
-    return true;
+    return stream.WriteList(
+        list, [&](const NSBConstantMapEntryPtr& entry) { return entry->SaveBinary(stream); });
 }
 
 bool NSBConstantMap::LoadBinaryEntries(NiBinaryShaderStream& stream, EntryList& list)
 {
-    uint32_t count = 0;
-    if (!stream.ReadU32(count))
-    {
-        return false;
-    }
-    for (uint32_t i = 0; i < count; ++i)
-    {
+    return stream.ReadList([&] {
         NSBConstantMapEntryPtr entry = new NSBConstantMapEntry;
         if (!entry->LoadBinary(stream))
-        {
             return false;
-        }
         list.push_back(entry);
-    }
-    return true;
+        return true;
+    });
 }
 
 bool NSBConstantMap::SaveBinary(NiBinaryShaderStream& stream) const
@@ -217,24 +199,30 @@ bool NSBConstantMap::LoadBinary(NiBinaryShaderStream& stream)
            LoadBinaryEntries(stream, m_kXBoxEntries);
 }
 
+template <class TMap>
+NiD3DShaderConstantMap* NSBConstantMap::MakeD3DSCM(NiDX9Renderer* renderer,
+                                                   NiShaderDesc* description, uint32_t programType,
+                                                   const char* operation) const
+{
+    if (!renderer || m_uiProgramType != programType || !HasAnyEntry())
+        return nullptr;
+    auto* map = new TMap(renderer);
+    FillD3DSCM(*map, description, operation);
+    return map;
+}
+
 NiD3DShaderConstantMap* NSBConstantMap::GetD3DSCM_Pixel(NiDX9Renderer* renderer,
                                                         NiShaderDesc* description) const
 {
-    if (!renderer || m_uiProgramType != NSB_PIXEL || !HasAnyEntry())
-        return nullptr;
-    auto* map = new NiD3DPixelShaderConstantMap(renderer);
-    FillD3DSCM(*map, description, "GetD3DSCM_Pixel");
-    return map;
+    return MakeD3DSCM<NiD3DPixelShaderConstantMap>(renderer, description, NSB_PIXEL,
+                                                   "GetD3DSCM_Pixel");
 }
 
 NiD3DShaderConstantMap* NSBConstantMap::GetD3DSCM_Vertex(NiDX9Renderer* renderer,
                                                          NiShaderDesc* description) const
 {
-    if (!renderer || m_uiProgramType != NSB_VERTEX || !HasAnyEntry())
-        return nullptr;
-    auto* map = new NiD3DVertexShaderConstantMap(renderer);
-    FillD3DSCM(*map, description, "GetD3DSCM_Vertex");
-    return map;
+    return MakeD3DSCM<NiD3DVertexShaderConstantMap>(renderer, description, NSB_VERTEX,
+                                                    "GetD3DSCM_Vertex");
 }
 
 bool NSBConstantMap::HasAnyEntry() const

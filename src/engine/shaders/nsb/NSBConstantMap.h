@@ -81,6 +81,11 @@ protected:
     bool HasAnyEntry() const;
     bool FillD3DSCM(NiD3DShaderConstantMap& map, NiShaderDesc* description,
                     const char* operation) const;
+    // A new renderer map of class TMap for a map of the program type, as the
+    // operation (named in reports) gives it.
+    template <class TMap>
+    NiD3DShaderConstantMap* MakeD3DSCM(NiDX9Renderer* renderer, NiShaderDesc* description,
+                                       uint32_t programType, const char* operation) const;
     static bool AddToD3DSCM(NiD3DShaderConstantMap& map, const NSBConstantMapEntry& entry,
                             NiShaderDesc* description);
     static bool SaveBinaryEntries(NiBinaryShaderStream& stream, const EntryList& list);

@@ -5,6 +5,7 @@
 #include "engine/renderer/shaderdesc/NiBinaryShaderStream.h"
 
 #include <algorithm>
+#include <array>
 
 bool NSBPackingDef::ReportStreamWithoutSlot(const std::string& name, uint32_t stream)
 {
@@ -78,50 +79,37 @@ uint32_t NSBPackingDef::GetD3DDeclarationType(uint32_t type)
     return type < sizeof(kTypes) / sizeof(kTypes[0]) ? kTypes[type] : kNone;
 }
 
+namespace {
+// An entry's words in file order, for reading and writing alike.
+template <class Entry> auto PackingEntryWords(Entry& e)
+{
+    return std::array{&e.m_uiStream,     &e.m_uiRegister, &e.m_uiInput,     &e.m_uiType,
+                      &e.m_uiTesselator, &e.m_uiUsage,    &e.m_uiUsageIndex};
+}
+} // namespace
+
 bool NSBPackingDef::SaveBinary(NiBinaryShaderStream& stream) const
 {
-    if (!stream.WriteString(m_kName) || !stream.WriteBool(m_bFixedFunction) ||
-        !stream.WriteU32(static_cast<uint32_t>(m_kEntries.size())))
-    {
-        return false;
-    }
-    for (const NSBPackingDefEntry& e : m_kEntries)
-    {
-        if (!stream.WriteU32(e.m_uiStream) || !stream.WriteU32(e.m_uiRegister) ||
-            !stream.WriteU32(e.m_uiInput) || !stream.WriteU32(e.m_uiType) ||
-            !stream.WriteU32(e.m_uiTesselator) || !stream.WriteU32(e.m_uiUsage) ||
-            !stream.WriteU32(e.m_uiUsageIndex))
-        {
-            return false;
-        }
-    }
-    return true;
+    return stream.WriteString(m_kName) && stream.WriteBool(m_bFixedFunction) &&
+           stream.WriteList(m_kEntries, [&](const NSBPackingDefEntry& e) {
+               return std::ranges::all_of(PackingEntryWords(e), [&](const uint32_t* word) {
+                   return stream.WriteU32(*word);
+               });
+           });
 }
 
 bool NSBPackingDef::LoadBinary(NiBinaryShaderStream& stream)
 {
-    uint32_t count = 0;
-    if (!stream.ReadString(m_kName) || !stream.ReadBool(m_bFixedFunction) || !stream.ReadU32(count))
-    {
-        return false;
-    }
-    for (uint32_t i = 0; i < count; ++i)
-    {
+    return stream.ReadString(m_kName) && stream.ReadBool(m_bFixedFunction) && stream.ReadList([&] {
         NSBPackingDefEntry e;
-        if (!stream.ReadU32(e.m_uiStream) || !stream.ReadU32(e.m_uiRegister) ||
-            !stream.ReadU32(e.m_uiInput) || !stream.ReadU32(e.m_uiType) ||
-            !stream.ReadU32(e.m_uiTesselator) || !stream.ReadU32(e.m_uiUsage) ||
-            !stream.ReadU32(e.m_uiUsageIndex))
-        {
+        if (!std::ranges::all_of(PackingEntryWords(e),
+                                 [&](uint32_t* word) { return stream.ReadU32(*word); }))
             return false;
-        }
         if (e.m_uiStream >= MaxStreams)
-        {
             return ReportStreamWithoutSlot(m_kName, e.m_uiStream);
-        }
         m_kEntries.push_back(e);
-    }
-    return true;
+        return true;
+    });
 }
 
 NiD3DShaderDeclaration* NSBPackingDef::GetD3DShaderDeclaration(NiDX9Renderer* renderer) const

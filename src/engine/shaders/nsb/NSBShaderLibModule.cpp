@@ -1,42 +1,35 @@
 #include "engine/shaders/nsb/NSBShaderLibModule.h"
 
+#include "engine/shaders/NiShaderModuleState.h"
 #include "engine/shaders/nsb/NSBShaderLib.h"
-#include "engine/system/NiStaticDataRegistry.h"
 
 namespace {
-bool g_bNSBModuleStarted = false;
-bool g_bNSBModuleRegistered = false;
+// Constant-initialised: registration objects of other files may use it first.
+constinit NiShaderModuleState g_kNSBModule;
 } // namespace
 
 void NSBShaderLibModule::Register()
 {
-    if (g_bNSBModuleRegistered)
-    {
-        return;
-    }
-    g_bNSBModuleRegistered = true;
-    NiStaticDataRegistry::AddLibrary([] { Startup(); }, [] { Shutdown(); });
+    g_kNSBModule.Register([] { Startup(); }, [] { Shutdown(); });
 }
 
 bool NSBShaderLibModule::Startup()
 {
-    const bool started = g_bNSBModuleStarted;
-    g_bNSBModuleStarted = true;
+    const bool started = g_kNSBModule.Start();
     NSBShaderLib::SetShaderLoader(&NSBShader::LoadShaderFile);
     return started;
 }
 
 void NSBShaderLibModule::Shutdown()
 {
-    if (!g_bNSBModuleStarted)
+    if (!g_kNSBModule.Stop())
     {
         return;
     }
-    g_bNSBModuleStarted = false;
     NSBShaderLib::SetShaderLoader(nullptr);
 }
 
 bool NSBShaderLibModule::IsStarted()
 {
-    return g_bNSBModuleStarted;
+    return g_kNSBModule.IsStarted();
 }

@@ -45,40 +45,22 @@ const NSBStateGroupEntry* NSBStateGroup::FindStateInGroup(uint32_t state) const
 
 bool NSBStateGroup::SaveBinary(NiBinaryShaderStream& stream) const
 {
-    if (!stream.WriteU32(GetStateCount()))
-    {
-        return false;
-    }
-    for (const NSBStateGroupEntry& entry : m_kStates)
-    {
-        if (!stream.WriteU32(entry.m_uiFlags) || !stream.WriteU32(entry.m_uiState) ||
-            !stream.WriteU32(entry.m_uiValue) || !stream.WriteString(entry.m_kMapValue))
-        {
-            return false;
-        }
-    }
-    return true;
+    return stream.WriteList(m_kStates, [&](const NSBStateGroupEntry& entry) {
+        return stream.WriteU32(entry.m_uiFlags) && stream.WriteU32(entry.m_uiState) &&
+               stream.WriteU32(entry.m_uiValue) && stream.WriteString(entry.m_kMapValue);
+    });
 }
 
 bool NSBStateGroup::LoadBinary(NiBinaryShaderStream& stream)
 {
-    uint32_t count = 0;
-    if (!stream.ReadU32(count))
-    {
-        return false;
-    }
-    // The list grows per entry read: the count is only a promise.
-    for (uint32_t i = 0; i < count; ++i)
-    {
+    return stream.ReadList([&] {
         NSBStateGroupEntry entry;
         if (!stream.ReadU32(entry.m_uiFlags) || !stream.ReadU32(entry.m_uiState) ||
             !stream.ReadU32(entry.m_uiValue) || !stream.ReadString(entry.m_kMapValue))
-        {
             return false;
-        }
         m_kStates.push_back(std::move(entry));
-    }
-    return true;
+        return true;
+    });
 }
 
 namespace {

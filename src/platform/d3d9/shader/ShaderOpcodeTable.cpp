@@ -141,73 +141,56 @@ DWORD ShaderModel::VersionToken() const
     return pixel ? D3DPS_VERSION(major, minor) : D3DVS_VERSION(major, minor);
 }
 
+namespace {
+
+// How many registers of a type each model has: vertex models vs_1_1, vs_2_0,
+// vs_2_x and vs_3_0; pixel models ps_1_1 to ps_1_3, ps_1_4, ps_2_0, ps_2_x and
+// ps_3_0. Types not listed have none.
+struct RegisterLimits
+{
+    DWORD type;
+    UINT vertex[4];
+    UINT pixel[5];
+};
+constexpr RegisterLimits kRegisterLimits[] = {
+    {D3DSPR_TEMP, {12, 12, 32, 32}, {2, 6, 12, 32, 32}},
+    {D3DSPR_INPUT, {16, 16, 16, 16}, {2, 2, 2, 2, 10}},
+    {D3DSPR_CONST, {256, 256, 256, 256}, {8, 8, 32, 32, 224}},
+    // a0 of vertex shaders, the texture registers t# of pixel shaders
+    {D3DSPR_ADDR, {1, 1, 1, 1}, {4, 6, 8, 8, 0}},
+    {D3DSPR_RASTOUT, {3, 3, 3, 0}, {0, 0, 0, 0, 0}},
+    {D3DSPR_ATTROUT, {2, 2, 2, 0}, {0, 0, 0, 0, 0}},
+    {D3DSPR_OUTPUT, {8, 8, 8, 12}, {0, 0, 0, 0, 0}},
+    {D3DSPR_CONSTINT, {0, 16, 16, 16}, {0, 0, 0, 16, 16}},
+    {D3DSPR_COLOROUT, {0, 0, 0, 0}, {0, 0, 4, 4, 4}},
+    {D3DSPR_DEPTHOUT, {0, 0, 0, 0}, {0, 0, 1, 1, 1}},
+    {D3DSPR_SAMPLER, {0, 0, 0, 4}, {0, 0, 16, 16, 16}},
+    {D3DSPR_CONSTBOOL, {0, 16, 16, 16}, {0, 0, 0, 16, 16}},
+    {D3DSPR_LOOP, {0, 1, 1, 1}, {0, 0, 0, 0, 1}},
+    {D3DSPR_MISCTYPE, {0, 0, 0, 0}, {0, 0, 0, 0, 2}},
+    {D3DSPR_LABEL, {0, 2048, 2048, 2048}, {0, 0, 0, 2048, 2048}},
+    {D3DSPR_PREDICATE, {0, 0, 1, 1}, {0, 0, 0, 1, 1}},
+};
+
+} // namespace
+
 UINT ShaderModel::RegisterCount(DWORD type) const
 {
     const bool sm2 = major >= 2;
     const bool sm3 = major >= 3;
     const bool extended = sm3 || (major == 2 && minor == 1);
-    if (!pixel)
+    // The model's column in the table: 1.4 stands apart from the other 1.x
+    // pixel models.
+    const size_t vertexColumn = sm3 ? 3 : extended ? 2 : sm2 ? 1 : 0;
+    const size_t pixelColumn = sm2 ? vertexColumn + 1 : minor == 4 ? 1 : 0;
+    for (const RegisterLimits& limits : kRegisterLimits)
     {
-        switch (type)
+        if (limits.type == type)
         {
-        case D3DSPR_TEMP:
-            return extended ? 32 : 12;
-        case D3DSPR_INPUT:
-            return 16;
-        case D3DSPR_CONST:
-            return 256;
-        case D3DSPR_ADDR:
-            return 1;
-        case D3DSPR_RASTOUT:
-            return sm3 ? 0 : 3;
-        case D3DSPR_ATTROUT:
-            return sm3 ? 0 : 2;
-        case D3DSPR_OUTPUT:
-            return sm3 ? 12 : 8;
-        case D3DSPR_CONSTINT:
-        case D3DSPR_CONSTBOOL:
-            return sm2 ? 16 : 0;
-        case D3DSPR_LOOP:
-            return sm2 ? 1 : 0;
-        case D3DSPR_SAMPLER:
-            return sm3 ? 4 : 0;
-        case D3DSPR_LABEL:
-            return sm2 ? 2048 : 0;
-        case D3DSPR_PREDICATE:
-            return extended ? 1 : 0;
-        default:
-            return 0;
+            return pixel ? limits.pixel[pixelColumn] : limits.vertex[vertexColumn];
         }
     }
-    switch (type)
-    {
-    case D3DSPR_TEMP:
-        return extended ? 32 : sm2 ? 12 : minor == 4 ? 6 : 2;
-    case D3DSPR_INPUT:
-        return sm3 ? 10 : 2;
-    case D3DSPR_CONST:
-        return sm3 ? 224 : sm2 ? 32 : 8;
-    case D3DSPR_TEXTURE:
-        return sm3 ? 0 : sm2 ? 8 : minor == 4 ? 6 : 4;
-    case D3DSPR_SAMPLER:
-        return sm2 ? 16 : 0;
-    case D3DSPR_COLOROUT:
-        return sm2 ? 4 : 0;
-    case D3DSPR_DEPTHOUT:
-        return sm2 ? 1 : 0;
-    case D3DSPR_CONSTINT:
-    case D3DSPR_CONSTBOOL:
-        return extended ? 16 : 0;
-    case D3DSPR_LOOP:
-    case D3DSPR_MISCTYPE:
-        return sm3 ? (type == D3DSPR_LOOP ? 1 : 2) : 0;
-    case D3DSPR_LABEL:
-        return extended ? 2048 : 0;
-    case D3DSPR_PREDICATE:
-        return extended ? 1 : 0;
-    default:
-        return 0;
-    }
+    return 0;
 }
 
 UINT ShaderModel::SourceCount(const ShaderOpcodeInfo& info) const

@@ -14,6 +14,47 @@
 
 namespace {
 constexpr const char* kComponents = "xyzw";
+
+// The GLSL of each source modifier, '$' standing for the value it modifies.
+struct SourceModifier
+{
+    DWORD modifier;
+    const char* pattern;
+};
+constexpr SourceModifier kSourceModifiers[] = {
+    {D3DSPSM_NONE, "$"},
+    {D3DSPSM_NEG, "(-$)"},
+    {D3DSPSM_BIAS, "($ - 0.5)"},
+    {D3DSPSM_BIASNEG, "(0.5 - $)"},
+    {D3DSPSM_SIGN, "(2.0 * $ - 1.0)"},
+    {D3DSPSM_SIGNNEG, "(1.0 - 2.0 * $)"},
+    {D3DSPSM_COMP, "(1.0 - $)"},
+    {D3DSPSM_X2, "(2.0 * $)"},
+    {D3DSPSM_X2NEG, "(-2.0 * $)"},
+    {D3DSPSM_DZ, "($ / $.z)"},
+    {D3DSPSM_DW, "($ / $.w)"},
+    {D3DSPSM_ABS, "abs($)"},
+    {D3DSPSM_ABSNEG, "(-abs($))"},
+    {D3DSPSM_NOT, "(!$)"},
+};
+
+// The pattern with each '$' replaced by the value.
+std::string WithValue(const char* pattern, const std::string& value)
+{
+    std::string text;
+    for (const char* c = pattern; *c; ++c)
+    {
+        if (*c == '$')
+        {
+            text += value;
+        }
+        else
+        {
+            text += *c;
+        }
+    }
+    return text;
+}
 // GLSL sampler types by texture type (D3DSTT_2D, _CUBE, _VOLUME).
 constexpr const char* kSamplerTypes[] = {"", "", "sampler2D", "samplerCube", "sampler3D"};
 // Loops of the token format run at most this often.
@@ -314,40 +355,16 @@ std::string TokenTranslator::Source(const ShaderParam& param, UINT offset)
             value += kComponents[(swizzle >> (2 * i)) & 3];
         }
     }
-    switch ((param.token >> D3DSP_SRCMOD_SHIFT) & 0xF)
+    const DWORD modifier = (param.token >> D3DSP_SRCMOD_SHIFT) & 0xF;
+    for (const SourceModifier& entry : kSourceModifiers)
     {
-    case D3DSPSM_NONE:
-        return value;
-    case D3DSPSM_NEG:
-        return "(-" + value + ")";
-    case D3DSPSM_BIAS:
-        return "(" + value + " - 0.5)";
-    case D3DSPSM_BIASNEG:
-        return "(0.5 - " + value + ")";
-    case D3DSPSM_SIGN:
-        return "(2.0 * " + value + " - 1.0)";
-    case D3DSPSM_SIGNNEG:
-        return "(1.0 - 2.0 * " + value + ")";
-    case D3DSPSM_COMP:
-        return "(1.0 - " + value + ")";
-    case D3DSPSM_X2:
-        return "(2.0 * " + value + ")";
-    case D3DSPSM_X2NEG:
-        return "(-2.0 * " + value + ")";
-    case D3DSPSM_DZ:
-        return "(" + value + " / " + value + ".z)";
-    case D3DSPSM_DW:
-        return "(" + value + " / " + value + ".w)";
-    case D3DSPSM_ABS:
-        return "abs(" + value + ")";
-    case D3DSPSM_ABSNEG:
-        return "(-abs(" + value + "))";
-    case D3DSPSM_NOT:
-        return "(!" + value + ")";
-    default:
-        Refuse("unknown source modifier");
-        return value;
+        if (entry.modifier == modifier)
+        {
+            return WithValue(entry.pattern, value);
+        }
     }
+    Refuse("unknown source modifier");
+    return value;
 }
 
 // Scalar instructions read one component: the first of the swizzle, or w

@@ -96,11 +96,10 @@ public:
     virtual DWORD GetBufferSize() = 0;
 };
 
-class ID3DXConstantTable : public IUnknown
+// A constant table is also the buffer of its bytes.
+class ID3DXConstantTable : public ID3DXBuffer
 {
 public:
-    virtual void* GetBufferPointer() = 0;
-    virtual DWORD GetBufferSize() = 0;
     virtual HRESULT GetDesc(D3DXCONSTANTTABLE_DESC* desc) = 0;
     // The description of a constant; count in: room, out: descriptions given.
     virtual HRESULT GetConstantDesc(D3DXHANDLE constant, D3DXCONSTANT_DESC* desc, UINT* count) = 0;

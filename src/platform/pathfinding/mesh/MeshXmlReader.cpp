@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pathfinding {
@@ -12,6 +14,13 @@ namespace {
 constexpr size_t kMaxDepth = 8;
 constexpr size_t kMaxAttributes = 16;
 constexpr int64_t kMaxHeight = 1000000000;
+
+// Gives the reason the mesh is refused; false for the caller to return.
+bool Fail(std::string& error, std::string reason)
+{
+    error = std::move(reason);
+    return false;
+}
 
 struct Attribute
 {
@@ -89,15 +98,13 @@ public:
             }
             if (*p_ != '<')
             {
-                error = "text outside a tag";
-                return false;
+                return Fail(error, "text outside a tag");
             }
             if (StartsWith("<?"))
             {
                 if (!SkipPast("?>"))
                 {
-                    error = "unterminated declaration";
-                    return false;
+                    return Fail(error, "unterminated declaration");
                 }
                 continue;
             }
@@ -105,8 +112,7 @@ public:
             {
                 if (!SkipPast("-->"))
                 {
-                    error = "unterminated comment";
-                    return false;
+                    return Fail(error, "unterminated comment");
                 }
                 continue;
             }
@@ -122,16 +128,14 @@ public:
         tag.name = Name();
         if (tag.name.empty())
         {
-            error = "missing element name";
-            return false;
+            return Fail(error, "missing element name");
         }
         for (;;)
         {
             SkipSpace();
             if (p_ == end_)
             {
-                error = "unterminated tag";
-                return false;
+                return Fail(error, "unterminated tag");
             }
             if (*p_ == '>')
             {
@@ -146,23 +150,20 @@ public:
             }
             if (tag.closing || tag.attributeCount == kMaxAttributes)
             {
-                error = "unexpected attribute";
-                return false;
+                return Fail(error, "unexpected attribute");
             }
             Attribute& attribute = tag.attributes[tag.attributeCount++];
             attribute.name = Name();
             SkipSpace();
             if (attribute.name.empty() || p_ == end_ || *p_ != '=')
             {
-                error = "malformed attribute";
-                return false;
+                return Fail(error, "malformed attribute");
             }
             ++p_;
             SkipSpace();
             if (p_ == end_ || (*p_ != '"' && *p_ != '\''))
             {
-                error = "attribute value without quotes";
-                return false;
+                return Fail(error, "attribute value without quotes");
             }
             const char quote = *p_++;
             const char* start = p_;
@@ -172,8 +173,7 @@ public:
             }
             if (p_ == end_ || *p_ != quote)
             {
-                error = "unterminated attribute value";
-                return false;
+                return Fail(error, "unterminated attribute value");
             }
             attribute.value = std::string_view(start, size_t(p_ - start));
             ++p_;
@@ -249,19 +249,16 @@ bool ReadVertex(const Tag& tag, MeshInput& mesh, std::vector<float>& heights, st
         }
         if (!ok)
         {
-            error = "bad vertex coordinate";
-            return false;
+            return Fail(error, "bad vertex coordinate");
         }
     }
     if (!hasX || !hasY)
     {
-        error = "vertex without x or y";
-        return false;
+        return Fail(error, "vertex without x or y");
     }
     if (mesh.vertices.size() >= size_t(kMaxMeshVertices))
     {
-        error = "too many vertices";
-        return false;
+        return Fail(error, "too many vertices");
     }
     mesh.vertices.push_back(v);
     heights.push_back(float(z));
@@ -307,19 +304,16 @@ bool ReadFace(const Tag& tag, MeshInput& mesh, std::vector<std::array<bool, 3>>&
         }
         if (!ok)
         {
-            error = "bad face attribute";
-            return false;
+            return Fail(error, "bad face attribute");
         }
     }
     if (!hasVertex[0] || !hasVertex[1] || !hasVertex[2])
     {
-        error = "face without its three vertices";
-        return false;
+        return Fail(error, "face without its three vertices");
     }
     if (mesh.faces.size() >= size_t(kMaxMeshFaces))
     {
-        error = "too many faces";
-        return false;
+        return Fail(error, "too many faces");
     }
     mesh.faces.push_back(face);
     zGiven.push_back(hasZ);
@@ -333,8 +327,7 @@ bool MeshXmlReader::Read(const char* data, size_t size, MeshInput& mesh, std::st
     mesh = MeshInput{};
     if (data == nullptr)
     {
-        error = "no data";
-        return false;
+        return Fail(error, "no data");
     }
     Parser parser(data, size);
     std::vector<std::string_view> open;
@@ -349,8 +342,7 @@ bool MeshXmlReader::Read(const char* data, size_t size, MeshInput& mesh, std::st
         {
             if (open.empty() || open.back() != tag.name)
             {
-                error = "mismatched end tag";
-                return false;
+                return Fail(error, "mismatched end tag");
             }
             open.pop_back();
             continue;
@@ -374,8 +366,7 @@ bool MeshXmlReader::Read(const char* data, size_t size, MeshInput& mesh, std::st
         {
             if (parent != "verts")
             {
-                error = "misplaced vert";
-                return false;
+                return Fail(error, "misplaced vert");
             }
             if (!ReadVertex(tag, mesh, heights, error))
             {
@@ -386,8 +377,7 @@ bool MeshXmlReader::Read(const char* data, size_t size, MeshInput& mesh, std::st
         {
             if (parent != "tris")
             {
-                error = "misplaced tri";
-                return false;
+                return Fail(error, "misplaced tri");
             }
             if (!ReadFace(tag, mesh, zGiven, error))
             {
@@ -400,15 +390,13 @@ bool MeshXmlReader::Read(const char* data, size_t size, MeshInput& mesh, std::st
         }
         if (!ok)
         {
-            error = "unexpected element " + std::string(tag.name);
-            return false;
+            return Fail(error, "unexpected element " + std::string(tag.name));
         }
         if (!tag.empty)
         {
             if (open.size() == kMaxDepth)
             {
-                error = "elements nested too deeply";
-                return false;
+                return Fail(error, "elements nested too deeply");
             }
             open.push_back(tag.name);
         }
@@ -419,8 +407,7 @@ bool MeshXmlReader::Read(const char* data, size_t size, MeshInput& mesh, std::st
     }
     if (!sawMesh || !open.empty())
     {
-        error = "incomplete mesh";
-        return false;
+        return Fail(error, "incomplete mesh");
     }
     for (size_t f = 0; f < mesh.faces.size(); ++f)
     {
@@ -429,8 +416,7 @@ bool MeshXmlReader::Read(const char* data, size_t size, MeshInput& mesh, std::st
         {
             if (face.vertex[c] < 0 || size_t(face.vertex[c]) >= mesh.vertices.size())
             {
-                error = "face names a missing vertex";
-                return false;
+                return Fail(error, "face names a missing vertex");
             }
             if (!zGiven[f][c])
             {
