@@ -23,6 +23,13 @@ void RegisterEditorResources();
 // A pop-up dialog with caption and system menu in the editor's font.
 DialogTemplate EditorTemplate(const char16_t* caption, short cx, short cy,
                               std::vector<DialogItemTemplate> items);
+// One control of an editor template.
+DialogItemTemplate EditorItem(int id, const char16_t* className, const char16_t* text, short x,
+                              short y, short cx, short cy, DWORD style);
+// A group box around controls; it takes no input.
+DialogItemTemplate EditorGroup(const char16_t* text, short x, short y, short cx, short cy);
+// A static text of one line's height.
+DialogItemTemplate EditorLabel(int id, const char16_t* text, short x, short y, short cx = 60);
 // The templates of the dialogs that edit objects: animation, object loader,
 // inventory, Kontor, customizer and object-set editor.
 void RegisterObjectDialogResources();

@@ -448,68 +448,38 @@ bool Component::OnMouseMove(int32_t x, int32_t y, bool covered)
 
 bool Component::OnMouseLeftPress(int32_t x, int32_t y, bool covered)
 {
-    if (!m_enabled || !m_visible || !m_clickable)
-    {
-        return false;
-    }
-    if (!covered && HitTest(x, y))
-    {
-        Press();
-        return true;
-    }
-    PressOutside();
-    return false;
+    return HandlePress(x, y, covered, &Component::Press, &Component::PressOutside);
 }
 
 bool Component::OnMouseLeftRelease(int32_t, int32_t, bool)
 {
-    if (!m_enabled || !m_visible || !m_clickable)
+    if (TakesClicks())
     {
-        return false;
-    }
-    if (m_dragging)
-    {
-        StopDrag();
-    }
-    if (m_pressed)
-    {
-        Release();
+        if (m_dragging)
+        {
+            StopDrag();
+        }
+        if (m_pressed)
+        {
+            Release();
+        }
     }
     return false;
 }
 
 bool Component::OnMouseLeftDoubleClick(int32_t x, int32_t y, bool covered)
 {
-    if (m_enabled && m_visible && !covered && HitTest(x, y))
-    {
-        DoubleClick();
-        return true;
-    }
-    return false;
+    return HandleDoubleClick(x, y, covered, &Component::DoubleClick);
 }
 
 bool Component::OnMouseRightPress(int32_t x, int32_t y, bool covered)
 {
-    if (!m_enabled || !m_visible || !m_clickable)
-    {
-        return false;
-    }
-    if (!covered && HitTest(x, y))
-    {
-        RightPress();
-        return true;
-    }
-    RightPressOutside();
-    return false;
+    return HandlePress(x, y, covered, &Component::RightPress, &Component::RightPressOutside);
 }
 
 bool Component::OnMouseRightRelease(int32_t, int32_t, bool)
 {
-    if (!m_enabled || !m_visible || !m_clickable)
-    {
-        return false;
-    }
-    if (m_rightPressed)
+    if (TakesClicks() && m_rightPressed)
     {
         RightRelease();
     }
@@ -518,9 +488,35 @@ bool Component::OnMouseRightRelease(int32_t, int32_t, bool)
 
 bool Component::OnMouseRightDoubleClick(int32_t x, int32_t y, bool covered)
 {
+    return HandleDoubleClick(x, y, covered, &Component::RightDoubleClick);
+}
+
+bool Component::TakesClicks() const
+{
+    return m_enabled && m_visible && m_clickable;
+}
+
+bool Component::HandlePress(int32_t x, int32_t y, bool covered, void (Component::*press)(),
+                            void (Component::*outside)())
+{
+    if (!TakesClicks())
+    {
+        return false;
+    }
+    if (!covered && HitTest(x, y))
+    {
+        (this->*press)();
+        return true;
+    }
+    (this->*outside)();
+    return false;
+}
+
+bool Component::HandleDoubleClick(int32_t x, int32_t y, bool covered, void (Component::*click)())
+{
     if (m_enabled && m_visible && !covered && HitTest(x, y))
     {
-        RightDoubleClick();
+        (this->*click)();
         return true;
     }
     return false;

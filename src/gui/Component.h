@@ -274,6 +274,13 @@ private:
     Component* FindNeighbour(int32_t key) const;
     void SetNeighbour(Component*& neighbour, std::vector<uint16_t>& keys, Component* widget,
                       int32_t key);
+    // Enabled, visible and clickable: the state in which presses and releases count.
+    bool TakesClicks() const;
+    // A press inside (and not covered) runs the press step and is consumed; any other
+    // press runs the outside step.
+    bool HandlePress(int32_t x, int32_t y, bool covered, void (Component::*press)(),
+                     void (Component::*outside)());
+    bool HandleDoubleClick(int32_t x, int32_t y, bool covered, void (Component::*click)());
 
     int32_t m_kind;
     WString m_name;

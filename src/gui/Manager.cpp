@@ -238,19 +238,25 @@ bool Manager::UpdateGui(const EventData&)
         return false;
     }
     Container::Update();
-    if (Singleton<Console>::Exists())
-    {
-        GUICONSOLE().Update();
-    }
-    if (m_replayNotice && EVENTSYSTEM().IsReplaying())
-    {
-        m_replayNotice->Update();
-    }
+    StepOverlays(&Component::Update);
     if (ToolTip* tooltip = ToolTip::Find())
     {
         tooltip->Tick();
     }
     return HasModal();
+}
+
+void Manager::StepOverlays(void (Component::*step)())
+{
+    if (Singleton<Console>::Exists())
+    {
+        Component& console = GUICONSOLE();
+        (console.*step)();
+    }
+    if (m_replayNotice && EVENTSYSTEM().IsReplaying())
+    {
+        (m_replayNotice.get()->*step)();
+    }
 }
 
 template <typename Call> bool Manager::DispatchAtMouse(Call call, FocusAfter focus)
@@ -667,14 +673,7 @@ void Manager::Draw()
         }
         (*it)->Draw();
     }
-    if (Singleton<Console>::Exists())
-    {
-        GUICONSOLE().Draw();
-    }
-    if (m_replayNotice && EVENTSYSTEM().IsReplaying())
-    {
-        m_replayNotice->Draw();
-    }
+    StepOverlays(&Component::Draw);
     if (ToolTip* tooltip = ToolTip::Find())
     {
         tooltip->Draw();

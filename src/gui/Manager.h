@@ -186,6 +186,9 @@ private:
     // Dispatches at the mouse position, then the focus work and the queue.
     template <typename Call> bool DispatchAtMouse(Call call, FocusAfter focus);
     void FocusStep();
+    // Runs the step on the widgets above every layer but the tooltip: the console, then
+    // the replay notice while a replay runs.
+    void StepOverlays(void (Component::*step)());
     bool LeftPress();
     bool LeftRelease();
     void DeleteHighlight();

@@ -4,6 +4,7 @@
 #include "app/events/EventSystem.h"
 #include "core/StringConvert.h"
 #include "graphics/gui/GuiRenderer.h"
+#include "gui/RecordValues.h"
 #include "objects/DataRef.h"
 
 #include <algorithm>
@@ -15,41 +16,6 @@ namespace {
 
 constexpr char16_t kRecord[] = u"stdvalues";
 constexpr char16_t kFolder[] = u"menucontrollers";
-
-template <typename T> void ReadValue(DataRef& record, const char* key, T& field)
-{
-    if (record.HasVariable<T>(key))
-    {
-        bool found = false;
-        field = record.Get<T>(key, found, field);
-    }
-}
-
-void ReadColor(DataRef& record, const std::string& stem, NiColorA& color)
-{
-    ReadValue(record, (stem + "r").c_str(), color.r);
-    ReadValue(record, (stem + "g").c_str(), color.g);
-    ReadValue(record, (stem + "b").c_str(), color.b);
-    ReadValue(record, (stem + "a").c_str(), color.a);
-}
-
-void ReadTicks(DataRef& record, const char* key, uint16_t& ticks)
-{
-    int32_t value = ticks;
-    if (StdValues::ReadMilliseconds(record, key, value))
-    {
-        ticks = static_cast<uint16_t>(value);
-    }
-}
-
-void ReadWide(DataRef& record, const char* key, WString& text)
-{
-    if (record.HasVariable<String>(key))
-    {
-        bool found = false;
-        text = NarrowToWide(record.Get<String>(key, found, String()));
-    }
-}
 
 } // namespace
 
@@ -109,38 +75,38 @@ bool StdValues::InitializeFor(int32_t width, int32_t height)
 
 void StdValues::Read(DataRef& record)
 {
-    ReadColor(record, "guiblinkcolor", blinkColor);
-    ReadValue(record, "guiblinkinterval", blinkInterval);
-    ReadColor(record, "guidisabledcolor", disabledColor);
-    ReadValue(record, "guicomponentresizeover", componentResizeOver);
-    ReadValue(record, "guicomponentresizepressed", componentResizePressed);
-    ReadTicks(record, "guicomponentresizetime", componentResizeTime);
-    ReadTicks(record, "guicomponentcolorizetime", componentColorizeTime);
-    ReadWide(record, "guifont", font);
-    ReadValue(record, "guifontsize", fontSize);
-    ReadColor(record, "guitextcolor", textColor);
-    ReadColor(record, "guitextshadowcolor", textShadowColor);
-    ReadColor(record, "guicomboboxbackcolor", comboboxBackColor);
-    ReadColor(record, "guicomboboxhighlightcolor", comboboxHighlightColor);
-    ReadColor(record, "guipressedcolor", pressedColor);
-    ReadColor(record, "guihighlightcolor", highlightColor);
-    ReadColor(record, "guitooltipbackcolor", tooltipBackColor);
-    ReadColor(record, "guitooltipoutlinecolor", tooltipOutlineColor);
-    ReadColor(record, "guitooltiptextcolor", tooltipTextColor);
-    ReadColor(record, "guitooltiptextshadow", tooltipTextShadow);
-    ReadValue(record, "guishadowstrength", shadowStrength);
-    ReadTicks(record, "guitimemovingin", timeMovingIn);
-    ReadTicks(record, "guitimemovingout", timeMovingOut);
-    ReadTicks(record, "guitimeturningonlight", timeTurningOnLight);
-    ReadTicks(record, "guitimeturningofflight", timeTurningOffLight);
-    ReadValue(record, "guiitemsresizover", itemsResizeOver);
-    ReadValue(record, "guiitemsresizepressed", itemsResizePressed);
-    ReadTicks(record, "guiitemsresizetime", itemsResizeTime);
-    ReadTicks(record, "guiitemsshowing", itemsShowing);
-    ReadWide(record, "guitextalignmenthor", textAlignmentHor);
-    ReadWide(record, "guitextalignmentver", textAlignmentVer);
-    ReadWide(record, "guitextalignment", textAlignment);
-    ReadValue(record, "guistartposmoveingin", startPosMovingIn);
+    ReadRecordColor(record, "guiblinkcolor", blinkColor);
+    ReadRecordValue(record, "guiblinkinterval", blinkInterval);
+    ReadRecordColor(record, "guidisabledcolor", disabledColor);
+    ReadRecordValue(record, "guicomponentresizeover", componentResizeOver);
+    ReadRecordValue(record, "guicomponentresizepressed", componentResizePressed);
+    ReadRecordTicks(record, "guicomponentresizetime", componentResizeTime);
+    ReadRecordTicks(record, "guicomponentcolorizetime", componentColorizeTime);
+    ReadRecordValue(record, "guifont", font);
+    ReadRecordValue(record, "guifontsize", fontSize);
+    ReadRecordColor(record, "guitextcolor", textColor);
+    ReadRecordColor(record, "guitextshadowcolor", textShadowColor);
+    ReadRecordColor(record, "guicomboboxbackcolor", comboboxBackColor);
+    ReadRecordColor(record, "guicomboboxhighlightcolor", comboboxHighlightColor);
+    ReadRecordColor(record, "guipressedcolor", pressedColor);
+    ReadRecordColor(record, "guihighlightcolor", highlightColor);
+    ReadRecordColor(record, "guitooltipbackcolor", tooltipBackColor);
+    ReadRecordColor(record, "guitooltipoutlinecolor", tooltipOutlineColor);
+    ReadRecordColor(record, "guitooltiptextcolor", tooltipTextColor);
+    ReadRecordColor(record, "guitooltiptextshadow", tooltipTextShadow);
+    ReadRecordValue(record, "guishadowstrength", shadowStrength);
+    ReadRecordTicks(record, "guitimemovingin", timeMovingIn);
+    ReadRecordTicks(record, "guitimemovingout", timeMovingOut);
+    ReadRecordTicks(record, "guitimeturningonlight", timeTurningOnLight);
+    ReadRecordTicks(record, "guitimeturningofflight", timeTurningOffLight);
+    ReadRecordValue(record, "guiitemsresizover", itemsResizeOver);
+    ReadRecordValue(record, "guiitemsresizepressed", itemsResizePressed);
+    ReadRecordTicks(record, "guiitemsresizetime", itemsResizeTime);
+    ReadRecordTicks(record, "guiitemsshowing", itemsShowing);
+    ReadRecordValue(record, "guitextalignmenthor", textAlignmentHor);
+    ReadRecordValue(record, "guitextalignmentver", textAlignmentVer);
+    ReadRecordValue(record, "guitextalignment", textAlignment);
+    ReadRecordValue(record, "guistartposmoveingin", startPosMovingIn);
 }
 
 uint32_t StdValues::GetTextAlignmentFlags() const

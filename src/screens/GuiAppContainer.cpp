@@ -8,6 +8,7 @@
 #include "gui/GuiKinds.h"
 #include "gui/IGuiApplication.h"
 #include "gui/Manager.h"
+#include "gui/RecordValues.h"
 #include "gui/StdValues.h"
 #include "gui/animation/ControllerSetColor.h"
 #include "gui/animation/ControllerSetUVPosSize.h"
@@ -19,47 +20,11 @@ namespace {
 constexpr char16_t kScreenSource[] = u"Source\\GuiAppContainer";
 constexpr char16_t kStyleFolder[] = u"menucontrollers";
 
-template <typename T> void ReadSetting(DataRef& record, const char* key, T& field)
-{
-    if (record.HasVariable<T>(key))
-    {
-        bool found = false;
-        field = record.Get<T>(key, found, field);
-    }
-}
-
-void ReadSetting(DataRef& record, const char* key, WString& field)
-{
-    String narrow;
-    if (record.HasVariable<String>(key))
-    {
-        ReadSetting(record, key, narrow);
-        field = NarrowToWide(narrow);
-    }
-}
-
-void ReadTicks(DataRef& record, const char* key, uint32_t& ticks)
-{
-    int32_t value = static_cast<int32_t>(ticks);
-    if (gui::StdValues::ReadMilliseconds(record, key, value))
-    {
-        ticks = static_cast<uint16_t>(value);
-    }
-}
-
-void ReadColor(DataRef& record, const std::string& stem, NiColorA& color)
-{
-    ReadSetting(record, (stem + "r").c_str(), color.r);
-    ReadSetting(record, (stem + "g").c_str(), color.g);
-    ReadSetting(record, (stem + "b").c_str(), color.b);
-    ReadSetting(record, (stem + "a").c_str(), color.a);
-}
-
 // Entry i of a list setting, or the fallback where the list is missing or shorter.
 template <typename T> T ListEntry(DataRef& record, const char* key, size_t i, const T& fallback)
 {
     STDvector<T> list;
-    ReadSetting(record, key, list);
+    gui::ReadRecordValue(record, key, list);
     return i < list.size() ? list[i] : fallback;
 }
 
@@ -217,29 +182,29 @@ bool GuiAppContainer::ReadStyle()
     {
         return true;
     }
-    ReadSetting(record, "guishadowstrength", shadowStrength);
-    ReadTicks(record, "guitimemovingin", timeMovingIn);
-    ReadTicks(record, "guitimemovingout", timeMovingOut);
-    ReadTicks(record, "guitimeturningonlight", timeTurningOnLight);
-    ReadTicks(record, "guitimeturningofflight", timeTurningOffLight);
+    gui::ReadRecordValue(record, "guishadowstrength", shadowStrength);
+    gui::ReadRecordTicks(record, "guitimemovingin", timeMovingIn);
+    gui::ReadRecordTicks(record, "guitimemovingout", timeMovingOut);
+    gui::ReadRecordTicks(record, "guitimeturningonlight", timeTurningOnLight);
+    gui::ReadRecordTicks(record, "guitimeturningofflight", timeTurningOffLight);
     if (record.HasVariable<NiPoint3>("guistartposmoveingin"))
     {
         NiPoint3 start(startPosX, startPosY, 0.0f);
-        ReadSetting(record, "guistartposmoveingin", start);
+        gui::ReadRecordValue(record, "guistartposmoveingin", start);
         startPosX = start.x;
         startPosY = start.y;
     }
-    ReadColor(record, "guitextcolor", textColor);
-    ReadColor(record, "guitextshadowcolor", textShadowColor);
-    ReadSetting(record, "guifont", font);
-    ReadSetting(record, "guifontsize", fontSize);
-    ReadSetting(record, "guitextalignmenthor", alignmentHorizontal);
-    ReadSetting(record, "guitextalignmentver", alignmentVertical);
-    ReadSetting(record, "guitextalignment", alignmentMode);
-    ReadTicks(record, "guiitemsresizetime", itemsResizeTime);
-    ReadSetting(record, "guiitemsresizover", itemsResizeOver);
-    ReadSetting(record, "guiitemsresizepressed", itemsResizePressed);
-    ReadTicks(record, "guiitemsshowing", itemsShowingTime);
+    gui::ReadRecordColor(record, "guitextcolor", textColor);
+    gui::ReadRecordColor(record, "guitextshadowcolor", textShadowColor);
+    gui::ReadRecordValue(record, "guifont", font);
+    gui::ReadRecordValue(record, "guifontsize", fontSize);
+    gui::ReadRecordValue(record, "guitextalignmenthor", alignmentHorizontal);
+    gui::ReadRecordValue(record, "guitextalignmentver", alignmentVertical);
+    gui::ReadRecordValue(record, "guitextalignment", alignmentMode);
+    gui::ReadRecordTicks(record, "guiitemsresizetime", itemsResizeTime);
+    gui::ReadRecordValue(record, "guiitemsresizover", itemsResizeOver);
+    gui::ReadRecordValue(record, "guiitemsresizepressed", itemsResizePressed);
+    gui::ReadRecordTicks(record, "guiitemsshowing", itemsShowingTime);
     return ReadOwnStyle(record);
 }
 
@@ -274,7 +239,7 @@ void GuiAppContainer::ApplyCustomTexts()
         return;
     }
     STDvector<String> names;
-    ReadSetting(record, "customtext", names);
+    gui::ReadRecordValue(record, "customtext", names);
     for (size_t i = 0; i < names.size(); ++i)
     {
         const WString mode =

@@ -304,6 +304,42 @@ TEST_F(ObjectInfoContentTest, RideValuesAreRoundedToATenthAndAnUnmeasuredMaximum
     EXPECT_FLOAT_EQ(performance[1].barValue, 0.75f);
 }
 
+TEST_F(ObjectInfoContentTest, ServicesShowDecayOnTheirPerformancePageAndRideValuesWhereTheyDrive)
+{
+    using Kind = ObjectInfoRow::Kind;
+    const struct
+    {
+        const char* name;
+        bool vehicle;
+        int32_t page;
+        std::vector<Kind> kinds;
+    } cases[] = {
+        {"shop, performance", false, 10, {Kind::Bar}},
+        {"vehicle, performance", true, 10, {Kind::Bar, Kind::Text}},
+        {"shop, ride values", false, 13, {Kind::Text}},
+        {"shop, another page", false, 12, {}},
+    };
+    for (const auto& c : cases)
+    {
+        const GameObjectPtr service = Make([&c](GameObject& o) {
+            Flag(o, "service");
+            if (c.vehicle)
+            {
+                Flag(o, "vehicle");
+            }
+            o.AddVariable<float>("mountedvelocity", 12.34f);
+            o.AddVariable<float>("decay", 0.25f);
+        });
+        const ObjectInfoRows rows = ObjectInfoPageBody::Fill(*service, c.page, true, false).rows;
+        std::vector<Kind> kinds;
+        for (const ObjectInfoRow& row : rows)
+        {
+            kinds.push_back(row.kind);
+        }
+        EXPECT_EQ(kinds, c.kinds) << c.name;
+    }
+}
+
 TEST_F(ObjectInfoContentTest, TheBuildMessageNamesTheRefusalOrHowToBuild)
 {
     const GameObjectPtr bench = Make(Tool("objecttool", 40));

@@ -21,11 +21,6 @@ constexpr uint16_t kBlendGrassChanges = 0x0001 | 0x0004 | 0x0008 | 0x0020;
 
 } // namespace
 
-GrassAlphaBlend::GrassAlphaBlend(TerrainImpl& terrain, GroundSurfaceManager& surfaces)
-    : Grass(terrain, surfaces)
-{
-}
-
 GrassAlphaBlend::~GrassAlphaBlend()
 {
     Release();

@@ -33,7 +33,7 @@ public:
         bool dirty = false;
     };
 
-    GrassAlphaBlend(TerrainImpl& terrain, GroundSurfaceManager& surfaces);
+    using Grass::Grass;
     ~GrassAlphaBlend() override;
 
     // Cells a side of the square around the camera the geometry is sized for.

@@ -35,11 +35,6 @@ bool NodeInView(const GrassAlphaTest::Node& node, const NiCamera& camera)
 
 } // namespace
 
-GrassAlphaTest::GrassAlphaTest(TerrainImpl& terrain, GroundSurfaceManager& surfaces)
-    : Grass(terrain, surfaces)
-{
-}
-
 GrassAlphaTest::~GrassAlphaTest()
 {
     Release();

@@ -30,7 +30,7 @@ public:
         bool full = false;
     };
 
-    GrassAlphaTest(TerrainImpl& terrain, GroundSurfaceManager& surfaces);
+    using Grass::Grass;
     ~GrassAlphaTest() override;
 
     // Quads of a node of side cells a side at the density, without overflow.

@@ -81,10 +81,6 @@ NiPoint3 TurnNormal(const NiRotMatrix& rotation, const NiPoint3& normal)
     return turned;
 }
 
-// Opaque batches of these shaders draw with their level-of-detail column.
-constexpr uint32_t kFirstLodColumnShader = 105;
-constexpr uint32_t kLastLodColumnShader = 112;
-
 // The shader column of the first drawn item: the shadow-map form in the
 // shadow and depth passes, else the normal or level-of-detail column.
 uint32_t BatchShaderColumn(const GraphicObject& graphic, uint32_t renderMode, bool opaque)
@@ -93,8 +89,8 @@ uint32_t BatchShaderColumn(const GraphicObject& graphic, uint32_t renderMode, bo
     {
         return ShaderVariantTable::PASS_SHADOW_MAP;
     }
-    const auto shader = static_cast<uint32_t>(graphic.GetShaderId());
-    return opaque && shader >= kFirstLodColumnShader && shader <= kLastLodColumnShader
+    // Opaque batches of the fur shaders draw with their level-of-detail column.
+    return opaque && CShaderSystem::IsFurShader(EShader(graphic.GetShaderId()))
                ? ShaderVariantTable::PASS_LOD
                : ShaderVariantTable::PASS_NORMAL;
 }

@@ -5,6 +5,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/SceneGraphHelpers.h"
 #include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphics/shaders/CShaderSystem.h"
 #include "graphics/system/ObjectPreviewHost.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObject.h"
@@ -21,9 +22,6 @@ namespace {
 constexpr std::string_view kObjectPreviewSource = "ObjectPreview.cpp";
 constexpr float kPreviewNear = 10.0f;
 constexpr float kPreviewFar = 50000.0f;
-// The fur shaders "Fur" to "NaturalFurSkinningLoD".
-constexpr int32_t kFirstFurShader = 105;
-constexpr int32_t kLastFurShader = 112;
 constexpr uint32_t kClearColourAndDepth = NiRenderer::CLEAR_BACKBUFFER | NiRenderer::CLEAR_ZBUFFER;
 
 // 32-bit pixels with full alpha and no mipmaps: the panel shows the texture
@@ -322,8 +320,7 @@ void ObjectPreview::AdvanceAnimation(bool advanceTime)
 
 void ObjectPreview::DrawFur(GraphicObject& graphic)
 {
-    const int32_t shader = graphic.GetShaderId();
-    const bool fur = shader >= kFirstFurShader && shader <= kLastFurShader;
+    const bool fur = CShaderSystem::IsFurShader(EShader(graphic.GetShaderId()));
     if (fur && !m_kHost.IsLoDShader(graphic.GetAppliedShaderId()))
     {
         graphic.SelectShaderVariant(1, false);

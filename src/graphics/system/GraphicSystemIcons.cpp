@@ -12,6 +12,7 @@
 #include "graphicobjects/sprites/BillboardSystem.h"
 #include "graphicobjects/sprites/SpriteRepository.h"
 #include "graphics/shaders/CShaderSystem.h"
+#include "graphics/shaders/EShader.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/StatusIconName.h"
 #include "objects/GameObjectManager.h"
@@ -24,7 +25,6 @@ constexpr int32_t kCustomIconCategory = 11;
 constexpr uint16_t kIconCellSize = 128;
 constexpr uint16_t kIconPageSize = 1024;
 constexpr uint16_t kResourcePageSize = 2048;
-constexpr int32_t kBillboardShader = 35;
 constexpr std::u16string_view kIconFolder = u"objecticons";
 
 WString ShaderNameOf(EShader shader)
@@ -57,7 +57,7 @@ void GraphicSystemImpl::BuildSpriteAtlas()
     {
         BuildIconPages(atlas);
         // Asked quietly: without the effect there are no object pictures to make.
-        if (IsShaderName(CShaderSystem::GetShaderName(EShader(kBillboardShader))))
+        if (IsShaderName(CShaderSystem::GetShaderName(SHADER_BILLBOARD)))
         {
             BuildBillboardPages(atlas);
         }
@@ -101,7 +101,7 @@ void GraphicSystemImpl::BuildIconPages(SpriteRepository& atlas)
 
 void GraphicSystemImpl::BuildBillboardPages(SpriteRepository& atlas)
 {
-    const WString lit = ShaderNameOf(EShader(kBillboardShader));
+    const WString lit = ShaderNameOf(SHADER_BILLBOARD);
     // The indication objects drawn as sprites, on large pages whose cells take
     // the size of the first image.
     std::vector<const IndicationObjectSettings*> sprites;

@@ -207,37 +207,25 @@ void Slider::FirePage()
 void Slider::MouseEnter()
 {
     Component::MouseEnter();
-    if (m_thumb)
-    {
-        m_thumb->MouseEnter();
-    }
+    ForwardToThumb(&Component::MouseEnter);
 }
 
 void Slider::MouseEnterDone()
 {
     Component::MouseEnterDone();
-    if (m_thumb)
-    {
-        m_thumb->MouseEnterDone();
-    }
+    ForwardToThumb(&Component::MouseEnterDone);
 }
 
 void Slider::MouseLeave()
 {
     Component::MouseLeave();
-    if (m_thumb)
-    {
-        m_thumb->MouseLeave();
-    }
+    ForwardToThumb(&Component::MouseLeave);
 }
 
 void Slider::MouseLeaveDone()
 {
     Component::MouseLeaveDone();
-    if (m_thumb)
-    {
-        m_thumb->MouseLeaveDone();
-    }
+    ForwardToThumb(&Component::MouseLeaveDone);
 }
 
 void Slider::MouseOver()
@@ -256,28 +244,27 @@ void Slider::MousePressedMove()
     Manager::SelectCursor(kCursorPressed, false);
     QueueEvent(EventOf(GuiEvent::MousePressedMove));
     SetValueFromPoint(EVENTSYSTEM().GetMouseX(), EVENTSYSTEM().GetMouseY());
-    if (m_thumb)
-    {
-        m_thumb->Press();
-    }
+    ForwardToThumb(&Component::Press);
 }
 
 void Slider::Press()
 {
     Component::Press();
     SetValueFromPoint(EVENTSYSTEM().GetMouseX(), EVENTSYSTEM().GetMouseY());
-    if (m_thumb)
-    {
-        m_thumb->Press();
-    }
+    ForwardToThumb(&Component::Press);
 }
 
 void Slider::Release()
 {
     Component::Release();
+    ForwardToThumb(&Component::Release);
+}
+
+void Slider::ForwardToThumb(void (Component::*step)())
+{
     if (m_thumb)
     {
-        m_thumb->Release();
+        (m_thumb->*step)();
     }
 }
 

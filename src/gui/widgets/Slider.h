@@ -53,6 +53,8 @@ protected:
 private:
     void ShowThumbTooltips(int32_t x, int32_t y);
     void FirePage();
+    // Passes a pointer step on to the thumb, when there is one.
+    void ForwardToThumb(void (Component::*step)());
 
     Component* m_thumb = nullptr;
     Component* m_track = nullptr;

@@ -1,11 +1,10 @@
 #pragma once
 // The avatar walks to an object within reach and operates it.
 
-#include "panels/command/GuiCommandItem.h"
+#include "panels/command/GuiReachCommandItem.h"
 
-class GuiCommandOperate final : public GuiCommandItem
+class GuiCommandOperate final : public GuiReachCommandItem
 {
-public:
-    bool CheckAvailable(GameObjectPtr object) override;
-    void Execute() override;
+protected:
+    void Order(const GameObjectPtr& avatar, const GameObjectPtr& object) override;
 };

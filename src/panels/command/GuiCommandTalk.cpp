@@ -11,19 +11,8 @@
 #include "park/FormatMessageText.h"
 #include "screens/GuiNotice.h"
 
-bool GuiCommandTalk::CheckAvailable(GameObjectPtr object)
+void GuiCommandTalk::Order(const GameObjectPtr& avatar, const GameObjectPtr& object)
 {
-    return commanditems::IsInAvatarReach(object);
-}
-
-void GuiCommandTalk::Execute()
-{
-    const GameObjectPtr object = commanditems::ResolvePanelObject(GetItemParent());
-    if (!object || !CheckAvailable(object))
-    {
-        return;
-    }
-    const GameObjectPtr avatar = commanditems::FreeAvatar();
     const float heading = AngleBetweenPoints2D(avatar->GetVariable<NiPoint3>(TRANSLATION),
                                                object->GetVariable<NiPoint3>(TRANSLATION));
     Orders()->TurnActorTowards(avatar, heading, 434, object, 30);

@@ -1,11 +1,10 @@
 #pragma once
 // The avatar talks to an object within reach; a trader also opens the shop.
 
-#include "panels/command/GuiCommandItem.h"
+#include "panels/command/GuiReachCommandItem.h"
 
-class GuiCommandTalk final : public GuiCommandItem
+class GuiCommandTalk final : public GuiReachCommandItem
 {
-public:
-    bool CheckAvailable(GameObjectPtr object) override;
-    void Execute() override;
+protected:
+    void Order(const GameObjectPtr& avatar, const GameObjectPtr& object) override;
 };

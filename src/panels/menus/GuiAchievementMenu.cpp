@@ -33,10 +33,7 @@ GuiAchievementMenu& GUIACHIEVEMENTMENU()
 
 GuiAchievementMenu::~GuiAchievementMenu()
 {
-    if (Singleton<GuiFrontMenu>::Exists())
-    {
-        GUIFRONTMENU().RemovePanel(this);
-    }
+    GuiFrontMenu::ForgetPanel(this);
 }
 
 bool GuiAchievementMenu::Init()

@@ -233,6 +233,14 @@ void GuiFrontMenu::AddPanel(GuiAppContainer* panel)
     }
 }
 
+void GuiFrontMenu::ForgetPanel(GuiAppContainer* panel)
+{
+    if (Singleton<GuiFrontMenu>::Exists())
+    {
+        GUIFRONTMENU().RemovePanel(panel);
+    }
+}
+
 void GuiFrontMenu::CloseOtherPanels(GuiAppContainer* panel)
 {
     if (!m_panels.contains(panel) || !IsShownOrShowing(panel))

@@ -39,6 +39,8 @@ public:
     void AddPanel(GuiAppContainer* panel);
     // A panel that goes away leaves the set.
     void RemovePanel(GuiAppContainer* panel) { m_panels.erase(panel); }
+    // RemovePanel on the front menu, when there is one: for panels going away at any time.
+    static void ForgetPanel(GuiAppContainer* panel);
     // Hides the other panels of the set when this one is in it and shown.
     void CloseOtherPanels(GuiAppContainer* panel);
     const std::set<GuiAppContainer*>& GetPanels() const { return m_panels; }

@@ -125,10 +125,7 @@ GuiHelpMenu::GuiHelpMenu() : GuiAppContainer(u"help") {}
 
 GuiHelpMenu::~GuiHelpMenu()
 {
-    if (Singleton<GuiFrontMenu>::Exists())
-    {
-        GUIFRONTMENU().RemovePanel(this);
-    }
+    GuiFrontMenu::ForgetPanel(this);
 }
 
 bool GuiHelpMenu::Init()

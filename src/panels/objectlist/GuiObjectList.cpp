@@ -102,10 +102,7 @@ GuiObjectList::GuiObjectList(std::u16string_view layerName)
 GuiObjectList::~GuiObjectList()
 {
     RemoveUpdateCallback();
-    if (Singleton<GuiFrontMenu>::Exists())
-    {
-        GUIFRONTMENU().RemovePanel(this);
-    }
+    GuiFrontMenu::ForgetPanel(this);
 }
 
 uint32_t GuiObjectList::GetSelectedId() const

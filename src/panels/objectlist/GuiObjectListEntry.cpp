@@ -93,6 +93,12 @@ void GuiObjectListEntry::UpdateEntry()
     UpdateFromObject(object);
 }
 
+void GuiObjectListEntry::SetSelectionMarker(gui::Picture* marker)
+{
+    marker->SetVisible(false);
+    m_selectionMarker = marker;
+}
+
 WString GuiObjectListEntry::GetEntryName() const
 {
     const GameObjectPtr object = GetObject();

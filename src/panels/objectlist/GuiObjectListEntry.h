@@ -48,8 +48,8 @@ public:
 protected:
     virtual bool BuildEntryWidgets() = 0;
     virtual void UpdateFromObject(const GameObjectPtr& object) = 0;
-    // Rows with the shared selection marker set it here; it shows while the row is selected.
-    void SetSelectionMarker(gui::Picture* marker) { m_selectionMarker = marker; }
+    // Rows with the shared selection marker set it here; it is hidden until the row is selected.
+    void SetSelectionMarker(gui::Picture* marker);
 
 private:
     GuiObjectList* m_list = nullptr;

@@ -1,11 +1,10 @@
 #pragma once
 // Narrows a staff member's work area by one terrain cell, not below five.
 
-#include "panels/command/GuiCommandItem.h"
+#include "panels/piemenu/GuiPieMenuWorkArea.h"
 
-class GuiPieMenuDecreaseArea final : public GuiCommandItem
+class GuiPieMenuDecreaseArea final : public GuiPieMenuWorkArea
 {
-public:
-    bool CheckAvailable(GameObjectPtr object) override;
-    void Execute() override;
+protected:
+    float Stepped(const GameObjectPtr& object, float radius, float cell) const override;
 };

@@ -1,25 +1,10 @@
 #include "panels/piemenu/GuiPieMenuIncreaseArea.h"
 
 #include "objects/GameObject.h"
-#include "objects/Keywords.h"
-#include "panels/GameOrdersLink.h"
 
 #include <algorithm>
 
-bool GuiPieMenuIncreaseArea::CheckAvailable(GameObjectPtr object)
+float GuiPieMenuIncreaseArea::Stepped(const GameObjectPtr& object, float radius, float cell) const
 {
-    return object && object->GetFlag(STAFF);
-}
-
-void GuiPieMenuIncreaseArea::Execute()
-{
-    const GameObjectPtr object = AvailableTarget();
-    const GameOrdersLink* orders = Orders();
-    if (!object || !orders)
-    {
-        return;
-    }
-    const float radius = GameObject::GetInfluenceRadius(object) + orders->GetTerrainCellSize();
-    GameObject::SetInfluenceRadius(object,
-                                   std::min(radius, GameObject::GetMaxInfluenceRadius(object)));
+    return std::min(radius + cell, GameObject::GetMaxInfluenceRadius(object));
 }

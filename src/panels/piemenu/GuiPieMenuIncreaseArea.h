@@ -1,11 +1,10 @@
 #pragma once
 // Widens a staff member's work area by one terrain cell, up to its maximum.
 
-#include "panels/command/GuiCommandItem.h"
+#include "panels/piemenu/GuiPieMenuWorkArea.h"
 
-class GuiPieMenuIncreaseArea final : public GuiCommandItem
+class GuiPieMenuIncreaseArea final : public GuiPieMenuWorkArea
 {
-public:
-    bool CheckAvailable(GameObjectPtr object) override;
-    void Execute() override;
+protected:
+    float Stepped(const GameObjectPtr& object, float radius, float cell) const override;
 };

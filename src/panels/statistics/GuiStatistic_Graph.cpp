@@ -45,17 +45,6 @@ int32_t ChartAmount(const std::map<String, int32_t>& accounts, const String& nam
     return found == accounts.end() ? 0 : found->second;
 }
 
-template <typename Widget>
-Widget* HiddenChartTemplate(gui::Container& screen, std::u16string_view name, gui::WidgetKind kind)
-{
-    Widget* widget = screens::FindRequired<Widget>(screen, name, kind);
-    if (widget)
-    {
-        widget->SetVisible(false);
-    }
-    return widget;
-}
-
 } // namespace
 
 GuiStatistics::GuiStatistic_Graph::GuiStatistic_Graph() : GuiAppContainer(u"statistic_chartmode") {}
@@ -113,14 +102,16 @@ bool GuiStatistics::GuiStatistic_Graph::Init()
             label->SetAlignment(kChartLabelAlignment);
         }
     }
-    m_rawLabel = HiddenChartTemplate<gui::Text>(*this, u"rawlabel", WidgetKind::Text);
-    m_enable = HiddenChartTemplate<gui::Button>(*this, u"enable", WidgetKind::Button);
-    m_disable = HiddenChartTemplate<gui::Button>(*this, u"disable", WidgetKind::Button);
-    m_rowBack = HiddenChartTemplate<gui::Picture>(*this, u"containerback", WidgetKind::Picture);
+    m_rawLabel = screens::FindHiddenTemplate<gui::Text>(*this, u"rawlabel", WidgetKind::Text);
+    m_enable = screens::FindHiddenTemplate<gui::Button>(*this, u"enable", WidgetKind::Button);
+    m_disable = screens::FindHiddenTemplate<gui::Button>(*this, u"disable", WidgetKind::Button);
+    m_rowBack =
+        screens::FindHiddenTemplate<gui::Picture>(*this, u"containerback", WidgetKind::Picture);
     m_list = screens::FindRequired<gui::ScrollableContainer>(*this, u"tab",
                                                              WidgetKind::ScrollableContainer);
     if (!m_rawLabel || !m_enable || !m_disable || !m_rowBack ||
-        !HiddenChartTemplate<gui::Picture>(*this, u"rawlabelbackcolor", WidgetKind::Picture) ||
+        !screens::FindHiddenTemplate<gui::Picture>(*this, u"rawlabelbackcolor",
+                                                   WidgetKind::Picture) ||
         !m_list ||
         !AddScrollBarToContainer(u"charttabscroll_top", u"charttabscroll_bottom",
                                  u"chartscroll_back", u"charttabscroll_thumb", m_list, this))

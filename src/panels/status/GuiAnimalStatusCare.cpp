@@ -47,7 +47,7 @@ GuiAnimalStatusCare& GUIANIMALSTATUSCARE()
     return ScreenSingleton<GuiAnimalStatusCare>();
 }
 
-GuiAnimalStatusCare::GuiAnimalStatusCare() : GuiAppContainer(u"animalstatus_care", -0.5f, 0.0f) {}
+GuiAnimalStatusCare::GuiAnimalStatusCare() : GuiStatusTab(u"animalstatus_care", kUpdateName) {}
 
 bool GuiAnimalStatusCare::Init()
 {
@@ -82,20 +82,6 @@ void GuiAnimalStatusCare::AddCareBar(int32_t column, int32_t row, int32_t needCo
     }
     m_bars[needCode] = {CreateLifeBarAt(this, true, false, green, u"barred" + suffix), label,
                         needCode};
-}
-
-void GuiAnimalStatusCare::OnShow()
-{
-    m_update.Start(std::make_unique<MethodEventCallback<GuiAnimalStatusCare>>(
-                       this, &GuiAnimalStatusCare::UpdateValues),
-                   ShownTimer::TicksIn(0.2f), 1);
-    GuiAppContainer::OnShow();
-}
-
-void GuiAnimalStatusCare::OnHide()
-{
-    m_update.Stop();
-    GuiAppContainer::OnHide();
 }
 
 bool GuiAnimalStatusCare::UpdateValues(const EventData& /*event*/)

@@ -3,8 +3,7 @@
 // affection, grooming) and the health word of the animal selected in the
 // animal list, refreshed every 0.2 s while the tab is shown.
 
-#include "app/events/ShownTimer.h"
-#include "screens/GuiAppContainer.h"
+#include "panels/status/GuiStatusTab.h"
 
 #include <cstdint>
 #include <map>
@@ -16,7 +15,7 @@ class LifeBar;
 class Text;
 } // namespace gui
 
-class GuiAnimalStatusCare : public GuiAppContainer
+class GuiAnimalStatusCare : public GuiStatusTab
 {
 public:
     static constexpr char kUpdateName[] = "GuiAnimalStatusCare::UpdateValues";
@@ -33,11 +32,9 @@ public:
     GuiAnimalStatusCare();
 
     bool Init() override;
-    void OnShow() override;
-    void OnHide() override;
 
-    // The timed callback: refreshes the bars and the health; always false.
-    bool UpdateValues(const EventData& event);
+    // Refreshes the bars and the health.
+    bool UpdateValues(const EventData& event) override;
     void AddCareBar(int32_t column, int32_t row, int32_t needCode);
 
     const std::map<int32_t, CareBar>& GetBars() const { return m_bars; }
@@ -45,7 +42,6 @@ public:
 private:
     gui::Text* m_health = nullptr;
     std::map<int32_t, CareBar> m_bars;
-    ShownTimer m_update{kUpdateName};
 };
 
 GuiAnimalStatusCare& GUIANIMALSTATUSCARE();

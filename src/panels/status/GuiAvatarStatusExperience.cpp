@@ -44,7 +44,7 @@ GuiAvatarStatusExperience& GUIAVATARSTATUSEXPERIENCE()
 }
 
 GuiAvatarStatusExperience::GuiAvatarStatusExperience()
-    : GuiAppContainer(u"avatarstatus_experience", -0.5f, 0.0f)
+    : GuiStatusTab(u"avatarstatus_experience", kUpdateName)
 {
 }
 
@@ -93,20 +93,6 @@ void GuiAvatarStatusExperience::AddExperienceBar(int32_t needCode, int32_t row, 
     language.SelectFolder(GetLayerName());
     entry.levelCaption->SetText(language.GetText(u"level"), true);
     m_bars[needCode] = entry;
-}
-
-void GuiAvatarStatusExperience::OnShow()
-{
-    m_update.Start(std::make_unique<MethodEventCallback<GuiAvatarStatusExperience>>(
-                       this, &GuiAvatarStatusExperience::UpdateValues),
-                   ShownTimer::TicksIn(0.2f), 1);
-    GuiAppContainer::OnShow();
-}
-
-void GuiAvatarStatusExperience::OnHide()
-{
-    m_update.Stop();
-    GuiAppContainer::OnHide();
 }
 
 bool GuiAvatarStatusExperience::UpdateValues(const EventData& /*event*/)

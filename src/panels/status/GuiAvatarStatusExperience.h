@@ -3,9 +3,8 @@
 // for each of the avatar's three experiences (emergency, care, training),
 // refreshed every 0.2 s while the tab is shown.
 
-#include "app/events/ShownTimer.h"
 #include "objects/variables/HashKey.h"
-#include "screens/GuiAppContainer.h"
+#include "panels/status/GuiStatusTab.h"
 
 #include <cstdint>
 #include <map>
@@ -16,7 +15,7 @@ class LifeBar;
 class Text;
 } // namespace gui
 
-class GuiAvatarStatusExperience : public GuiAppContainer
+class GuiAvatarStatusExperience : public GuiStatusTab
 {
 public:
     static constexpr char kUpdateName[] = "GuiAvatarStatusExperience::UpdateValues";
@@ -36,18 +35,15 @@ public:
     GuiAvatarStatusExperience();
 
     bool Init() override;
-    void OnShow() override;
-    void OnHide() override;
 
-    // The timed callback: refreshes every bar; always false.
-    bool UpdateValues(const EventData& event);
+    // Refreshes every bar.
+    bool UpdateValues(const EventData& event) override;
     void AddExperienceBar(int32_t needCode, int32_t row, HashKey levelKey);
 
     const std::map<int32_t, ExperienceBar>& GetBars() const { return m_bars; }
 
 private:
     std::map<int32_t, ExperienceBar> m_bars;
-    ShownTimer m_update{kUpdateName};
 };
 
 GuiAvatarStatusExperience& GUIAVATARSTATUSEXPERIENCE();

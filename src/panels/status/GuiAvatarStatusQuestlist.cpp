@@ -35,10 +35,7 @@ GuiAvatarStatusQuestlist::GuiAvatarStatusQuestlist()
 
 GuiAvatarStatusQuestlist::~GuiAvatarStatusQuestlist()
 {
-    if (Singleton<GuiFrontMenu>::Exists())
-    {
-        GUIFRONTMENU().RemovePanel(this);
-    }
+    GuiFrontMenu::ForgetPanel(this);
 }
 
 bool GuiAvatarStatusQuestlist::Init()

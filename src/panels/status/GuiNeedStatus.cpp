@@ -8,10 +8,12 @@
 #include "gui/widgets/LifeBar.h"
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/Text.h"
+#include "objects/AnimCode.h"
 #include "objects/DataRef.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/NeedCode.h"
 #include "panels/PanelBars.h"
 #include "panels/status/NeedTexts.h"
 #include "park/ActorActions.h"
@@ -29,19 +31,13 @@ namespace {
 
 constexpr char16_t kNeedStatusSource[] = u"Source\\GuiNeedStatus";
 
-constexpr int32_t kAnimFeed = 119;
+// The avatar's training animation, which the animation codes do not name.
 constexpr int32_t kAnimTrain = 426;
-constexpr int32_t kAnimPraise = 430;
-constexpr int32_t kAnimLowPraise = 431;
-constexpr int32_t kAnimHighPraise = 432;
-constexpr int32_t kAnimHeal = 302;
-constexpr int32_t kNeedSympathy = 400;
-constexpr int32_t kNeedCure = 500;
 
 bool IsAvatarServing(int32_t animCode)
 {
-    return animCode == kAnimFeed || animCode == kAnimTrain || animCode == kAnimPraise ||
-           animCode == kAnimLowPraise || animCode == kAnimHighPraise;
+    return animCode == ANIM_FEED || animCode == kAnimTrain || animCode == ANIM_PRAISE ||
+           animCode == ANIM_LOWPRAISE || animCode == ANIM_HIGHPRAISE;
 }
 
 // The needs fed by hand: drinking and the foods.
@@ -246,7 +242,7 @@ bool GuiNeedStatus::ShowAvatarTarget()
             return false;
         }
     }
-    else if (need != kNeedSympathy)
+    else if (need != NEED_SYMPATHY)
     {
         return false;
     }
@@ -267,9 +263,9 @@ bool GuiNeedStatus::ShowShamanPatient()
             continue;
         }
         const GameObjectPtr patient = InteractorOf(*shaman);
-        if (patient && AnimationOf(*shaman) == kAnimHeal)
+        if (patient && AnimationOf(*shaman) == ANIM_HEAL)
         {
-            SetNeed(kNeedCure, patient);
+            SetNeed(NEED_CURE, patient);
             ShowUnlessShown();
             return true;
         }

@@ -45,17 +45,6 @@ struct SkillLists
     }
 };
 
-template <typename Widget>
-Widget* HiddenTemplate(GuiSkills& screen, std::u16string_view name, gui::WidgetKind kind)
-{
-    Widget* widget = screens::FindRequired<Widget>(screen, name, kind);
-    if (widget)
-    {
-        widget->SetVisible(false);
-    }
-    return widget;
-}
-
 } // namespace
 
 GuiSkills& GUISKILLS()
@@ -79,10 +68,14 @@ bool GuiSkills::Init()
     screens::BindButton(*this, u"layoff", [this] { OnLayOff(); });
     screens::BindButton(*this, u"ok", [this] { OnOk(); });
     m_caption = screens::FindRequired<gui::Text>(*this, u"captiontext", gui::WidgetKind::Text);
-    m_rowBack = HiddenTemplate<gui::Picture>(*this, u"containerback", gui::WidgetKind::Picture);
-    m_disableTemplate = HiddenTemplate<gui::Button>(*this, u"disable", gui::WidgetKind::Button);
-    m_enableTemplate = HiddenTemplate<gui::Button>(*this, u"enable", gui::WidgetKind::Button);
-    m_nameTemplate = HiddenTemplate<gui::Text>(*this, u"skill01", gui::WidgetKind::Text);
+    m_rowBack = screens::FindHiddenTemplate<gui::Picture>(*this, u"containerback",
+                                                          gui::WidgetKind::Picture);
+    m_disableTemplate =
+        screens::FindHiddenTemplate<gui::Button>(*this, u"disable", gui::WidgetKind::Button);
+    m_enableTemplate =
+        screens::FindHiddenTemplate<gui::Button>(*this, u"enable", gui::WidgetKind::Button);
+    m_nameTemplate =
+        screens::FindHiddenTemplate<gui::Text>(*this, u"skill01", gui::WidgetKind::Text);
     auto* fill = screens::FindRequired<gui::Picture>(*this, u"bargreen", gui::WidgetKind::Picture);
     if (!m_caption || !m_rowBack || !m_disableTemplate || !m_enableTemplate || !m_nameTemplate ||
         !fill || !screens::FindRequired<gui::Picture>(*this, u"barred", gui::WidgetKind::Picture))
@@ -90,7 +83,8 @@ bool GuiSkills::Init()
         return false;
     }
     m_barTemplate = CreateLifeBarAt(this, true, false, fill, u"barred");
-    m_barBackTemplate = HiddenTemplate<gui::Picture>(*this, u"barback", gui::WidgetKind::Picture);
+    m_barBackTemplate =
+        screens::FindHiddenTemplate<gui::Picture>(*this, u"barback", gui::WidgetKind::Picture);
     m_list = screens::FindRequired<gui::ScrollableContainer>(*this, u"settings",
                                                              gui::WidgetKind::ScrollableContainer);
     if (!m_barTemplate || !m_barBackTemplate || !m_list ||

@@ -7,6 +7,7 @@
 #include "gui/CursorIds.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
+#include "gui/RecordValues.h"
 #include "gui/dialogs/MessageBoxW.h"
 #include "gui/widgets/EditText.h"
 #include "objects/DataRef.h"
@@ -94,11 +95,7 @@ void GuiAvatarCreate::ReadModels()
         return;
     }
     STDvector<String> list;
-    bool found = false;
-    if (record.HasVariable<STDvector<String>>("avatarlist"))
-    {
-        list = record.Get<STDvector<String>>("avatarlist", found, list);
-    }
+    gui::ReadRecordValue(record, "avatarlist", list);
     for (const String& entry : list)
     {
         Model model;

@@ -3,6 +3,7 @@
 #include "app/options/Options.h"
 #include "app/window/DisplaySettings.h"
 #include "graphics/focus/CFocusSystemImpl.h"
+#include "gui/RecordValues.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/ScrollBar.h"
 #include "gui/widgets/Slider.h"
@@ -62,15 +63,8 @@ GuiColorSetting::GuiColorSetting() : GuiAppContainer(u"colorsetting", 1.5f, 0.0f
 
 bool GuiColorSetting::ReadOwnStyle(DataRef& record)
 {
-    bool found = false;
-    if (record.HasVariable<float>("guimaxcolor"))
-    {
-        m_maxColor = record.Get<float>("guimaxcolor", found, m_maxColor);
-    }
-    if (record.HasVariable<float>("guimincolor"))
-    {
-        m_minColor = record.Get<float>("guimincolor", found, m_minColor);
-    }
+    gui::ReadRecordValue(record, "guimaxcolor", m_maxColor);
+    gui::ReadRecordValue(record, "guimincolor", m_minColor);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "gui/ForgetChild.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
+#include "gui/RecordValues.h"
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/ScrollableContainer.h"
 #include "gui/widgets/Text.h"
@@ -105,19 +106,9 @@ bool GuiGlossary::Init()
 
 bool GuiGlossary::ReadOwnStyle(DataRef& record)
 {
-    bool found = false;
-    if (record.HasVariable<NiPoint3>("objectoffset"))
-    {
-        m_objectOffset = record.Get<NiPoint3>("objectoffset", found, m_objectOffset);
-    }
-    if (record.HasVariable<NiColorA>("objectbackgroundcolor"))
-    {
-        m_backgroundColor = record.Get<NiColorA>("objectbackgroundcolor", found, m_backgroundColor);
-    }
-    if (record.HasVariable<float>("objectdirection"))
-    {
-        m_objectDirection = record.Get<float>("objectdirection", found, m_objectDirection);
-    }
+    gui::ReadRecordValue(record, "objectoffset", m_objectOffset);
+    gui::ReadRecordValue(record, "objectbackgroundcolor", m_backgroundColor);
+    gui::ReadRecordValue(record, "objectdirection", m_objectDirection);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Short forms of the screen helpers for the front-end screens' own layers:
 // a button with its default look and click handler, a widget the layer must
-// hold (none when missing, nothing reported), and captions that let clicks
-// through to the buttons beneath them.
+// hold (none when missing, nothing reported), hidden row templates, and
+// captions that let clicks through to the buttons beneath them.
 
 #include "gui/Container.h"
 #include "gui/widgets/Button.h"
@@ -25,6 +25,18 @@ template <typename T>
 T* FindRequired(gui::Container& screen, std::u16string_view name, gui::WidgetKind kind)
 {
     return dynamic_cast<T*>(FindWidgetOfKind(&screen, name, gui::KindOf(kind), false, false));
+}
+
+// A row template the layer must hold, hidden: the screen shows copies of it. Null when missing.
+template <typename T>
+T* FindHiddenTemplate(gui::Container& screen, std::u16string_view name, gui::WidgetKind kind)
+{
+    T* widget = FindRequired<T>(screen, name, kind);
+    if (widget)
+    {
+        widget->SetVisible(false);
+    }
+    return widget;
 }
 
 // A caption laid over a button; a required one may be missing (then null).

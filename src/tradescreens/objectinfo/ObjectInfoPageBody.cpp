@@ -304,63 +304,62 @@ void AddVisitorCountsInGlobal(const GameObject& object, ObjectInfoRows& rows)
     objectinfo::AddVisitorCounts(object, rows);
 }
 
+// The pages rides and services share: the account table (4) and the visitor counts (11);
+// false for any other page.
+bool FillFacilityAccounts(GameObject& object, int32_t page, ObjectInfoRows& rows)
+{
+    if (page == 4)
+    {
+        AddAccountTableInGlobal(object, rows);
+        return true;
+    }
+    if (page == 11)
+    {
+        AddVisitorCountsInGlobal(object, rows);
+        return true;
+    }
+    return false;
+}
+
 void FillRide(GameObject& object, int32_t page, ObjectInfoPageBody& body)
 {
-    switch (page)
+    if (FillFacilityAccounts(object, page, body.rows) || page != 10)
     {
-    case 4:
-        AddAccountTableInGlobal(object, body.rows);
-        break;
-    case 10:
-        LANGUAGE().SelectFolder(u"global");
-        objectinfo::AddRideValues(object, true, body.rows);
-        AddDecayBar(object, body.rows);
-        if (FlagOf(object, RAIL) && FlagOf(object, BUILDING))
+        return;
+    }
+    LANGUAGE().SelectFolder(u"global");
+    objectinfo::AddRideValues(object, true, body.rows);
+    AddDecayBar(object, body.rows);
+    if (FlagOf(object, RAIL) && FlagOf(object, BUILDING))
+    {
+        const double length = double(TrackLengthOfObject(object.id));
+        const auto tenths = objectinfo::TruncateChecked(std::round(length * 0.1));
+        if (tenths)
         {
-            const double length = double(TrackLengthOfObject(object.id));
-            const auto tenths = objectinfo::TruncateChecked(std::round(length * 0.1));
-            if (tenths)
-            {
-                LANGUAGE().SelectFolder(u"global");
-                body.rows.push_back(
-                    ObjectInfoRow::Text(Text(u"railtracklength"),
-                                        FloatToWString(static_cast<float>(double(*tenths) * 0.1)) +
-                                            u" " + Text(u"lengthunit")));
-            }
+            LANGUAGE().SelectFolder(u"global");
+            body.rows.push_back(
+                ObjectInfoRow::Text(Text(u"railtracklength"),
+                                    FloatToWString(static_cast<float>(double(*tenths) * 0.1)) +
+                                        u" " + Text(u"lengthunit")));
         }
-        break;
-    case 11:
-        AddVisitorCountsInGlobal(object, body.rows);
-        break;
-    default:
-        break;
     }
 }
 
 void FillService(GameObject& object, int32_t page, ObjectInfoPageBody& body)
 {
-    switch (page)
+    if (FillFacilityAccounts(object, page, body.rows))
     {
-    case 4:
-        AddAccountTableInGlobal(object, body.rows);
-        break;
-    case 10:
+        return;
+    }
+    if (page == 10)
+    {
         AddDecayBar(object, body.rows);
-        if (FlagOf(object, VEHICLE))
-        {
-            LANGUAGE().SelectFolder(u"global");
-            objectinfo::AddRideValues(object, false, body.rows);
-        }
-        break;
-    case 11:
-        AddVisitorCountsInGlobal(object, body.rows);
-        break;
-    case 13:
+    }
+    // Vehicles show their ride values on the decay page, the others on a page of their own.
+    if ((page == 10 && FlagOf(object, VEHICLE)) || page == 13)
+    {
         LANGUAGE().SelectFolder(u"global");
         objectinfo::AddRideValues(object, false, body.rows);
-        break;
-    default:
-        break;
     }
 }
 

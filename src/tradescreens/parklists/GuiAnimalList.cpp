@@ -23,11 +23,7 @@ constexpr std::u16string_view kAnimalFilterNames[] = {u"male", u"female", u"baby
 class GuiAnimalListEntry final : public SaleListEntry
 {
 public:
-    explicit GuiAnimalListEntry(GuiObjectList* list)
-        : SaleListEntry(u"animallistentry", list, "Can't update empty animal entry!",
-                        u"Source\\GuiAnimalListEntry", 126)
-    {
-    }
+    explicit GuiAnimalListEntry(GuiObjectList* list) : SaleListEntry(u"animallistentry", list) {}
 };
 
 void SellToAnimalMarket(const GameObjectPtr& animal)

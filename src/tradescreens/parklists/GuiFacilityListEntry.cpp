@@ -1,7 +1,6 @@
 #include "tradescreens/parklists/GuiFacilityListEntry.h"
 
 #include "actors/actor/ObjectEvaluations.h"
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "gui/widgets/LifeBar.h"
 #include "gui/widgets/Picture.h"
@@ -45,20 +44,12 @@ bool GuiFacilityListEntry::BuildEntryWidgets()
     {
         return false;
     }
-    marker->SetVisible(false);
     SetSelectionMarker(marker);
     return true;
 }
 
 void GuiFacilityListEntry::UpdateFromObject(const GameObjectPtr& object)
 {
-    if (!object)
-    {
-        ERRORLOG()
-            .At(u"Source\\GuiFacilityListEntry", 128)
-            .Debug("Can't update empty facility entry!");
-        return;
-    }
     m_profit->SetText(ToWString(ObjectListProfit(*object)), true);
 
     const float* decay = object->FindVariableQuiet<float>(DECAY);

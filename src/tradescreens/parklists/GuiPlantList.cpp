@@ -16,11 +16,7 @@ constexpr int32_t kPlantGoneState = 18;
 class GuiPlantListEntry final : public SaleListEntry
 {
 public:
-    explicit GuiPlantListEntry(GuiObjectList* list)
-        : SaleListEntry(u"plantlistentry", list, "Can't update empty plant entry!",
-                        u"Source\\GuiPlantListEntry", 124)
-    {
-    }
+    explicit GuiPlantListEntry(GuiObjectList* list) : SaleListEntry(u"plantlistentry", list) {}
 };
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "tradescreens/parklists/GuiStaffListEntry.h"
 
 #include "ai/codes/NeedCodes.h"
-#include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "gui/widgets/LifeBar.h"
@@ -59,18 +58,12 @@ bool GuiStaffListEntry::BuildEntryWidgets()
     language.SelectFolder(u"stafflist");
     satisfaction->SetText(language.GetText(u"satwork"), true);
     salary->SetText(language.GetText(u"salary"), true);
-    marker->SetVisible(false);
     SetSelectionMarker(marker);
     return true;
 }
 
 void GuiStaffListEntry::UpdateFromObject(const GameObjectPtr& object)
 {
-    if (!object)
-    {
-        ERRORLOG().At(u"Source\\GuiStaffListEntry", 120).Debug("Can't update empty staff entry!");
-        return;
-    }
     objectlist::ShowRowBar(m_satisfactionBar, 1.0f - StaffWorkNeed(*object), 1.0f, false);
 
     if (const int32_t* salary = object->FindVariableQuiet<int32_t>(SALARY))

@@ -1,6 +1,5 @@
 #include "tradescreens/parklists/GuiVisitorListEntry.h"
 
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "gui/widgets/LifeBar.h"
 #include "gui/widgets/Picture.h"
@@ -43,20 +42,12 @@ bool GuiVisitorListEntry::BuildEntryWidgets()
     {
         return false;
     }
-    marker->SetVisible(false);
     SetSelectionMarker(marker);
     return true;
 }
 
 void GuiVisitorListEntry::UpdateFromObject(const GameObjectPtr& object)
 {
-    if (!object)
-    {
-        ERRORLOG()
-            .At(u"Source\\GuiVisitorListEntry", 126)
-            .Debug("Can't update empty visitor entry!");
-        return;
-    }
     const float* satisfaction = object->FindVariableQuiet<float>(SATISFACTION);
     objectlist::ShowRowBar(m_satisfactionBar, satisfaction ? *satisfaction : 1.0f, 1.0f, false);
 

@@ -1,7 +1,6 @@
 #include "tradescreens/parklists/SaleListEntry.h"
 
 #include "actors/actor/ObjectEvaluations.h"
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "economy/EcoSimImpl.h"
 #include "gui/widgets/LifeBar.h"
@@ -31,10 +30,8 @@ const std::vector<ObjectListSortButtons::Choice>& SaleListSorts()
     return sorts;
 }
 
-SaleListEntry::SaleListEntry(std::u16string_view layerName, GuiObjectList* list,
-                             const char* emptyMessage, const char16_t* source, int32_t line)
-    : GuiObjectListEntry(layerName, list), m_emptyMessage(emptyMessage), m_source(source),
-      m_line(line)
+SaleListEntry::SaleListEntry(std::u16string_view layerName, GuiObjectList* list)
+    : GuiObjectListEntry(layerName, list)
 {
 }
 
@@ -60,18 +57,12 @@ bool SaleListEntry::BuildEntryWidgets()
     {
         return false;
     }
-    marker->SetVisible(false);
     SetSelectionMarker(marker);
     return true;
 }
 
 void SaleListEntry::UpdateFromObject(const GameObjectPtr& object)
 {
-    if (!object)
-    {
-        ERRORLOG().At(m_source, m_line).Debug(m_emptyMessage);
-        return;
-    }
     const float* satisfaction = object->FindVariableQuiet<float>(SATISFACTION);
     const float shown = satisfaction ? *satisfaction : 1.0f;
     objectlist::ShowRowBar(m_satisfactionBar, shown, 1.0f, shown < kSaleRowWarning);

@@ -16,9 +16,7 @@ class Text;
 class SaleListEntry : public GuiObjectListEntry
 {
 public:
-    // The source and line name the missing object in the debug log.
-    SaleListEntry(std::u16string_view layerName, GuiObjectList* list, const char* emptyMessage,
-                  const char16_t* source, int32_t line);
+    SaleListEntry(std::u16string_view layerName, GuiObjectList* list);
 
     gui::LifeBar* GetSatisfactionBar() const { return m_satisfactionBar; }
     gui::LifeBar* GetAttractivenessBar() const { return m_attractivenessBar; }
@@ -29,9 +27,6 @@ protected:
     void UpdateFromObject(const GameObjectPtr& object) override;
 
 private:
-    const char* m_emptyMessage;
-    const char16_t* m_source;
-    int32_t m_line;
     gui::LifeBar* m_satisfactionBar = nullptr;
     gui::LifeBar* m_attractivenessBar = nullptr;
     gui::Component* m_attractivenessBack = nullptr;

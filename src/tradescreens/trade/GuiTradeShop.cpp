@@ -49,10 +49,7 @@ GuiTradeShop::GuiTradeShop() : GuiAppContainer(u"shop") {}
 
 GuiTradeShop::~GuiTradeShop()
 {
-    if (Singleton<GuiFrontMenu>::Exists())
-    {
-        GUIFRONTMENU().RemovePanel(this);
-    }
+    GuiFrontMenu::ForgetPanel(this);
 }
 
 bool GuiTradeShop::Init()

@@ -13,28 +13,14 @@
 #include "screens/ScreenServices.h"
 #include "screens/widgets/ScreenWidgets.h"
 
-namespace {
-
-template <typename Widget>
-Widget* FindHiddenTemplate(gui::Container& screen, std::u16string_view name, gui::WidgetKind kind)
-{
-    Widget* widget = screens::FindRequired<Widget>(screen, name, kind);
-    if (widget)
-    {
-        widget->SetVisible(false);
-    }
-    return widget;
-}
-
-} // namespace
-
 bool SettingsRowTemplates::Find(gui::Container& screen, std::u16string_view barFill,
                                 std::u16string_view barFrame)
 {
     using gui::WidgetKind;
-    m_rowBack = FindHiddenTemplate<gui::Picture>(screen, u"containerback", WidgetKind::Picture);
-    m_enable = FindHiddenTemplate<gui::Button>(screen, u"enable", WidgetKind::Button);
-    m_disable = FindHiddenTemplate<gui::Button>(screen, u"disable", WidgetKind::Button);
+    m_rowBack =
+        screens::FindHiddenTemplate<gui::Picture>(screen, u"containerback", WidgetKind::Picture);
+    m_enable = screens::FindHiddenTemplate<gui::Button>(screen, u"enable", WidgetKind::Button);
+    m_disable = screens::FindHiddenTemplate<gui::Button>(screen, u"disable", WidgetKind::Button);
     auto* fill = screens::FindRequired<gui::Picture>(screen, barFill, WidgetKind::Picture);
     if (!m_rowBack || !m_enable || !m_disable || !fill ||
         !screens::FindRequired<gui::Picture>(screen, barFrame, WidgetKind::Picture))
