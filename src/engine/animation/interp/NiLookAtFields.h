@@ -14,7 +14,8 @@
 // read and written, but not saved with the owner; compared as look-at
 // targets are; after a clone pointed at the clone of the object when that
 // was cloned too; listed by its address.
-template <class Owner> struct NiLookAtTargetValueField : NiFieldCommon<NiLookAtTargetValueField<Owner>>
+template <class Owner>
+struct NiLookAtTargetValueField : NiFieldCommon<NiLookAtTargetValueField<Owner>>
 {
     NiAVObject* Owner::*member = nullptr;
 
