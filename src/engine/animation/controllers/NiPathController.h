@@ -5,8 +5,9 @@
 
 #include "engine/animation/interp/NiPathInterpolator.h"
 #include "engine/main/object/NiTimeController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiPathController : public NiTimeController
+class NiPathController : public NiFieldObject<NiPathController, NiTimeController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -21,16 +22,13 @@ public:
     bool IsTransformController() const override { return true; }
     bool TargetIsRequiredType() const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiPathInterpolatorPtr m_spPath;
 };
+
+extern template class NiFieldObject<NiPathController, NiTimeController>;
 
 using NiPathControllerPtr = NiRefPtr<NiPathController>;
