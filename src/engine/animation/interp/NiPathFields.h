@@ -136,6 +136,6 @@ template <bool Shared> constexpr auto NiPathInterpolator::DataField()
 constexpr auto NiPathInterpolator::ControllerFields()
 {
     return std::tuple_cat(
-        std::tuple{NiControllerFlagsField(&NiPathInterpolator::m_usFlags, 0xFFFF)},
-        SettingFields(), std::tuple{DataField<true>()});
+        std::tuple{NiControllerFlagsField(&NiPathInterpolator::m_usFlags, 0xFFFF)}, SettingFields(),
+        std::tuple{DataField<true>()});
 }
