@@ -5,6 +5,9 @@
 
 #include "engine/main/stream/NiFieldList.h"
 
+#include <algorithm>
+#include <iterator>
+
 // A data object the interpolator holds: its link resolved as it is read,
 // saved with the interpolator, compared whole and listed by its own debug
 // text, or by its address when the field has a label. Copies share it, or
@@ -102,5 +105,54 @@ NiPerCloneKeyDataField(NiRefPtr<Target> Owner::*member)
 {
     NiKeyDataValueField<Owner, Target, true> field;
     field.member = member;
+    return field;
+}
+
+// A fixed array of values, one stream value each, listed one line an
+// element under the element's own label.
+template <class Owner, class Value, size_t Count>
+struct NiLabelledArrayValueField : NiFieldCommon<NiLabelledArrayValueField<Owner, Value, Count>>
+{
+    Value (Owner::*member)[Count] = nullptr;
+    const char* const* labels = nullptr;
+
+    void Load(Owner& object, NiSceneStream& stream) const
+    {
+        for (Value& value : object.*member)
+        {
+            NiReadFieldValue(stream, value);
+        }
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        for (const Value& value : object.*member)
+        {
+            NiWriteFieldValue(stream, value);
+        }
+    }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return std::equal(std::begin(a.*member), std::end(a.*member), std::begin(b.*member));
+    }
+    void Copy(const Owner& from, Owner& to) const
+    {
+        std::copy(std::begin(from.*member), std::end(from.*member), std::begin(to.*member));
+    }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        for (size_t i = 0; i < Count; ++i)
+        {
+            strings.push_back(NiDebugString(labels[i], (object.*member)[i]));
+        }
+    }
+};
+
+template <class Owner, class Value, size_t Count>
+constexpr NiLabelledArrayValueField<Owner, Value, Count>
+NiLabelledArrayField(Value (Owner::*member)[Count], const char* const (&labels)[Count])
+{
+    NiLabelledArrayValueField<Owner, Value, Count> field;
+    field.member = member;
+    field.labels = labels;
     return field;
 }
