@@ -14,7 +14,7 @@ constexpr auto NiPathController::Fields()
         NiHeldFields(&NiPathController::m_spPath, NiPathInterpolator::ControllerFields())};
 }
 
-template class NiFieldObject<NiPathController, NiTimeController>;
+template class NiFieldObject<NiPathController, NiAVObjectTransformer<NiTimeController>>;
 
 NiPathController::NiPathController() : m_spPath(new NiPathInterpolator) {}
 
@@ -31,9 +31,4 @@ void NiPathController::Update(float time)
     {
         NiTransformController::WriteTransform(*object, value, 1.0f);
     }
-}
-
-bool NiPathController::TargetIsRequiredType() const
-{
-    return NiDynamicCast<NiAVObject>(m_pkTarget) != nullptr;
 }

@@ -3,11 +3,13 @@
 // turns it to follow the path. Its path settings and searches are those of
 // the path interpolator, which it keeps for them.
 
+#include "engine/animation/controllers/NiAVObjectTransformer.h"
 #include "engine/animation/interp/NiPathInterpolator.h"
 #include "engine/main/object/NiTimeController.h"
 #include "engine/main/stream/NiFieldObject.h"
 
-class NiPathController : public NiFieldObject<NiPathController, NiTimeController>
+class NiPathController
+    : public NiFieldObject<NiPathController, NiAVObjectTransformer<NiTimeController>>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -19,8 +21,6 @@ public:
     NiPathInterpolator& GetPath() const { return *m_spPath; }
 
     void Update(float time) override;
-    bool IsTransformController() const override { return true; }
-    bool TargetIsRequiredType() const override;
 
 private:
     friend FieldObject;
@@ -29,6 +29,6 @@ private:
     NiPathInterpolatorPtr m_spPath;
 };
 
-extern template class NiFieldObject<NiPathController, NiTimeController>;
+extern template class NiFieldObject<NiPathController, NiAVObjectTransformer<NiTimeController>>;
 
 using NiPathControllerPtr = NiRefPtr<NiPathController>;
