@@ -1,24 +1,35 @@
 #include "engine/animation/bspline/NiBSplineTransformInterpolator.h"
 
-#include "engine/main/object/NiCloneContext.h"
-#include "engine/main/stream/NiSceneStream.h"
-
-#include <algorithm>
+#include "engine/animation/interp/NiKeyDataField.h"
+#include "engine/animation/interp/NiTransformValueField.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiBSplineTransformInterpolator, NiBSplineInterpolator);
 NI_IMPLEMENT_STREAM_CREATE(NiBSplineTransformInterpolator)
 
 namespace {
 constexpr uint16_t BSplineTransformChannelDimensions[] = {3, 4, 1};
+constexpr const char* BSplineTransformHandleLabels[] = {"m_kTransCPHandle", "m_kRotCPHandle",
+                                                        "m_kScaleCPHandle"};
 } // namespace
+
+constexpr auto NiBSplineTransformInterpolator::Fields()
+{
+    using Self = NiBSplineTransformInterpolator;
+    return std::tuple{
+        NiTransformField(&Self::m_kTransformValue),
+        NiLabelledArrayField(&Self::m_akHandles, BSplineTransformHandleLabels),
+    };
+}
+
+template class NiFieldObject<NiBSplineTransformInterpolator, NiBSplineInterpolator>;
 
 NiBSplineTransformInterpolator::NiBSplineTransformInterpolator(NiBSplineData* data,
                                                                uint32_t translationHandle,
                                                                uint32_t rotationHandle,
                                                                uint32_t scaleHandle,
                                                                NiBSplineBasisData* basis)
-    : NiBSplineInterpolator(data, basis), m_akHandles{translationHandle, rotationHandle,
-                                                      scaleHandle}
+    : FieldObject(data, basis), m_akHandles{translationHandle, rotationHandle, scaleHandle}
 {
 }
 
@@ -79,55 +90,8 @@ void NiBSplineTransformInterpolator::SetControlHandle(uint32_t handle, uint16_t 
     }
 }
 
-void NiBSplineTransformInterpolator::CopyValueFieldsTo(NiBSplineTransformInterpolator* copy,
-                                                       NiCloneContext& context) const
-{
-    CopyFieldsTo(copy, context);
-    copy->m_kTransformValue = m_kTransformValue;
-    std::copy(std::begin(m_akHandles), std::end(m_akHandles), copy->m_akHandles);
-}
-
-NiObject* NiBSplineTransformInterpolator::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiBSplineTransformInterpolator;
-    CopyValueFieldsTo(copy, context);
-    return copy;
-}
-
-void NiBSplineTransformInterpolator::LoadBinary(NiSceneStream& stream)
-{
-    NiBSplineInterpolator::LoadBinary(stream);
-    m_kTransformValue.LoadBinary(stream);
-    for (uint32_t& handle : m_akHandles)
-    {
-        handle = stream.ReadU32();
-    }
-}
-
 void NiBSplineTransformInterpolator::SaveBinary(NiSceneStream& stream)
 {
-    NiBSplineInterpolator::SaveBinary(stream);
-    m_kTransformValue.SaveBinary(stream);
-    for (uint32_t handle : m_akHandles)
-    {
-        stream.WriteU32(handle);
-    }
-}
-
-bool NiBSplineTransformInterpolator::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiBSplineTransformInterpolator>(const_cast<NiObject*>(other));
-    return NiBSplineInterpolator::IsEqual(other) && typed &&
-           m_kTransformValue == typed->m_kTransformValue &&
-           std::equal(std::begin(m_akHandles), std::end(m_akHandles), typed->m_akHandles);
-}
-
-void NiBSplineTransformInterpolator::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiBSplineInterpolator::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiBSplineTransformInterpolator"));
-    m_kTransformValue.AddDebugStrings(strings);
-    strings.push_back(NiDebugString("m_kTransCPHandle", m_akHandles[POSITION_CHANNEL]));
-    strings.push_back(NiDebugString("m_kRotCPHandle", m_akHandles[ROTATION_CHANNEL]));
-    strings.push_back(NiDebugString("m_kScaleCPHandle", m_akHandles[SCALE_CHANNEL]));
+    m_kTransformValue.m_kRotate.Snap();
+    FieldObject::SaveBinary(stream);
 }

@@ -6,8 +6,10 @@
 
 #include "engine/animation/bspline/NiBSplineInterpolator.h"
 #include "engine/animation/interp/NiTransformChannel.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiBSplineTransformInterpolator : public NiBSplineInterpolator
+class NiBSplineTransformInterpolator
+    : public NiFieldObject<NiBSplineTransformInterpolator, NiBSplineInterpolator>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -33,17 +35,24 @@ public:
     uint32_t GetControlHandle(uint16_t channel) const override;
     void SetControlHandle(uint32_t handle, uint16_t channel) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
+    // The pose is kept as written: its rotation snapped.
     void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 protected:
-    void CopyValueFieldsTo(NiBSplineTransformInterpolator* copy, NiCloneContext& context) const;
+    // What the compact form's copies take of this layer.
+    void CopyValueFieldsTo(NiBSplineTransformInterpolator* copy, NiCloneContext& context) const
+    {
+        CopyFieldsTo(copy, context);
+    }
 
     NiQuatTransform m_kTransformValue;
     uint32_t m_akHandles[3] = {InvalidHandle, InvalidHandle, InvalidHandle};
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiBSplineTransformInterpolator, NiBSplineInterpolator>;
 
 using NiBSplineTransformInterpolatorPtr = NiRefPtr<NiBSplineTransformInterpolator>;

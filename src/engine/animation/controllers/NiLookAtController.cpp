@@ -17,7 +17,7 @@ constexpr auto NiLookAtController::Fields()
     };
 }
 
-template class NiFieldObject<NiLookAtController, NiTimeController>;
+template class NiFieldObject<NiLookAtController, NiAVObjectTransformer<NiTimeController>>;
 
 void NiLookAtController::Update(float)
 {
@@ -30,9 +30,4 @@ void NiLookAtController::Update(float)
     NiLookAtInterpolator::ComputeLookAtRotation(object, object->GetTranslate(), *m_pkLookAt,
                                                 GetAxis(), GetFlip(), rotation);
     object->SetRotate(rotation);
-}
-
-bool NiLookAtController::TargetIsRequiredType() const
-{
-    return NiDynamicCast<NiAVObject>(m_pkTarget) != nullptr;
 }

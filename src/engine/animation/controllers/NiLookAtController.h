@@ -3,13 +3,13 @@
 // without the flip bit, away from) another object. It ignores the time: the
 // target may move while the game time stands still.
 
+#include "engine/animation/controllers/NiAVObjectTransformer.h"
 #include "engine/animation/interp/NiLookAtInterpolator.h"
 #include "engine/main/object/NiTimeController.h"
 #include "engine/main/stream/NiFieldObject.h"
 
-class NiAVObject;
-
-class NiLookAtController : public NiFieldObject<NiLookAtController, NiTimeController>
+class NiLookAtController
+    : public NiFieldObject<NiLookAtController, NiAVObjectTransformer<NiTimeController>>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -28,8 +28,6 @@ public:
     void SetLookAt(NiAVObject* object) { m_pkLookAt = object; }
 
     void Update(float time) override;
-    bool IsTransformController() const override { return true; }
-    bool TargetIsRequiredType() const override;
 
 private:
     friend FieldObject;
@@ -40,6 +38,6 @@ private:
     NiAVObject* m_pkLookAt = nullptr;
 };
 
-extern template class NiFieldObject<NiLookAtController, NiTimeController>;
+extern template class NiFieldObject<NiLookAtController, NiAVObjectTransformer<NiTimeController>>;
 
 using NiLookAtControllerPtr = NiRefPtr<NiLookAtController>;

@@ -72,11 +72,6 @@ void NiMultiTargetTransformController::Update(float time)
     }
 }
 
-bool NiMultiTargetTransformController::TargetIsRequiredType() const
-{
-    return NiDynamicCast<NiAVObject>(m_pkTarget) != nullptr;
-}
-
 const char* NiMultiTargetTransformController::GetInterpolatorID(uint16_t index)
 {
     NiAVObject* target = GetTarget(index);

@@ -4,13 +4,12 @@
 // factor the owner sets (bone scaling).
 
 #include "engine/animation/blend/NiBlendTransformInterpolator.h"
+#include "engine/animation/controllers/NiAVObjectTransformer.h"
 #include "engine/animation/controllers/NiInterpController.h"
 
 #include <vector>
 
-class NiAVObject;
-
-class NiMultiTargetTransformController : public NiInterpController
+class NiMultiTargetTransformController : public NiAVObjectTransformer<NiInterpController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -31,8 +30,6 @@ public:
     float GetScaleFactor(uint16_t index) const;
 
     void Update(float time) override;
-    bool IsTransformController() const override { return true; }
-    bool TargetIsRequiredType() const override;
 
     uint16_t GetInterpolatorCount() const override { return m_usNumInterps; }
     const char* GetInterpolatorID(uint16_t index) override;

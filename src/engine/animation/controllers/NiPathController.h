@@ -3,10 +3,13 @@
 // turns it to follow the path. Its path settings and searches are those of
 // the path interpolator, which it keeps for them.
 
+#include "engine/animation/controllers/NiAVObjectTransformer.h"
 #include "engine/animation/interp/NiPathInterpolator.h"
 #include "engine/main/object/NiTimeController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiPathController : public NiTimeController
+class NiPathController
+    : public NiFieldObject<NiPathController, NiAVObjectTransformer<NiTimeController>>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -18,19 +21,14 @@ public:
     NiPathInterpolator& GetPath() const { return *m_spPath; }
 
     void Update(float time) override;
-    bool IsTransformController() const override { return true; }
-    bool TargetIsRequiredType() const override;
-
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiPathInterpolatorPtr m_spPath;
 };
+
+extern template class NiFieldObject<NiPathController, NiAVObjectTransformer<NiTimeController>>;
 
 using NiPathControllerPtr = NiRefPtr<NiPathController>;

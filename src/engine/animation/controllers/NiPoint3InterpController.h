@@ -4,6 +4,7 @@
 #include "engine/animation/blend/NiBlendPoint3Interpolator.h"
 #include "engine/animation/controllers/NiValueInterpController.h"
 #include "engine/animation/interp/NiPoint3Interpolator.h"
+#include "engine/main/math/NiColor.h"
 
 class NiPoint3InterpController
     : public NiValueInterpController<NiPoint3InterpController, NiPoint3, NiPoint3Interpolator,
@@ -19,4 +20,7 @@ public:
 
 protected:
     NiPoint3InterpController() = default;
+
+    // The value as a colour, each part clamped to [0, 1].
+    static NiColor ClampedColor(const NiPoint3& value);
 };

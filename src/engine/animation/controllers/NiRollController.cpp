@@ -11,7 +11,7 @@ constexpr auto NiRollController::Fields()
     return std::tuple{};
 }
 
-template class NiFieldObject<NiRollController, NiFloatController>;
+template class NiFieldObject<NiRollController, NiAVObjectTransformer<NiFloatController>>;
 
 void NiRollController::Update(float time)
 {
@@ -23,9 +23,4 @@ void NiRollController::Update(float time)
     NiRotMatrix roll;
     roll.SetRotationZ(-EvaluateAtScaledTime());
     object->SetRotate(object->GetRotate() * roll);
-}
-
-bool NiRollController::TargetIsRequiredType() const
-{
-    return NiDynamicCast<NiAVObject>(m_pkTarget) != nullptr;
 }

@@ -19,4 +19,6 @@ public:
     bool IsBoolValueSupported() const override { return true; }
 };
 
+extern template class NiFieldObject<NiBoolInterpolator, NiKeyBasedInterpolator>;
+
 using NiBoolInterpolatorPtr = NiRefPtr<NiBoolInterpolator>;

@@ -19,4 +19,6 @@ public:
     bool IsColorAValueSupported() const override { return true; }
 };
 
+extern template class NiFieldObject<NiColorInterpolator, NiKeyBasedInterpolator>;
+
 using NiColorInterpolatorPtr = NiRefPtr<NiColorInterpolator>;

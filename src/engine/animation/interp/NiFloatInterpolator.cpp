@@ -1,7 +1,11 @@
 #include "engine/animation/interp/NiFloatInterpolator.h"
 
+#include "engine/main/stream/NiFieldObjectMethods.h"
+
 NI_IMPLEMENT_CLASS(NiFloatInterpolator, NiKeyBasedInterpolator);
 NI_IMPLEMENT_STREAM_CREATE(NiFloatInterpolator)
+
+template class NiFieldObject<NiFloatInterpolator, NiKeyBasedInterpolator>;
 
 void NiFloatInterpolator::ReplaceKeys(NiAnimationKey* keys, uint32_t count, KeyKind kind)
 {

@@ -23,4 +23,6 @@ public:
     void ReplaceKeys(NiAnimationKey* keys, uint32_t count, KeyKind kind);
 };
 
+extern template class NiFieldObject<NiFloatInterpolator, NiKeyBasedInterpolator>;
+
 using NiFloatInterpolatorPtr = NiRefPtr<NiFloatInterpolator>;

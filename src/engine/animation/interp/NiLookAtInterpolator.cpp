@@ -1,17 +1,31 @@
 #include "engine/animation/interp/NiLookAtInterpolator.h"
 
-#include "engine/main/object/NiCloneLookup.h"
-#include "engine/main/object/NiSameObjects.h"
-#include "engine/main/scene/NiAVObject.h"
+#include "engine/animation/interp/NiLookAtFields.h"
+#include "engine/animation/interp/NiTransformValueField.h"
 #include "engine/main/scene/NiAVObjectPalette.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <algorithm>
 #include <cstring>
 
 NI_IMPLEMENT_CLASS(NiLookAtInterpolator, NiInterpolator);
 NI_IMPLEMENT_STREAM_CREATE(NiLookAtInterpolator)
+
+constexpr auto NiLookAtInterpolator::Fields()
+{
+    using Self = NiLookAtInterpolator;
+    return std::tuple{
+        NiField(&Self::m_usFlags, nullptr).Only(NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY),
+        NiLookAtTargetField(&Self::m_pkLookAt, "m_pkLookAt"),
+        // The target's name, to find it again in another scene: only streamed.
+        NiTextField(&Self::m_pcLookAtName, nullptr).StreamOnly(),
+        NiTransformField(&Self::m_kTransformValue),
+        NiClonedObjectsField(&Self::m_aspInterps),
+    };
+}
+
+template class NiFieldObject<NiLookAtInterpolator, NiInterpolator>;
 
 namespace {
 // Closer than this (squared) the direction to the target is meaningless.
@@ -243,105 +257,8 @@ bool NiLookAtInterpolator::SetUpDependencies()
     return false;
 }
 
-NiObject* NiLookAtInterpolator::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiLookAtInterpolator;
-    CopyFieldsTo(copy, context);
-    copy->m_usFlags = m_usFlags;
-    copy->m_pkLookAt = m_pkLookAt;
-    copy->m_kTransformValue = m_kTransformValue;
-    for (uint32_t i = 0; i < SUB_INTERPOLATOR_COUNT; ++i)
-    {
-        if (m_aspInterps[i])
-        {
-            copy->m_aspInterps[i] = static_cast<NiInterpolator*>(m_aspInterps[i]->Clone(context));
-        }
-    }
-    return copy;
-}
-
-void NiLookAtInterpolator::FinishCopy(NiCloneContext& context)
-{
-    NiInterpolator::FinishCopy(context);
-    auto* copy = NiCopyOf<NiLookAtInterpolator>(context, this);
-    NiAVObject* target = m_pkLookAt ? NiCopyOf<NiAVObject>(context, m_pkLookAt) : nullptr;
-    if (copy && target)
-    {
-        copy->m_pkLookAt = target;
-    }
-}
-
-void NiLookAtInterpolator::LoadBinary(NiSceneStream& stream)
-{
-    NiInterpolator::LoadBinary(stream);
-    m_usFlags = stream.ReadU16();
-    m_pkLookAt = stream.ReadLinkNowAs<NiAVObject>();
-    m_pcLookAtName = stream.ReadCString();
-    m_kTransformValue.LoadBinary(stream);
-    for (NiRefPtr<NiInterpolator>& interpolator : m_aspInterps)
-    {
-        interpolator = stream.ReadLinkNowAs<NiInterpolator>();
-    }
-}
-
 void NiLookAtInterpolator::SaveBinary(NiSceneStream& stream)
 {
-    NiInterpolator::SaveBinary(stream);
-    stream.WriteU16(m_usFlags);
-    stream.WriteLinkId(m_pkLookAt);
-    stream.WriteCString(m_pcLookAtName.get());
-    m_kTransformValue.SaveBinary(stream);
-    for (const NiRefPtr<NiInterpolator>& interpolator : m_aspInterps)
-    {
-        stream.WriteLinkId(interpolator);
-    }
-}
-
-bool NiLookAtInterpolator::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiInterpolator::RegisterForStream(stream))
-    {
-        return false;
-    }
-    for (const NiRefPtr<NiInterpolator>& interpolator : m_aspInterps)
-    {
-        if (interpolator && !interpolator->RegisterForStream(stream))
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool NiLookAtInterpolator::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiLookAtInterpolator>(const_cast<NiObject*>(other));
-    if (!NiInterpolator::IsEqual(other) || !typed || m_usFlags != typed->m_usFlags ||
-        !SameLookAt(m_pkLookAt, typed->m_pkLookAt) || m_kTransformValue != typed->m_kTransformValue)
-    {
-        return false;
-    }
-    for (uint32_t i = 0; i < SUB_INTERPOLATOR_COUNT; ++i)
-    {
-        if (!NiSameObject(m_aspInterps[i], typed->m_aspInterps[i]))
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
-void NiLookAtInterpolator::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiInterpolator::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiLookAtInterpolator"));
-    strings.push_back(NiDebugString("m_pkLookAt", static_cast<const void*>(m_pkLookAt)));
-    m_kTransformValue.AddDebugStrings(strings);
-    for (const NiRefPtr<NiInterpolator>& interpolator : m_aspInterps)
-    {
-        if (interpolator)
-        {
-            interpolator->GetDebugStrings(strings);
-        }
-    }
+    m_kTransformValue.m_kRotate.Snap();
+    FieldObject::SaveBinary(stream);
 }

@@ -6,12 +6,13 @@
 
 #include "engine/animation/interp/NiInterpolator.h"
 #include "engine/main/object/NiOwnedText.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <memory>
 
 class NiAVObject;
 
-class NiLookAtInterpolator : public NiInterpolator
+class NiLookAtInterpolator : public NiFieldObject<NiLookAtInterpolator, NiInterpolator>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -74,15 +75,13 @@ public:
     bool ResolveDependencies(NiAVObjectPalette* palette) override;
     bool SetUpDependencies() override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void FinishCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
+    // The transform is kept as written: its rotation snapped.
     void SaveBinary(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     // Marks the stored value as having none; the update answers false.
     bool Fail();
 
@@ -92,5 +91,7 @@ private:
     NiQuatTransform m_kTransformValue;
     NiRefPtr<NiInterpolator> m_aspInterps[SUB_INTERPOLATOR_COUNT];
 };
+
+extern template class NiFieldObject<NiLookAtInterpolator, NiInterpolator>;
 
 using NiLookAtInterpolatorPtr = NiRefPtr<NiLookAtInterpolator>;

@@ -1,17 +1,33 @@
 #include "engine/animation/interp/NiPathInterpolator.h"
 
+#include "engine/animation/interp/NiPathFields.h"
 #include "engine/animation/keys/KeyPathFrame.h"
 #include "engine/animation/keys/KeyTypeOps.h"
 #include "engine/animation/keys/NiKeyEvaluation.h"
-#include "engine/main/object/NiCloneContext.h"
-#include "engine/main/object/NiSameObjects.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <cmath>
 #include <numbers>
 
 NI_IMPLEMENT_CLASS(NiPathInterpolator, NiKeyBasedInterpolator);
 NI_IMPLEMENT_STREAM_CREATE(NiPathInterpolator)
+
+constexpr auto NiPathInterpolator::Fields()
+{
+    using Self = NiPathInterpolator;
+    constexpr uint8_t derived = NI_FIELD_COMPARE | NI_FIELD_COPY;
+    return std::tuple_cat(
+        std::tuple{NiField(&Self::m_usFlags, nullptr).Only(NI_FIELD_STREAM | NI_FIELD_COPY),
+                   NiViewField(&Self::GetStoredFlags, nullptr).Only(NI_FIELD_COMPARE)},
+        SettingFields(),
+        std::tuple{DataField<false>(),
+                   // What the path works out to, kept by copies.
+                   NiVectorField(&Self::m_afPartialLength, nullptr).Only(derived),
+                   NiField(&Self::m_fTotalLength, nullptr).Only(derived),
+                   NiField(&Self::m_fMaxCurvature, nullptr).CopyOnly()});
+}
+
+template class NiFieldObject<NiPathInterpolator, NiKeyBasedInterpolator>;
 
 namespace {
 // Five-point Gauss-Legendre quadrature on [0, 1].
@@ -21,16 +37,6 @@ constexpr float PathGaussWeights[] = {0.11846344f, 0.23931433f, 0.28444445f, 0.2
 constexpr float PathLengthTolerance = 0.0001f;
 constexpr int PathMaxNewtonCorrections = 32;
 constexpr uint16_t PathStoredFlagBits = 0x7F;
-
-template <class Data> NiRefPtr<Data> PathDataDeepCopy(Data* data)
-{
-    if (!data)
-    {
-        return nullptr;
-    }
-    NiRefPtr<NiObject> copy = data->CreateDeepCopy();
-    return NiDynamicCast<Data>(copy.Get());
-}
 } // namespace
 
 NiPathInterpolator::NiPathInterpolator(NiPosData* path, NiFloatData* percentage)
@@ -404,113 +410,13 @@ NiRefPtr<NiInterpolator> NiPathInterpolator::GetSequenceInterpolator(float start
                                    &NiPathInterpolator::SetPercentageData);
 }
 
-NiObject* NiPathInterpolator::CreateCopy(NiCloneContext& context)
+uint16_t NiPathInterpolator::GetStoredFlags() const
 {
-    auto* copy = new NiPathInterpolator;
-    CopyFieldsTo(copy, context);
-    CopySettingsTo(*copy);
-    copy->m_fMaxCurvature = m_fMaxCurvature;
-    copy->m_afPartialLength = m_afPartialLength;
-    copy->m_fTotalLength = m_fTotalLength;
-    // Copies keep keys of their own.
-    copy->m_spPathData = PathDataDeepCopy(m_spPathData.Get());
-    copy->m_spPctData = PathDataDeepCopy(m_spPctData.Get());
-    return copy;
+    return m_usFlags & PathStoredFlagBits;
 }
 
 void NiPathInterpolator::CopySettingsTo(NiPathInterpolator& copy) const
 {
     copy.m_usFlags = m_usFlags;
-    copy.m_iBankDir = m_iBankDir;
-    copy.m_fMaxBankAngle = m_fMaxBankAngle;
-    copy.m_fSmoothing = m_fSmoothing;
-    copy.m_usFollowAxis = m_usFollowAxis;
-}
-
-void NiPathInterpolator::LoadSettings(NiSceneStream& stream)
-{
-    m_iBankDir = stream.ReadS32();
-    m_fMaxBankAngle = stream.ReadFloat();
-    m_fSmoothing = stream.ReadFloat();
-    m_usFollowAxis = stream.ReadU16();
-    stream.ReadObjectLink();
-    stream.ReadObjectLink();
-}
-
-void NiPathInterpolator::SaveSettings(NiSceneStream& stream) const
-{
-    stream.WriteU16(m_usFlags);
-    stream.WriteS32(m_iBankDir);
-    stream.WriteFloat(m_fMaxBankAngle);
-    stream.WriteFloat(m_fSmoothing);
-    stream.WriteU16(m_usFollowAxis);
-    stream.WriteLinkId(m_spPathData);
-    stream.WriteLinkId(m_spPctData);
-}
-
-void NiPathInterpolator::LinkData(NiSceneStream& stream)
-{
-    NiPosData* path = stream.LookupLinkedObjectAs<NiPosData>();
-    SetPercentageData(stream.LookupLinkedObjectAs<NiFloatData>());
-    SetPathData(path);
-}
-
-void NiPathInterpolator::RegisterData(NiSceneStream& stream)
-{
-    if (m_spPathData)
-    {
-        m_spPathData->RegisterForStream(stream);
-    }
-    if (m_spPctData)
-    {
-        m_spPctData->RegisterForStream(stream);
-    }
-}
-
-void NiPathInterpolator::LoadBinary(NiSceneStream& stream)
-{
-    NiKeyBasedInterpolator::LoadBinary(stream);
-    m_usFlags = stream.ReadU16();
-    LoadSettings(stream);
-}
-
-void NiPathInterpolator::LinkObjects(NiSceneStream& stream)
-{
-    NiKeyBasedInterpolator::LinkObjects(stream);
-    LinkData(stream);
-}
-
-void NiPathInterpolator::SaveBinary(NiSceneStream& stream)
-{
-    NiKeyBasedInterpolator::SaveBinary(stream);
-    SaveSettings(stream);
-}
-
-bool NiPathInterpolator::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiKeyBasedInterpolator::RegisterForStream(stream))
-    {
-        return false;
-    }
-    RegisterData(stream);
-    return true;
-}
-
-bool NiPathInterpolator::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPathInterpolator>(const_cast<NiObject*>(other));
-    return NiKeyBasedInterpolator::IsEqual(other) && typed &&
-           NiSameObject(m_spPathData, typed->m_spPathData) &&
-           NiSameObject(m_spPctData, typed->m_spPctData) &&
-           m_afPartialLength == typed->m_afPartialLength &&
-           m_fTotalLength == typed->m_fTotalLength &&
-           (m_usFlags & PathStoredFlagBits) == (typed->m_usFlags & PathStoredFlagBits) &&
-           m_iBankDir == typed->m_iBankDir && m_fMaxBankAngle == typed->m_fMaxBankAngle &&
-           m_fSmoothing == typed->m_fSmoothing && m_usFollowAxis == typed->m_usFollowAxis;
-}
-
-void NiPathInterpolator::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiKeyBasedInterpolator::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPathInterpolator"));
+    NiFields::CopyValues(*this, copy, SettingFields());
 }

@@ -9,10 +9,11 @@
 #include "engine/animation/data/NiPosData.h"
 #include "engine/animation/interp/NiKeyBasedInterpolator.h"
 #include "engine/main/math/NiRotMatrix.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <vector>
 
-class NiPathInterpolator : public NiKeyBasedInterpolator
+class NiPathInterpolator : public NiFieldObject<NiPathInterpolator, NiKeyBasedInterpolator>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -72,16 +73,11 @@ public:
     void SetPathData(NiPosData* path);
     void SetPercentageData(NiFloatData* percentage);
 
-    // The stream form that the path controller shares: the flags, the
-    // settings and the links to the path and percentage data. Older
-    // controllers keep their flags elsewhere, so loading them is left to
-    // the caller.
-    void LoadSettings(NiSceneStream& stream);
-    void SaveSettings(NiSceneStream& stream) const;
-    // Sets the linked data through the setters, which work out the path's
-    // derived values.
-    void LinkData(NiSceneStream& stream);
-    void RegisterData(NiSceneStream& stream);
+    // The flags, the settings and the links to the path and percentage
+    // data, as the path controller keeps them in its own block: older
+    // controllers keep their flags elsewhere, and copies share the data
+    // (see NiPathFields.h).
+    static constexpr auto ControllerFields();
     // The flags and settings, without the data and what follows from it.
     void CopySettingsTo(NiPathInterpolator& copy) const;
 
@@ -100,18 +96,17 @@ public:
     void GuaranteeTimeRange(float start, float end) override;
     NiRefPtr<NiInterpolator> GetSequenceInterpolator(float start, float end) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
     const NiKeyChannel* GetChannel(uint16_t channel) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+    static constexpr auto SettingFields();
+    template <bool Shared> static constexpr auto DataField();
+
+    // The flags that files keep; the others are working state.
+    uint16_t GetStoredFlags() const;
     uint32_t GetPathKeyCount() const { return m_spPathData ? m_spPathData->GetNumKeys() : 0; }
     const NiAnimationKey* PathKey(uint32_t index) const;
     NiPoint3 Derivative(uint32_t first, uint32_t second, float parameter) const;
@@ -132,5 +127,7 @@ private:
     NiRotQuat m_kRotation{-FLT_MAX, -FLT_MAX, -FLT_MAX, -FLT_MAX};
     NiPoint3 m_kPosition{-FLT_MAX, -FLT_MAX, -FLT_MAX};
 };
+
+extern template class NiFieldObject<NiPathInterpolator, NiKeyBasedInterpolator>;
 
 using NiPathInterpolatorPtr = NiRefPtr<NiPathInterpolator>;

@@ -19,4 +19,6 @@ public:
     bool IsPoint3ValueSupported() const override { return true; }
 };
 
+extern template class NiFieldObject<NiPoint3Interpolator, NiKeyBasedInterpolator>;
+
 using NiPoint3InterpolatorPtr = NiRefPtr<NiPoint3Interpolator>;

@@ -19,4 +19,6 @@ public:
     bool IsQuaternionValueSupported() const override { return true; }
 };
 
+extern template class NiFieldObject<NiQuaternionInterpolator, NiKeyBasedInterpolator>;
+
 using NiQuaternionInterpolatorPtr = NiRefPtr<NiQuaternionInterpolator>;

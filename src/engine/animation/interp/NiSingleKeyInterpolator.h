@@ -10,13 +10,13 @@
 
 #include "engine/animation/data/NiKeyChannel.h"
 #include "engine/animation/interp/NiKeyBasedInterpolator.h"
-#include "engine/main/object/NiCloneContext.h"
-#include "engine/main/object/NiDebugText.h"
-#include "engine/main/object/NiSameObjects.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/animation/interp/NiKeyDataField.h"
+#include "engine/main/stream/NiFieldObject.h"
+
+#include <tuple>
 
 template <class Derived, class Data, class Traits>
-class NiSingleKeyInterpolator : public NiKeyBasedInterpolator
+class NiSingleKeyInterpolator : public NiFieldObject<Derived, NiKeyBasedInterpolator>
 {
 public:
     using Stored = typename Traits::Stored;
@@ -39,7 +39,7 @@ public:
 
     bool Update(float time, NiObjectNET*, Output& value) override
     {
-        if (time == m_fLastTime)
+        if (time == this->m_fLastTime)
         {
             value = Traits::ToOutput(m_kValue);
             return Traits::IsValid(m_kValue);
@@ -53,7 +53,7 @@ public:
             return Traits::InvalidOutput(value);
         }
         value = Traits::ToOutput(m_kValue);
-        m_fLastTime = time;
+        this->m_fLastTime = time;
         return true;
     }
 
@@ -92,52 +92,8 @@ public:
     }
     NiRefPtr<NiInterpolator> GetSequenceInterpolator(float start, float end) override
     {
-        return GetSequenceCopyWithData(start, end, m_spData.Get(),
-                                       &NiSingleKeyInterpolator::SetData);
-    }
-
-    NiObject* CreateCopy(NiCloneContext& context) override
-    {
-        auto* copy = new Derived;
-        CopyFieldsTo(copy, context);
-        return copy;
-    }
-    void LoadBinary(NiSceneStream& stream) override
-    {
-        NiKeyBasedInterpolator::LoadBinary(stream);
-        Traits::Read(stream, m_kValue);
-        m_spData = stream.ReadLinkNowAs<Data>();
-    }
-    void SaveBinary(NiSceneStream& stream) override
-    {
-        NiKeyBasedInterpolator::SaveBinary(stream);
-        Traits::Write(stream, m_kValue);
-        stream.WriteLinkId(m_spData);
-    }
-    bool RegisterForStream(NiSceneStream& stream) override
-    {
-        if (!NiKeyBasedInterpolator::RegisterForStream(stream))
-        {
-            return false;
-        }
-        if (m_spData)
-        {
-            m_spData->RegisterForStream(stream);
-        }
-        return true;
-    }
-    bool IsEqual(const NiObject* other) const override
-    {
-        const auto* typed = NiDynamicCast<Derived>(const_cast<NiObject*>(other));
-        return NiKeyBasedInterpolator::IsEqual(other) && typed &&
-               Traits::Same(m_kValue, typed->m_kValue) && NiSameObject(m_spData, typed->m_spData);
-    }
-    void GetDebugStrings(NiDebugStrings& strings) const override
-    {
-        NiKeyBasedInterpolator::GetDebugStrings(strings);
-        strings.push_back(NiDebugClassHeader(Derived::ms_kClassRecord.GetName()));
-        strings.push_back(Traits::DebugValue(m_kValue));
-        strings.push_back(NiDebugString(Traits::DataLabel, static_cast<const void*>(m_spData)));
+        return this->GetSequenceCopyWithData(start, end, m_spData.Get(),
+                                             &NiSingleKeyInterpolator::SetData);
     }
 
 protected:
@@ -156,15 +112,21 @@ protected:
     {
         return m_spData ? &m_spData->GetChannel(0) : nullptr;
     }
-    void CopyFieldsTo(Derived* destination, NiCloneContext& context) const
-    {
-        NiObject::CopyFieldsTo(destination, context);
-        destination->m_kValue = m_kValue;
-        destination->m_spData = m_spData;
-        destination->m_uiLastIdx = m_uiLastIdx;
-    }
 
     Stored m_kValue;
     NiRefPtr<Data> m_spData;
     uint32_t m_uiLastIdx = 0;
+
+private:
+    friend NiFieldObject<Derived, NiKeyBasedInterpolator>;
+    static constexpr auto Fields()
+    {
+        using Self = NiSingleKeyInterpolator;
+        return std::tuple{
+            NiTraitsField<Traits>(&Self::m_kValue),
+            NiKeyDataField(&Self::m_spData, Traits::DataLabel),
+            // The key search's hint goes with a copy.
+            NiField(&Self::m_uiLastIdx, nullptr).CopyOnly(),
+        };
+    }
 };

@@ -1,12 +1,27 @@
 #include "engine/animation/interp/NiTransformInterpolator.h"
 
+#include "engine/animation/interp/NiKeyDataField.h"
+#include "engine/animation/interp/NiTransformValueField.h"
 #include "engine/animation/keys/NiKeyEvaluation.h"
-#include "engine/main/object/NiCloneContext.h"
-#include "engine/main/object/NiSameObjects.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiTransformInterpolator, NiKeyBasedInterpolator);
 NI_IMPLEMENT_STREAM_CREATE(NiTransformInterpolator)
+
+constexpr auto NiTransformInterpolator::Fields()
+{
+    using Self = NiTransformInterpolator;
+    return std::tuple{
+        NiTransformField(&Self::m_kTransformValue),
+        NiKeyDataField(&Self::m_spData),
+        // The key searches' hints go with a copy.
+        NiField(&Self::m_uiLastTransIdx, nullptr).CopyOnly(),
+        NiField(&Self::m_uiLastRotIdx, nullptr).CopyOnly(),
+        NiField(&Self::m_uiLastScaleIdx, nullptr).CopyOnly(),
+    };
+}
+
+template class NiFieldObject<NiTransformInterpolator, NiKeyBasedInterpolator>;
 
 bool NiTransformInterpolator::Update(float time, NiObjectNET*, NiQuatTransform& value)
 {
@@ -151,58 +166,8 @@ NiRefPtr<NiInterpolator> NiTransformInterpolator::GetSequenceInterpolator(float 
     return GetSequenceCopyWithData(start, end, m_spData.Get(), &NiTransformInterpolator::SetData);
 }
 
-NiObject* NiTransformInterpolator::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiTransformInterpolator(m_kTransformValue);
-    NiObject::CopyFieldsTo(copy, context);
-    copy->m_spData = m_spData;
-    copy->m_uiLastTransIdx = m_uiLastTransIdx;
-    copy->m_uiLastRotIdx = m_uiLastRotIdx;
-    copy->m_uiLastScaleIdx = m_uiLastScaleIdx;
-    return copy;
-}
-
-void NiTransformInterpolator::LoadBinary(NiSceneStream& stream)
-{
-    NiKeyBasedInterpolator::LoadBinary(stream);
-    m_kTransformValue.LoadBinary(stream);
-    m_spData = stream.ReadLinkNowAs<NiTransformData>();
-}
-
 void NiTransformInterpolator::SaveBinary(NiSceneStream& stream)
 {
-    NiKeyBasedInterpolator::SaveBinary(stream);
-    m_kTransformValue.SaveBinary(stream);
-    stream.WriteLinkId(m_spData);
-}
-
-bool NiTransformInterpolator::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiKeyBasedInterpolator::RegisterForStream(stream))
-    {
-        return false;
-    }
-    if (m_spData)
-    {
-        m_spData->RegisterForStream(stream);
-    }
-    return true;
-}
-
-bool NiTransformInterpolator::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiTransformInterpolator>(const_cast<NiObject*>(other));
-    return NiKeyBasedInterpolator::IsEqual(other) && typed &&
-           m_kTransformValue == typed->m_kTransformValue && NiSameObject(m_spData, typed->m_spData);
-}
-
-void NiTransformInterpolator::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiKeyBasedInterpolator::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiTransformInterpolator"));
-    m_kTransformValue.AddDebugStrings(strings);
-    if (m_spData)
-    {
-        m_spData->GetDebugStrings(strings);
-    }
+    m_kTransformValue.m_kRotate.Snap();
+    FieldObject::SaveBinary(stream);
 }

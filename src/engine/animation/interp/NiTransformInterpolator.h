@@ -6,8 +6,10 @@
 #include "engine/animation/data/NiTransformData.h"
 #include "engine/animation/interp/NiKeyBasedInterpolator.h"
 #include "engine/animation/interp/NiTransformChannel.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiTransformInterpolator : public NiKeyBasedInterpolator
+class NiTransformInterpolator
+    : public NiFieldObject<NiTransformInterpolator, NiKeyBasedInterpolator>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -38,22 +40,23 @@ public:
     void GuaranteeTimeRange(float start, float end) override;
     NiRefPtr<NiInterpolator> GetSequenceInterpolator(float start, float end) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
+    // The pose is kept as written: its rotation snapped.
     void SaveBinary(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 protected:
     const NiKeyChannel* GetChannel(uint16_t channel) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiQuatTransform m_kTransformValue;
     NiTransformDataPtr m_spData;
     uint32_t m_uiLastTransIdx = 0;
     uint32_t m_uiLastRotIdx = 0;
     uint32_t m_uiLastScaleIdx = 0;
 };
+
+extern template class NiFieldObject<NiTransformInterpolator, NiKeyBasedInterpolator>;
 
 using NiTransformInterpolatorPtr = NiRefPtr<NiTransformInterpolator>;

@@ -5,13 +5,10 @@
 
 void RegisterColorKeyTypes()
 {
-    KeyTypeRow<ColorKey>::RegisterKeyType();
-    KeyTypeRow<LinearColorKey>::RegisterKeyType();
-    KeyTypeRow<StepColorKey>::RegisterKeyType();
+    RegisterKeyTypeRows<ColorKey, LinearColorKey, StepColorKey>();
 }
 
 void RegisterBoolKeyTypes()
 {
-    KeyTypeRow<BoolKey>::RegisterKeyType();
-    KeyTypeRow<StepBoolKey>::RegisterKeyType();
+    RegisterKeyTypeRows<BoolKey, StepBoolKey>();
 }

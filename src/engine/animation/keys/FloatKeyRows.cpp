@@ -67,9 +67,5 @@ template <> struct KeyRecordTraits<TcbFloatKey> : DefaultKeyRecordTraits<TcbFloa
 
 void RegisterFloatKeyTypes()
 {
-    KeyTypeRow<FloatKey>::RegisterKeyType();
-    KeyTypeRow<LinearFloatKey>::RegisterKeyType();
-    KeyTypeRow<BezierFloatKey>::RegisterKeyType();
-    KeyTypeRow<TcbFloatKey>::RegisterKeyType();
-    KeyTypeRow<StepFloatKey>::RegisterKeyType();
+    RegisterKeyTypeRows<FloatKey, LinearFloatKey, BezierFloatKey, TcbFloatKey, StepFloatKey>();
 }

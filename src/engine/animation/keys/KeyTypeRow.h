@@ -193,3 +193,9 @@ public:
         return true;
     }
 };
+
+// Registers the rows of the records' key types, in order.
+template <class... Records> void RegisterKeyTypeRows()
+{
+    (KeyTypeRow<Records>::RegisterKeyType(), ...);
+}

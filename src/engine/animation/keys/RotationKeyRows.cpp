@@ -235,11 +235,8 @@ bool KeyRecordTraits<EulerRotationKey>::InsertKey(float time, NiAnimationKey*& k
 
 void RegisterRotationKeyTypes()
 {
-    KeyTypeRow<RotationKey>::RegisterKeyType();
-    KeyTypeRow<LinearRotationKey>::RegisterKeyType();
-    KeyTypeRow<BezierRotationKey>::RegisterKeyType();
-    KeyTypeRow<TcbRotationKey>::RegisterKeyType();
-    KeyTypeRow<StepRotationKey>::RegisterKeyType();
+    RegisterKeyTypeRows<RotationKey, LinearRotationKey, BezierRotationKey, TcbRotationKey,
+                        StepRotationKey>();
 
     KeyTypeOps::Row euler = KeyTypeRow<EulerRotationKey>::MakeRow();
     // The search evaluates an Euler record by its own axes at absolute time.

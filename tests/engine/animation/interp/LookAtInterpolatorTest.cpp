@@ -130,3 +130,28 @@ TEST(LookAtInterpolatorTest, StreamKeepsNameValueAndSubInterpolators)
     EXPECT_EQ(typed->GetAxis(), NiLookAtInterpolator::Y);
     ASSERT_NE(typed->GetInterpolator(NiLookAtInterpolator::SCALE), nullptr);
 }
+
+TEST(LookAtInterpolatorTest, SubInterpolatorSavedEarlierLeavesTheOthersSaved)
+{
+    EnsureAnimationStarted();
+    NiRefPtr<NiFloatInterpolator> roll = new NiFloatInterpolator(0.5f);
+    NiLookAtInterpolatorPtr lookAt =
+        new NiLookAtInterpolator(nullptr, NiLookAtInterpolator::Z, false);
+    lookAt->SetInterpolator(NiLookAtInterpolator::ROLL, roll);
+    lookAt->SetInterpolator(NiLookAtInterpolator::SCALE, new NiFloatInterpolator(2.0f));
+    NiSceneStream saver;
+    saver.AddRoot(roll);
+    saver.AddRoot(lookAt);
+    std::unique_ptr<char[]> bytes;
+    uint32_t size = 0;
+    ASSERT_TRUE(saver.SaveToBuffer(bytes, size));
+
+    NiSceneStream loader;
+    ASSERT_TRUE(loader.LoadFromBuffer(bytes.get(), size));
+    ASSERT_EQ(loader.GetRootCount(), 2u);
+    auto* loaded = NiDynamicCast<NiLookAtInterpolator>(loader.GetRootAt(1));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->GetInterpolator(NiLookAtInterpolator::ROLL), loader.GetRootAt(0));
+    EXPECT_NE(loaded->GetInterpolator(NiLookAtInterpolator::SCALE), nullptr);
+    EXPECT_TRUE(lookAt->IsEqual(loaded));
+}

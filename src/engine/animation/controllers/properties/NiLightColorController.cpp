@@ -6,8 +6,6 @@
 #include "engine/main/scene/lights/NiLight.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-#include <algorithm>
-
 NI_IMPLEMENT_CLASS(NiLightColorController, NiPoint3InterpController);
 NI_IMPLEMENT_STREAM_CREATE(NiLightColorController)
 
@@ -35,8 +33,7 @@ void NiLightColorController::Update(float time)
     {
         return;
     }
-    const NiColor color(std::clamp(value.x, 0.0f, 1.0f), std::clamp(value.y, 0.0f, 1.0f),
-                        std::clamp(value.z, 0.0f, 1.0f));
+    const NiColor color = ClampedColor(value);
     const NiColor black(0, 0, 0);
     light->SetAmbientColor(GetAmbient() ? color : black);
     light->SetDiffuseColor(GetAmbient() ? black : color);

@@ -6,20 +6,12 @@
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-#include <algorithm>
-
 NI_IMPLEMENT_CLASS(NiMaterialColorController, NiPoint3InterpController);
 NI_IMPLEMENT_STREAM_CREATE(NiMaterialColorController)
 
 namespace {
 constexpr uint16_t MaterialColorSelectMask = 0x7;
 constexpr const char* MaterialColorIDs[] = {"AMB", "DIFF", "SPEC", "SELF_ILLUM"};
-
-NiColor ClampedColor(const NiPoint3& value)
-{
-    return NiColor(std::clamp(value.x, 0.0f, 1.0f), std::clamp(value.y, 0.0f, 1.0f),
-                   std::clamp(value.z, 0.0f, 1.0f));
-}
 } // namespace
 
 constexpr auto NiMaterialColorController::Fields()
