@@ -1113,6 +1113,50 @@ NiOwnedLinkField(NiRefPtr<Target> Owner::*member, const char* label = nullptr)
     return field;
 }
 
+// A held link that the link pass only stages: the object read goes to a
+// plain pointer, and the owner's post-link pass takes it into the held member
+// once it has checked it (a container must not hold its owner, say). The held
+// member is what is saved and compared, by Rule as NiLinkField's; neither
+// member is copied or listed.
+template <class Owner, class Target, class Rule>
+struct NiStagedLinkValueField : NiFieldCommon<NiStagedLinkValueField<Owner, Target, Rule>>
+{
+    NiRefPtr<Target> Owner::*member = nullptr;
+    Target* Owner::*staged = nullptr;
+
+    void Load(Owner&, NiSceneStream& stream) const { stream.ReadObjectLink(); }
+    void Link(Owner& object, NiSceneStream& stream) const
+    {
+        object.*staged = stream.LookupLinkedObjectAs<Target>();
+    }
+    void Register(const Owner& object, NiSceneStream& stream) const
+    {
+        if (Target* held = object.*member)
+        {
+            held->RegisterForStream(stream);
+        }
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        stream.WriteLinkId(object.*member);
+    }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return Rule::Same((a.*member).Get(), (b.*member).Get());
+    }
+    void Copy(const Owner&, Owner&) const {}
+    void Debug(const Owner&, NiDebugStrings&) const {}
+};
+
+template <class Rule, class Owner, class Target>
+constexpr NiStagedLinkValueField<Owner, Target, Rule>
+NiStagedLinkField(NiRefPtr<Target> Owner::*member, Target* Owner::*staged)
+{
+    auto field = NiMemberField<NiStagedLinkValueField<Owner, Target, Rule>>(member, nullptr);
+    field.staged = staged;
+    return field.Only(NI_FIELD_STREAM | NI_FIELD_COMPARE);
+}
+
 // The walks over a list, in its order. Object is the class the list belongs
 // to; a field may name a member of one of its bases.
 namespace NiFields {
