@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -234,10 +235,7 @@ template <class Owner, class Value> struct NiValueField : NiFieldCommon<NiValueF
 template <class Owner, class Value>
 constexpr NiValueField<Owner, Value> NiField(Value Owner::*member, const char* label)
 {
-    NiValueField<Owner, Value> field;
-    field.label = label;
-    field.member = member;
-    return field;
+    return NiMemberField<NiValueField<Owner, Value>>(member, label);
 }
 
 // A value reached through its accessors, for a member whose setter keeps
@@ -301,9 +299,7 @@ template <class Owner, int32_t Count>
 constexpr NiEnumValueField<Owner> NiEnumField(int32_t Owner::*member, const char* label,
                                               const char* const (&names)[Count])
 {
-    NiEnumValueField<Owner> field;
-    field.label = label;
-    field.member = member;
+    auto field = NiMemberField<NiEnumValueField<Owner>>(member, label);
     field.names = names;
     field.count = Count;
     return field;
@@ -466,10 +462,7 @@ template <class Owner>
 constexpr NiTextValueField<Owner> NiTextField(std::unique_ptr<char[]> Owner::*member,
                                               const char* label)
 {
-    NiTextValueField<Owner> field;
-    field.label = label;
-    field.member = member;
-    return field;
+    return NiMemberField<NiTextValueField<Owner>>(member, label);
 }
 
 // The object a link member points to, whether it holds the object or not.
@@ -545,10 +538,7 @@ template <class Rule, class Owner, class Pointer>
 constexpr NiLinkValueField<Owner, Pointer, Rule> NiLinkField(Pointer Owner::*member,
                                                              const char* label)
 {
-    NiLinkValueField<Owner, Pointer, Rule> field;
-    field.label = label;
-    field.member = member;
-    return field;
+    return NiMemberField<NiLinkValueField<Owner, Pointer, Rule>>(member, label);
 }
 
 // The rule of a link to an object that is compared whole (both absent, or
@@ -615,9 +605,7 @@ struct NiOwnedObjectValueField : NiFieldCommon<NiOwnedObjectValueField<Owner, Ta
 template <class Owner, class Target>
 constexpr NiOwnedObjectValueField<Owner, Target> NiOwnedObjectField(NiRefPtr<Target> Owner::*member)
 {
-    NiOwnedObjectValueField<Owner, Target> field;
-    field.member = member;
-    return field;
+    return NiMemberField<NiOwnedObjectValueField<Owner, Target>>(member, nullptr);
 }
 
 // An owned array of plain elements whose length is another member, listed
@@ -704,9 +692,7 @@ requires std::is_base_of_v<CountOwner, Owner>
 constexpr NiArrayValueField<Owner, Element, Count, CountOwner>
 NiArrayField(std::unique_ptr<Element[]> Owner::*member, Count CountOwner::*count, const char* label)
 {
-    NiArrayValueField<Owner, Element, Count, CountOwner> field;
-    field.label = label;
-    field.member = member;
+    auto field = NiMemberField<NiArrayValueField<Owner, Element, Count, CountOwner>>(member, label);
     field.count = count;
     return field;
 }
@@ -1110,6 +1096,39 @@ NiOwnedLinkField(NiRefPtr<Target> Owner::*member, const char* label = nullptr)
     NiOwnedLinkValueField<Owner, Target, Rule> field;
     field.label = label;
     field.owned = NiOwnedObjectField(member);
+    return field;
+}
+
+// A record's name: an owned text as NiTextField's, but an unnamed record
+// matches no record, not even another unnamed one, and a copy of an empty
+// name is unnamed.
+template <class Owner> struct NiNameValueField : NiFieldCommon<NiNameValueField<Owner>>
+{
+    NiTextValueField<Owner> text;
+
+    void Load(Owner& object, NiSceneStream& stream) const { text.Load(object, stream); }
+    void Save(const Owner& object, NiSceneStream& stream) const { text.Save(object, stream); }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        const char* mine = (a.*text.member).get();
+        const char* theirs = (b.*text.member).get();
+        return mine && theirs && std::strcmp(mine, theirs) == 0;
+    }
+    void Copy(const Owner& from, Owner& to) const
+    {
+        const char* name = (from.*text.member).get();
+        to.*text.member = name && *name ? NiStrdup(name) : nullptr;
+    }
+    void Debug(const Owner& object, NiDebugStrings& strings) const { text.Debug(object, strings); }
+};
+
+template <class Owner>
+constexpr NiNameValueField<Owner> NiNameField(std::unique_ptr<char[]> Owner::*member,
+                                              const char* label)
+{
+    NiNameValueField<Owner> field;
+    field.label = label;
+    field.text = NiTextField(member, label);
     return field;
 }
 
