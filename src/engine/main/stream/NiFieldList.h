@@ -1176,6 +1176,55 @@ NiStagedLinkField(NiRefPtr<Target> Owner::*member, Target* Owner::*staged)
     return field.Only(NI_FIELD_STREAM | NI_FIELD_COMPARE);
 }
 
+// A block of raw bytes: its 32-bit size, then the bytes. They are read in
+// pieces, so a size from a cut-off file allocates no more than the data that
+// is really there, and a block the file cuts off reads as empty. Its debug
+// text gives the size.
+template <class Owner> struct NiByteBlockValueField : NiFieldCommon<NiByteBlockValueField<Owner>>
+{
+    static constexpr uint32_t Piece = 64 * 1024;
+
+    std::vector<char> Owner::*member = nullptr;
+
+    void Load(Owner& object, NiSceneStream& stream) const
+    {
+        std::vector<char>& bytes = object.*member;
+        const uint32_t size = stream.ReadU32();
+        bytes.clear();
+        while (bytes.size() < size && !stream.IsDamaged())
+        {
+            const size_t start = bytes.size();
+            const uint32_t piece = std::min<uint32_t>(Piece, size - static_cast<uint32_t>(start));
+            bytes.resize(start + piece);
+            stream.ReadBytes(bytes.data() + start, piece);
+        }
+        if (stream.IsDamaged())
+        {
+            bytes.clear();
+        }
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        const std::vector<char>& bytes = object.*member;
+        stream.WriteU32(static_cast<uint32_t>(bytes.size()));
+        stream.WriteBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    }
+    bool Equal(const Owner& a, const Owner& b) const { return a.*member == b.*member; }
+    void Copy(const Owner& from, Owner& to) const { to.*member = from.*member; }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        strings.push_back(
+            NiDebugString(this->label, static_cast<uint32_t>((object.*member).size())));
+    }
+};
+
+template <class Owner>
+constexpr NiByteBlockValueField<Owner> NiByteBlockField(std::vector<char> Owner::*member,
+                                                        const char* sizeLabel)
+{
+    return NiMemberField<NiByteBlockValueField<Owner>>(member, sizeLabel);
+}
+
 // The walks over a list, in its order. Object is the class the list belongs
 // to; a field may name a member of one of its bases.
 namespace NiFields {

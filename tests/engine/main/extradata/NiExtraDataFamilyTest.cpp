@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -266,4 +268,18 @@ TEST_F(NiExtraDataFamilyTest, CutOffArraysAreRefused)
     {
         EXPECT_FALSE(stream.LoadFromBuffer(bytes.data(), static_cast<uint32_t>(cut)));
     }
+}
+
+TEST_F(NiExtraDataFamilyTest, BinaryBlockBeyondTheFileIsRefused)
+{
+    NiRefPtr<NiBinaryExtraData> extra = new NiBinaryExtraData("\x05\x06\x07", 3);
+    std::vector<char> bytes = SaveBytes(extra);
+    const char block[] = {3, 0, 0, 0, 5, 6, 7};
+    const auto at = std::search(bytes.begin(), bytes.end(), std::begin(block), std::end(block));
+    ASSERT_NE(at, bytes.end());
+    NiSceneStream stream;
+    ASSERT_TRUE(stream.LoadFromBuffer(bytes.data(), static_cast<uint32_t>(bytes.size())));
+    // A size of a gigabyte in a file of a few dozen bytes.
+    at[3] = 0x40;
+    EXPECT_FALSE(stream.LoadFromBuffer(bytes.data(), static_cast<uint32_t>(bytes.size())));
 }
