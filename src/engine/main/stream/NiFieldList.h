@@ -1135,12 +1135,12 @@ constexpr NiNameValueField<Owner> NiNameField(std::unique_ptr<char[]> Owner::*me
 // A held link that the link pass only stages: the object read goes to a
 // plain pointer, and the owner's post-link pass takes it into the held member
 // once it has checked it (a container must not hold its owner, say). The held
-// member is what is saved and compared, by Rule as NiLinkField's; neither
-// member is copied or listed.
+// member is registered and saved as NiOwnedObjectField's and compared by Rule
+// as NiLinkField's; neither member is copied or listed.
 template <class Owner, class Target, class Rule>
 struct NiStagedLinkValueField : NiFieldCommon<NiStagedLinkValueField<Owner, Target, Rule>>
 {
-    NiRefPtr<Target> Owner::*member = nullptr;
+    NiOwnedObjectValueField<Owner, Target> held;
     Target* Owner::*staged = nullptr;
 
     void Load(Owner&, NiSceneStream& stream) const { stream.ReadObjectLink(); }
@@ -1150,18 +1150,12 @@ struct NiStagedLinkValueField : NiFieldCommon<NiStagedLinkValueField<Owner, Targ
     }
     void Register(const Owner& object, NiSceneStream& stream) const
     {
-        if (Target* held = object.*member)
-        {
-            held->RegisterForStream(stream);
-        }
+        held.Register(object, stream);
     }
-    void Save(const Owner& object, NiSceneStream& stream) const
-    {
-        stream.WriteLinkId(object.*member);
-    }
+    void Save(const Owner& object, NiSceneStream& stream) const { held.Save(object, stream); }
     bool Equal(const Owner& a, const Owner& b) const
     {
-        return Rule::Same((a.*member).Get(), (b.*member).Get());
+        return Rule::Same((a.*held.member).Get(), (b.*held.member).Get());
     }
     void Copy(const Owner&, Owner&) const {}
     void Debug(const Owner&, NiDebugStrings&) const {}
@@ -1171,7 +1165,8 @@ template <class Rule, class Owner, class Target>
 constexpr NiStagedLinkValueField<Owner, Target, Rule>
 NiStagedLinkField(NiRefPtr<Target> Owner::*member, Target* Owner::*staged)
 {
-    auto field = NiMemberField<NiStagedLinkValueField<Owner, Target, Rule>>(member, nullptr);
+    NiStagedLinkValueField<Owner, Target, Rule> field;
+    field.held = NiOwnedObjectField(member);
     field.staged = staged;
     return field.Only(NI_FIELD_STREAM | NI_FIELD_COMPARE);
 }
