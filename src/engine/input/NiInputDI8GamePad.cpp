@@ -33,7 +33,7 @@ constexpr PovPress kPovPresses[] = {
 
 NiInputDI8GamePad::NiInputDI8GamePad(NiInputDeviceDesc* desc, IDirectInputDevice8A* device,
                                      int32_t axisLow, int32_t axisHigh)
-    : NiInputGamePad(desc, axisLow, axisHigh), m_kDevice(device)
+    : NiDI8InputDevice(device, desc, axisLow, axisHigh)
 {
     if (!m_kDevice)
     {
@@ -53,17 +53,6 @@ NiInputDI8GamePad::NiInputDI8GamePad(NiInputDeviceDesc* desc, IDirectInputDevice
         axis.m_iRawLow = axisLow;
         axis.m_iRawHigh = axisHigh;
     }
-}
-
-uint32_t NiInputDI8GamePad::AcquireDevice()
-{
-    return SetLastError(m_kDevice.Acquire());
-}
-
-uint32_t NiInputDI8GamePad::ReleaseDevice()
-{
-    m_kDevice.Unacquire();
-    return 0;
 }
 
 void NiInputDI8GamePad::ApplyPointOfView(DWORD value)

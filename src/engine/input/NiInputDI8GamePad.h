@@ -3,10 +3,10 @@
 // DirectInput's dead zone is 2500, and up to 17 buffered items a poll are
 // applied by their action index.
 
-#include "engine/input/NiDI8Device.h"
+#include "engine/input/NiDI8InputDevice.h"
 #include "engine/input/NiInputGamePad.h"
 
-class NiInputDI8GamePad : public NiInputGamePad
+class NiInputDI8GamePad : public NiDI8InputDevice<NiInputGamePad>
 {
     NI_DECLARE_CLASS;
 
@@ -18,8 +18,6 @@ public:
                       int32_t axisHigh);
 
     uint32_t UpdateDevice() override;
-    uint32_t ReleaseDevice() override;
-    uint32_t AcquireDevice() override;
 
     IDirectInputDevice8A* GetDIDevice() const { return m_kDevice.Get(); }
 
@@ -27,7 +25,6 @@ private:
     void ApplyPointOfView(DWORD value);
     void ApplyItem(const DIDEVICEOBJECTDATA& item);
 
-    NiDI8Device m_kDevice;
     uint32_t m_uiChangedButtons = 0;
     uint32_t m_uiChangedAxes = 0;
 };

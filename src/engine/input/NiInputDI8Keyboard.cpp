@@ -34,7 +34,7 @@ uint32_t NiInputDI8Keyboard::KeyCodeOf(uint32_t scanCode)
 
 NiInputDI8Keyboard::NiInputDI8Keyboard(NiInputDeviceDesc* desc, IDirectInputDevice8A* device,
                                        uint32_t accessFlags)
-    : NiInputKeyboard(desc), m_kDevice(device)
+    : NiDI8InputDevice(device, desc)
 {
     if (!m_kDevice)
     {
@@ -46,17 +46,6 @@ NiInputDI8Keyboard::NiInputDI8Keyboard(NiInputDeviceDesc* desc, IDirectInputDevi
         return;
     }
     SetLastError(m_kDevice.Acquire() == 0 ? 0 : NIIERR_DEVICELOST);
-}
-
-uint32_t NiInputDI8Keyboard::AcquireDevice()
-{
-    return SetLastError(m_kDevice.Acquire());
-}
-
-uint32_t NiInputDI8Keyboard::ReleaseDevice()
-{
-    m_kDevice.Unacquire();
-    return 0;
 }
 
 uint32_t NiInputDI8Keyboard::UpdateDevice()

@@ -7,7 +7,7 @@ NI_IMPLEMENT_CLASS(NiInputDI8Mouse, NiInputMouse);
 
 NiInputDI8Mouse::NiInputDI8Mouse(NiInputDeviceDesc* desc, IDirectInputDevice8A* device,
                                  uint32_t accessFlags)
-    : NiInputMouse(desc), m_kDevice(device)
+    : NiDI8InputDevice(device, desc)
 {
     if (!m_kDevice)
     {
@@ -22,17 +22,6 @@ NiInputDI8Mouse::NiInputDI8Mouse(NiInputDeviceDesc* desc, IDirectInputDevice8A* 
         return;
     }
     SetLastError(m_kDevice.Acquire() == 0 ? 0 : NIIERR_DEVICELOST);
-}
-
-uint32_t NiInputDI8Mouse::AcquireDevice()
-{
-    return SetLastError(m_kDevice.Acquire());
-}
-
-uint32_t NiInputDI8Mouse::ReleaseDevice()
-{
-    m_kDevice.Unacquire();
-    return 0;
 }
 
 uint32_t NiInputDI8Mouse::UpdateDevice()

@@ -3,10 +3,10 @@
 // one by one so button edges stay in order; the axes hold the summed movement
 // of each update.
 
-#include "engine/input/NiDI8Device.h"
+#include "engine/input/NiDI8InputDevice.h"
 #include "engine/input/NiInputMouse.h"
 
-class NiInputDI8Mouse : public NiInputMouse
+class NiInputDI8Mouse : public NiDI8InputDevice<NiInputMouse>
 {
     NI_DECLARE_CLASS;
 
@@ -18,10 +18,7 @@ public:
     NiInputDI8Mouse(NiInputDeviceDesc* desc, IDirectInputDevice8A* device, uint32_t accessFlags);
 
     uint32_t UpdateDevice() override;
-    uint32_t ReleaseDevice() override;
-    uint32_t AcquireDevice() override;
 
 private:
-    NiDI8Device m_kDevice;
     uint32_t m_uiChangedButtons = 0;
 };

@@ -12,10 +12,30 @@ void NiInputDevice::Button::KeepPrevious()
     m_bPrevPressed = m_bPressed;
 }
 
+void NiInputDevice::Button::Record(uint8_t value, uint32_t modifiers)
+{
+    KeepPrevious();
+    m_uiPrevModifiers = m_uiModifiers;
+    m_uiModifiers = modifiers;
+    m_ucValue = value;
+}
+
 void NiInputDevice::Axis::KeepPrevious()
 {
     m_iPrevRawValue = m_iRawValue;
     m_iPrevValue = m_iValue;
+}
+
+void NiInputDevice::KeepPrevious(std::span<Button> buttons, std::span<Axis> axes)
+{
+    for (Button& button : buttons)
+    {
+        button.KeepPrevious();
+    }
+    for (Axis& axis : axes)
+    {
+        axis.KeepPrevious();
+    }
 }
 
 NiInputDevice::NiInputDevice(NiInputDeviceDesc* desc) : m_spDesc(desc)
@@ -34,9 +54,14 @@ NiInputDevice::~NiInputDevice()
     }
 }
 
-uint32_t NiInputDevice::UpdateMappedDevice(NiInputSystem*)
+uint32_t NiInputDevice::UpdateMappedDevice(NiInputSystem* system)
 {
-    return 0;
+    const uint32_t result = UpdateDevice();
+    if (result != 0 || !m_pkActions || m_pkActions->empty())
+    {
+        return result;
+    }
+    return ReportMappedActions(system) ? 0 : SetLastError(NIIERR_MAPPEDUPDATE);
 }
 
 bool NiInputDevice::IsControlMapped(uint32_t, uint32_t, bool, uint32_t, bool, int32_t,

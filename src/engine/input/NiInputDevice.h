@@ -8,6 +8,7 @@
 #include "engine/input/NiInputDeviceDesc.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class NiInputSystem;
@@ -33,6 +34,9 @@ public:
         bool WasPressed() const { return m_bPressed && !m_bPrevPressed; }
         bool WasReleased() const { return !m_bPressed && m_bPrevPressed; }
         void KeepPrevious();
+        // Keeps the previous value and modifiers, then takes these; the
+        // pressed flag is the caller's to set.
+        void Record(uint8_t value, uint32_t modifiers);
     };
     struct Axis
     {
@@ -52,6 +56,8 @@ public:
     ~NiInputDevice() override;
 
     virtual uint32_t UpdateDevice() { return 0; }
+    // The device's own update, then, when it succeeded and actions are
+    // mapped, their reports; a refused report is NIIERR_MAPPEDUPDATE.
     virtual uint32_t UpdateMappedDevice(NiInputSystem* system);
     virtual uint32_t ReleaseDevice() { return 0; }
     virtual uint32_t AcquireDevice() { return 0; }
@@ -73,6 +79,11 @@ public:
     const std::vector<NiActionPtr>* GetActions() const { return m_pkActions.get(); }
 
 protected:
+    // Reports the mapped actions of an update; false when the system refused
+    // a report.
+    virtual bool ReportMappedActions(NiInputSystem*) { return true; }
+    // Keeps the previous state of every button and axis.
+    static void KeepPrevious(std::span<Button> buttons, std::span<Axis> axes);
     // A mapped action's device and modifier tests, with the modifier mask that
     // this kind of device compares (step 1 of a mapped update).
     bool PassesActionTests(const NiAction& action, uint32_t actionModifiers,

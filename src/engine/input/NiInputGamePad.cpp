@@ -1,7 +1,5 @@
 #include "engine/input/NiInputGamePad.h"
 
-#include "engine/input/NiInputErrors.h"
-
 NI_IMPLEMENT_CLASS(NiInputGamePad, NiInputDevice);
 
 namespace {
@@ -44,14 +42,7 @@ uint32_t NiInputGamePad::UpdateDevice()
 
 void NiInputGamePad::KeepPreviousState()
 {
-    for (Button& button : m_akButtons)
-    {
-        button.KeepPrevious();
-    }
-    for (Axis& axis : m_akAxes)
-    {
-        axis.KeepPrevious();
-    }
+    KeepPrevious(m_akButtons, m_akAxes);
 }
 
 void NiInputGamePad::SetInverted(uint32_t axis, bool inverted)
@@ -70,10 +61,7 @@ void NiInputGamePad::SetButtonValue(uint32_t button, uint8_t value)
     }
     Button& record = m_akButtons[button];
     const uint32_t bit = 1u << button;
-    record.KeepPrevious();
-    record.m_uiPrevModifiers = record.m_uiModifiers;
-    record.m_uiModifiers = m_uiModifiers;
-    record.m_ucValue = value;
+    record.Record(value, m_uiModifiers);
     if (value < PRESS_THRESHOLD)
     {
         record.m_bPressed = false;
@@ -170,18 +158,9 @@ bool NiInputGamePad::IsControlMapped(uint32_t control, uint32_t semantic, bool u
     return false;
 }
 
-uint32_t NiInputGamePad::UpdateMappedDevice(NiInputSystem* system)
+bool NiInputGamePad::ReportMappedActions(NiInputSystem* system)
 {
-    const uint32_t result = UpdateDevice();
-    if (result != 0 || !m_pkActions || m_pkActions->empty())
-    {
-        return result;
-    }
-    if (!ReportButtonActions(system) || !ReportStickActions(system))
-    {
-        return SetLastError(NIIERR_MAPPEDUPDATE);
-    }
-    return 0;
+    return ReportButtonActions(system) && ReportStickActions(system);
 }
 
 bool NiInputGamePad::ReportButtonActions(NiInputSystem* system)

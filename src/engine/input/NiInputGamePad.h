@@ -25,7 +25,6 @@ public:
     NiInputGamePad(NiInputDeviceDesc* desc, int32_t axisLow, int32_t axisHigh);
 
     uint32_t UpdateDevice() override;
-    uint32_t UpdateMappedDevice(NiInputSystem* system) override;
     void KeepPreviousState() override;
     bool IsControlMapped(uint32_t control, uint32_t semantic, bool useModifiers, uint32_t modifiers,
                          bool useRange, int32_t low, int32_t high) const override;
@@ -43,6 +42,7 @@ public:
     void SetInverted(uint32_t axis, bool inverted);
 
 protected:
+    bool ReportMappedActions(NiInputSystem* system) override;
     bool ReportButtonActions(NiInputSystem* system);
     bool ReportStickActions(NiInputSystem* system);
 

@@ -1,7 +1,5 @@
 #include "engine/input/NiInputKeyboard.h"
 
-#include "engine/input/NiInputErrors.h"
-
 NI_IMPLEMENT_CLASS(NiInputKeyboard, NiInputDevice);
 
 namespace {
@@ -81,13 +79,8 @@ bool NiInputKeyboard::IsControlMapped(uint32_t control, uint32_t semantic, bool 
     return IsGroupMapped(control, semantic, useModifiers, modifiers, false);
 }
 
-uint32_t NiInputKeyboard::UpdateMappedDevice(NiInputSystem* system)
+bool NiInputKeyboard::ReportMappedActions(NiInputSystem* system)
 {
-    const uint32_t result = UpdateDevice();
-    if (result != 0 || !m_pkActions || m_pkActions->empty())
-    {
-        return result;
-    }
     for (const NiActionPtr& action : *m_pkActions)
     {
         const uint32_t key = action->m_uiControl;
@@ -100,8 +93,8 @@ uint32_t NiInputKeyboard::UpdateMappedDevice(NiInputSystem* system)
         const int32_t previous = WasDown(key) ? 255 : 0;
         if (!ReportValue(system, *action, value != previous, value, previous, false))
         {
-            return SetLastError(NIIERR_MAPPEDUPDATE);
+            return false;
         }
     }
-    return 0;
+    return true;
 }

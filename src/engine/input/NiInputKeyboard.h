@@ -18,7 +18,6 @@ public:
     explicit NiInputKeyboard(NiInputDeviceDesc* desc) : NiInputDevice(desc) {}
 
     uint32_t UpdateDevice() override;
-    uint32_t UpdateMappedDevice(NiInputSystem* system) override;
     void KeepPreviousState() override { m_kPrevKeys = m_kKeys; }
     bool IsControlMapped(uint32_t control, uint32_t semantic, bool useModifiers, uint32_t modifiers,
                          bool useRange, int32_t low, int32_t high) const override;
@@ -33,6 +32,9 @@ public:
 
     // The modifier bit of a key code; 0 for other keys.
     static uint32_t ModifierBit(uint32_t key);
+
+protected:
+    bool ReportMappedActions(NiInputSystem* system) override;
 
 private:
     bool WasDown(uint32_t key) const { return key != 0 && key < KEY_COUNT && m_kPrevKeys[key]; }

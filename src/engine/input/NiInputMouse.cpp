@@ -1,7 +1,5 @@
 #include "engine/input/NiInputMouse.h"
 
-#include "engine/input/NiInputErrors.h"
-
 NI_IMPLEMENT_CLASS(NiInputMouse, NiInputDevice);
 
 namespace {
@@ -17,30 +15,14 @@ bool IsMouseButtonSemantic(uint32_t semantic)
 }
 } // namespace
 
-uint32_t NiInputMouse::UpdateMappedDevice(NiInputSystem* system)
+bool NiInputMouse::ReportMappedActions(NiInputSystem* system)
 {
-    const uint32_t result = UpdateDevice();
-    if (result != 0 || !m_pkActions || m_pkActions->empty())
-    {
-        return result;
-    }
-    if (!ReportButtonActions(system) || !ReportAxisActions(system))
-    {
-        return SetLastError(NIIERR_MAPPEDUPDATE);
-    }
-    return 0;
+    return ReportButtonActions(system) && ReportAxisActions(system);
 }
 
 void NiInputMouse::KeepPreviousState()
 {
-    for (Axis& axis : m_akAxes)
-    {
-        axis.KeepPrevious();
-    }
-    for (Button& button : m_akButtons)
-    {
-        button.KeepPrevious();
-    }
+    KeepPrevious(m_akButtons, m_akAxes);
 }
 
 bool NiInputMouse::IsControlMapped(uint32_t control, uint32_t semantic, bool useModifiers,
@@ -56,10 +38,7 @@ void NiInputMouse::SetButtonState(uint32_t button, bool pressed)
         return;
     }
     Button& record = m_akButtons[button];
-    record.KeepPrevious();
-    record.m_uiPrevModifiers = record.m_uiModifiers;
-    record.m_uiModifiers = pressed ? m_uiModifiers : 0;
-    record.m_ucValue = pressed ? 255 : 0;
+    record.Record(pressed ? 255 : 0, pressed ? m_uiModifiers : 0);
     record.m_bPressed = pressed;
     const uint32_t bit = 1u << button;
     m_uiModifiers = pressed ? (m_uiModifiers | bit) : (m_uiModifiers & ~bit);

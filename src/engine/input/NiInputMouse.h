@@ -22,7 +22,6 @@ public:
 
     explicit NiInputMouse(NiInputDeviceDesc* desc) : NiInputDevice(desc) {}
 
-    uint32_t UpdateMappedDevice(NiInputSystem* system) override;
     void KeepPreviousState() override;
     bool IsControlMapped(uint32_t control, uint32_t semantic, bool useModifiers, uint32_t modifiers,
                          bool useRange, int32_t low, int32_t high) const override;
@@ -35,6 +34,7 @@ public:
     void ReleaseButton(uint32_t button) { SetButtonState(button, false); }
 
 protected:
+    bool ReportMappedActions(NiInputSystem* system) override;
     bool ReportButtonActions(NiInputSystem* system);
     bool ReportAxisActions(NiInputSystem* system);
 

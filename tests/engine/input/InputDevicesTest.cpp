@@ -3,6 +3,7 @@
 #include "engine/input/NiInputDI8Keyboard.h"
 #include "engine/input/NiInputDI8Mouse.h"
 #include "engine/input/NiInputErrors.h"
+#include "engine/input/NiInputSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -250,3 +251,54 @@ TEST_F(InputDI8GamePadTest, ButtonActionsAndUnpluggedPad)
     EXPECT_EQ(pad->GetStatus(), NiInputDevice::STATUS_LOST);
 }
 } // namespace
+
+namespace {
+class RecordingSystem : public NiInputSystem
+{
+public:
+    uint32_t CheckEnumerationStatus() override { return 0; }
+};
+
+NiAction* MappedAction(uint32_t control, uint32_t appData)
+{
+    auto* action = new NiAction;
+    action->m_uiControl = control;
+    action->m_uiAppData = appData;
+    return action;
+}
+} // namespace
+
+// A mapped update reports the actions whose controls changed; without
+// mapped actions, or when the device's own update fails, it reports nothing
+// and returns the update's result.
+TEST(InputMappedUpdateTest, ReportsChangedControlsAfterASuccessfulUpdate)
+{
+    ScriptedDevice keyboardDevice;
+    NiRefPtr<NiInputDI8Keyboard> keyboard =
+        new NiInputDI8Keyboard(nullptr, &keyboardDevice, 0x90000000);
+    ScriptedDevice padDevice;
+    NiRefPtr<NiInputDI8GamePad> pad = new NiInputDI8GamePad(nullptr, &padDevice, -100, 100);
+    NiRefPtr<RecordingSystem> system = new RecordingSystem;
+
+    keyboardDevice.keys[30] = 0x80;
+    EXPECT_EQ(keyboard->UpdateMappedDevice(system), 0u);
+    EXPECT_EQ(system->GetActionDataCount(), 0u);
+    keyboard->AddMapping(MappedAction(30, 7));
+    keyboardDevice.keys[30] = 0;
+    EXPECT_EQ(keyboard->UpdateMappedDevice(system), 0u);
+    keyboardDevice.keys[30] = 0x80;
+    EXPECT_EQ(keyboard->UpdateMappedDevice(system), 0u);
+    ASSERT_EQ(system->GetActionDataCount(), 2u);
+    EXPECT_EQ(system->PopActionData()->m_uiAppData, 7u);
+
+    pad->AddMapping(MappedAction(12, 9));
+    padDevice.Add(0, 0x80, 19); // "A" is button 12
+    EXPECT_EQ(pad->UpdateMappedDevice(system), 0u);
+    ASSERT_EQ(system->GetActionDataCount(), 2u);
+
+    keyboardDevice.stateResult = DIERR_NOTACQUIRED;
+    EXPECT_EQ(keyboard->UpdateMappedDevice(system), NIIERR_DEVICELOST);
+    padDevice.acquireResult = DIERR_UNPLUGGED;
+    EXPECT_EQ(pad->UpdateMappedDevice(system), NIIERR_UNPLUGGED);
+    EXPECT_EQ(system->GetActionDataCount(), 2u);
+}

@@ -2,11 +2,12 @@
 // Extra data holding a block of bytes.
 
 #include "engine/main/extradata/NiExtraData.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cstdint>
 #include <vector>
 
-class NiBinaryExtraData : public NiExtraData
+class NiBinaryExtraData : public NiFieldObject<NiBinaryExtraData, NiExtraData>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -19,12 +20,14 @@ public:
     uint32_t GetSize() const { return static_cast<uint32_t>(m_kData.size()); }
     void SetValue(const char* data, uint32_t size);
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
+    // Only the bytes count: not the name.
     bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     std::vector<char> m_kData;
 };
+
+extern template class NiFieldObject<NiBinaryExtraData, NiExtraData>;

@@ -3,10 +3,11 @@
 // from it.
 
 #include "engine/main/object/NiObject.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <memory>
 
-class NiExtraData : public NiObject
+class NiExtraData : public NiFieldObject<NiExtraData, NiObject>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -22,23 +23,18 @@ public:
     virtual bool IsStreamable() const { return true; }
     virtual bool IsCloneable() const { return true; }
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
     // Old files chain the records of an owner; the owner takes the chain
     // apart after linking.
     NiExtraData* TakeLegacyNext();
 
-protected:
-    void CopyFieldsTo(NiExtraData* destination, NiCloneContext& context) const;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     std::unique_ptr<char[]> m_pcName;
     NiExtraData* m_pkLegacyNext = nullptr;
 };
+
+extern template class NiFieldObject<NiExtraData, NiObject>;
 
 using NiExtraDataPtr = NiRefPtr<NiExtraData>;

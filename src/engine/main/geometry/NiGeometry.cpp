@@ -127,11 +127,7 @@ void NiGeometry::ApplyXform(const NiRotMatrix& matrix, const NiPoint3& translati
     NiPoint3 offset = translation;
     if (onLeft)
     {
-        const NiRotMatrix& r = m_kLocal.m_Rotate;
-        const NiPoint3& t = m_kLocal.m_Translate;
-        a = r.TransposeTimes(matrix * r);
-        const float inverseScale = m_kLocal.m_fScale != 0.0f ? 1.0f / m_kLocal.m_fScale : 0.0f;
-        offset = r.Transpose() * (matrix * t + translation - t) * inverseScale;
+        ToOwnFrame(a, offset);
     }
     const NiRotMatrix normalMatrix = a.Inverse().Transpose();
     const uint16_t count = m_spModelData->GetActiveVertexCount();

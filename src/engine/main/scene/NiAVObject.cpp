@@ -136,6 +136,15 @@ void NiAVObject::RunSelectedControllers(float time)
     RunControllers(time, GetSelectiveUpdatePropertyControllers());
 }
 
+void NiAVObject::ToOwnFrame(NiRotMatrix& rotation, NiPoint3& translation) const
+{
+    const NiRotMatrix& r = m_kLocal.m_Rotate;
+    const NiPoint3& t = m_kLocal.m_Translate;
+    const float inverseScale = m_kLocal.m_fScale != 0.0f ? 1.0f / m_kLocal.m_fScale : 0.0f;
+    translation = r.Transpose() * (rotation * t + translation - t) * inverseScale;
+    rotation = r.TransposeTimes(rotation * r);
+}
+
 void NiAVObject::ComputeWorldTransform()
 {
     m_kWorld = m_pkParent ? m_pkParent->m_kWorld * m_kLocal : m_kLocal;

@@ -129,6 +129,11 @@ protected:
     NiAVObject();
     void CopyFieldsTo(NiAVObject* destination, NiCloneContext& context) const;
 
+    // Rewrites a transform given in the parent's frame, applied on the left
+    // of this object's local transform, as the same transform in this
+    // object's own frame. A zero scale has no inverse: the translation then
+    // comes out as zero rather than infinite.
+    void ToOwnFrame(NiRotMatrix& rotation, NiPoint3& translation) const;
     // The own controllers always run; the property controllers when asked.
     void RunControllers(float time, bool withPropertyControllers);
     // The controllers of a partial update pass.

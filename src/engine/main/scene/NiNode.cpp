@@ -216,11 +216,7 @@ void NiNode::ApplyXform(const NiRotMatrix& rotation, const NiPoint3& translation
     NiPoint3 childTranslation = translation;
     if (toLocal)
     {
-        const NiRotMatrix& r = m_kLocal.m_Rotate;
-        const NiPoint3& t = m_kLocal.m_Translate;
-        childRotation = r.TransposeTimes(rotation * r);
-        childTranslation = NiRotMatrix::PointTimesMatrix(rotation * t + translation - t, r) *
-                           (1.0f / m_kLocal.m_fScale);
+        ToOwnFrame(childRotation, childTranslation);
     }
     for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i)
     {

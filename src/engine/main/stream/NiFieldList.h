@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -234,10 +235,7 @@ template <class Owner, class Value> struct NiValueField : NiFieldCommon<NiValueF
 template <class Owner, class Value>
 constexpr NiValueField<Owner, Value> NiField(Value Owner::*member, const char* label)
 {
-    NiValueField<Owner, Value> field;
-    field.label = label;
-    field.member = member;
-    return field;
+    return NiMemberField<NiValueField<Owner, Value>>(member, label);
 }
 
 // A value reached through its accessors, for a member whose setter keeps
@@ -301,9 +299,7 @@ template <class Owner, int32_t Count>
 constexpr NiEnumValueField<Owner> NiEnumField(int32_t Owner::*member, const char* label,
                                               const char* const (&names)[Count])
 {
-    NiEnumValueField<Owner> field;
-    field.label = label;
-    field.member = member;
+    auto field = NiMemberField<NiEnumValueField<Owner>>(member, label);
     field.names = names;
     field.count = Count;
     return field;
@@ -466,10 +462,7 @@ template <class Owner>
 constexpr NiTextValueField<Owner> NiTextField(std::unique_ptr<char[]> Owner::*member,
                                               const char* label)
 {
-    NiTextValueField<Owner> field;
-    field.label = label;
-    field.member = member;
-    return field;
+    return NiMemberField<NiTextValueField<Owner>>(member, label);
 }
 
 // The object a link member points to, whether it holds the object or not.
@@ -545,10 +538,7 @@ template <class Rule, class Owner, class Pointer>
 constexpr NiLinkValueField<Owner, Pointer, Rule> NiLinkField(Pointer Owner::*member,
                                                              const char* label)
 {
-    NiLinkValueField<Owner, Pointer, Rule> field;
-    field.label = label;
-    field.member = member;
-    return field;
+    return NiMemberField<NiLinkValueField<Owner, Pointer, Rule>>(member, label);
 }
 
 // The rule of a link to an object that is compared whole (both absent, or
@@ -615,9 +605,7 @@ struct NiOwnedObjectValueField : NiFieldCommon<NiOwnedObjectValueField<Owner, Ta
 template <class Owner, class Target>
 constexpr NiOwnedObjectValueField<Owner, Target> NiOwnedObjectField(NiRefPtr<Target> Owner::*member)
 {
-    NiOwnedObjectValueField<Owner, Target> field;
-    field.member = member;
-    return field;
+    return NiMemberField<NiOwnedObjectValueField<Owner, Target>>(member, nullptr);
 }
 
 // An owned array of plain elements whose length is another member, listed
@@ -704,9 +692,7 @@ requires std::is_base_of_v<CountOwner, Owner>
 constexpr NiArrayValueField<Owner, Element, Count, CountOwner>
 NiArrayField(std::unique_ptr<Element[]> Owner::*member, Count CountOwner::*count, const char* label)
 {
-    NiArrayValueField<Owner, Element, Count, CountOwner> field;
-    field.label = label;
-    field.member = member;
+    auto field = NiMemberField<NiArrayValueField<Owner, Element, Count, CountOwner>>(member, label);
     field.count = count;
     return field;
 }
@@ -1111,6 +1097,127 @@ NiOwnedLinkField(NiRefPtr<Target> Owner::*member, const char* label = nullptr)
     field.label = label;
     field.owned = NiOwnedObjectField(member);
     return field;
+}
+
+// A record's name: an owned text as NiTextField's, but an unnamed record
+// matches no record, not even another unnamed one, and a copy of an empty
+// name is unnamed.
+template <class Owner> struct NiNameValueField : NiFieldCommon<NiNameValueField<Owner>>
+{
+    NiTextValueField<Owner> text;
+
+    void Load(Owner& object, NiSceneStream& stream) const { text.Load(object, stream); }
+    void Save(const Owner& object, NiSceneStream& stream) const { text.Save(object, stream); }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        const char* mine = (a.*text.member).get();
+        const char* theirs = (b.*text.member).get();
+        return mine && theirs && std::strcmp(mine, theirs) == 0;
+    }
+    void Copy(const Owner& from, Owner& to) const
+    {
+        const char* name = (from.*text.member).get();
+        to.*text.member = name && *name ? NiStrdup(name) : nullptr;
+    }
+    void Debug(const Owner& object, NiDebugStrings& strings) const { text.Debug(object, strings); }
+};
+
+template <class Owner>
+constexpr NiNameValueField<Owner> NiNameField(std::unique_ptr<char[]> Owner::*member,
+                                              const char* label)
+{
+    NiNameValueField<Owner> field;
+    field.label = label;
+    field.text = NiTextField(member, label);
+    return field;
+}
+
+// A held link that the link pass only stages: the object read goes to a
+// plain pointer, and the owner's post-link pass takes it into the held member
+// once it has checked it (a container must not hold its owner, say). The held
+// member is registered and saved as NiOwnedObjectField's and compared by Rule
+// as NiLinkField's; neither member is copied or listed.
+template <class Owner, class Target, class Rule>
+struct NiStagedLinkValueField : NiFieldCommon<NiStagedLinkValueField<Owner, Target, Rule>>
+{
+    NiOwnedObjectValueField<Owner, Target> held;
+    Target* Owner::*staged = nullptr;
+
+    void Load(Owner&, NiSceneStream& stream) const { stream.ReadObjectLink(); }
+    void Link(Owner& object, NiSceneStream& stream) const
+    {
+        object.*staged = stream.LookupLinkedObjectAs<Target>();
+    }
+    void Register(const Owner& object, NiSceneStream& stream) const
+    {
+        held.Register(object, stream);
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const { held.Save(object, stream); }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return Rule::Same((a.*held.member).Get(), (b.*held.member).Get());
+    }
+    void Copy(const Owner&, Owner&) const {}
+    void Debug(const Owner&, NiDebugStrings&) const {}
+};
+
+template <class Rule, class Owner, class Target>
+constexpr NiStagedLinkValueField<Owner, Target, Rule>
+NiStagedLinkField(NiRefPtr<Target> Owner::*member, Target* Owner::*staged)
+{
+    NiStagedLinkValueField<Owner, Target, Rule> field;
+    field.held = NiOwnedObjectField(member);
+    field.staged = staged;
+    return field.Only(NI_FIELD_STREAM | NI_FIELD_COMPARE);
+}
+
+// A block of raw bytes: its 32-bit size, then the bytes. They are read in
+// pieces, so a size from a cut-off file allocates no more than the data that
+// is really there, and a block the file cuts off reads as empty. Its debug
+// text gives the size.
+template <class Owner> struct NiByteBlockValueField : NiFieldCommon<NiByteBlockValueField<Owner>>
+{
+    static constexpr uint32_t Piece = 64 * 1024;
+
+    std::vector<char> Owner::*member = nullptr;
+
+    void Load(Owner& object, NiSceneStream& stream) const
+    {
+        std::vector<char>& bytes = object.*member;
+        const uint32_t size = stream.ReadU32();
+        bytes.clear();
+        while (bytes.size() < size && !stream.IsDamaged())
+        {
+            const size_t start = bytes.size();
+            const uint32_t piece = std::min<uint32_t>(Piece, size - static_cast<uint32_t>(start));
+            bytes.resize(start + piece);
+            stream.ReadBytes(bytes.data() + start, piece);
+        }
+        if (stream.IsDamaged())
+        {
+            bytes.clear();
+        }
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        const std::vector<char>& bytes = object.*member;
+        stream.WriteU32(static_cast<uint32_t>(bytes.size()));
+        stream.WriteBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    }
+    bool Equal(const Owner& a, const Owner& b) const { return a.*member == b.*member; }
+    void Copy(const Owner& from, Owner& to) const { to.*member = from.*member; }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        strings.push_back(
+            NiDebugString(this->label, static_cast<uint32_t>((object.*member).size())));
+    }
+};
+
+template <class Owner>
+constexpr NiByteBlockValueField<Owner> NiByteBlockField(std::vector<char> Owner::*member,
+                                                        const char* sizeLabel)
+{
+    return NiMemberField<NiByteBlockValueField<Owner>>(member, sizeLabel);
 }
 
 // The walks over a list, in its order. Object is the class the list belongs

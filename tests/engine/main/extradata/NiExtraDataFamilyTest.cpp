@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -158,6 +160,77 @@ TEST_F(NiExtraDataFamilyTest, ColourWithoutAlphaInOlderFiles)
     EXPECT_STREQ(colour->GetName(), "tint");
 }
 
+TEST_F(NiExtraDataFamilyTest, OlderFilesChainRecordsAndPassOverTheirBytes)
+{
+    // A 5.0.0.10 file: records hold no name but a link to the next record
+    // and a counted block of raw bytes. Both records are roots, as no owner
+    // takes the chain apart here.
+    NifBytes bytes;
+    bytes.Header(NiSceneStream::GetVersion(5, 0, 0, 10), 2)
+        .U16(1)
+        .String("NiExtraData")
+        .U16(0)
+        .U16(0)
+        .U32(0)
+        .U32(0)
+        .U32(1)
+        .U32(3)
+        .U8(7)
+        .U8(8)
+        .U8(9)
+        .U32(0)
+        .U32(NiSceneStream::NullLinkId)
+        .U32(0)
+        .U32(2)
+        .U32(0)
+        .U32(1);
+    NiSceneStream stream;
+    ASSERT_TRUE(stream.LoadFromBuffer(bytes.Data(), bytes.Size())) << stream.GetLastErrorMessage();
+    auto* first = NiDynamicCast<NiExtraData>(stream.GetRootAt(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetName(), nullptr);
+    NiExtraData* next = first->TakeLegacyNext();
+    EXPECT_EQ(next, stream.GetRootAt(1));
+    EXPECT_EQ(next->TakeLegacyNext(), nullptr);
+    EXPECT_EQ(first->TakeLegacyNext(), nullptr);
+}
+
+TEST_F(NiExtraDataFamilyTest, UnnamedRecordsMatchNoRecord)
+{
+    NiRefPtr<NiExtraData> named = Named(new NiExtraData, "tag");
+    NiRefPtr<NiExtraData> sameName = Named(new NiExtraData, "tag");
+    NiRefPtr<NiExtraData> unnamed = new NiExtraData;
+    EXPECT_TRUE(named->IsEqual(sameName));
+    EXPECT_FALSE(named->IsEqual(unnamed));
+    EXPECT_FALSE(unnamed->IsEqual(named));
+    EXPECT_FALSE(unnamed->IsEqual(unnamed));
+
+    NiObjectPtr clone = named->Clone();
+    EXPECT_STREQ(static_cast<NiExtraData*>(clone.Get())->GetName(), "tag");
+    EXPECT_TRUE(named->IsEqual(clone));
+
+    // A file may hold a name whose first byte ends it: read as an empty
+    // text, it is left unnamed in a copy.
+    NifBytes bytes;
+    bytes.Header(NiSceneStream::GetVersion(5, 0, 0, 13), 1)
+        .U16(1)
+        .String("NiExtraData")
+        .U16(0)
+        .U32(0)
+        .U32(0)
+        .U32(1)
+        .U8(0)
+        .U32(1)
+        .U32(0);
+    NiSceneStream stream;
+    ASSERT_TRUE(stream.LoadFromBuffer(bytes.Data(), bytes.Size())) << stream.GetLastErrorMessage();
+    auto* emptyName = NiDynamicCast<NiExtraData>(stream.GetRootAt(0));
+    ASSERT_NE(emptyName, nullptr);
+    ASSERT_STREQ(emptyName->GetName(), "");
+    clone = emptyName->Clone();
+    EXPECT_EQ(static_cast<NiExtraData*>(clone.Get())->GetName(), nullptr);
+}
+
 TEST_F(NiExtraDataFamilyTest, VectorWithoutWInOlderFiles)
 {
     NifBytes bytes;
@@ -195,4 +268,18 @@ TEST_F(NiExtraDataFamilyTest, CutOffArraysAreRefused)
     {
         EXPECT_FALSE(stream.LoadFromBuffer(bytes.data(), static_cast<uint32_t>(cut)));
     }
+}
+
+TEST_F(NiExtraDataFamilyTest, BinaryBlockBeyondTheFileIsRefused)
+{
+    NiRefPtr<NiBinaryExtraData> extra = new NiBinaryExtraData("\x05\x06\x07", 3);
+    std::vector<char> bytes = SaveBytes(extra);
+    const char block[] = {3, 0, 0, 0, 5, 6, 7};
+    const auto at = std::search(bytes.begin(), bytes.end(), std::begin(block), std::end(block));
+    ASSERT_NE(at, bytes.end());
+    NiSceneStream stream;
+    ASSERT_TRUE(stream.LoadFromBuffer(bytes.data(), static_cast<uint32_t>(bytes.size())));
+    // A size of a gigabyte in a file of a few dozen bytes.
+    at[3] = 0x40;
+    EXPECT_FALSE(stream.LoadFromBuffer(bytes.data(), static_cast<uint32_t>(bytes.size())));
 }

@@ -291,4 +291,14 @@ TEST_F(NiNodeTest, ApplyXformReachesChildrenInTheNodeFrame)
     EXPECT_TRUE(child->m_bToLocal);
     EXPECT_NEAR(child->m_kApplied.x, 1.0f, 1e-5f);
     EXPECT_NEAR(child->m_kApplied.y, 0.0f, 1e-5f);
+
+    // A node of scale 2 halves the translation; one of scale 0 has no
+    // inverse and hands on none rather than an infinite one.
+    node->SetRotate(NiRotMatrix::IDENTITY);
+    node->SetScale(2.0f);
+    node->ApplyXform(NiRotMatrix::IDENTITY, NiPoint3(4, 0, 0), true);
+    EXPECT_EQ(child->m_kApplied, NiPoint3(2, 0, 0));
+    node->SetScale(0.0f);
+    node->ApplyXform(NiRotMatrix::IDENTITY, NiPoint3(4, 0, 0), true);
+    EXPECT_EQ(child->m_kApplied, NiPoint3(0, 0, 0));
 }

@@ -1,13 +1,22 @@
 #include "engine/main/geometry/particles/NiParticleMeshesData.h"
 
 #include "engine/main/geometry/NiGeometry.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <utility>
 #include <vector>
 
 NI_IMPLEMENT_CLASS(NiParticleMeshesData, NiParticlesData);
 NI_IMPLEMENT_STREAM_CREATE(NiParticleMeshesData);
+
+constexpr auto NiParticleMeshesData::Fields()
+{
+    using Self = NiParticleMeshesData;
+    return std::tuple{NiStagedLinkField<NiWholeObjectRule>(&Self::m_spParticleMeshes,
+                                                           &Self::m_pkLinkedContainer)};
+}
+
+template class NiFieldObject<NiParticleMeshesData, NiParticlesData>;
 
 NiParticleMeshesData::NiParticleMeshesData() : m_spParticleMeshes(new NiNode)
 {
@@ -20,8 +29,8 @@ NiParticleMeshesData::NiParticleMeshesData(uint16_t vertices, std::unique_ptr<Ni
                                            std::unique_ptr<float[]> radii,
                                            std::unique_ptr<float[]> sizes,
                                            std::unique_ptr<NiRotQuat[]> rotations)
-    : NiParticlesData(vertices, std::move(vertex), std::move(normal), std::move(color),
-                      std::move(radii), std::move(sizes), std::move(rotations)),
+    : FieldObject(vertices, std::move(vertex), std::move(normal), std::move(color),
+                  std::move(radii), std::move(sizes), std::move(rotations)),
       m_spParticleMeshes(new NiNode)
 {
     m_bRotationsExpected = true;
@@ -57,21 +66,9 @@ bool NiParticleMeshesData::RemoveParticle(uint16_t i)
     return NiParticlesData::RemoveParticle(i);
 }
 
-void NiParticleMeshesData::LoadBinary(NiSceneStream& stream)
-{
-    NiParticlesData::LoadBinary(stream);
-    stream.ReadObjectLink();
-}
-
-void NiParticleMeshesData::LinkObjects(NiSceneStream& stream)
-{
-    NiParticlesData::LinkObjects(stream);
-    m_pkLinkedContainer = stream.LookupLinkedObjectAs<NiNode>();
-}
-
 void NiParticleMeshesData::AfterLinkObjects(NiSceneStream& stream)
 {
-    NiParticlesData::AfterLinkObjects(stream);
+    FieldObject::AfterLinkObjects(stream);
     // Only now is every link of the file resolved. A container holding a
     // geometry that draws this data would keep all three alive for ever, so
     // the container is taken only when it does not; a load that fails
@@ -116,33 +113,4 @@ bool NiParticleMeshesData::IsDrawnBelow(const NiGeometryData* data, NiAVObject* 
         }
     }
     return false;
-}
-
-bool NiParticleMeshesData::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiParticlesData::RegisterForStream(stream))
-    {
-        return false;
-    }
-    m_spParticleMeshes->RegisterForStream(stream);
-    return true;
-}
-
-void NiParticleMeshesData::SaveBinary(NiSceneStream& stream)
-{
-    NiParticlesData::SaveBinary(stream);
-    stream.WriteLinkId(m_spParticleMeshes);
-}
-
-bool NiParticleMeshesData::IsEqual(const NiObject* other) const
-{
-    return NiParticlesData::IsEqual(other) &&
-           m_spParticleMeshes->IsEqual(
-               static_cast<const NiParticleMeshesData*>(other)->m_spParticleMeshes);
-}
-
-void NiParticleMeshesData::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiParticlesData::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiParticleMeshesData"));
 }

@@ -4,8 +4,9 @@
 
 #include "engine/main/geometry/particles/NiParticlesData.h"
 #include "engine/main/scene/NiNode.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiParticleMeshesData : public NiParticlesData
+class NiParticleMeshesData : public NiFieldObject<NiParticleMeshesData, NiParticlesData>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -25,13 +26,7 @@ public:
     void SetActiveVertexCount(uint16_t count) override;
     bool RemoveParticle(uint16_t i) override;
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
     void AfterLinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
     // True when the object is, or has below it, a geometry drawing the data:
     // such a container would keep itself alive for ever.
@@ -44,7 +39,13 @@ protected:
     bool m_bRefreshPending = false;
 
 private:
+    friend FieldObject;
+    static constexpr bool SharedByClones = true;
+    static constexpr auto Fields();
+
     // The container read by the link pass, held by the stream until the
     // post-link pass takes it.
     NiNode* m_pkLinkedContainer = nullptr;
 };
+
+extern template class NiFieldObject<NiParticleMeshesData, NiParticlesData>;
