@@ -308,7 +308,7 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
             manager.SetUnattended(NobodyAnswers(game, drivers));
             // Warnings, quest commands and the quest system's GUI hooks reach it.
             PARKSERVICES().gui = &manager;
-            PARKSERVICES().console = &gui::GUICONSOLE();
+            PARKSERVICES().console = gui::Manager::GetConsole();
             return true;
         },
         [] {

@@ -188,7 +188,8 @@ void Manager::RunFrame()
 template <typename Call> bool Manager::Dispatch(bool covered, Call call)
 {
     // The console is offered every event first.
-    bool result = Singleton<Console>::Exists() && call(&GUICONSOLE(), covered);
+    Console* console = GetConsole();
+    bool result = console && call(console, covered);
     covered = covered || result;
     // Handlers may open or close modal windows while the walk goes on.
     for (size_t i = 0; i < m_modals.size();)
@@ -238,9 +239,9 @@ bool Manager::UpdateGui(const EventData&)
         return false;
     }
     Container::Update();
-    if (Singleton<Console>::Exists())
+    if (Console* console = GetConsole())
     {
-        GUICONSOLE().Update();
+        console->Update();
     }
     if (m_replayNotice && EVENTSYSTEM().IsReplaying())
     {
@@ -667,9 +668,9 @@ void Manager::Draw()
         }
         (*it)->Draw();
     }
-    if (Singleton<Console>::Exists())
+    if (Console* console = GetConsole())
     {
-        GUICONSOLE().Draw();
+        console->Draw();
     }
     if (m_replayNotice && EVENTSYSTEM().IsReplaying())
     {
