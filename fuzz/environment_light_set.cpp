@@ -29,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)ready;
     const fuzzing::InputPath input("level/lightsets/fuzz/set.lht");
     input.Write(data, size);
-    GRAPHICSYSTEMDATA().LoadLightSet(u"fuzz", u"set");
+    Singleton<GraphicSystemData>::Instance().LoadLightSet(u"fuzz", u"set");
     return 0;
 }

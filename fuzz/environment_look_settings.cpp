@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         return 0;
     }
-    GraphicSystemData& look = GRAPHICSYSTEMDATA();
+    GraphicSystemData& look = Singleton<GraphicSystemData>::Instance();
     look.Load(document);
     const WaterSettings::Values loaded = WATERSETTINGS().current;
     for (const float value : loaded)

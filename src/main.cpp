@@ -94,7 +94,6 @@
 #include "screens/widgets/GuiMouseGestures.h"
 #include "tradescreens/TradeScreenInstaller.h"
 #include "tradescreens/trade/GuiInventory.h"
-#include "tradescreens/trade/GuiShop.h"
 
 #include <exception>
 #include <functional>
@@ -309,7 +308,7 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
             manager.SetUnattended(NobodyAnswers(game, drivers));
             // Warnings, quest commands and the quest system's GUI hooks reach it.
             PARKSERVICES().gui = &manager;
-            PARKSERVICES().console = &gui::GUICONSOLE();
+            PARKSERVICES().console = gui::Manager::GetConsole();
             return true;
         },
         [] {
@@ -348,10 +347,10 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
             const uint32_t role = game.GetNetworkRole();
             InitGui({game.GetStartState(), (role & Game::kRoleClient) != 0,
                      (role & Game::kRoleServer) != 0});
-            PARKSERVICES().notices = &GUINOTICE();
             PARKSERVICES().mouseGestures = &ScreenSingleton<GuiMouseGestures>();
             PARKSERVICES().inventoryScreen = &ScreenSingleton<GuiInventory>();
-            QUESTSERVICES().shop = &GUISHOP();
+            PARKSERVICES().notices = &GUINOTICE();
+            TradeScreenInstaller::InstallShop();
             return true;
         },
         [] { ReleaseGameIcons(); });

@@ -7,7 +7,6 @@
 // getters answer false (value untouched), the flags false, the text empty.
 
 #include "actors/TextKeyHash.h"
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "objects/MiscFolder.h"
 #include "objects/NeedCode.h"
@@ -86,8 +85,3 @@ private:
 
     std::unordered_map<String, Row, TextKeyHash, std::equal_to<>> m_rows;
 };
-
-inline ItemTable& ITEMTABLE()
-{
-    return Singleton<ItemTable>::Instance();
-}

@@ -175,7 +175,7 @@ bool AppAI::Initialize()
                               std::make_unique<MethodEventCallback<AppAI>>(this, &AppAI::UpdateAI),
                               evtTimer, 0, 0, 1, 1);
     DISEASETABLE().Fill();
-    ITEMTABLE().Fill();
+    m_items.Fill();
     InstallTableLinks();
     CalendarCallbacks::Install(*this);
     if (!PARKSERVICES().afterLoad)
@@ -189,7 +189,7 @@ void AppAI::Release()
 {
     EVENTSYSTEM().RemoveCallback(evtTimer, kCallbackName);
     DISEASETABLE().Clear();
-    ITEMTABLE().Clear();
+    m_items.Clear();
     RemoveTableLinks();
     if (PARKSERVICES().afterLoad == this)
     {
@@ -214,14 +214,13 @@ void AppAI::InstallTableLinks()
 {
     // A service a test or the program installed already stays.
     ParkServices& services = PARKSERVICES();
-    ItemTable& items = ITEMTABLE();
     if (!services.items)
     {
-        services.items = &items;
+        services.items = &m_items;
     }
     if (!services.itemTable)
     {
-        services.itemTable = &items;
+        services.itemTable = &m_items;
     }
     if (!services.facilityRating)
     {
@@ -242,9 +241,8 @@ void AppAI::RemoveTableLinks()
             slot = nullptr;
         }
     };
-    ItemTable& items = ITEMTABLE();
-    clear(services.items, static_cast<ItemRegistry*>(&items));
-    clear(services.itemTable, static_cast<ItemTableLink*>(&items));
+    clear(services.items, static_cast<ItemRegistry*>(&m_items));
+    clear(services.itemTable, static_cast<ItemTableLink*>(&m_items));
     clear(services.facilityRating, static_cast<FacilityRatingLink*>(&m_evaluations));
     clear(services.rating, static_cast<ObjectRatingLink*>(&m_evaluations));
 }

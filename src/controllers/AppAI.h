@@ -4,6 +4,7 @@
 // AI steps of every frame. An AI step advances the AI clock, the game date,
 // the AI weather and the terrain clock, and updates the controllers.
 
+#include "actors/ItemTable.h"
 #include "actors/actor/ObjectEvaluations.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
@@ -80,6 +81,8 @@ private:
 
     std::map<String, ControllerFactory, std::less<>> m_installed;
     std::set<String, std::less<>> m_reportedMissing;
+    // The item figures, read at start-up; reached by the other areas through their slots.
+    ItemTable m_items;
     ObjectEvaluations m_evaluations;
 };
 

@@ -10,15 +10,14 @@
 // Missing tags are no error: each value takes its fallback, and so does a
 // stored float that is not a number.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
-#include "park/online/LocationSection.h"
+#include "park/level/GraphicSettingsLink.h"
 
 #include <cstdint>
 
 class XMLDocument;
 
-class GraphicSystemData : public LocationSection
+class GraphicSystemData : public GraphicSettingsLink
 {
 public:
     // Always true.
@@ -39,9 +38,9 @@ public:
     // that folder itself for an empty one. Folder and name are typed by the
     // editor's user: each must be one plain path component. False when
     // refused or not written.
-    bool SaveLightSet(const WString& setFolder, const WString& setName);
+    bool SaveLightSet(const WString& setFolder, const WString& setName) override;
     // False, changing nothing, when refused or not readable.
-    bool LoadLightSet(const WString& setFolder, const WString& setName);
+    bool LoadLightSet(const WString& setFolder, const WString& setName) override;
 
 private:
     void LoadExteriorArea(XMLDocument& document);
@@ -53,8 +52,3 @@ private:
     // The light-set file's path; false, logged, when a piece is refused.
     static bool LightSetPath(const WString& setFolder, const WString& setName, WString& path);
 };
-
-inline GraphicSystemData& GRAPHICSYSTEMDATA()
-{
-    return Singleton<GraphicSystemData>::Instance();
-}

@@ -106,7 +106,7 @@ void GameInstaller::Install(Game& game)
     park.objectSets = &Singleton<ObjectSetManager>::Instance();
     park.levelSettingsSection = &LEVELSETTINGS();
     park.levelSettings = &LEVELSETTINGS();
-    park.graphicSettingsSection = &GRAPHICSYSTEMDATA();
+    park.graphicSettingsSection = &Singleton<GraphicSystemData>::Instance();
     park.locationStates = &game;
     park.cameraController = &DIRECTCAMERACONTROLLER();
     // The level reset of the terrain, the avatar's walk through a portal, and the

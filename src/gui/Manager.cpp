@@ -188,7 +188,8 @@ void Manager::RunFrame()
 template <typename Call> bool Manager::Dispatch(bool covered, Call call)
 {
     // The console is offered every event first.
-    bool result = Singleton<Console>::Exists() && call(&GUICONSOLE(), covered);
+    Console* console = GetConsole();
+    bool result = console && call(console, covered);
     covered = covered || result;
     // Handlers may open or close modal windows while the walk goes on.
     for (size_t i = 0; i < m_modals.size();)
@@ -248,10 +249,9 @@ bool Manager::UpdateGui(const EventData&)
 
 void Manager::StepOverlays(void (Component::*step)())
 {
-    if (Singleton<Console>::Exists())
+    if (Console* console = GetConsole())
     {
-        Component& console = GUICONSOLE();
-        (console.*step)();
+        (console->*step)();
     }
     if (m_replayNotice && EVENTSYSTEM().IsReplaying())
     {

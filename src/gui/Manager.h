@@ -26,6 +26,7 @@ class GuiTexture;
 namespace gui {
 
 class Button;
+class Console;
 class Controller;
 class LoadBar;
 class LoadSave;
@@ -142,6 +143,8 @@ public:
                                std::u16string_view section);
     LoadBar* GetLoadBar();
     void SetUpConsole();
+    // The console the manager set up; null before it was.
+    static Console* GetConsole();
     void SetUpReplayNotice();
     void OpenTestLayout(std::u16string_view fileName, Container* parent,
                         std::u16string_view folder);

@@ -155,7 +155,8 @@ bool ScriptWidgets::PressReaches(const Component& target, int32_t x, int32_t y)
     // The manager's order: the console, then the newest modal window alone while one is
     // open, else the screens front to back.
     bool reached = false;
-    if (Singleton<Console>::Exists() && TakesPress(GUICONSOLE(), x, y, target, reached))
+    if (Console* console = Manager::GetConsole();
+        console && TakesPress(*console, x, y, target, reached))
     {
         return reached;
     }

@@ -25,8 +25,9 @@
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
 #include "panels/PanelServices.h"
-#include "panels/ShopLink.h"
 #include "parkdata/AppGameObject.h"
+#include "quest/QuestServices.h"
+#include "quest/ShopLink.h"
 
 uint32_t GameOrders::GetPlacedObjectId() const
 {
@@ -274,10 +275,14 @@ void GameOrders::DrawObjectConnector(int32_t x, int32_t y, uint32_t objectId)
 
 void GameOrders::OpenShop(uint32_t objectId, uint32_t avatarId)
 {
-    if (ShopLink* shop = PANELSERVICES().Shop())
+    ShopLink* shop = QUESTSERVICES().shop;
+    if (!shop)
     {
-        shop->Open(objectId, avatarId);
+        PANELSERVICES().ReportMissing("GUISHOP");
+        return;
     }
+    // The customer is the shop's key.
+    shop->Open(objectId, static_cast<int32_t>(avatarId));
 }
 
 void GameOrders::ReportMissing(const char* order) const

@@ -164,7 +164,7 @@ void PanelInstaller::InstallStatusPanels()
     slots["GUINEEDSTATUS"] = [] { return &GUINEEDSTATUS(); };
     slots["GUIAVATARSTATUS"] = [] { return &GUIAVATARSTATUS(); };
     slots["GUIANIMALSTATUS"] = [] { return &GUIANIMALSTATUS(); };
-    slots["GUIAVATARSTATUSQUESTLIST"] = [] { return &GUIAVATARSTATUSQUESTLIST(); };
+    slots["GUIAVATARSTATUSQUESTLIST"] = [] { return &ScreenSingleton<GuiAvatarStatusQuestlist>(); };
     slots["GUIHELPMENU"] = [] { return &GUIHELPMENU(); };
     // The object information panel keeps a shown help screen on the object it displays.
     SCREENSERVICES().showHelpObject = [](const GameObject* object) {
@@ -178,8 +178,8 @@ void PanelInstaller::InstallStatusPanels()
         PANELSERVICES().statistics = &statistics;
         return &statistics;
     };
-    QUESTSERVICES().questList = &GUIAVATARSTATUSQUESTLIST();
-    GAMESERVICES().refreshQuestList = [] { GUIAVATARSTATUSQUESTLIST().RebuildList(); };
+    // The quest system, the game's users and the list's rows reach the list through its slot.
+    QUESTSERVICES().questList = &ScreenSingleton<GuiAvatarStatusQuestlist>();
     GAMESERVICES().locationStateEntered = [] { GUINEEDSTATUS().StartWatching(); };
     GAMESERVICES().locationStateLeft = [] { GUINEEDSTATUS().StopWatching(); };
 }

@@ -27,11 +27,6 @@ CategoryBarLink* PanelServices::CategoryBar()
     return Installed(categoryBar, "GUIFRONTENDBUILDOPTIONS");
 }
 
-ShopLink* PanelServices::Shop()
-{
-    return Installed(shop, "GUISHOP");
-}
-
 StatisticsLink* PanelServices::Statistics()
 {
     return Installed(statistics, "GUISTATISTICS");

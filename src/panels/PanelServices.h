@@ -14,7 +14,6 @@
 class BuildMenuLink;
 class CategoryBarLink;
 class TradeShopLink;
-class ShopLink;
 class StatisticsLink;
 class GameSessionLink;
 class GuiAnimalListLink;
@@ -24,7 +23,6 @@ struct PanelServices
     BuildMenuLink* buildMenu = nullptr;
     TradeShopLink* tradeShop = nullptr;
     CategoryBarLink* categoryBar = nullptr;
-    ShopLink* shop = nullptr;
     StatisticsLink* statistics = nullptr;
     GameSessionLink* gameSession = nullptr;
     GuiAnimalListLink* animalList = nullptr;
@@ -33,7 +31,6 @@ struct PanelServices
     BuildMenuLink* BuildMenu();
     TradeShopLink* TradeShop();
     CategoryBarLink* CategoryBar();
-    ShopLink* Shop();
     StatisticsLink* Statistics();
     GameSessionLink* GameSession();
     GuiAnimalListLink* AnimalList();

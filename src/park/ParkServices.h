@@ -21,6 +21,7 @@ class FacilityRatingLink;
 class FocusSystem;
 class GameLevelLink;
 class GraphicDataLink;
+class GraphicSettingsLink;
 class GraphicSystem;
 class GuiConsole;
 class GuiDepositLink;
@@ -132,7 +133,7 @@ struct ParkServices
     LocationSection* marketingSection = nullptr;
     LocationSection* statisticsSection = nullptr;
     LocationSection* levelSettingsSection = nullptr;
-    LocationSection* graphicSettingsSection = nullptr;
+    GraphicSettingsLink* graphicSettingsSection = nullptr;
     LocationSection* audioSection = nullptr;
     LocationSection* messageSection = nullptr;
     LocationSection* lightSection = nullptr;

@@ -9,7 +9,7 @@ class GuiAvatarStatusQuestListLink;
 class QuestPanelsLink;
 class QuestScreensLink;
 class QuestMissionLink;
-class QuestShopLink;
+class ShopLink;
 
 struct QuestServices
 {
@@ -17,7 +17,7 @@ struct QuestServices
     QuestPanelsLink* panels = nullptr;
     QuestScreensLink* screens = nullptr;
     QuestMissionLink* missions = nullptr;
-    QuestShopLink* shop = nullptr;
+    ShopLink* shop = nullptr;
 };
 
 inline QuestServices& QUESTSERVICES()

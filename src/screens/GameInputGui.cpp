@@ -6,10 +6,11 @@
 #include "game/links/GameServices.h"
 #include "gui/GuiTextureView.h"
 #include "gui/Manager.h"
-#include "gui/dialogs/Console.h"
 #include "gui/dialogs/MessageBoxW.h"
 #include "gui/widgets/LoadBar.h"
 #include "gui/widgets/Picture.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiConsole.h"
 #include "screens/EngineRenderTexture.h"
 #include "screens/GameScreens.h"
 #include "screens/GuiAppContainer.h"
@@ -168,18 +169,10 @@ void GameInputGui::SetSaveGameName(const WString& fileName)
 
 void GameInputGui::ToggleConsole()
 {
-    if (!LiveManager())
+    // Empty before the GUI manager started and after it stopped.
+    if (GuiConsole* console = PARKSERVICES().console)
     {
-        return;
-    }
-    gui::Console& console = gui::GUICONSOLE();
-    if (console.IsShown())
-    {
-        console.Hide();
-    }
-    else
-    {
-        console.Show();
+        console->ToggleShown();
     }
 }
 

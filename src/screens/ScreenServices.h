@@ -27,9 +27,8 @@ struct ScreenServices
 
     // The front end's quick-save name, set when the main menu starts a save.
     std::function<void(const WString& saveName)> setFrontEndSaveName;
-    // The inventory's mode (7 colours objects) and the shop's own close.
+    // The inventory's mode (7 colours objects).
     std::function<int32_t()> getInventoryMode;
-    std::function<void(int32_t how)> closeShop;
     // The inventory forgets its selected item; the front menu's inventory bar
     // enables its buttons for the current state.
     std::function<void()> resetInventorySelection;

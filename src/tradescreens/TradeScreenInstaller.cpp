@@ -7,8 +7,8 @@
 #include "game/links/GameServices.h"
 #include "panels/GuiAnimalListLink.h"
 #include "panels/PanelServices.h"
-#include "panels/ShopLink.h"
 #include "panels/TradeShopLink.h"
+#include "quest/QuestServices.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/settings/GuiColorSetting.h"
@@ -46,7 +46,7 @@ void TradeScreenInstaller::Install()
     };
     // The inventory and the shop as the front end reaches them: created on first use.
     screens.screens["GUIINVENTORY"] = [] { return &ScreenSingleton<GuiInventory>(); };
-    screens.screens["GUISHOP"] = [] { return &GUISHOP(); };
+    screens.screens["GUISHOP"] = [] { return &ScreenSingleton<GuiShop>(); };
     // The park lists the front menu toggles, and the news list.
     screens.screens["GUIANIMALLIST"] = [] { return &GUIANIMALLIST(); };
     screens.screens["GUIFACILITYLIST"] = [] { return &GUIFACILITYLIST(); };
@@ -54,18 +54,7 @@ void TradeScreenInstaller::Install()
     screens.screens["GUIVISITORLIST"] = [] { return &GUIVISITORLIST(); };
     screens.screens["GUINEWSLIST"] = [] { return &GUINEWSLIST(); };
     screens.getInventoryMode = [] { return ScreenSingleton<GuiInventory>().GetMode(); };
-    screens.closeShop = [](int32_t how) { GUISHOP().Close(how != 0); };
     screens.resetInventorySelection = [] { ScreenSingleton<GuiInventory>().ClearSelection(); };
-    // The talk command opens a trader's shop for the avatar: the customer is the shop's key.
-    struct ShopForPanels final : ShopLink
-    {
-        void Open(uint32_t objectId, uint32_t avatarId) override
-        {
-            GUISHOP().Open(objectId, static_cast<int32_t>(avatarId));
-        }
-    };
-    static ShopForPanels shopForPanels;
-    PANELSERVICES().shop = &shopForPanels;
     // The status windows ask the animal list, which is made when first asked.
     struct AnimalListForPanels final : GuiAnimalListLink
     {
@@ -117,6 +106,13 @@ void TradeScreenInstaller::InstallObjectInfoPanels()
     screens.screens["GUITRADESHOPINFO"] = [] { return &ScreenSingleton<GuiTradeShopInfo>(); };
     GAMESERVICES().objectInfo = &ScreenSingleton<GuiObjectInfo>();
     BUILDMODESERVICES().tradeShopInfo = &ScreenSingleton<GuiTradeShopInfo>();
+}
+
+void TradeScreenInstaller::InstallShop()
+{
+    // Quest commands, the panels' talk order and the GUI's start-up reach the shop through its
+    // slot; made once the GUI runs, so that it goes before the textures of its layout.
+    QUESTSERVICES().shop = &ScreenSingleton<GuiShop>();
 }
 
 void TradeScreenInstaller::InstallBuildMenu()

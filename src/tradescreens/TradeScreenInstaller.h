@@ -8,5 +8,7 @@ public:
     static void Install();
     // The two object information panels, whose slots the GUI's start-up fills first.
     static void InstallObjectInfoPanels();
+    // The shop, made once the GUI runs.
+    static void InstallShop();
     static void InstallBuildMenu();
 };

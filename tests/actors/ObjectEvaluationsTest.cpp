@@ -3,8 +3,10 @@
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "support/CapturedLog.h"
 #include "support/FixtureRecords.h"
+#include "support/InstalledService.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +23,16 @@ protected:
     {
         UseFixtureRecords();
         NeedCodes::Build();
-        ITEMTABLE().Fill();
+        items.Fill();
     }
     ~ObjectEvaluationsTest() override
     {
-        ITEMTABLE().Clear();
         NeedCodes::Release();
         Singleton<CDateImpl>::Destroy();
     }
+
+    // The figures the evaluations read, in their slot.
+    InstalledService<ItemTable, &ParkServices::itemTable> items;
 
     static GameObjectPtr MakeThing(std::initializer_list<float> attractiveness = {})
     {
@@ -119,9 +123,9 @@ TEST_F(ObjectEvaluationsTest, UpgradesTakeTheFirstBestWholeNumberAndNeverAnUnusa
 {
     ItemTable::Row notANumber;
     notANumber.attractiveness = std::numeric_limits<float>::quiet_NaN();
-    ITEMTABLE().SetRow("upgrade\\notanumber", notANumber);
+    items.SetRow("upgrade\\notanumber", notANumber);
     float huge = 0.0f;
-    ASSERT_TRUE(ITEMTABLE().GetItemAttractiveness("upgrade\\huge", huge));
+    ASSERT_TRUE(items.GetItemAttractiveness("upgrade\\huge", huge));
     ASSERT_GT(huge, 4294967296.0f);
     const struct
     {

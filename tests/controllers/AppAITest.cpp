@@ -1,10 +1,10 @@
 #include "ControllerFixture.h"
-#include "actors/ItemTable.h"
 #include "actors/visitor/DiseaseTable.h"
 #include "ai/controllers/AIController.h"
 #include "ai/controllers/AIControllerPtr.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/EventData.h"
+#include "park/economy/ItemTableLink.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
@@ -266,28 +266,29 @@ TEST_F(AppAITest, MissingTerraformLinkIsReportedOnceAndTheStepsRun)
 TEST_F(AppAITest, InitializeFillsTheParameterTablesAndReleaseEmptiesThem)
 {
     // Here "price" is a float: the integer column reads 0.
-    PARKSERVICES().items = nullptr;
+    PARKSERVICES().itemTable = nullptr;
     PARKSERVICES().rating = nullptr;
     APPAI().Initialize();
+    const ItemTableLink* table = PARKSERVICES().itemTable;
+    ASSERT_NE(table, nullptr);
     int32_t value = -1;
-    ASSERT_TRUE(ITEMTABLE().GetItemPrice("item\\cola", value));
+    ASSERT_TRUE(table->GetItemPrice("item\\cola", value));
     EXPECT_EQ(value, 0);
-    ASSERT_TRUE(ITEMTABLE().GetItemMaxFee("item\\cola", value));
+    ASSERT_TRUE(table->GetItemMaxFee("item\\cola", value));
     EXPECT_EQ(value, 4);
     String cure;
     EXPECT_TRUE(DISEASETABLE().GetDiseaseCure("cold", cure));
     EXPECT_EQ(cure, "lightdisease");
     // Empty slots get the tables and evaluations; installed ones stay.
-    EXPECT_EQ(PARKSERVICES().items, static_cast<ItemRegistry*>(&ITEMTABLE()));
     EXPECT_NE(PARKSERVICES().rating, nullptr);
-    EXPECT_EQ(PARKSERVICES().itemTable, &fakes.itemTable);
+    EXPECT_EQ(PARKSERVICES().items, &fakes.items);
 
     APPAI().Release();
-    EXPECT_FALSE(ITEMTABLE().IsItemRegistered("item\\cola"));
+    EXPECT_FALSE(table->GetItemMaxFee("item\\cola", value));
     EXPECT_FALSE(DISEASETABLE().GetDiseaseCure("cold", cure));
-    EXPECT_EQ(PARKSERVICES().items, nullptr);
+    EXPECT_EQ(PARKSERVICES().itemTable, nullptr);
     EXPECT_EQ(PARKSERVICES().rating, nullptr);
-    EXPECT_EQ(PARKSERVICES().itemTable, &fakes.itemTable);
+    EXPECT_EQ(PARKSERVICES().items, &fakes.items);
 }
 
 TEST_F(AppAITest, TheCalendarRunsTheMonthStepBeforeTheDayStep)

@@ -10,6 +10,7 @@
 #include "park/ParkServices.h"
 #include "parkdata/AppGameObject.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledService.h"
 #include "support/ShippedRecords.h"
 
 #include "core/Strings.h"
@@ -32,10 +33,8 @@ protected:
         ASSERT_TRUE(records.IsLoaded());
         ASSERT_TRUE(NeedCodes::Build());
         GameObject::SetVariableHook(&AddApplicationVariables);
-        ITEMTABLE().Clear();
-        ITEMTABLE().Fill();
-        PARKSERVICES().items = &ITEMTABLE();
-        PARKSERVICES().itemTable = &ITEMTABLE();
+        table.Fill();
+        PARKSERVICES().items = &table;
         fakes.statistics.visitorSatisfaction = 1.0f;
         ASSERT_TRUE(eco.Init());
         SetVariable<int32_t>(*visitor, "money", 100);
@@ -45,7 +44,6 @@ protected:
     {
         GAMEOBJECTMANAGER().RemoveAllObjects();
         GameObject::SetVariableHook(nullptr);
-        ITEMTABLE().Clear();
     }
 
     // The facilities of the "service" folder that the test of the list takes.
@@ -67,6 +65,7 @@ protected:
 
     ShippedRecords records;
     FakeParkServices fakes;
+    InstalledService<ItemTable, &ParkServices::itemTable> table;
     EcoSimImpl eco;
     GameObjectPtr visitor = MakeEconomyObject(1);
 };
@@ -82,8 +81,8 @@ TEST_F(ShippedShopsTest, EveryShopSellsItsFirstGoodsToAVisitorAtAProfit)
         const String& item = items->front();
         int32_t price = 0;
         NeedCode need = NEED_NONE;
-        EXPECT_TRUE(ITEMTABLE().GetItemPrice(item, price)) << name << ": " << item;
-        EXPECT_TRUE(ITEMTABLE().GetItemNeedCode(item, need)) << name << ": " << item;
+        EXPECT_TRUE(table.GetItemPrice(item, price)) << name << ": " << item;
+        EXPECT_TRUE(table.GetItemNeedCode(item, need)) << name << ": " << item;
         const int32_t fee = shop->GetVariable<STDvector<int32_t>>(PROVIDEITEMFEELIST).front();
         EXPECT_GT(fee, price) << name << ": " << item << " is sold below its price";
         EXPECT_TRUE(eco.CanVisitFacility(visitor, shop, need, false)) << name;

@@ -4,7 +4,9 @@
 #include "editor/objects/CObjectSetEditorDialog.h"
 #include "environment/GraphicSystemData.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "support/CapturedLog.h"
+#include "support/InstalledService.h"
 
 #include <algorithm>
 
@@ -164,6 +166,7 @@ TEST_F(ObjectSetEditorDialogTest, LightSetsAreSavedInsideTheirFolderOnly)
 {
     TempFolder folder;
     TestApplication application;
+    InstalledService<GraphicSystemData, &ParkServices::graphicSettingsSection> look;
     const std::filesystem::path module(platform::ToHostPath(GetModuleFolder()));
     application.m_levelPathList = {
         WString(platform::FromHostPath(std::filesystem::relative(folder.Path(), module).string()))};

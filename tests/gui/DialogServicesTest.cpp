@@ -164,7 +164,8 @@ TEST_F(DialogServicesTest, LoadBarIsMadeOnceInFront)
 
 TEST_F(DialogServicesTest, InitialiseSetsUpTheConsoleAndTheReplayNotice)
 {
-    gui::Console& console = gui::GUICONSOLE();
+    ASSERT_NE(gui::Manager::GetConsole(), nullptr);
+    const gui::Console& console = *gui::Manager::GetConsole();
     EXPECT_FALSE(console.IsVisible());
     EXPECT_EQ(console.GetPixelWidth(), 800 - 40);
     ASSERT_NE(console.GetVerticalScrollBar(), nullptr);

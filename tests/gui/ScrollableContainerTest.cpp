@@ -1,5 +1,6 @@
 #include "gui/widgets/ScrollableContainer.h"
 #include "GuiTestSupport.h"
+#include "gui/Manager.h"
 #include "gui/dialogs/Console.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Picture.h"
@@ -158,7 +159,8 @@ protected:
 TEST_F(ConsoleTest, KeepsTwentyNumberedLines)
 {
     // The manager set the console up, hidden.
-    gui::Console& console = gui::GUICONSOLE();
+    ASSERT_NE(gui::Manager::GetConsole(), nullptr);
+    gui::Console& console = *gui::Manager::GetConsole();
     console.SetVisible(true);
     for (int i = 1; i <= 21; ++i)
     {
@@ -172,7 +174,8 @@ TEST_F(ConsoleTest, KeepsTwentyNumberedLines)
 
 TEST_F(ConsoleTest, LinesLoggedWhileHiddenShowOnTheNextShow)
 {
-    gui::Console& console = gui::GUICONSOLE();
+    ASSERT_NE(gui::Manager::GetConsole(), nullptr);
+    gui::Console& console = *gui::Manager::GetConsole();
     ASSERT_FALSE(console.IsVisible());
     console.Append(u"a");
     console.Append(u"b");
@@ -180,8 +183,11 @@ TEST_F(ConsoleTest, LinesLoggedWhileHiddenShowOnTheNextShow)
     console.StartLine();
     console.AddLine(u"c");
     EXPECT_EQ(console.GetTextWidget()->GetText(), u"");
-    console.Show();
+    console.ToggleShown();
+    EXPECT_TRUE(console.IsShown());
     EXPECT_EQ(console.GetTextWidget()->GetText(), u"1: ab\n2: c");
+    console.ToggleShown();
+    EXPECT_FALSE(console.IsShown());
 }
 
 } // namespace

@@ -10,7 +10,8 @@
 #include "objects/ManagedObjects.h"
 #include "objects/links/ObjectLinks.h"
 #include "panels/PanelServices.h"
-#include "panels/ShopLink.h"
+#include "quest/QuestServices.h"
+#include "quest/ShopLink.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
@@ -237,11 +238,10 @@ TEST_F(GameOrdersTest, StampingChoosesTheRecordThatBuildsTheObject)
 class RecordingShop final : public ShopLink
 {
 public:
-    void Open(uint32_t objectId, uint32_t avatarId) override
-    {
-        opened.emplace_back(objectId, avatarId);
-    }
-    std::vector<std::pair<uint32_t, uint32_t>> opened;
+    void Open(uint32_t shopId, int32_t shopKey) override { opened.emplace_back(shopId, shopKey); }
+    void Close(bool) override {}
+    void RefreshOpenShop() override {}
+    std::vector<std::pair<uint32_t, int32_t>> opened;
 };
 
 TEST_F(GameOrdersTest, TheShopOpensThroughItsSlotForTheTraderAndTheAvatar)
@@ -249,10 +249,10 @@ TEST_F(GameOrdersTest, TheShopOpensThroughItsSlotForTheTraderAndTheAvatar)
     orders.OpenShop(7, 9);
     EXPECT_EQ(log.console, std::vector<std::string>{"GUISHOP not available"});
     RecordingShop shop;
-    PANELSERVICES().shop = &shop;
+    QUESTSERVICES().shop = &shop;
     orders.OpenShop(7, 9);
-    PANELSERVICES().Clear();
-    EXPECT_EQ(shop.opened, (std::vector<std::pair<uint32_t, uint32_t>>{{7, 9}}));
+    QUESTSERVICES().shop = nullptr;
+    EXPECT_EQ(shop.opened, (std::vector<std::pair<uint32_t, int32_t>>{{7, 9}}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "quest/Quest.h"
 #include "quest/QuestGameFakes.h"
 #include "screens/GuiInstructionPanel.h"
+#include "screens/ScreenSingleton.h"
 
 #include <memory>
 
@@ -79,6 +80,7 @@ protected:
         Singleton<GuiAvatarStatusQuestlist>::Destroy();
         Singleton<GuiInstructionPanel>::Destroy();
         QUESTSERVICES().missions = nullptr;
+        QUESTSERVICES().questList = nullptr;
         fakes.quests.found.clear();
         avatar = GameObjectPtr();
         StatusPanelTest::TearDown();
@@ -102,15 +104,21 @@ protected:
         quests.push_back(std::move(quest));
         return *quests.back();
     }
+    static GuiAvatarStatusQuestlist& Screen()
+    {
+        return ScreenSingleton<GuiAvatarStatusQuestlist>();
+    }
+    // The list loaded in its slot, as the program installs it: its rows select through the slot.
     GuiAvatarStatusQuestlist& List()
     {
-        return Loaded(GUIAVATARSTATUSQUESTLIST(), std::string(kListHeader) + kListRows);
+        QUESTSERVICES().questList = &Screen();
+        return Loaded(Screen(), std::string(kListHeader) + kListRows);
     }
     // The rows as "quest id:objective index".
     static std::vector<std::string> Rows()
     {
         std::vector<std::string> rows;
-        for (const GuiAvatarStatusQuestlistEntry* row : GUIAVATARSTATUSQUESTLIST().GetRows())
+        for (const GuiAvatarStatusQuestlistEntry* row : Screen().GetRows())
         {
             rows.push_back(std::to_string(row->GetQuestId()) + ":" +
                            std::to_string(row->GetObjectiveIndex()));
@@ -138,12 +146,12 @@ TEST_F(QuestListTest, TheLevelDecidesWhichKindsOfQuestsAreListed)
     missions.levelPath = u"levels\\mission_1.loc";
     missions.campaign = {"mission_1.loc"};
     List().Show();
-    ASSERT_TRUE(GUIAVATARSTATUSQUESTLIST().IsInitialised());
+    ASSERT_TRUE(Screen().IsInitialised());
     EXPECT_EQ(Rows(), std::vector<std::string>{"1:0"});
 
-    GUIAVATARSTATUSQUESTLIST().Hide();
+    Screen().Hide();
     missions.levelPath = u"levels/free_1.loc";
-    GUIAVATARSTATUSQUESTLIST().Show();
+    Screen().Show();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"2:0", "3:0"}));
 }
 
@@ -164,7 +172,7 @@ TEST_F(QuestListTest, ARowShowsItsObjectiveAndAClickSelectsIt)
     Quest& quest = AddQuest(7, 13, {u"Feed the lions", u"Build a fence"});
     static_cast<ListedObjective&>(*quest.m_objectives[1]).SetFulfilled(true);
     List().Show();
-    GuiAvatarStatusQuestlist& list = GUIAVATARSTATUSQUESTLIST();
+    GuiAvatarStatusQuestlist& list = Screen();
     ASSERT_EQ(list.GetRows().size(), 2u);
     GuiAvatarStatusQuestlistEntry& first = *list.GetRows()[0];
     GuiAvatarStatusQuestlistEntry& second = *list.GetRows()[1];
@@ -196,7 +204,7 @@ TEST_F(QuestListTest, RebuildsReplaceTheRowsAndKeepTheSelectedQuest)
     AddQuest(1, 13, {u"a"});
     AddQuest(2, 13, {u"b", u"c"});
     List().Show();
-    GuiAvatarStatusQuestlist& list = GUIAVATARSTATUSQUESTLIST();
+    GuiAvatarStatusQuestlist& list = Screen();
     list.GetRows()[1]->OnClicked();
     list.RebuildList();
     ASSERT_EQ(list.GetRows().size(), 3u);
@@ -213,7 +221,7 @@ TEST_F(QuestListTest, ShowQuestOpensTheKindAndClicksTheQuestsRow)
     AddQuest(1, 14, {u"a"});
     AddQuest(2, 14, {u"b"});
     List();
-    GuiAvatarStatusQuestlist& list = GUIAVATARSTATUSQUESTLIST();
+    GuiAvatarStatusQuestlist& list = Screen();
     list.ShowQuest(14, 2);
     EXPECT_TRUE(list.IsShown());
     EXPECT_EQ(list.GetTypeFilter(), 14);
@@ -233,9 +241,9 @@ TEST_F(QuestListTest, AQuestThatWentAwayIsReportedAndKeepsItsTexts)
 {
     AddQuest(3, 13, {u"a"});
     List().Show();
-    GuiAvatarStatusQuestlistEntry& row = *GUIAVATARSTATUSQUESTLIST().GetRows()[0];
+    GuiAvatarStatusQuestlistEntry& row = *Screen().GetRows()[0];
     fakes.quests.found.clear();
-    GUIAVATARSTATUSQUESTLIST().RefreshEntries();
+    Screen().RefreshEntries();
     EXPECT_TRUE(log.HasConsole("Quest with id 3 doesn't exist!"));
     EXPECT_EQ(RowText(row, u"questtext_2lines"), "a");
 }
@@ -244,7 +252,7 @@ TEST_F(QuestListTest, WithoutAQuestListTheListStaysEmpty)
 {
     avatar->RemoveVariable<STDvector<uint32_t>>(QUESTIDLIST);
     List().Show();
-    EXPECT_TRUE(GUIAVATARSTATUSQUESTLIST().GetRows().empty());
+    EXPECT_TRUE(Screen().GetRows().empty());
 }
 
 } // namespace

@@ -121,13 +121,13 @@ TEST_F(FrontMenuTest, HidingTheQuestListSwitchesItsToggleOffAndKeepsItDisabled)
     gui::Radiobutton* button = ListButton(u"orderlist");
     ASSERT_NE(button, nullptr);
     button->SetSelected(true);
-    GUIAVATARSTATUSQUESTLIST().Hide();
+    ScreenSingleton<GuiAvatarStatusQuestlist>().Hide();
     EXPECT_FALSE(button->IsSelected());
     EXPECT_TRUE(button->IsEnabled());
 
     button->SetSelected(true);
     button->SetEnabled(false);
-    GUIAVATARSTATUSQUESTLIST().Hide();
+    ScreenSingleton<GuiAvatarStatusQuestlist>().Hide();
     EXPECT_FALSE(button->IsSelected());
     EXPECT_FALSE(button->IsEnabled()) << "a disabled toggle stays disabled";
     Singleton<GuiAvatarStatusQuestlist>::Destroy();

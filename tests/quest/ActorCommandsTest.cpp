@@ -4,7 +4,7 @@
 #include "ai/codes/AnimCodes.h"
 #include "app/events/EventSystem.h"
 #include "objects/links/ObjectLinks.h"
-#include "quest/QuestShopLink.h"
+#include "quest/ShopLink.h"
 #include "quest/commands/actor/ActorAddObject.h"
 #include "quest/commands/actor/ActorGoInteractor.h"
 #include "quest/commands/actor/ActorIncrementQuestlevel.h"
@@ -18,9 +18,11 @@
 #include <vector>
 
 namespace {
-class CountingShop : public QuestShopLink
+class CountingShop : public ShopLink
 {
 public:
+    void Open(uint32_t, int32_t) override {}
+    void Close(bool) override {}
     void RefreshOpenShop() override { ++refreshes; }
     int refreshes = 0;
 };

@@ -31,6 +31,8 @@ class CountingQuestList : public GuiAvatarStatusQuestListLink
 public:
     void Refresh() override { ++refreshes; }
     void ShowQuest(int32_t, int32_t) override {}
+    void RebuildList() override {}
+    void SelectEntry(GuiAvatarStatusQuestlistEntry*) override {}
     int refreshes = 0;
 };
 

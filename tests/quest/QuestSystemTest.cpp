@@ -21,6 +21,8 @@ public:
     {
         calls.push_back("ShowQuest " + std::to_string(kind) + " " + std::to_string(questId));
     }
+    void RebuildList() override {}
+    void SelectEntry(GuiAvatarStatusQuestlistEntry*) override {}
     std::vector<std::string> calls;
 };
 

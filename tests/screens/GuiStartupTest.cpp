@@ -1,5 +1,9 @@
 #include "screens/frontend/GuiStartup.h"
 #include "ScreenFixture.h"
+#include "quest/QuestServices.h"
+#include "quest/ShopLink.h"
+
+#include <vector>
 
 using screentest::SlotScreenTest;
 
@@ -94,14 +98,24 @@ TEST_F(GuiStartupTest, AnEmptySlotIsReportedOnceAndSkipped)
     EXPECT_NE(Gui().GetModalBackdrop(), nullptr);
 }
 
-TEST_F(GuiStartupTest, HideAllScreensHidesTheListAndClosesTheShopWithOne)
+class ClosingShop final : public ShopLink
+{
+public:
+    void Open(uint32_t, int32_t) override {}
+    void Close(bool dismiss) override { closes.push_back(dismiss); }
+    void RefreshOpenShop() override {}
+    std::vector<bool> closes;
+};
+
+TEST_F(GuiStartupTest, HideAllScreensHidesTheListAndDismissesTheShop)
 {
     InstallAllSlots();
-    std::vector<int32_t> shopCloses;
-    SCREENSERVICES().closeShop = [&shopCloses](int32_t how) { shopCloses.push_back(how); };
+    ClosingShop shop;
+    QUESTSERVICES().shop = &shop;
     InitGui({"mainmenu", false, false});
     HideAllScreens();
-    EXPECT_EQ(shopCloses, std::vector<int32_t>{1});
+    QUESTSERVICES().shop = nullptr;
+    EXPECT_EQ(shop.closes, std::vector<bool>{true});
     for (const char* listed : {"GUICHAT", "GUICOMMAND", "GUIINVENTORY", "GUIFRONTMENUINVENTORY"})
     {
         EXPECT_EQ(slotScreens[listed]->hides, 1) << listed;

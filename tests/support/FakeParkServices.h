@@ -1457,6 +1457,7 @@ class FakeGuiConsole : public GuiConsole, FakeParkService
 public:
     using FakeParkService::FakeParkService;
     void AddLine(const WString& text) override { m_log.Add("GuiConsole::AddLine", text); }
+    void ToggleShown() override { m_log.Add("GuiConsole::ToggleShown"); }
 };
 
 class FakeAudioSystem : public AudioSystemLink, FakeParkService

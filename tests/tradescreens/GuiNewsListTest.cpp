@@ -41,6 +41,8 @@ public:
     std::vector<std::pair<int32_t, int32_t>> shown;
     void Refresh() override {}
     void ShowQuest(int32_t kind, int32_t questId) override { shown.emplace_back(kind, questId); }
+    void RebuildList() override {}
+    void SelectEntry(GuiAvatarStatusQuestlistEntry*) override {}
 };
 
 class GuiNewsListTest : public tradetest::TradeScreenTest

@@ -5,10 +5,13 @@
 #include "gui/GuiKinds.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Text.h"
+#include "quest/QuestServices.h"
+#include "quest/ShopLink.h"
 #include "screens/ScreenSingleton.h"
 #include "support/FakeParkServices.h"
 #include "support/InstalledBank.h"
 #include "support/InstalledService.h"
+#include "tradescreens/TradeScreenInstaller.h"
 #include "tradescreens/trade/GuiShop.h"
 #include "tradescreens/trade/GuiShopOpen.h"
 
@@ -64,11 +67,16 @@ protected:
         shop = Live(u"tools", u"emptystage");
         Set<STDvector<String>>(*shop, "kontor", {"goods"});
         bank.SetDeposit(1000);
-        screen = &GUISHOP();
+        // The shop as the program installs it: quest commands, orders and the start-up
+        // reach it through its slot.
+        TradeScreenInstaller::InstallShop();
+        screen = &ScreenSingleton<GuiShop>();
+        ASSERT_EQ(QUESTSERVICES().shop, screen);
         ASSERT_TRUE(screen->LoadLayer(false));
     }
     void TearDown() override
     {
+        QUESTSERVICES().shop = nullptr;
         Singleton<GuiShop>::Destroy();
         Singleton<GuiShopOpen>::Destroy();
         TradeScreenTest::TearDown();
@@ -184,9 +192,10 @@ TEST_F(GuiShopTest, BuyingBooksTheItemsAndAUniqueOfferLeaves)
 
 TEST_F(GuiShopTest, ClosingKeepsTheShopForReopeningUnlessDismissed)
 {
-    screen->Open(shop->id, 3);
+    ShopLink& link = *QUESTSERVICES().shop;
+    link.Open(shop->id, 3);
     fakes.notices.showing = "emptystage";
-    screen->Close(false);
+    link.Close(false);
     EXPECT_FALSE(screen->IsShown());
     EXPECT_TRUE(GUISHOPOPEN().IsVisible());
     EXPECT_EQ(fakes.notices.showing, "emptystage");
@@ -198,7 +207,7 @@ TEST_F(GuiShopTest, ClosingKeepsTheShopForReopeningUnlessDismissed)
     EXPECT_EQ(Offers().size(), 2u);
     EXPECT_FALSE(GUISHOPOPEN().IsVisible());
 
-    screen->Close(true);
+    link.Close(true);
     EXPECT_TRUE(fakes.notices.showing.empty()) << "the shop's notice closes with it";
     EXPECT_EQ(screen->GetShopId(), 0u);
     EXPECT_FALSE(GUISHOPOPEN().IsVisible());
@@ -206,7 +215,7 @@ TEST_F(GuiShopTest, ClosingKeepsTheShopForReopeningUnlessDismissed)
 
 TEST_F(GuiShopTest, AQuestRefreshRebuildsTheOpenShop)
 {
-    QuestShopLink& link = *screen;
+    ShopLink& link = *QUESTSERVICES().shop;
     link.RefreshOpenShop();
     EXPECT_TRUE(screen->GetButtons().empty()) << "a closed shop stays closed";
 
@@ -260,7 +269,7 @@ TEST_F(GuiShopLayerTest, AShopLayerWithoutAPartOfItsItemGridStaysUnloaded)
         const size_t start = layout.rfind('\n', at) + 1;
         layout.erase(start, layout.find('\n', at) + 1 - start);
         WriteLayout("shopping", layout);
-        EXPECT_FALSE(GUISHOP().LoadLayer(false)) << part;
+        EXPECT_FALSE(ScreenSingleton<GuiShop>().LoadLayer(false)) << part;
         Singleton<GuiShop>::Destroy();
     }
 }

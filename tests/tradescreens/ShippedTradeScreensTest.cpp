@@ -65,8 +65,8 @@ TEST_F(ShippedTradeScreensTest, TheShippedLayersHoldEveryWidgetTheirScreensNeed)
     ASSERT_TRUE(inventory.LoadLayer(false));
     EXPECT_TRUE(inventory.IsInitialised());
     EXPECT_EQ(inventory.GetItemNameText()->GetText(), u"No item selected");
-    ASSERT_TRUE(GUISHOP().LoadLayer(false));
-    EXPECT_TRUE(GUISHOP().IsInitialised());
+    ASSERT_TRUE(ScreenSingleton<GuiShop>().LoadLayer(false));
+    EXPECT_TRUE(ScreenSingleton<GuiShop>().IsInitialised());
     ASSERT_TRUE(GUIBUILDOPTIONS().LoadLayer(false));
     ASSERT_TRUE(GUIBUILDOPTIONSSUB().LoadLayer(false));
     GUIBUILDOPTIONS().SelectCategory(u"deco", false, false);

@@ -1,11 +1,12 @@
 #include "actors/actor/ObjectEvaluations.h"
 
-#include "actors/ItemTable.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "core/StringConvert.h"
 #include "core/files/PathHelpers.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/economy/ItemTableLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,15 +50,18 @@ float BestOffer(const GameObject& object, NeedCode code, bool potential)
         return 0.0f;
     }
     const auto* open = EvalFind<STDvector<bool>>(object, PROVIDEITEMOPENLIST);
+    const ItemTableLink* table = PARKSERVICES().itemTable;
     float best = 0.0f;
-    for (size_t i = 0; open && i < items->size(); ++i)
+    for (size_t i = 0; table && open && i < items->size(); ++i)
     {
-        const ItemTable::Row* row = ITEMTABLE().Find((*items)[i]);
         const bool offered = potential || (i < open->size() && (*open)[i]);
-        const NeedCode need = row && row->hasOfferNeed ? row->offerNeed : NEED_NONE;
-        if (offered && row && need == code && BeatsTruncated(row->attractiveness, best))
+        float attractiveness = 0.0f;
+        NeedCode need = NEED_NONE;
+        const bool listed = table->GetItemAttractiveness((*items)[i], attractiveness) &&
+                            table->GetItemNeedCode((*items)[i], need);
+        if (offered && listed && need == code && BeatsTruncated(attractiveness, best))
         {
-            best = row->attractiveness;
+            best = attractiveness;
         }
     }
     return std::trunc(std::min(best, kMaxAttractiveness));
@@ -88,13 +92,15 @@ bool BestUpgrade(const GameObject& object, bool potential, float& best)
     {
         return false;
     }
-    for (size_t i = 0; i < upgrades->size(); ++i)
+    const ItemTableLink* table = PARKSERVICES().itemTable;
+    for (size_t i = 0; table && i < upgrades->size(); ++i)
     {
-        const ItemTable::Row* row = ITEMTABLE().Find((*upgrades)[i]);
         const bool active = potential || (i < open->size() && (*open)[i]);
-        if (active && row && BeatsTruncated(row->attractiveness, best))
+        float attractiveness = 0.0f;
+        if (active && table->GetItemAttractiveness((*upgrades)[i], attractiveness) &&
+            BeatsTruncated(attractiveness, best))
         {
-            best = row->attractiveness;
+            best = attractiveness;
         }
     }
     return true;
@@ -197,13 +203,14 @@ int32_t GetMaintenance(GameObjectPtr object)
     }
     const int32_t* base = EvalFind<int32_t>(*object, MAINTENANCE);
     int64_t sum = base ? *base : 0;
+    const ItemTableLink* table = PARKSERVICES().itemTable;
     const auto addOpen = [&](HashKey listKey, HashKey openKey) {
         const auto* keys = EvalFind<STDvector<String>>(*object, listKey);
         const auto* open = EvalFind<STDvector<bool>>(*object, openKey);
-        for (size_t i = 0; keys && open && i < keys->size() && i < open->size(); ++i)
+        for (size_t i = 0; table && keys && open && i < keys->size() && i < open->size(); ++i)
         {
             int32_t maintenance = 0;
-            if ((*open)[i] && ITEMTABLE().GetItemMaintenance((*keys)[i], maintenance))
+            if ((*open)[i] && table->GetItemMaintenance((*keys)[i], maintenance))
             {
                 sum += maintenance;
             }

@@ -12,6 +12,7 @@
 #include "objects/Keywords.h"
 #include "objects/links/Multiselection.h"
 #include "park/ParkServices.h"
+#include "park/level/GraphicSettingsLink.h"
 #include "park/world/ObjectSetManagerLink.h"
 
 #include <set>
@@ -288,7 +289,7 @@ void CObjectSetEditorDialog::SaveOrLoadLightSet(bool save)
                    "folder");
         return;
     }
-    GraphicSystemData& look = GRAPHICSYSTEMDATA();
+    GraphicSettingsLink& look = *PARKSERVICES().graphicSettingsSection;
     if (save)
     {
         look.SaveLightSet(*subfolder, name);

@@ -14,6 +14,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
+#include "park/level/GraphicSettingsLink.h"
 #include "park/online/LocationSection.h"
 #include "park/ui/CameraSystemLink.h"
 #include "park/world/TerrainSectionLink.h"
@@ -29,26 +30,36 @@
 namespace {
 constexpr char16_t kLoadSaveSource[] = u"Source\\LoadSaveImpl";
 
+// The section in one slot of the park's services, whatever link type the slot holds.
+template <auto Slot> LocationSection* SectionIn(const ParkServices& services)
+{
+    return services.*Slot;
+}
+
 // A section written and read by another service, with its console entries.
 struct SectionSlot
 {
-    LocationSection* ParkServices::*slot;
+    LocationSection* (*section)(const ParkServices&);
     std::string_view before;
     std::string_view failed;
 };
 
 constexpr std::array<SectionSlot, 8> kSections = {{
-    {&ParkServices::weatherSection, "Load: AIWEATHERSYSTEM().Load",
+    {&SectionIn<&ParkServices::weatherSection>, "Load: AIWEATHERSYSTEM().Load",
      "AIWEATHERSYSTEM().Load failed"},
-    {&ParkServices::economySection, "Load: ECOSIM().Load", "ECOSIM().Load failed"},
-    {&ParkServices::marketingSection, "Load: MARKETING().Load", "MARKETING().Load failed"},
-    {&ParkServices::statisticsSection, "Load: STATISTIC().Load", "STATISTIC().Load failed"},
-    {&ParkServices::levelSettingsSection, "Load: LevelSettings::Load",
+    {&SectionIn<&ParkServices::economySection>, "Load: ECOSIM().Load", "ECOSIM().Load failed"},
+    {&SectionIn<&ParkServices::marketingSection>, "Load: MARKETING().Load",
+     "MARKETING().Load failed"},
+    {&SectionIn<&ParkServices::statisticsSection>, "Load: STATISTIC().Load",
+     "STATISTIC().Load failed"},
+    {&SectionIn<&ParkServices::levelSettingsSection>, "Load: LevelSettings::Load",
      "LevelSettings::Load failed"},
-    {&ParkServices::graphicSettingsSection, "Load: EXTERIORAREA().Load",
+    {&SectionIn<&ParkServices::graphicSettingsSection>, "Load: EXTERIORAREA().Load",
      "GraphicSystemData::Load failed"},
-    {&ParkServices::audioSection, "Load: AUDIOSYSTEM().Load", "AUDIOSYSTEM().Load failed"},
-    {&ParkServices::messageSection, "Load: MESSAGESYSTEM().Load", "MESSAGESYSTEM().Load failed"},
+    {&SectionIn<&ParkServices::audioSection>, "Load: AUDIOSYSTEM().Load",
+     "AUDIOSYSTEM().Load failed"},
+    {&SectionIn<&ParkServices::messageSection>, "Load: MESSAGESYSTEM().Load",
+     "MESSAGESYSTEM().Load failed"},
 }};
 
 void Console(std::string_view text)
@@ -516,7 +527,7 @@ bool LoadSaveImpl::Load(const WString& extension, XMLDocument& document)
 
     for (const SectionSlot& section : kSections)
     {
-        if (LocationSection* service = services.*section.slot)
+        if (LocationSection* service = section.section(services))
         {
             Console(section.before);
             if (!service->Load(document, version))
@@ -605,7 +616,7 @@ bool LoadSaveImpl::Save(XMLDocument& document)
     }
     for (const SectionSlot& section : kSections)
     {
-        if (LocationSection* service = services.*section.slot)
+        if (LocationSection* service = section.section(services))
         {
             service->Save(document);
         }

@@ -59,9 +59,8 @@ struct GameServices
     std::function<void(const WString& password)> setLoginPassword;
     // The network recording of the connection: its file, for replay or record.
     std::function<void(const WString& path, bool replay)> openNetRecording;
-    // The screens that show the user's animals and quests redraw their lists.
+    // The screen that shows the user's animals redraws its list.
     std::function<void()> refreshAnimalList;
-    std::function<void()> refreshQuestList;
     // A location state was entered or is left: the panels that follow the
     // avatar in a location start and stop.
     std::function<void()> locationStateEntered;

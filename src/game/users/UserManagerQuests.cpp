@@ -13,6 +13,8 @@
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/quest/QuestSystemLink.h"
+#include "quest/GuiAvatarStatusQuestListLink.h"
+#include "quest/QuestServices.h"
 
 #include <algorithm>
 #include <functional>
@@ -30,9 +32,9 @@ ErrorImpl& QuestLog(uint32_t line)
 
 void RefreshQuestList()
 {
-    if (GAMESERVICES().refreshQuestList)
+    if (GuiAvatarStatusQuestListLink* list = QUESTSERVICES().questList)
     {
-        GAMESERVICES().refreshQuestList();
+        list->RebuildList();
     }
 }
 

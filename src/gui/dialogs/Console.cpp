@@ -102,6 +102,18 @@ void Console::Show()
     ScrollableContainer::Show();
 }
 
+void Console::ToggleShown()
+{
+    if (IsShown())
+    {
+        Hide();
+    }
+    else
+    {
+        Show();
+    }
+}
+
 void Console::AddLine(const WString& text)
 {
     Append(text);

@@ -4,7 +4,6 @@
 // console is hidden are shown the next time it shows. It serves the park's
 // console link, one line per message.
 
-#include "core/Singleton.h"
 #include "gui/widgets/ScrollableContainer.h"
 #include "park/ui/GuiConsole.h"
 
@@ -28,6 +27,7 @@ public:
     void RebuildText();
     void Show() override;
     void AddLine(const WString& text) override;
+    void ToggleShown() override;
 
     Text* GetTextWidget() const { return m_text; }
     const std::deque<WString>& GetLines() const { return m_lines; }
@@ -45,10 +45,5 @@ private:
     std::deque<WString> m_lines;
     int32_t m_lineNumber = 1;
 };
-
-inline Console& GUICONSOLE()
-{
-    return Singleton<Console>::Instance();
-}
 
 } // namespace gui

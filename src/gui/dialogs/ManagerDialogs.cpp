@@ -3,6 +3,7 @@
 // console's look, the replay notice and the developer's test layouts.
 
 #include "core/ErrorImpl.h"
+#include "core/Singleton.h"
 #include "core/StringConvert.h"
 #include "graphics/gui/GuiRenderer.h"
 #include "gui/ContainerLoad.h"
@@ -213,9 +214,14 @@ LoadBar* Manager::GetLoadBar()
     return m_loadBar;
 }
 
+Console* Manager::GetConsole()
+{
+    return Singleton<Console>::Exists() ? &Singleton<Console>::Instance() : nullptr;
+}
+
 void Manager::SetUpConsole()
 {
-    Console& console = GUICONSOLE();
+    Console& console = Singleton<Console>::Instance();
     const int32_t width = m_screenWidth;
     console.SetAddToRootWhenShown(false);
     console.SetUpText();

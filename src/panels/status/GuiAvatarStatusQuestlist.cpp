@@ -23,11 +23,6 @@
 #include "screens/ScreenSingleton.h"
 #include "screens/widgets/ScreenWidgets.h"
 
-GuiAvatarStatusQuestlist& GUIAVATARSTATUSQUESTLIST()
-{
-    return ScreenSingleton<GuiAvatarStatusQuestlist>();
-}
-
 GuiAvatarStatusQuestlist::GuiAvatarStatusQuestlist()
     : GuiAppContainer(u"objectivelist", -0.5f, 0.0f)
 {

@@ -31,9 +31,9 @@ public:
     void OnHide() override;
     void ShowImmediately() override;
 
-    void RebuildList();
+    void RebuildList() override;
     void RefreshEntries();
-    void SelectEntry(GuiAvatarStatusQuestlistEntry* row);
+    void SelectEntry(GuiAvatarStatusQuestlistEntry* row) override;
     void ClearSelection();
 
     // GuiAvatarStatusQuestListLink: the quests changed their state.
@@ -60,5 +60,3 @@ private:
     int32_t m_rowWidth = 0;
     int32_t m_rowHeight = 0;
 };
-
-GuiAvatarStatusQuestlist& GUIAVATARSTATUSQUESTLIST();

@@ -5,11 +5,12 @@
 #include "core/StringConvert.h"
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/Text.h"
-#include "panels/status/GuiAvatarStatusQuestlist.h"
 #include "park/ParkServices.h"
 #include "park/quest/QuestSystemLink.h"
+#include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/Objective.h"
 #include "quest/Quest.h"
+#include "quest/QuestServices.h"
 #include "screens/GameIcons.h"
 #include "screens/GuiInstructionPanel.h"
 #include "screens/widgets/ScreenWidgets.h"
@@ -179,6 +180,6 @@ void GuiAvatarStatusQuestlistEntry::OnClicked()
             objective->ShowTarget();
         }
     }
-    GUIAVATARSTATUSQUESTLIST().SelectEntry(this);
+    QUESTSERVICES().questList->SelectEntry(this);
     ShowSelection(true);
 }

@@ -2,6 +2,8 @@
 
 #include "core/ErrorImpl.h"
 #include "gui/Manager.h"
+#include "quest/QuestServices.h"
+#include "quest/ShopLink.h"
 #include "screens/GameIcons.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/GuiInstructionPanel.h"
@@ -239,9 +241,9 @@ void HideAllScreens()
     {
         if (std::string_view(accessor) == "GUISHOP")
         {
-            if (SCREENSERVICES().closeShop)
+            if (ShopLink* shop = QUESTSERVICES().shop)
             {
-                SCREENSERVICES().closeShop(1);
+                shop->Close(true);
             }
             else
             {

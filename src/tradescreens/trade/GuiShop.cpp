@@ -52,11 +52,6 @@ void MakeWhite(gui::Text* text)
 
 } // namespace
 
-GuiShop& GUISHOP()
-{
-    return ScreenSingleton<GuiShop>();
-}
-
 GuiShopOpen& GUISHOPOPEN()
 {
     return ScreenSingleton<GuiShopOpen>();

@@ -4,11 +4,11 @@
 // grid, the selected offer's name, description, the number the avatar owns,
 // the amount to buy and its total price. Closing it without dismissing keeps
 // the shop for reopening through the companion GuiShopOpen. Quest commands
-// rebuild its grid through the quest shop link.
+// rebuild its grid through the shop link.
 
 #include "core/Strings.h"
 #include "gui/ObjectPool.h"
-#include "quest/QuestShopLink.h"
+#include "quest/ShopLink.h"
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/items/ItemGridFrame.h"
 #include "tradescreens/trade/GuiShopItem.h"
@@ -23,7 +23,7 @@ class Button;
 class Text;
 } // namespace gui
 
-class GuiShop : public GuiAppContainer, public QuestShopLink
+class GuiShop : public GuiAppContainer, public ShopLink
 {
 public:
     using GuiAppContainer::Select;
@@ -36,10 +36,10 @@ public:
     // Reopens the remembered shop.
     void Show() override;
     // Shows the shop object's offers; nothing when that shop is already shown.
-    void Open(uint32_t shopId, int32_t shopKey);
+    void Open(uint32_t shopId, int32_t shopKey) override;
     // Hides the screen and empties the grid. Without dismiss the companion shows and the
     // shop is kept for reopening; with it the shop's notice closes and the shop is forgotten.
-    void Close(bool dismiss);
+    void Close(bool dismiss) override;
     // Rebuilds the grid of the open shop and clears the selection.
     void RefreshOpenShop() override;
 
@@ -97,6 +97,5 @@ private:
     gui::ObjectPool<GuiShopItem> m_pool{kPoolBlockSize};
 };
 
-// The shop screen and its companion, created on first use.
-GuiShop& GUISHOP();
+// The shop's companion, created on first use.
 GuiShopOpen& GUISHOPOPEN();

@@ -50,6 +50,8 @@ public:
     void RefreshBuildCategories() override {}
     void Refresh() override { calls.emplace_back("questlist"); }
     void ShowQuest(int32_t, int32_t) override {}
+    void RebuildList() override {}
+    void SelectEntry(GuiAvatarStatusQuestlistEntry*) override {}
 
     std::vector<std::string> calls;
 };

@@ -3,6 +3,8 @@
 
 #include "core/xml/XMLDocument.h"
 #include "game/level/GameLevel.h"
+#include "quest/GuiAvatarStatusQuestListLink.h"
+#include "quest/QuestServices.h"
 
 namespace {
 
@@ -36,6 +38,28 @@ TEST_F(UserQuestsTest, AQuestIsListedOnce)
     EXPECT_TRUE(log.HasConsole("User has already this quest BUT NOT with the same questid"));
     EXPECT_EQ(QuestIds().size(), 1u);
     EXPECT_FALSE(users.CreateQuest(u"unknown"));
+}
+
+class RebuildCountingList final : public GuiAvatarStatusQuestListLink
+{
+public:
+    void Refresh() override {}
+    void ShowQuest(int32_t, int32_t) override {}
+    void RebuildList() override { ++rebuilds; }
+    void SelectEntry(GuiAvatarStatusQuestlistEntry*) override {}
+    int rebuilds = 0;
+};
+
+TEST_F(UserQuestsTest, TheQuestListIsRebuiltWhenTheAvatarsQuestsChange)
+{
+    RebuildCountingList list;
+    QUESTSERVICES().questList = &list;
+    ASSERT_TRUE(users.CreateQuest(u"tour"));
+    const int afterCreate = list.rebuilds;
+    users.RemoveQuest(QuestIds().at(0), true);
+    QUESTSERVICES().questList = nullptr;
+    EXPECT_GE(afterCreate, 1);
+    EXPECT_GT(list.rebuilds, afterCreate);
 }
 
 TEST_F(UserQuestsTest, RemovingByNameTakesTheLaterOfTwo)

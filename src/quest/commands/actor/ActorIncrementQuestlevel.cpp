@@ -6,7 +6,7 @@
 #include "park/quest/QuestSystemLink.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestServices.h"
-#include "quest/QuestShopLink.h"
+#include "quest/ShopLink.h"
 #include "quest/commands/ActiveAvatar.h"
 
 #include <string>
@@ -23,7 +23,7 @@ bool ActorIncrementQuestlevel::Execute()
     }
     ++*level;
     // The shop offers items by quest level.
-    if (QuestShopLink* shop = QUESTSERVICES().shop)
+    if (ShopLink* shop = QUESTSERVICES().shop)
     {
         shop->RefreshOpenShop();
     }
