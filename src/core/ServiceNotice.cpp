@@ -6,8 +6,7 @@
 #include <set>
 #include <utility>
 
-void ReportServiceNotAvailable(std::u16string_view source, uint32_t line,
-                               std::string_view service)
+void ReportServiceNotAvailable(std::u16string_view source, uint32_t line, std::string_view service)
 {
     // Reports can come from worker threads of the AI step.
     static std::mutex mutex;

@@ -7,8 +7,7 @@
 
 // Logs the entry at source and line unless that place has reported before. source must stay
 // valid for the whole run (a string literal or a constant): the places reported are kept.
-void ReportServiceNotAvailable(std::u16string_view source, uint32_t line,
-                               std::string_view service);
+void ReportServiceNotAvailable(std::u16string_view source, uint32_t line, std::string_view service);
 
 // The link itself; when it is null, the report above is made first.
 template <typename Link>
