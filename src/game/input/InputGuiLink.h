@@ -5,16 +5,20 @@
 // question counts as cancelled.
 
 #include "core/Strings.h"
-#include "game/links/MessageBoxButtons.h"
 
 #include <cstdint>
 #include <string_view>
 
 class NiTexture;
 
-class InputGuiLink : public MessageBoxButtons
+class InputGuiLink
 {
 public:
+    // Button codes of the message boxes.
+    static constexpr int32_t kButtonOk = 0;
+    static constexpr int32_t kButtonYes = 3;
+    static constexpr int32_t kButtonNo = 4;
+    static constexpr int32_t kNoButton = 11;
     // The answer of a cancelled file dialog.
     static constexpr int32_t kDialogCancelled = 2;
 

@@ -5,16 +5,19 @@
 // nothing is shown and every dialog answers as cancelled.
 
 #include "core/Strings.h"
-#include "game/links/MessageBoxButtons.h"
 
 #include <cstdint>
 #include <string_view>
 
-class ScreensLink : public MessageBoxButtons
+class ScreensLink
 {
 public:
     // The answer of a cancelled text-edit dialog.
     static constexpr int32_t kDialogCancelled = 12;
+    // Message-box button codes: Ok, the button that confirms, and an empty place.
+    static constexpr int32_t kButtonOk = 0;
+    static constexpr int32_t kButtonYes = 3;
+    static constexpr int32_t kNoButton = 11;
 
     virtual ~ScreensLink() = default;
 
