@@ -2,6 +2,7 @@
 
 #include "core/xml/XMLDocument.h"
 #include "quest/QuestParameter.h"
+#include "quest/QuestSaveTag.h"
 #include "quest/QuestSourceLog.h"
 #include "quest/commands/ObjectTargetTags.h"
 
@@ -21,12 +22,9 @@ bool Command::Save(XMLDocument* xml)
     {
         return false;
     }
-    if (!xml->Parameter("onload", m_bExecuteOnLoad))
-    {
-        QuestSourceLog().Console("Could not save command m_bExecuteOnLoad");
-        return false;
-    }
-    return SaveParameters(xml);
+    return SaveQuestTag(*xml, "onload", m_bExecuteOnLoad,
+                        "Could not save command m_bExecuteOnLoad") &&
+           SaveParameters(xml);
 }
 
 void Command::OnLoaded(XMLDocument* /*xml*/) {}

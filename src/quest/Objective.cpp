@@ -6,7 +6,7 @@
 #include "quest/QuestCodes.h"
 #include "quest/QuestFactory.h"
 #include "quest/QuestParameter.h"
-#include "quest/QuestSourceLog.h"
+#include "quest/QuestSaveTag.h"
 
 namespace {
 // Shared by all objectives, so that two objectives never get one callback name.
@@ -110,17 +110,10 @@ bool Objective::Save(XMLDocument* xml)
         m_typeCode == OBJECTIVE_DAYCHANGE || m_typeCode == OBJECTIVE_MONTHCHANGE;
     const String keyword =
         QuestFactory::GetObjectiveKeyword(listensToCalendar ? m_ownCode : m_typeCode);
-    if (!xml->Parameter("type", keyword))
-    {
-        QuestSourceLog().Console("Could not save objective type");
-        return false;
-    }
-    if (!xml->Parameter("fullfilled", m_bFullfilled))
-    {
-        QuestSourceLog().Console("Could not save objective m_bFullfilled");
-        return false;
-    }
-    return SaveParameters(xml);
+    return SaveQuestTag(*xml, "type", keyword, "Could not save objective type") &&
+           SaveQuestTag(*xml, "fullfilled", m_bFullfilled,
+                        "Could not save objective m_bFullfilled") &&
+           SaveParameters(xml);
 }
 
 WString Objective::GetDisplayString() const

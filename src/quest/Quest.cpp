@@ -8,6 +8,7 @@
 #include "quest/Objective.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestFactory.h"
+#include "quest/QuestSaveTag.h"
 #include "quest/QuestSourceLog.h"
 
 #include <algorithm>
@@ -281,24 +282,12 @@ bool Quest::Save(XMLDocument* xml)
     {
         return false;
     }
-    if (!xml->Parameter("objectiveconjuction", m_bAllObjectivesNeeded))
+    if (!SaveQuestTag(*xml, "objectiveconjuction", m_bAllObjectivesNeeded,
+                      "Could not save conjuction") ||
+        !SaveQuestTag(*xml, "name", m_sName, "Could not save name") ||
+        !SaveQuestTag(*xml, "folder", m_sFolder, "Could not save folder") ||
+        !SaveQuestTag(*xml, "creationtime", m_llCreationTime, "Could not save creation time"))
     {
-        QuestSourceLog().Console("Could not save conjuction");
-        return false;
-    }
-    if (!xml->Parameter("name", m_sName))
-    {
-        QuestSourceLog().Console("Could not save name");
-        return false;
-    }
-    if (!xml->Parameter("folder", m_sFolder))
-    {
-        QuestSourceLog().Console("Could not save folder");
-        return false;
-    }
-    if (!xml->Parameter("creationtime", m_llCreationTime))
-    {
-        QuestSourceLog().Console("Could not save creation time");
         return false;
     }
     if (m_lKind != QUESTKIND_DEFAULT)

@@ -1,5 +1,6 @@
 #include "quest/QuestParameter.h"
 #include "core/xml/XMLDocument.h"
+#include "quest/QuestSaveTag.h"
 #include "quest/QuestSourceLog.h"
 #include "support/CapturedLog.h"
 
@@ -91,6 +92,27 @@ TEST(QuestParameter, WritesOnlyTheMarkedTagsAndReadsThemBack)
     EXPECT_EQ(again.name, "gate");
     EXPECT_EQ(again.ticks, 5u);
     EXPECT_EQ(again.folder, u"unset");
+}
+
+TEST(QuestSaveTag, WritesTheTagOrLogsTheMessageAtTheCallersLine)
+{
+    CapturedLog log;
+    XMLDocument xml;
+    EXPECT_TRUE(SaveQuestTag(xml, "count", uint32_t{7}, "Could not save count"));
+    uint32_t count = 0;
+    EXPECT_TRUE(xml.GetParameter(true, "count", count));
+    EXPECT_EQ(count, 7u);
+    EXPECT_TRUE(log.console.empty());
+
+    // A value the document has no type for cannot be written.
+    struct Unsupported
+    {
+    };
+    const uint32_t line = __LINE__ + 1;
+    EXPECT_FALSE(SaveQuestTag(xml, "odd", Unsupported{}, "Could not save odd"));
+    EXPECT_EQ(log.console, std::vector<std::string>{"Could not save odd"});
+    EXPECT_EQ(log.consoleLines, std::vector<unsigned>{line});
+    EXPECT_EQ(ERRORLOG().m_currentFile, u"Source\\QuestParameterTest");
 }
 
 TEST(QuestSourceLog, NamesTheCallersFileAndLine)

@@ -213,12 +213,9 @@ bool ActorController::HandleState(GameObjectPtr object, int32_t event, ActorMess
     case kMovingState:
         UpdateMovingState(object);
         return true;
-    case kActingState: {
-        const InfluenceSearchArea area(*this, object);
-        GameObjectPtr interactor = GetInteractor(object);
-        CheckActionEnd(object, interactor, VariableOr<AnimCode>(*object, ANIMATION, ANIM_NONE));
+    case kActingState:
+        UpdateActingState(object);
         return true;
-    }
     case kDecayState:
         UpdateDecayState(object);
         return true;
@@ -317,6 +314,13 @@ bool ActorController::FollowTarget(const GameObjectPtr& object)
         return true;
     }
     return false;
+}
+
+void ActorController::UpdateActingState(const GameObjectPtr& object)
+{
+    const InfluenceSearchArea area(*this, object);
+    CheckActionEnd(object, GetInteractor(object),
+                   VariableOr<AnimCode>(*object, ANIMATION, ANIM_NONE));
 }
 
 void ActorController::UpdateDecayState(const GameObjectPtr& object)

@@ -170,6 +170,8 @@ protected:
     // DECAY grows by DECAYSPEED per game day up to MAXDECAY (1 when missing);
     // reaching it removes the object from the park.
     void UpdateDecayState(const GameObjectPtr& object);
+    // The acting state's step: the action ends once its animation is through.
+    void UpdateActingState(const GameObjectPtr& object);
 
 private:
     // The update handlers of the base states that do more than answer.

@@ -7,6 +7,7 @@
 #include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
+#include "core/ServiceNotice.h"
 #include "core/StringConvert.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
@@ -16,8 +17,6 @@
 #include "park/ui/AudioSystemLink.h"
 #include "park/ui/FocusSystem.h"
 #include "park/ui/MessageSystemLink.h"
-
-#include <utility>
 
 namespace {
 // An indication is shown for a care need below this level (a cure at any level).
@@ -104,12 +103,8 @@ bool BelongsToUser(const GameObject& actor)
 void PostMessageForActor(const char16_t* key, const GameObject& actor)
 {
     MessageSystemLink* messages = PARKSERVICES().messages;
-    if (!messages)
+    if (!AvailableOrReport(messages, u"Source\\ActorFeedback", __LINE__, "message system"))
     {
-        static bool reported = false;
-        ERRORLOG()
-            .At(u"Source\\ActorFeedback", __LINE__)
-            .Console(std::exchange(reported, true), "# not available", String("message system"));
         return;
     }
     messages->PostMessageForObject(key, actor.id, VariableOr<WString>(actor, OBJECTNAME, {}));

@@ -15,6 +15,7 @@
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
 #include "core/LanguageImpl.h"
+#include "core/ServiceNotice.h"
 #include "core/StringConvert.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
@@ -82,12 +83,8 @@ bool AvatarController::ObjectMessage(GameObjectPtr object, const EventData& even
 void AvatarController::CheckPortal(const GameObjectPtr& avatar)
 {
     NoticeLink* notices = PARKSERVICES().notices;
-    if (!notices)
+    if (!AvailableOrReport(notices, u"Source\\AvatarController", __LINE__, "notices"))
     {
-        static bool reported = false;
-        ERRORLOG()
-            .At(u"Source\\AvatarController", __LINE__)
-            .Console(std::exchange(reported, true), "# not available", String("notices"));
         return;
     }
     const InfluenceSearchArea area(*this, avatar);

@@ -1,23 +1,14 @@
 #include "actors/messages/LocalMessages.h"
 
-#include "core/ErrorImpl.h"
+#include "core/ServiceNotice.h"
 #include "park/ParkServices.h"
 #include "park/ui/MessageSystemLink.h"
-
-#include <utility>
 
 namespace {
 MessageSystemLink* LocalMessageSystem()
 {
     MessageSystemLink* messages = PARKSERVICES().messages;
-    if (!messages)
-    {
-        static bool reported = false;
-        ERRORLOG()
-            .At(u"Source\\LocalMessages", __LINE__)
-            .Console(std::exchange(reported, true), "# not available", String("message system"));
-    }
-    return messages;
+    return AvailableOrReport(messages, u"Source\\LocalMessages", __LINE__, "message system");
 }
 } // namespace
 

@@ -145,12 +145,9 @@ bool StaffAIController::HandleState(GameObjectPtr object, int32_t event, ActorMe
     case kTransientState:
         SetTargetState(object, kDecideState);
         return true;
-    case kActingState: {
-        const InfluenceSearchArea area(*this, object);
-        CheckActionEnd(object, GetInteractor(object),
-                       VariableOr<AnimCode>(*object, ANIMATION, ANIM_NONE));
+    case kActingState:
+        UpdateActingState(object);
         return true;
-    }
     case kDecayState:
         AppGameObject::RemoveObject(object->id, false, 0, true);
         return true;

@@ -2,14 +2,13 @@
 
 #include "actors/actor/ActorVariables.h"
 #include "actors/actor/ObjectEvaluations.h"
-#include "core/ErrorImpl.h"
+#include "core/ServiceNotice.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/world/AppTerrainLink.h"
 #include "park/world/EnvironmentValues.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 // The rating falls from 1 to 0 across this band around MINCLEANNESS.
@@ -20,12 +19,8 @@ constexpr float kCleannessHigh = 1000.0f;
 float CleanShare(const GameObjectPtr& object, float weight, float range)
 {
     AppTerrainLink* terrain = PARKSERVICES().appTerrain;
-    if (!terrain)
+    if (!AvailableOrReport(terrain, u"Source\\StaffEnvironmentController", __LINE__, "terrain"))
     {
-        static bool reported = false;
-        ERRORLOG()
-            .At(u"Source\\StaffEnvironmentController", __LINE__)
-            .Console(std::exchange(reported, true), "# not available", String("terrain"));
         return 0.0f;
     }
     EnvironmentValues values;

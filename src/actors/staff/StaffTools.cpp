@@ -1,13 +1,12 @@
 #include "actors/staff/StaffTools.h"
 
 #include "core/ErrorImpl.h"
+#include "core/ServiceNotice.h"
 #include "objects/GameObject.h"
 #include "objects/links/ObjectSubordinator.h"
 #include "park/ParkServices.h"
 #include "park/economy/InventoryLink.h"
 #include "parkdata/AppGameObject.h"
-
-#include <utility>
 
 namespace {
 void EquipHand(InventoryLink& inventory, const GameObject& staff, const String& slot,
@@ -46,12 +45,8 @@ void EquipStaffTools(GameObjectPtr staff, AnimCode action, std::span<const Staff
         return;
     }
     InventoryLink* inventory = PARKSERVICES().inventory;
-    if (!inventory)
+    if (!AvailableOrReport(inventory, u"Source\\StaffTools", __LINE__, "inventory"))
     {
-        static bool reported = false;
-        ERRORLOG()
-            .At(u"Source\\StaffTools", __LINE__)
-            .Console(std::exchange(reported, true), "# not available", String("inventory"));
         return;
     }
     if (inventory->GetItemList(staff->id).empty())

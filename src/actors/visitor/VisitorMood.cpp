@@ -7,7 +7,7 @@
 #include "actors/visitor/VisitorSatisfaction.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/controllers/AIController.h"
-#include "core/ErrorImpl.h"
+#include "core/ServiceNotice.h"
 #include "core/StringConvert.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
@@ -19,7 +19,6 @@
 
 #include <array>
 #include <string_view>
-#include <utility>
 
 namespace {
 // Collects the reasons of one report: the first becomes the indication, or up
@@ -71,15 +70,7 @@ private:
 MessageSystemLink* MoodMessages()
 {
     MessageSystemLink* messages = PARKSERVICES().messages;
-    // Tested before the log is touched: the report runs on every visitor step.
-    static bool reported = false;
-    if (!messages && !std::exchange(reported, true))
-    {
-        ERRORLOG()
-            .At(u"Source\\VisitorMood", __LINE__)
-            .Console("# not available", String("message system"));
-    }
-    return messages;
+    return AvailableOrReport(messages, u"Source\\VisitorMood", __LINE__, "message system");
 }
 
 NeedCode AnimationNeed(const GameObject& visitor)

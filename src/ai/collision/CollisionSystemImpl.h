@@ -37,7 +37,8 @@
 struct EventData;
 class GroundSurfaceQueries;
 
-class CollisionSystemImpl : public CollisionNames
+// The ground pose and terrain line queries are the service's own: they keep no state.
+class CollisionSystemImpl : public CollisionNames, public CollisionGroundPose
 {
 public:
     // The name under which the timer callback is registered with the event system.
@@ -265,26 +266,6 @@ public:
     }
     int32_t GetMemoryUsage() const;
 
-    // ---------------------------------------------------------------------------------------
-    // Ground pose and terrain lines
-    // ---------------------------------------------------------------------------------------
-    float GetGroundPoseAt(GameObjectPtr object, const NiPoint3& point, float heading, float& pitch,
-                          float& roll);
-    float GetGroundPose(GameObjectPtr object, float& pitch, float& roll);
-    float GetSwimPoseAt(GameObjectPtr object, const NiPoint3& point, float heading, float& pitch,
-                        float& roll);
-    float GetSwimPose(GameObjectPtr object, float& pitch, float& roll);
-    GroundAndSwimPose GetGroundAndSwimPose(GameObjectPtr object);
-    bool IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading);
-    bool IsSwimming(GameObjectPtr object);
-    bool CanStandAt(int32_t animCode, GameObjectPtr object, const NiPoint3& point, float heading);
-    bool DrapePathOnGround(iPath* path, std::vector<NiPoint3>& points, float maxAngle, float step,
-                           float fixedSpacing);
-    bool FitSegments(std::vector<NiPoint3>& points, std::vector<NiPoint3>& out, float maxHeightStep,
-                     std::vector<float> distances, bool noEndPoint);
-    bool FitSegmentsAlongPath(iPath* path, std::vector<NiPoint3>& out, float maxHeightStep,
-                              std::vector<float> distances, bool noEndPoint);
-
 private:
     // Declared in the order in which each part needs the ones before it.
     CollisionGroundMesh ground;
@@ -293,9 +274,8 @@ private:
     CollisionColliderLinks colliders{ground};
     CollisionCellTests cellTests{ground};
     CollisionCellLayers layers{ground, shapes, contexts, cellTests};
-    CollisionGroundPose groundPose;
     CollisionObstacles obstacles{ground, shapes, contexts, colliders};
-    CollisionPathQueries queries{ground, contexts, obstacles, layers, cellTests, groundPose};
+    CollisionPathQueries queries{ground, contexts, obstacles, layers, cellTests, *this};
     // Installed for the game objects while the ground mesh exists.
     std::unique_ptr<CollisionPathStore> pathStore;
 };

@@ -7,6 +7,7 @@
 #include "platform/win32/FileSystem.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -43,11 +44,6 @@ ErrorImpl& EventSystemLog(uint32_t line)
     return ERRORLOG().At(u"Source\\EventSystem", line);
 }
 } // namespace
-
-void EventSystem::FileCloser::operator()(std::FILE* file) const
-{
-    std::fclose(file);
-}
 
 EventSystem::EventSystem() = default;
 
@@ -527,7 +523,7 @@ void EventSystem::CloseFiles()
     m_replayFile.reset();
 }
 
-bool EventSystem::OpenFile(File& file, std::u16string_view path, const char16_t* mode)
+bool EventSystem::OpenFile(StdioFile& file, std::u16string_view path, const char16_t* mode)
 {
     file.reset();
     const WString terminated(path);

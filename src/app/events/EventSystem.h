@@ -9,10 +9,10 @@
 #include "app/events/EventData.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
+#include "core/files/StdioFile.h"
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <deque>
 #include <list>
 #include <memory>
@@ -109,12 +109,6 @@ public:
     static bool IsAcceptedCharacter(int32_t code);
 
 private:
-    struct FileCloser
-    {
-        void operator()(std::FILE* file) const;
-    };
-    using File = std::unique_ptr<std::FILE, FileCloser>;
-
     void InsertCallback(EventCallbackEntry&& entry);
     void PostTimerEvents();
     void PostRepeatEvents();
@@ -127,7 +121,7 @@ private:
     bool InvokeCallback(EventCallbackEntry& entry, EventData& event);
     void PurgeRemovedCallbacks();
     void CloseFiles();
-    static bool OpenFile(File& file, std::u16string_view path, const char16_t* mode);
+    static bool OpenFile(StdioFile& file, std::u16string_view path, const char16_t* mode);
 
     uint16_t m_callbackLevel = 0;
     bool m_removalPending = false;
@@ -146,9 +140,9 @@ private:
     int32_t m_previousMouseY = -1;
     std::set<int32_t> m_heldKeys;
     std::set<int32_t> m_handledPresses;
-    File m_logFile;
-    File m_recordFile;
-    File m_replayFile;
+    StdioFile m_logFile;
+    StdioFile m_recordFile;
+    StdioFile m_replayFile;
 };
 
 inline EventSystem& EVENTSYSTEM()

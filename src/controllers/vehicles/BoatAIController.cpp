@@ -105,12 +105,9 @@ bool BoatAIController::HandleState(GameObjectPtr object, int32_t event, ActorMes
         FollowTarget(object);
         return true;
     }
-    case kActingState: {
-        const InfluenceSearchArea area(*this, object);
-        CheckActionEnd(object, GetInteractor(object),
-                       VariableOr<AnimCode>(*object, ANIMATION, ANIM_NONE));
+    case kActingState:
+        UpdateActingState(object);
         return true;
-    }
     case kDecayState:
         UpdateDecayState(object);
         return true;

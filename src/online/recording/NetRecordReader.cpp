@@ -7,17 +7,13 @@
 #include "platform/win32/FileSystem.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
-
-NetRecordReader::~NetRecordReader()
-{
-    Close();
-}
 
 bool NetRecordReader::Open(const WString& path)
 {
     Close();
-    m_file = _wfopen(path.c_str(), u"rb");
+    m_file.reset(_wfopen(path.c_str(), u"rb"));
     if (!m_file)
     {
         return false;
@@ -25,7 +21,7 @@ bool NetRecordReader::Open(const WString& path)
     m_path = path;
     m_offset = 0;
     uint8_t header[NetRecordEntry::kFileHeaderBytes];
-    if (std::fread(header, 1, sizeof(header), m_file) != sizeof(header) ||
+    if (std::fread(header, 1, sizeof(header), m_file.get()) != sizeof(header) ||
         !std::equal(std::begin(NetRecordEntry::kMagic), std::end(NetRecordEntry::kMagic), header) ||
         GetLittleEndian(header + 4) != NetRecordEntry::kVersion)
     {
@@ -38,11 +34,7 @@ bool NetRecordReader::Open(const WString& path)
 
 void NetRecordReader::Close()
 {
-    if (m_file)
-    {
-        std::fclose(m_file);
-        m_file = nullptr;
-    }
+    m_file.reset();
 }
 
 NetRecordReader::Next NetRecordReader::Read(NetRecordEntry& entry)
@@ -52,8 +44,8 @@ NetRecordReader::Next NetRecordReader::Read(NetRecordEntry& entry)
         return Next::End;
     }
     uint8_t header[NetRecordEntry::kEntryHeaderBytes];
-    const size_t got = std::fread(header, 1, sizeof(header), m_file);
-    if (got == 0 && std::feof(m_file))
+    const size_t got = std::fread(header, 1, sizeof(header), m_file.get());
+    if (got == 0 && std::feof(m_file.get()))
     {
         Close();
         return Next::End;
@@ -78,7 +70,7 @@ NetRecordReader::Next NetRecordReader::Read(NetRecordEntry& entry)
         return Refuse("a message length out of bounds");
     }
     entry.payload.resize(length);
-    if (std::fread(entry.payload.data(), 1, length, m_file) != length)
+    if (std::fread(entry.payload.data(), 1, length, m_file.get()) != length)
     {
         return Refuse("a message cut short");
     }

@@ -5,9 +5,9 @@
 // the reading: nothing past it is trusted.
 
 #include "core/Strings.h"
+#include "core/files/StdioFile.h"
 
 #include <cstdint>
-#include <cstdio>
 
 struct NetRecordEntry;
 
@@ -23,11 +23,6 @@ public:
         Bad,
     };
 
-    NetRecordReader() = default;
-    ~NetRecordReader();
-    NetRecordReader(const NetRecordReader&) = delete;
-    NetRecordReader& operator=(const NetRecordReader&) = delete;
-
     // Opens the file ("rb") and checks its header; false, logged unless the file is missing,
     // when it is no recording of this version.
     bool Open(const WString& path);
@@ -39,7 +34,7 @@ public:
 private:
     Next Refuse(const char* reason);
 
-    FILE* m_file = nullptr;
+    StdioFile m_file;
     WString m_path;
     uint64_t m_offset = 0;
 };

@@ -7,18 +7,14 @@
 #include "online/transport/NetStream.h"
 #include "platform/win32/FileSystem.h"
 
+#include <cstdio>
 #include <memory>
 #include <vector>
-
-NetRecordWriter::~NetRecordWriter()
-{
-    Close();
-}
 
 bool NetRecordWriter::Open(const WString& path)
 {
     Close();
-    m_file = _wfopen(path.c_str(), u"wb");
+    m_file.reset(_wfopen(path.c_str(), u"wb"));
     if (!m_file)
     {
         return false;
@@ -26,7 +22,8 @@ bool NetRecordWriter::Open(const WString& path)
     uint8_t header[NetRecordEntry::kFileHeaderBytes];
     std::copy(std::begin(NetRecordEntry::kMagic), std::end(NetRecordEntry::kMagic), header);
     PutLittleEndian(header + 4, NetRecordEntry::kVersion);
-    if (std::fwrite(header, 1, sizeof(header), m_file) != sizeof(header) || std::fflush(m_file))
+    if (std::fwrite(header, 1, sizeof(header), m_file.get()) != sizeof(header) ||
+        std::fflush(m_file.get()))
     {
         Close();
         return false;
@@ -36,11 +33,7 @@ bool NetRecordWriter::Open(const WString& path)
 
 void NetRecordWriter::Close()
 {
-    if (m_file)
-    {
-        std::fclose(m_file);
-        m_file = nullptr;
-    }
+    m_file.reset();
 }
 
 bool NetRecordWriter::Write(uint32_t poll, NetMessage& message)
@@ -65,7 +58,8 @@ bool NetRecordWriter::Write(uint32_t poll, NetMessage& message)
     bytes[10] = message.messageId;
     PutLittleEndian(bytes.data() + 11, uint32_t(payload.size()));
     bytes.insert(bytes.end(), payload.begin(), payload.end());
-    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size() || std::fflush(m_file))
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file.get()) != bytes.size() ||
+        std::fflush(m_file.get()))
     {
         Close();
         return false;

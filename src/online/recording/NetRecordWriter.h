@@ -4,20 +4,15 @@
 // with the program stays readable up to its last whole entry.
 
 #include "core/Strings.h"
+#include "core/files/StdioFile.h"
 
 #include <cstdint>
-#include <cstdio>
 
 class NetMessage;
 
 class NetRecordWriter
 {
 public:
-    NetRecordWriter() = default;
-    ~NetRecordWriter();
-    NetRecordWriter(const NetRecordWriter&) = delete;
-    NetRecordWriter& operator=(const NetRecordWriter&) = delete;
-
     // Creates the file ("wb") with its header, closing one open before; false when that fails.
     bool Open(const WString& path);
     bool IsOpen() const { return m_file != nullptr; }
@@ -27,5 +22,5 @@ public:
     bool Write(uint32_t poll, NetMessage& message);
 
 private:
-    FILE* m_file = nullptr;
+    StdioFile m_file;
 };

@@ -2,7 +2,7 @@
 
 #include "core/StringConvert.h"
 #include "core/xml/XMLDocument.h"
-#include "quest/QuestSourceLog.h"
+#include "quest/QuestSaveTag.h"
 
 void ObjectTargetTags::Read(XMLDocument& xml) const
 {
@@ -24,25 +24,11 @@ void ObjectTargetTags::Read(XMLDocument& xml) const
 
 bool ObjectTargetTags::Write(XMLDocument& xml) const
 {
-    if (!marker.empty() && !xml.Parameter("objectmarker", WideToNarrow(marker)))
-    {
-        QuestSourceLog().Console("Could not save object marker");
-        return false;
-    }
-    if (!name.empty() && !xml.Parameter("objectname", WideToNarrow(name)))
-    {
-        QuestSourceLog().Console("Could not save object name");
-        return false;
-    }
-    if (!xml.Parameter("objectfolder", WideToNarrow(folder)))
-    {
-        QuestSourceLog().Console("Could not save object layer");
-        return false;
-    }
-    if (number > 0 && !xml.Parameter("objectnumber", number))
-    {
-        QuestSourceLog().Console("Could not save object number");
-        return false;
-    }
-    return true;
+    return (marker.empty() || SaveQuestTag(xml, "objectmarker", WideToNarrow(marker),
+                                           "Could not save object marker")) &&
+           (name.empty() ||
+            SaveQuestTag(xml, "objectname", WideToNarrow(name), "Could not save object name")) &&
+           SaveQuestTag(xml, "objectfolder", WideToNarrow(folder), "Could not save object layer") &&
+           (number == 0 ||
+            SaveQuestTag(xml, "objectnumber", number, "Could not save object number"));
 }

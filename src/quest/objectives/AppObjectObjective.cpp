@@ -6,6 +6,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "quest/ObjectiveText.h"
+#include "quest/QuestSaveTag.h"
 #include "quest/QuestSourceLog.h"
 #include "quest/objects/ObjectSelection.h"
 
@@ -98,20 +99,12 @@ bool AppObjectObjective::Save(XMLDocument* xml)
         QuestSourceLog().Console("Could not save basic objective data");
         return false;
     }
-    if (!m_sObjectMarker.empty() && !xml->Parameter("objectmarker", WideToNarrow(m_sObjectMarker)))
-    {
-        QuestSourceLog().Console("Could not save object marker");
-        return false;
-    }
-    if (!m_sObjectName.empty() && !xml->Parameter("objectname", WideToNarrow(m_sObjectName)))
-    {
-        QuestSourceLog().Console("Could not save object name");
-        return false;
-    }
-    if (!xml->Parameter("objectfolder", WideToNarrow(m_sObjectFolder)))
-    {
-        QuestSourceLog().Console("Could not save object layer");
-        return false;
-    }
-    return SaveParameters(xml);
+    return (m_sObjectMarker.empty() ||
+            SaveQuestTag(*xml, "objectmarker", WideToNarrow(m_sObjectMarker),
+                         "Could not save object marker")) &&
+           (m_sObjectName.empty() || SaveQuestTag(*xml, "objectname", WideToNarrow(m_sObjectName),
+                                                  "Could not save object name")) &&
+           SaveQuestTag(*xml, "objectfolder", WideToNarrow(m_sObjectFolder),
+                        "Could not save object layer") &&
+           SaveParameters(xml);
 }

@@ -6,6 +6,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/quest/ObjectiveEvent.h"
+#include "quest/QuestSaveTag.h"
 #include "quest/QuestSourceLog.h"
 
 std::unique_ptr<Objective> ActorStartAction::BuildEvent(const ObjectiveEvent& event)
@@ -79,10 +80,5 @@ bool ActorStartAction::ReadAnim(XMLDocument& xml, uint32_t& code)
 bool ActorStartAction::WriteAnim(XMLDocument& xml, uint32_t code)
 {
     const String name = code < AnimCodes::Name.size() ? AnimCodes::Name[code] : String();
-    if (!xml.Parameter("objectanim", name))
-    {
-        QuestSourceLog().Console("Could not save Object anim");
-        return false;
-    }
-    return true;
+    return SaveQuestTag(xml, "objectanim", name, "Could not save Object anim");
 }

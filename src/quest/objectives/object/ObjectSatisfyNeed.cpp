@@ -5,6 +5,7 @@
 #include "core/xml/XMLDocument.h"
 #include "park/quest/ObjectiveEvent.h"
 #include "quest/ObjectiveText.h"
+#include "quest/QuestSaveTag.h"
 #include "quest/QuestSourceLog.h"
 
 namespace {
@@ -57,10 +58,5 @@ bool ObjectSatisfyNeed::LoadParameters(XMLDocument* xml)
 
 bool ObjectSatisfyNeed::SaveParameters(XMLDocument* xml)
 {
-    if (!xml->Parameter("objectneed", NeedName(m_iNeedCode)))
-    {
-        QuestSourceLog().Console("Could not save Object need");
-        return false;
-    }
-    return true;
+    return SaveQuestTag(*xml, "objectneed", NeedName(m_iNeedCode), "Could not save Object need");
 }
