@@ -1,18 +1,31 @@
 #include "engine/animation/controllers/NiGeomMorpherController.h"
 
 #include "engine/animation/blend/NiBlendFloatInterpolator.h"
+#include "engine/animation/controllers/NiControllerFields.h"
+#include "engine/animation/controllers/NiMorphFields.h"
 #include "engine/animation/interp/NiFloatInterpolator.h"
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/geometry/NiGeometryData.h"
-#include "engine/main/object/NiCloneContext.h"
-#include "engine/main/object/NiSameObjects.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <algorithm>
 #include <strings.h>
 
 NI_IMPLEMENT_CLASS(NiGeomMorpherController, NiInterpController);
 NI_IMPLEMENT_STREAM_CREATE(NiGeomMorpherController)
+
+constexpr auto NiGeomMorpherController::Fields()
+{
+    using Self = NiGeomMorpherController;
+    return std::tuple{
+        NiControllerFlagsField(&Self::m_usMorpherFlags, 0x3F),
+        NiMorphDataLinkField<Self>(),
+        NiField(&Self::m_bAlwaysUpdate, nullptr)
+            .Since(NiSceneStream::GetVersion(4, 0, 0, 2))
+            .Only(NI_FIELD_STREAM | NI_FIELD_COPY),
+        NiMorphInterpolatorsField<Self>(),
+    };
+}
 
 namespace {
 // Weights closer to 0 than this leave their target out of the sum.
@@ -271,129 +284,4 @@ bool NiGeomMorpherController::InterpolatorIsCorrectType(NiInterpolator* interpol
     return interpolator && interpolator->IsFloatValueSupported();
 }
 
-NiObject* NiGeomMorpherController::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiGeomMorpherController;
-    CopyFieldsTo(copy, context);
-    copy->m_usMorpherFlags = m_usMorpherFlags;
-    copy->m_bAlwaysUpdate = m_bAlwaysUpdate;
-    copy->SetMorphData(m_spMorphData, copy->GetTarget() != nullptr);
-    for (size_t i = 0; i < m_aspInterps.size(); ++i)
-    {
-        if (m_aspInterps[i])
-        {
-            copy->m_aspInterps[i] =
-                static_cast<NiInterpolator*>(m_aspInterps[i]->CreateSharedCopy(context));
-        }
-    }
-    return copy;
-}
-
-void NiGeomMorpherController::FinishCopy(NiCloneContext& context)
-{
-    NiInterpController::FinishCopy(context);
-    for (const NiInterpolatorPtr& interpolator : m_aspInterps)
-    {
-        if (interpolator)
-        {
-            interpolator->FinishCopy(context);
-        }
-    }
-}
-
-void NiGeomMorpherController::LoadBinary(NiSceneStream& stream)
-{
-    NiInterpController::LoadBinary(stream);
-    const uint32_t version = stream.GetFileVersion();
-    if (version >= NiSceneStream::GetVersion(10, 0, 1, 2))
-    {
-        m_usMorpherFlags = stream.ReadU16();
-    }
-    else
-    {
-        m_usMorpherFlags = static_cast<uint16_t>((stream.GetLegacyControllerFlags() >> 5) & 0x3F);
-    }
-    stream.ReadObjectLink();
-    if (version >= NiSceneStream::GetVersion(4, 0, 0, 2))
-    {
-        m_bAlwaysUpdate = stream.ReadU8() != 0;
-    }
-    if (version >= NiSceneStream::GetVersion(10, 1, 0, 104))
-    {
-        stream.ReadLinkArray();
-    }
-}
-
-void NiGeomMorpherController::LinkObjects(NiSceneStream& stream)
-{
-    NiInterpController::LinkObjects(stream);
-    SetMorphData(stream.LookupLinkedObjectAs<NiMorphData>(), m_pkTarget != nullptr);
-    const uint32_t version = stream.GetFileVersion();
-    if (version >= NiSceneStream::GetVersion(10, 1, 0, 104))
-    {
-        // Links beyond the morph data's targets have no target to drive and
-        // are resolved only to keep the stream's link order.
-        const uint32_t count = stream.NextLinkCount();
-        for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
-        {
-            NiInterpolator* interpolator = stream.LookupLinkedObjectAs<NiInterpolator>();
-            if (i < m_aspInterps.size())
-            {
-                m_aspInterps[i] = interpolator;
-            }
-        }
-    }
-    else
-    {
-        for (size_t i = 0; i < m_aspInterps.size(); ++i)
-        {
-            m_aspInterps[i] = m_spMorphData->GetTarget(uint32_t(i))->m_spInterpolator;
-        }
-    }
-    if (m_spMorphData && version <= NiSceneStream::GetVersion(4, 1, 0, 12))
-    {
-        GuaranteeTimeRange(m_fLoKeyTime, m_fHiKeyTime);
-    }
-}
-
-void NiGeomMorpherController::SaveBinary(NiSceneStream& stream)
-{
-    NiInterpController::SaveBinary(stream);
-    stream.WriteU16(m_usMorpherFlags);
-    stream.WriteLinkId(m_spMorphData);
-    stream.WriteU8(m_bAlwaysUpdate ? 1 : 0);
-    stream.WriteU32(static_cast<uint32_t>(m_aspInterps.size()));
-    for (const NiInterpolatorPtr& interpolator : m_aspInterps)
-    {
-        stream.WriteLinkId(interpolator);
-    }
-}
-
-bool NiGeomMorpherController::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiInterpController::RegisterForStream(stream))
-    {
-        return false;
-    }
-    if (m_spMorphData)
-    {
-        m_spMorphData->RegisterForStream(stream);
-    }
-    for (const NiInterpolatorPtr& interpolator : m_aspInterps)
-    {
-        if (interpolator)
-        {
-            interpolator->RegisterForStream(stream);
-        }
-    }
-    return true;
-}
-
-bool NiGeomMorpherController::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiGeomMorpherController>(const_cast<NiObject*>(other));
-    return NiInterpController::IsEqual(other) && typed &&
-           NiSameObject(m_spMorphData, typed->m_spMorphData) &&
-           std::equal(m_aspInterps.begin(), m_aspInterps.end(), typed->m_aspInterps.begin(),
-                      typed->m_aspInterps.end(), NiSameObject);
-}
+template class NiFieldObject<NiGeomMorpherController, NiInterpController>;

@@ -7,13 +7,16 @@
 #include "engine/animation/controllers/NiInterpController.h"
 #include "engine/animation/data/NiMorphData.h"
 #include "engine/animation/interp/NiInterpolator.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <vector>
 
 class NiGeometry;
 class NiPoint3;
+template <class Owner> struct NiMorphDataLinkField;
+template <class Owner> struct NiMorphInterpolatorsField;
 
-class NiGeomMorpherController : public NiInterpController
+class NiGeomMorpherController : public NiFieldObject<NiGeomMorpherController, NiInterpController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -57,15 +60,15 @@ public:
     void GuaranteeTimeRange(float start, float end) override;
     bool InterpolatorIsCorrectType(NiInterpolator* interpolator, uint16_t index) const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void FinishCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
+    // Lists no debug header of its own.
+    using UnlistedLayer = NiGeomMorpherController;
 
 private:
+    friend FieldObject;
+    friend struct NiMorphDataLinkField<NiGeomMorpherController>;
+    friend struct NiMorphInterpolatorsField<NiGeomMorpherController>;
+    static constexpr auto Fields();
+
     NiGeometry* GetGeometry() const;
     float GetTargetWeight(uint16_t index) const;
     void ApplyMorph(float time);
@@ -76,5 +79,7 @@ private:
     bool m_bNeedsMorph = false;
     bool m_bAlwaysUpdate = false;
 };
+
+extern template class NiFieldObject<NiGeomMorpherController, NiInterpController>;
 
 using NiGeomMorpherControllerPtr = NiRefPtr<NiGeomMorpherController>;

@@ -1,17 +1,21 @@
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
 
+#include "engine/animation/controllers/NiTargetSlotsField.h"
 #include "engine/animation/controllers/NiTransformController.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
-#include "engine/main/object/NiCloneLookup.h"
-#include "engine/main/object/NiSameObjects.h"
 #include "engine/main/scene/NiAVObject.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <algorithm>
 #include <cstring>
 
 NI_IMPLEMENT_CLASS(NiMultiTargetTransformController, NiInterpController);
 NI_IMPLEMENT_STREAM_CREATE(NiMultiTargetTransformController)
+
+constexpr auto NiMultiTargetTransformController::Fields()
+{
+    return std::tuple{NiTargetSlotsField<NiMultiTargetTransformController>()};
+}
 
 void NiMultiTargetTransformController::AllocateInterpolators(uint16_t count)
 {
@@ -145,85 +149,5 @@ bool NiMultiTargetTransformController::InterpolatorIsCorrectType(NiInterpolator*
     return interpolator && interpolator->IsTransformValueSupported();
 }
 
-NiObject* NiMultiTargetTransformController::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiMultiTargetTransformController;
-    CopyFieldsTo(copy, context);
-    copy->AllocateInterpolators(m_usNumInterps);
-    for (uint16_t i = 0; i < m_usNumInterps; ++i)
-    {
-        copy->m_kBlendInterps[i] =
-            static_cast<NiBlendTransformInterpolator*>(m_kBlendInterps[i]->CreateCopy(context));
-    }
-    return copy;
-}
-
-void NiMultiTargetTransformController::FinishCopy(NiCloneContext& context)
-{
-    NiInterpController::FinishCopy(context);
-    auto* copy = NiCopyOf<NiMultiTargetTransformController>(context, this);
-    for (uint16_t i = 0; i < m_usNumInterps; ++i)
-    {
-        m_kBlendInterps[i]->FinishCopy(context);
-        // The copy moves the copies of the bones; a bone not copied stays unset.
-        NiAVObject* target = m_kTargets[i] ? NiCopyOf<NiAVObject>(context, m_kTargets[i]) : nullptr;
-        if (copy && target && i < copy->m_usNumInterps)
-        {
-            copy->m_kTargets[i] = target;
-        }
-    }
-}
-
-void NiMultiTargetTransformController::LoadBinary(NiSceneStream& stream)
-{
-    NiInterpController::LoadBinary(stream);
-    const uint16_t count = stream.ReadU16();
-    // The links are read before anything is allocated for them, so a damaged
-    // count costs no more than the file holds.
-    std::vector<NiAVObject*> targets;
-    for (uint16_t i = 0; i < count && !stream.IsDamaged(); ++i)
-    {
-        targets.push_back(stream.ReadLinkNowAs<NiAVObject>());
-    }
-    if (stream.IsDamaged())
-    {
-        return;
-    }
-    AllocateInterpolators(count);
-    m_kTargets = std::move(targets);
-}
-
-void NiMultiTargetTransformController::SaveBinary(NiSceneStream& stream)
-{
-    NiInterpController::SaveBinary(stream);
-    stream.WriteU16(m_usNumInterps);
-    for (NiAVObject* target : m_kTargets)
-    {
-        stream.WriteLinkId(target);
-    }
-}
-
-bool NiMultiTargetTransformController::IsEqual(const NiObject* other) const
-{
-    const auto* controller =
-        NiDynamicCast<NiMultiTargetTransformController>(const_cast<NiObject*>(other));
-    return NiInterpController::IsEqual(other) && controller &&
-           controller->m_usNumInterps == m_usNumInterps &&
-           std::equal(m_kTargets.begin(), m_kTargets.begin() + m_usNumInterps,
-                      controller->m_kTargets.begin(), NiSameObject);
-}
-
-void NiMultiTargetTransformController::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiInterpController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiMultiTargetTransformController"));
-    strings.push_back(NiDebugString("m_usNumInterps", m_usNumInterps));
-    for (uint16_t i = 0; i < m_usNumInterps; ++i)
-    {
-        if (m_kTargets[i])
-        {
-            strings.push_back(NiDebugString(NiDebugFormat("Target%d", int(i)).c_str(),
-                                            static_cast<const void*>(m_kTargets[i])));
-        }
-    }
-}
+template class NiFieldObject<NiMultiTargetTransformController,
+                             NiAVObjectTransformer<NiInterpController>>;

@@ -6,10 +6,15 @@
 #include "engine/animation/blend/NiBlendTransformInterpolator.h"
 #include "engine/animation/controllers/NiAVObjectTransformer.h"
 #include "engine/animation/controllers/NiInterpController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <vector>
 
-class NiMultiTargetTransformController : public NiAVObjectTransformer<NiInterpController>
+template <class Owner> struct NiTargetSlotsField;
+
+class NiMultiTargetTransformController
+    : public NiFieldObject<NiMultiTargetTransformController,
+                           NiAVObjectTransformer<NiInterpController>>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -48,19 +53,19 @@ public:
     void GuaranteeTimeRange(float start, float end) override;
     bool InterpolatorIsCorrectType(NiInterpolator* interpolator, uint16_t index) const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void FinishCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    friend struct NiTargetSlotsField<NiMultiTargetTransformController>;
+    static constexpr auto Fields();
+
     uint16_t m_usNumInterps = 0;
     std::vector<NiBlendTransformInterpolatorPtr> m_kBlendInterps;
     // Not counted references: the scene owns the bones.
     std::vector<NiAVObject*> m_kTargets;
     std::vector<float> m_kScaleFactors;
 };
+
+extern template class NiFieldObject<NiMultiTargetTransformController,
+                                    NiAVObjectTransformer<NiInterpController>>;
 
 using NiMultiTargetTransformControllerPtr = NiRefPtr<NiMultiTargetTransformController>;
