@@ -17,6 +17,7 @@
 #include "audio/AudioSystem.h"
 #include "buildmode/BuildModeInstaller.h"
 #include "core/LanguageImpl.h"
+#include "core/Singleton.h"
 #include "core/SingletonRegistry.h"
 #include "core/records/DataImpl.h"
 #include "devtools/DevToolsInstaller.h"
@@ -110,20 +111,21 @@ namespace {
 class ProgramOptionTargets final : public OptionTargets
 {
 public:
+    explicit ProgramOptionTargets(AudioSystem& audio) : m_audio(audio) {}
+
     bool Set(OptionTarget target, double value) override
     {
         m_values[target] = value;
-        AudioSystem& audio = AUDIOSYSTEM();
         switch (target)
         {
         case OptionTarget::MusicVolume:
-            audio.SetMusicVolume(static_cast<uint32_t>(value));
+            m_audio.SetMusicVolume(static_cast<uint32_t>(value));
             break;
         case OptionTarget::SoundVolume:
-            audio.SetSoundVolume(static_cast<float>(value));
+            m_audio.SetSoundVolume(static_cast<float>(value));
             break;
         case OptionTarget::SpeechVolume:
-            audio.SetSpeechVolume(static_cast<float>(value));
+            m_audio.SetSpeechVolume(static_cast<float>(value));
             break;
         case OptionTarget::Tooltip:
         case OptionTarget::TooltipDelay:
@@ -144,6 +146,7 @@ public:
     void SetEnabledFeatures(uint32_t /*bits*/) override {}
 
 private:
+    AudioSystem& m_audio;
     std::map<OptionTarget, double> m_values;
 };
 
@@ -195,13 +198,15 @@ void AnswerDialogsUnattended()
     }
 }
 
-// The objects the composition root makes itself: the option targets in their
-// chain (graphics, sky and water, weather effects, ground, then the program's
-// own), the water surface, the exterior area's ground source, the screenshot
+// The objects the composition root makes itself: the audio system, which it
+// hands to the services that drive it, the option targets in their chain
+// (graphics, sky and water, weather effects, ground, then the program's own),
+// the water surface, the exterior area's ground source, the screenshot
 // slot and the run's drivers. They go before the services' singletons do.
 struct ProgramParts
 {
-    ProgramOptionTargets programTargets;
+    AudioSystem& audio = Singleton<AudioSystem>::Instance();
+    ProgramOptionTargets programTargets{audio};
     GroundOptionTargets groundTargets{GROUNDVIEWER(), &programTargets};
     WaterSurface water;
     EffectOptionTargets effectTargets{WEATHERSYSTEM(), LENSFLARE(), DEEP_SEA_BUBBLES(),
@@ -242,7 +247,7 @@ struct ProgramParts
 
 // The GUI's hooks into the application frame, the GUI manager under the run's
 // drivers, the screens' start-up, and the audio system with its part of saves.
-void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
+void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers, AudioSystem& audio)
 {
     // A scripted run checks a saved park against the park its load leaves.
     LOADSAVE().KeepStoredObjectsDigest(drivers.IsPlaying());
@@ -288,7 +293,7 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
         gui::GUIMANAGER().ShowMessageBox(language.GetText(captionKey.c_str()),
                                          language.GetText(textKey.c_str()), 0, 11, 11);
     };
-    frame.pauseAudio = [](bool pause) { AUDIOSYSTEM().PauseOutput(pause); };
+    frame.pauseAudio = [&audio](bool pause) { audio.PauseOutput(pause); };
 
     ServiceInstaller::Install(
         "GUITEXTUREVIEW", [] { return gui::GUITEXTUREVIEW().Initialize(); }, nullptr);
@@ -356,27 +361,25 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
         [] { ReleaseGameIcons(); });
     // Sounds of objects, actors, weather and message boxes, and the music's part of saves.
     static FunctionSection audioSection(
-        [](XMLDocument& document, int32_t version) {
-            return AUDIOSYSTEM().Load(document, version);
-        },
-        [](XMLDocument& document) {
-            AUDIOSYSTEM().Save(document);
+        [&audio](XMLDocument& document, int32_t version) { return audio.Load(document, version); },
+        [&audio](XMLDocument& document) {
+            audio.Save(document);
             return true;
         });
     ServiceInstaller::Install(
         "AUDIOSYSTEM",
-        [&game] {
-            static GameAudio gameAudio;
-            PARKSERVICES().audio = &AUDIOSYSTEM();
+        [&game, &audio] {
+            static GameAudio gameAudio(audio);
+            PARKSERVICES().audio = &audio;
             PARKSERVICES().audioSection = &audioSection;
             GAMESERVICES().audio = &gameAudio;
-            return AUDIOSYSTEM().Initialize(game.GetHandle());
+            return audio.Initialize(game.GetHandle());
         },
-        [] {
+        [&audio] {
             PARKSERVICES().audio = nullptr;
             PARKSERVICES().audioSection = nullptr;
             GAMESERVICES().audio = nullptr;
-            AUDIOSYSTEM().Release();
+            audio.Release();
         });
 }
 
@@ -418,7 +421,7 @@ int RunGame()
     QuestInstaller::Install(*game);
     GameInstaller::InstallMissions(*game);
     EditorInstaller::Install(*game);
-    InstallServices(*game, parts->targets, parts->drivers);
+    InstallServices(*game, parts->targets, parts->drivers, parts->audio);
     ScreenInstaller::Install(*game);
     TradeScreenInstaller::Install();
     ScreenInstaller::InstallOnlineLinks(*game);
@@ -426,9 +429,11 @@ int RunGame()
     PanelInstaller::Install(*game);
     TradeScreenInstaller::InstallBuildMenu();
     DevToolsInstaller::Install();
-    GameInstaller::InstallDeveloperActions(*game, parts->post, parts->water);
+    GameInstaller::InstallDeveloperActions(*game, parts->post, parts->water, parts->audio);
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
-    systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };
+    systemCheck.audioFolders = [&audio = parts->audio](const WString& folder) {
+        audio.AddAudioFolder(folder);
+    };
     systemCheck.graphicsSettings = [](const GraphicsStartupSettings& graphics) {
         GRAPHICSETTINGS().Apply(graphics);
         // The terrain simulates water once the graphics are configured; until

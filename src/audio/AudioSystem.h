@@ -8,7 +8,6 @@
 
 #include "audio/ObjectSoundSet.h"
 #include "audio/SoundFileIndex.h"
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "park/ui/AudioSystemLink.h"
 
@@ -78,8 +77,7 @@ public:
     void ResetLevel() override { Reset(); }
     void ClearAllSounds();
     void SetClock(Clock clock) { m_clock = std::move(clock); }
-    // Written by the game's frame: water level minus camera height.
-    void SetCameraDepthBelowWater(float depth) { m_cameraDepthBelowWater = depth; }
+    void SetCameraDepthBelowWater(float depth) override { m_cameraDepthBelowWater = depth; }
     // Halts the output while the window is in the background.
     void PauseOutput(bool pause);
 
@@ -120,12 +118,10 @@ public:
     uint32_t GetMusicList(WStringList& out) const override;
     void PlayNextMusic() override;
     void PlaySingleSound(const WString& name, const WString& folder) override;
-    // The titles of the music folder and the sounds of the environment
-    // folder that the sound files offer, by name.
-    void GetOfferedMusic(WStringList& out) const;
-    void GetOfferedEnvironmentSounds(WStringList& out) const;
-    void SetEnvironmentSounds(const WStringList& list);
-    uint32_t GetEnvironmentSounds(WStringList& out) const;
+    void GetOfferedMusic(WStringList& out) const override;
+    void GetOfferedEnvironmentSounds(WStringList& out) const override;
+    void SetEnvironmentSounds(const WStringList& list) override;
+    uint32_t GetEnvironmentSounds(WStringList& out) const override;
     uint32_t GetUnderwaterSounds(WStringList& out) const;
     void UpdateEnvironmentSounds(float cameraHeight);
     // The environment volume factor at a camera height.
@@ -257,8 +253,3 @@ private:
     // step on the main thread applies it.
     std::atomic<bool> m_musicEnded{false};
 };
-
-inline AudioSystem& AUDIOSYSTEM()
-{
-    return Singleton<AudioSystem>::Instance();
-}

@@ -10,7 +10,6 @@
 #include "app/FrameServices.h"
 #include "app/events/EventData.h"
 #include "app/events/EventSystem.h"
-#include "audio/AudioSystem.h"
 #include "core/profile/Profiler.h"
 #include "engine/main/math/NiColor.h"
 #include "engine/main/scene/NiCamera.h"
@@ -29,6 +28,8 @@
 #include "graphics/shadow/ShadowMapping.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "graphics/water/MirrorWater.h"
+#include "park/ParkServices.h"
+#include "park/ui/AudioSystemLink.h"
 
 namespace {
 // Clear masks of NiRenderer::ClearBuffer.
@@ -90,7 +91,10 @@ bool Game::UpdateGraphic(const EventData& /*event*/)
     {
         slots.plants->Update(*camera, time);
     }
-    AUDIOSYSTEM().SetCameraDepthBelowWater(depthBelowWater);
+    if (AudioSystemLink* audio = PARKSERVICES().audio)
+    {
+        audio->SetCameraDepthBelowWater(depthBelowWater);
+    }
     graphics.SetUnderwaterDepth(depthBelowWater);
     // The reflection and the shadow map are drawn before the main view.
     if (MirrorWater& mirror = MIRRORWATER(); mirror.IsActive())

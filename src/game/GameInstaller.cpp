@@ -171,7 +171,7 @@ void GameInstaller::InstallMissions(Game& game)
 }
 
 void GameInstaller::InstallDeveloperActions(const Game& game, PostProcessingService& post,
-                                            WaterSurface& water)
+                                            WaterSurface& water, AudioSystem& audio)
 {
     // The developer actions' switches and passes of the running graphics, over
     // the program's post-processing and water surface.
@@ -192,7 +192,7 @@ void GameInstaller::InstallDeveloperActions(const Game& game, PostProcessingServ
     };
     // The developer actions' music on the audio system, and the level shot's
     // cameras and display settings on the graphics core.
-    static GameMusic music;
+    static GameMusic music(audio);
     static GameLevelShot levelShot;
     GAMESERVICES().music = &music;
     GAMESERVICES().levelShot = &levelShot;

@@ -5,6 +5,7 @@
 // recordings and screenshots, the player's camera and input, the missions, and
 // the developer actions. Each step is installed where the composition root's
 // order puts it.
+class AudioSystem;
 class Game;
 class PostProcessingService;
 class WaterSurface;
@@ -19,5 +20,5 @@ public:
     static void InstallBuildModeInput();
     static void InstallMissions(Game& game);
     static void InstallDeveloperActions(const Game& game, PostProcessingService& post,
-                                        WaterSurface& water);
+                                        WaterSurface& water, AudioSystem& audio);
 };

@@ -2,7 +2,9 @@
 #include "EditorDialogFixture.h"
 #include "audio/AudioSystem.h"
 #include "editor/LocationFileLink.h"
+#include "park/ParkServices.h"
 #include "support/CapturedLog.h"
+#include "support/InstalledService.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -22,8 +24,8 @@ public:
     bool LoadLocation(const WString& folder, const WString& name) override
     {
         Record("load " + platform::Utf16ToUtf8(folder + u"\\" + name));
-        AUDIOSYSTEM().SetMusicList({u"from file"});
-        AUDIOSYSTEM().SetEnvironmentSounds({u"from file"});
+        audio->SetMusicList({u"from file"});
+        audio->SetEnvironmentSounds({u"from file"});
         return loads;
     }
     bool SaveLocation(const WString& folder, const WString& name) override
@@ -32,6 +34,8 @@ public:
         return true;
     }
 
+    // The audio system whose lists a level file fills; not owned.
+    AudioSystem* audio = nullptr;
     bool running = true;
     bool loads = true;
     std::vector<std::string> steps;
@@ -41,8 +45,8 @@ private:
     {
         WStringList music;
         WStringList sounds;
-        AUDIOSYSTEM().GetMusicList(music);
-        AUDIOSYSTEM().GetEnvironmentSounds(sounds);
+        audio->GetMusicList(music);
+        audio->GetEnvironmentSounds(sounds);
         std::string text = step + " |";
         for (const WString& entry : music)
         {
@@ -64,21 +68,21 @@ protected:
     {
         folder.Write("music/beta.ogg", "x");
         folder.Write("music/alpha.wav", "x");
-        AudioSystem& audio = AUDIOSYSTEM();
         audio.AddAudioFolder(NarrowToWide(folder.Path().string()));
         audio.Initialize(&window);
         audio.SetMusicList({u"theme"});
         audio.SetEnvironmentSounds({u"wind", u"birds"});
+        files.audio = &audio;
         CAudioDialog::SetLocationFiles(&files);
     }
     ~CAudioDialogTest() override
     {
         Singleton<DialogSystem>::Destroy();
         CAudioDialog::SetLocationFiles(nullptr);
-        Singleton<AudioSystem>::Destroy();
     }
 
     TempFolder folder;
+    InstalledService<AudioSystem, &ParkServices::audio> audio;
     RecordingLocationFiles files;
     int window = 0;
 };
@@ -145,5 +149,18 @@ TEST_F(CAudioDialogTest, AFailedReloadIsNotSavedOverTheLevelFile)
     ASSERT_EQ(files.steps.size(), 1u);
     EXPECT_EQ(files.steps[0].rfind("load ", 0), 0u);
     EXPECT_FALSE(log.errors.empty());
+}
+TEST_F(CAudioDialogTest, WithoutAudioTheListsStayEmptyAndSaveHandsNothingOver)
+{
+    // The audio system is there but not installed, as when the program runs without audio.
+    PARKSERVICES().audio = nullptr;
+    ASSERT_NE(Open(DialogSystem::kAudio), nullptr);
+    EXPECT_TRUE(Entries(Audio::kOfferedMusic).empty());
+    EXPECT_TRUE(Entries(Audio::kLocationMusic).empty());
+    Click(Audio::kSave);
+    EXPECT_EQ(files.steps, (std::vector<std::string>{
+                               "load levels\\meadow.loc | theme | wind birds",
+                               "save levels\\meadow.loc | from file | from file",
+                           }));
 }
 } // namespace

@@ -4,7 +4,6 @@
 #include "game/links/GameAudio.h"
 
 #include "audio/AudioSystem.h"
-#include "core/Singleton.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +11,14 @@ namespace {
 class GameAudioTest : public ::testing::Test
 {
 protected:
-    ~GameAudioTest() override { Singleton<AudioSystem>::Destroy(); }
-
-    static uint32_t ListSize()
+    uint32_t ListSize() const
     {
         WStringList list;
-        return AUDIOSYSTEM().GetMusicList(list);
+        return system.GetMusicList(list);
     }
 
-    GameAudio audio;
+    AudioSystem system;
+    GameAudio audio{system};
 };
 
 TEST_F(GameAudioTest, DroppingEmptiesTheListAndLeavesTheMusicIdle)
@@ -30,8 +28,8 @@ TEST_F(GameAudioTest, DroppingEmptiesTheListAndLeavesTheMusicIdle)
     audio.DropMusic();
     EXPECT_EQ(ListSize(), 0u);
     // An emptied list alone would leave the music fading out.
-    EXPECT_EQ(AUDIOSYSTEM().GetMusicState(), AudioSystem::kMusicIdle);
-    EXPECT_EQ(AUDIOSYSTEM().GetMusicMode(), AudioSystem::kMusicIdle);
+    EXPECT_EQ(system.GetMusicState(), AudioSystem::kMusicIdle);
+    EXPECT_EQ(system.GetMusicMode(), AudioSystem::kMusicIdle);
 }
 
 TEST_F(GameAudioTest, StoppingKeepsTheListAndResettingEmptiesIt)
@@ -39,7 +37,7 @@ TEST_F(GameAudioTest, StoppingKeepsTheListAndResettingEmptiesIt)
     audio.SetMusicList({u"a", u"b"});
     audio.StopMusic();
     EXPECT_EQ(ListSize(), 2u);
-    EXPECT_EQ(AUDIOSYSTEM().GetMusicState(), AudioSystem::kMusicIdle);
+    EXPECT_EQ(system.GetMusicState(), AudioSystem::kMusicIdle);
     audio.Reset();
     EXPECT_EQ(ListSize(), 0u);
 }

@@ -7,7 +7,6 @@
 #include "app/events/EventData.h"
 #include "audio/AudioDevice.h"
 #include "audio/AudioSystem.h"
-#include "core/Singleton.h"
 #include "game/input/TestImpl.h"
 #include "game/links/GameServices.h"
 #include "support/FixtureRecords.h"
@@ -40,7 +39,6 @@ protected:
         Put("music/b.wav", song);
         Put("music/short.wav", soundwriter::ToneWave(PcmLayout{}, 500, 440.0));
         Put("jingles/theme.wav", song);
-        AudioSystem& audio = AUDIOSYSTEM();
         audio.SetClock([this] { return now; });
         audio.AddAudioFolder(folder.Wide());
         int window = 0;
@@ -48,32 +46,27 @@ protected:
         audio.SetMusicVolume(60);
         GAMESERVICES().music = &music;
     }
-    void TearDown() override
-    {
-        GAMESERVICES().music = nullptr;
-        Singleton<AudioSystem>::Destroy();
-    }
+    void TearDown() override { GAMESERVICES().music = nullptr; }
 
     void Put(const std::string& relative, const soundwriter::Bytes& bytes) const
     {
         folder.Write(relative,
                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
-    static AudioDevice& Device() { return *AUDIOSYSTEM().GetDevice(); }
+    AudioDevice& Device() { return *audio.GetDevice(); }
     // The file the device's music was made of; empty without music.
-    static WString MusicPath()
+    WString MusicPath()
     {
         const AudioSound* sound = Device().FindSound(Device().GetMusicHandle());
         return sound ? sound->GetPath() : WString();
     }
-    static WString PathOf(const char16_t* name, const char16_t* folder)
+    WString PathOf(const char16_t* name, const char16_t* folder) const
     {
-        return AUDIOSYSTEM().FindSoundFilePath(name, folder);
+        return audio.FindSoundFilePath(name, folder);
     }
     // Runs the music step through a fade-out of 3 seconds, which ends the music.
     void FadeOut()
     {
-        AudioSystem& audio = AUDIOSYSTEM();
         audio.UpdateMusicAndCam(); // the fade starts
         for (int step = 0; step < 2; ++step)
         {
@@ -86,13 +79,13 @@ protected:
 
     TempFolder folder;
     uint32_t now = 1000;
-    GameMusic music;
+    AudioSystem audio;
+    GameMusic music{audio};
     TestImpl actions;
 };
 
 TEST_F(GameMusicTest, TheActionsFadeTheMusicOutAndStartTheListsFirstTitle)
 {
-    AudioSystem& audio = AUDIOSYSTEM();
     audio.SetMusicList({u"b", u"a"});
     ASSERT_EQ(audio.GetMusicState(), AudioSystem::kMusicRandom);
 
@@ -122,7 +115,6 @@ TEST_F(GameMusicTest, TheActionsFadeTheMusicOutAndStartTheListsFirstTitle)
 
 TEST_F(GameMusicTest, ASingleTitleStartsAgainFromItsOwnFolder)
 {
-    AudioSystem& audio = AUDIOSYSTEM();
     audio.SetMusicList({u"a"});
     ASSERT_TRUE(audio.PlayMusicTitle(u"theme", u"jingles"));
     FadeOut(); // the list's title makes way for the single title
@@ -142,10 +134,10 @@ TEST_F(GameMusicTest, ASingleTitleStartsAgainFromItsOwnFolder)
 
 TEST_F(GameMusicTest, AnEndNotedForEarlierMusicDoesNotStopTheTitleTheActionStarts)
 {
-    AudioSystem& audio = AUDIOSYSTEM();
     audio.SetMusicList({u"short", u"a"});
     ASSERT_EQ(MusicPath(), PathOf(u"short", u"music"));
-    ASSERT_TRUE(WaitUntil([] { return !Device().IsMusicPlaying(); })) << "\"short\" never ended";
+    ASSERT_TRUE(WaitUntil([this] { return !Device().IsMusicPlaying(); }))
+        << "\"short\" never ended";
     // The device reports the end (unless its thread already did); no music
     // step applies it before the music is stopped by hand.
     Device().UpdateStreams();
@@ -163,7 +155,6 @@ TEST_F(GameMusicTest, AnEndNotedForEarlierMusicDoesNotStopTheTitleTheActionStart
 
 TEST_F(GameMusicTest, TheFadeTakesTheDurationSetAndRefusesOneThatIsNoTime)
 {
-    AudioSystem& audio = AUDIOSYSTEM();
     audio.SetMusicList({u"a"});
     ASSERT_TRUE(music.IsAvailable());
     for (const float refused : {0.0f, -1.0f, std::nanf("")})
@@ -183,7 +174,7 @@ TEST_F(GameMusicTest, TheFadeTakesTheDurationSetAndRefusesOneThatIsNoTime)
 
 TEST_F(GameMusicTest, WithoutAnInitialisedAudioSystemTheMusicIsUnavailable)
 {
-    Singleton<AudioSystem>::Destroy();
-    EXPECT_FALSE(music.IsAvailable());
+    AudioSystem uninitialised;
+    EXPECT_FALSE(GameMusic(uninitialised).IsAvailable());
 }
 } // namespace

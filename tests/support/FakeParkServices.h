@@ -1550,11 +1550,25 @@ public:
         }
         return static_cast<uint32_t>(musicList.size());
     }
+    void GetOfferedMusic(WStringList&) const override {}
+    void GetOfferedEnvironmentSounds(WStringList&) const override {}
+    WStringList environmentSounds;
+    void SetEnvironmentSounds(const WStringList& list) override { environmentSounds = list; }
+    uint32_t GetEnvironmentSounds(WStringList& out) const override
+    {
+        if (!environmentSounds.empty())
+        {
+            out = environmentSounds;
+        }
+        return static_cast<uint32_t>(environmentSounds.size());
+    }
     void PlayNextMusic() override { m_log.Add("AudioSystem::PlayNextMusic"); }
     void PlaySingleSound(const WString& name, const WString& folder) override
     {
         m_log.Add("AudioSystem::PlaySingleSound", name, folder);
     }
+    float cameraDepthBelowWater = 0.0f;
+    void SetCameraDepthBelowWater(float depth) override { cameraDepthBelowWater = depth; }
     void ResetLevel() override { m_log.Add("AudioSystem::ResetLevel"); }
 };
 

@@ -1,12 +1,14 @@
 #include "editor/level/CAudioDialog.h"
 
 #include "app/Application.h"
-#include "audio/AudioSystem.h"
 #include "core/ErrorImpl.h"
+#include "economy/MissingLink.h"
 #include "editor/DialogFields.h"
 #include "editor/LocationFileLink.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/states/LocationState.h"
+#include "park/ParkServices.h"
+#include "park/ui/AudioSystemLink.h"
 
 namespace {
 // The running game's location state and its level file, through the load
@@ -53,9 +55,15 @@ void FillAudioList(HWND dialog, int listId, const WStringList& entries)
 
 int CAudioDialog::OnInitDialog(WPARAM, LPARAM)
 {
-    m_audio = &AUDIOSYSTEM();
+    m_audio = PARKSERVICES().audio;
     m_locationMusic.clear();
     m_locationSounds.clear();
+    if (!m_audio)
+    {
+        // Without audio the lists stay empty and nothing is handed over.
+        ReportMissingLink("AUDIOSYSTEM");
+        return 1;
+    }
     m_audio->GetMusicList(m_locationMusic);
     m_audio->GetEnvironmentSounds(m_locationSounds);
     WStringList offered;
@@ -93,6 +101,10 @@ void CAudioDialog::RemoveSelected(int listId, WStringList& entries)
 
 void CAudioDialog::HandOverLists()
 {
+    if (!m_audio)
+    {
+        return;
+    }
     m_audio->SetMusicList(m_locationMusic);
     m_audio->SetEnvironmentSounds(m_locationSounds);
 }

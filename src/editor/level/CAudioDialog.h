@@ -6,7 +6,7 @@
 #include "core/Strings.h"
 #include "editor/ResourceDialog.h"
 
-class AudioSystem;
+class AudioSystemLink;
 class LocationFileLink;
 
 class CAudioDialog final : public ResourceDialog<CAudioDialog>
@@ -39,6 +39,6 @@ private:
 
     WStringList m_locationMusic;
     WStringList m_locationSounds;
-    AudioSystem* m_audio = nullptr;
+    AudioSystemLink* m_audio = nullptr;
     static inline LocationFileLink* s_locationFiles = nullptr;
 };

@@ -4,31 +4,30 @@
 
 void GameAudio::SetMusicList(const WStringList& list)
 {
-    AUDIOSYSTEM().SetMusicList(list);
+    m_audio.SetMusicList(list);
 }
 
 void GameAudio::StopMusic()
 {
     // Stopped without a fade, the music is idle: the next music step starts
     // the list again.
-    AUDIOSYSTEM().StopMusic(false);
+    m_audio.StopMusic(false);
 }
 
 void GameAudio::DropMusic()
 {
     // Emptying the list alone would fade the title out; stopping afterwards
     // releases it at once, so the next list starts from silence.
-    AudioSystem& audio = AUDIOSYSTEM();
-    audio.SetMusicList(WStringList());
-    audio.StopMusic(false);
+    m_audio.SetMusicList(WStringList());
+    m_audio.StopMusic(false);
 }
 
 void GameAudio::Reset()
 {
-    AUDIOSYSTEM().Reset();
+    m_audio.Reset();
 }
 
 void GameAudio::StopVoiceOver()
 {
-    AUDIOSYSTEM().StopSpeech();
+    m_audio.StopSpeech();
 }

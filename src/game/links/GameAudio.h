@@ -5,12 +5,19 @@
 
 #include "game/links/GameAudioLink.h"
 
+class AudioSystem;
+
 class GameAudio final : public GameAudioLink
 {
 public:
+    explicit GameAudio(AudioSystem& audio) : m_audio(audio) {}
+
     void SetMusicList(const WStringList& list) override;
     void StopMusic() override;
     void DropMusic() override;
     void Reset() override;
     void StopVoiceOver() override;
+
+private:
+    AudioSystem& m_audio;
 };

@@ -4,7 +4,6 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "app/Application.h"
 #include "app/events/EventSystem.h"
-#include "audio/AudioSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/files/PathHelpers.h"
 #include "engine/main/geometry/screen/NiScreenPolygon.h"
@@ -25,6 +24,7 @@
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
+#include "park/ui/AudioSystemLink.h"
 #include "platform/d3d9/HeldSurface.h"
 
 #include <cmath>
@@ -121,7 +121,10 @@ void ScreenshotHandler::TakeScreenshot()
     m_name = application ? application->GetTitle() : WString();
     m_folder.clear();
     m_countdown = kFlashLength;
-    AUDIOSYSTEM().PlayOneShotSound(kPhotoSound, false, false, 1.0f);
+    if (AudioSystemLink* audio = PARKSERVICES().audio)
+    {
+        audio->PlayOneShotSound(kPhotoSound, false, false, 1.0f);
+    }
 }
 
 void ScreenshotHandler::Update()

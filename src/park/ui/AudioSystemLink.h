@@ -1,8 +1,9 @@
 #pragma once
-// What the lower layers need of the audio system: one-shot sounds, the sounds
-// attached to objects, sound files played once (speech among them) and the
-// music list. The audio system implements it; without audio every call does
-// nothing.
+// What the other layers need of the audio system: one-shot sounds, the sounds
+// attached to objects, sound files played once (speech among them), the music
+// and environment-sound lists and the listener's depth below water. The audio
+// system implements it and fills PARKSERVICES().audio while it runs; without
+// audio every call does nothing.
 
 #include "core/Strings.h"
 #include "objects/GameObject.h"
@@ -57,12 +58,22 @@ public:
     virtual void SetMusicList(const WStringList& list) = 0;
     // Copies the list (an empty one leaves out unchanged); the count.
     virtual uint32_t GetMusicList(WStringList& out) const = 0;
+    // The titles of the music folder and the sounds of the environment
+    // folder that the sound files offer, by name.
+    virtual void GetOfferedMusic(WStringList& out) const = 0;
+    virtual void GetOfferedEnvironmentSounds(WStringList& out) const = 0;
+    virtual void SetEnvironmentSounds(const WStringList& list) = 0;
+    // Copies the list (an empty one leaves out unchanged); the count.
+    virtual uint32_t GetEnvironmentSounds(WStringList& out) const = 0;
     // Goes on to the next title of the music list: a playing title fades out
     // first, else the next one starts at once. Nothing without titles or audio.
     virtual void PlayNextMusic() = 0;
     // Plays the sound file once at the sound volume, with the music lowered
     // while it plays; nothing while sounds are silent.
     virtual void PlaySingleSound(const WString& name, const WString& folder) = 0;
+
+    // Written by the game's frame: water level minus camera height.
+    virtual void SetCameraDepthBelowWater(float depth) = 0;
 
     // Clears the per-level lists and positions (a level is created or loaded).
     virtual void ResetLevel() = 0;

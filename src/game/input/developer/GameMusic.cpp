@@ -12,59 +12,58 @@ static_assert(MusicLink::kStopping == AudioSystem::kMusicFading);
 
 bool GameMusic::IsAvailable() const
 {
-    const AudioSystem& audio = AUDIOSYSTEM();
-    return audio.IsInitialized() && audio.GetDevice();
+    return m_audio.IsInitialized() && m_audio.GetDevice();
 }
 
 int32_t GameMusic::GetState() const
 {
-    return AUDIOSYSTEM().GetMusicState();
+    return m_audio.GetMusicState();
 }
 
 void GameMusic::SetState(int32_t state)
 {
-    AUDIOSYSTEM().SetMusicState(state);
+    m_audio.SetMusicState(state);
 }
 
 int32_t GameMusic::GetMode() const
 {
-    return AUDIOSYSTEM().GetMusicMode();
+    return m_audio.GetMusicMode();
 }
 
 void GameMusic::SetMode(int32_t mode)
 {
-    AUDIOSYSTEM().SetMusicMode(mode);
+    m_audio.SetMusicMode(mode);
 }
 
 void GameMusic::GetCurrentTitle(WString& title, WString& folder) const
 {
-    AUDIOSYSTEM().GetMusicTitle(title, folder);
+    m_audio.GetMusicTitle(title, folder);
 }
 
 WStringList GameMusic::GetMusicList() const
 {
     WStringList list;
-    AUDIOSYSTEM().GetMusicList(list);
+    m_audio.GetMusicList(list);
     return list;
 }
 
 WStringList GameMusic::GetEnvironmentSoundList() const
 {
     WStringList list;
-    AUDIOSYSTEM().GetEnvironmentSounds(list);
+    m_audio.GetEnvironmentSounds(list);
     return list;
 }
 
 WStringList GameMusic::GetUnderWaterSoundList() const
 {
     WStringList list;
-    AUDIOSYSTEM().GetUnderwaterSounds(list);
+    m_audio.GetUnderwaterSounds(list);
     return list;
 }
 
 void GameMusic::StopDeviceMusic()
 {
-    if (AudioDevice* device = AUDIOSYSTEM().GetDevice())
+    if (AudioDevice* device = m_audio.GetDevice())
     {
         device->StopMusic();
     }
@@ -72,12 +71,12 @@ void GameMusic::StopDeviceMusic()
 
 bool GameMusic::OpenMusicStream(const WString& folder, const WString& title)
 {
-    return AUDIOSYSTEM().OpenMusicStream(title, folder);
+    return m_audio.OpenMusicStream(title, folder);
 }
 
 void GameMusic::StartMusicStream()
 {
-    if (AudioDevice* device = AUDIOSYSTEM().GetDevice())
+    if (AudioDevice* device = m_audio.GetDevice())
     {
         device->PlayMusic();
     }
@@ -85,22 +84,22 @@ void GameMusic::StartMusicStream()
 
 uint32_t GameMusic::GetMusicVolumeOption() const
 {
-    return AUDIOSYSTEM().GetMusicVolume();
+    return m_audio.GetMusicVolume();
 }
 
 void GameMusic::SetStreamVolume(float volume)
 {
-    AUDIOSYSTEM().UpdateFade(volume);
+    m_audio.UpdateFade(volume);
 }
 
 float GameMusic::GetFadeFactor() const
 {
     // The share the music keeps while speech or a single sound plays: what
     // the audio system's own starts multiply the music volume by.
-    return AUDIOSYSTEM().GetMusicFadeFloor();
+    return m_audio.GetMusicFadeFloor();
 }
 
 void GameMusic::SetFadeDuration(float seconds)
 {
-    AUDIOSYSTEM().SetFadeDuration(seconds);
+    m_audio.SetFadeDuration(seconds);
 }

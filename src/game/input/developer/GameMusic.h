@@ -4,9 +4,13 @@
 
 #include "game/input/developer/MusicLink.h"
 
+class AudioSystem;
+
 class GameMusic final : public MusicLink
 {
 public:
+    explicit GameMusic(AudioSystem& audio) : m_audio(audio) {}
+
     bool IsAvailable() const override;
     int32_t GetState() const override;
     void SetState(int32_t state) override;
@@ -24,4 +28,7 @@ public:
     void SetStreamVolume(float volume) override;
     float GetFadeFactor() const override;
     void SetFadeDuration(float seconds) override;
+
+private:
+    AudioSystem& m_audio;
 };
