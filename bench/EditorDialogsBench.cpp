@@ -10,6 +10,7 @@
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/scene/CameraSystem.h"
 #include "objects/GameObjectManager.h"
+#include "support/InstalledCameraController.h"
 #include "support/MasterCameraLink.h"
 
 #include <benchmark/benchmark.h>
@@ -37,6 +38,7 @@ void BM_CameraEditorLists(benchmark::State& state)
     FillBenchObjects();
     CameraSystemMasterLink link;
     DirectCameraControllerImpl::SetLink(&link);
+    const InstalledCameraController controller;
     DIALOGSYSTEM().Toggle(DialogSystem::kCameraEditor);
     auto* editor =
         static_cast<CDialogCameraEditor*>(DIALOGSYSTEM().GetSlot(DialogSystem::kCameraEditor));

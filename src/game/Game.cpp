@@ -6,11 +6,12 @@
 #include "core/files/IniFile.h"
 #include "core/files/UserFolders.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "game/input/ObjectAction.h"
 #include "game/links/GameServices.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraControllerLink.h"
 #include "platform/win32/FileSystem.h"
 
 #include <sys/stat.h>
@@ -105,8 +106,8 @@ bool Game::InitializeGame()
         RunServiceSteps(kGameSteps, kGameLogSource, [this](const ServiceStep& step) {
             if (!step.service)
             {
-                return DIRECTCAMERACONTROLLER().Initialize() ? StepStart::Started
-                                                             : StepStart::Failed;
+                return PARKSERVICES().cameraController->Initialize() ? StepStart::Started
+                                                                     : StepStart::Failed;
             }
             // Screenshots need the renderer: without one the game cannot start.
             if (std::string_view(step.service) == "SCREENSHOTHANDLER" && !GetRenderer())
@@ -168,7 +169,7 @@ void Game::ShutdownGame()
 {
     ObjectAction::SetContextSource(nullptr);
     ObjectAction::SetLocationChange(nullptr);
-    DIRECTCAMERACONTROLLER().Release();
+    PARKSERVICES().cameraController->Release();
     StopService("TEST");
     StopService("GAMESHUTDOWN");
 }

@@ -59,7 +59,8 @@ void GameInstaller::InstallRadarMap()
     ServiceInstaller::Install(
         "RADARMAP",
         [] {
-            RADARMAP().SetCameraModeQuery([] { return DIRECTCAMERACONTROLLER().IsFlying(); });
+            RADARMAP().SetCameraModeQuery(
+                [] { return PARKSERVICES().cameraController->IsFlying(); });
             GAMESERVICES().markOnRadarMap = [](uint32_t id) { RADARMAP().SetMarkedObject(id); };
             return RADARMAP().Initialize();
         },
@@ -108,7 +109,7 @@ void GameInstaller::Install(Game& game)
     park.levelSettings = &LEVELSETTINGS();
     park.graphicSettingsSection = &Singleton<GraphicSystemData>::Instance();
     park.locationStates = &game;
-    park.cameraController = &DIRECTCAMERACONTROLLER();
+    park.cameraController = &Singleton<DirectCameraControllerImpl>::Instance();
     // The level reset of the terrain, the avatar's walk through a portal, and the
     // game states' world.
     static GameLevel level;

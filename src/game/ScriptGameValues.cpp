@@ -14,7 +14,6 @@
 #include "core/StringConvert.h"
 #include "economy/Statistic.h"
 #include "engine/main/scene/NiCamera.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/recording/WorldDigest.h"
 #include "graphicobjects/GraphicObject.h"
@@ -30,6 +29,7 @@
 #include "objects/variables/HashKeyCache.h"
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
+#include "park/ui/CameraControllerLink.h"
 
 #include <algorithm>
 #include <charconv>
@@ -420,7 +420,7 @@ bool ScriptGameValues::ReadCameraValue(std::string_view name, std::string& value
 {
     if (name == "camera.flying")
     {
-        value = DIRECTCAMERACONTROLLER().IsFlying() ? "1" : "0";
+        value = PARKSERVICES().cameraController->IsFlying() ? "1" : "0";
         return true;
     }
     const GameObjectPtr camera = GAMEOBJECTMANAGER().FindObject(CAMERASYSTEM().GetMaster());

@@ -11,7 +11,6 @@
 #include "core/ErrorImpl.h"
 #include "economy/market/MarketplaceController.h"
 #include "engine/main/scene/NiCamera.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "game/input/ObjectSelectionLink.h"
 #include "game/level/LevelSettings.h"
 #include "game/links/GameServices.h"
@@ -25,6 +24,8 @@
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
 #include "panels/PanelServices.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraControllerLink.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestServices.h"
 #include "quest/ShopLink.h"
@@ -138,23 +139,23 @@ void GameOrders::SetInteractionMode(int32_t mode)
 
 bool GameOrders::GetCameraChaseMode() const
 {
-    return DIRECTCAMERACONTROLLER().GetChaseMode();
+    return PARKSERVICES().cameraController->GetChaseMode();
 }
 
 void GameOrders::SetCameraChaseMode(bool on)
 {
-    DIRECTCAMERACONTROLLER().SetChaseMode(on);
+    PARKSERVICES().cameraController->SetChaseMode(on);
 }
 
 void GameOrders::SetCameraInteractor(std::string_view node, uint32_t objectId)
 {
-    DIRECTCAMERACONTROLLER().SetCameraInteractor(objectId, node);
+    PARKSERVICES().cameraController->SetCameraInteractor(objectId, node);
 }
 
 void GameOrders::FollowObjectWithCamera(uint32_t objectId)
 {
-    DirectCameraControllerImpl& camera = DIRECTCAMERACONTROLLER();
-    camera.FollowObject(objectId, String(), false);
+    CameraControllerLink& camera = *PARKSERVICES().cameraController;
+    camera.FollowObject(objectId);
     // A walking camera keeps its distance; a flying one pulls back to show the object.
     if (camera.IsFlying())
     {

@@ -6,6 +6,7 @@
 #include "graphics/scene/CameraSystem.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "support/InstalledCameraController.h"
 #include "support/MasterCameraLink.h"
 
 namespace {
@@ -69,6 +70,7 @@ protected:
     static GameObject& Camera(uint32_t id) { return *GAMEOBJECTMANAGER().FindObject(id); }
 
     CameraSystemMasterLink link;
+    InstalledCameraController controller;
 };
 
 TEST_F(CDialogCameraEditorTest, ListsTheCamerasAndTargetsOfTheMaster)

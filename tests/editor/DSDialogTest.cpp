@@ -3,11 +3,11 @@
 #include "editor/ds/CDSDialog.h"
 #include "editor/ds/DSLocationSettings.h"
 #include "editor/ds/DSManager.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 #include "platform/win32/MessageBox.h"
 #include "support/CapturedLog.h"
+#include "support/InstalledCameraController.h"
 #include "support/MasterCameraLink.h"
 #include "support/PlainDSScene.h"
 #include "support/TempFolder.h"
@@ -146,7 +146,7 @@ TEST_F(DSDialogTest, ItemViewChasesTheObjectWithTheGamesCamera)
     camera->AddVariable<String>("lookatnode", String("tail"));
     MasterCameraLink link(1000);
     DirectCameraControllerImpl::SetLink(&link);
-    DirectCameraControllerImpl& controller = DIRECTCAMERACONTROLLER();
+    InstalledCameraController controller;
     controller.SetEditMode(true);
     controller.m_zoomVelocity = 3.0F;
     Rock(1003);
@@ -168,7 +168,6 @@ TEST_F(DSDialogTest, ItemViewChasesTheObjectWithTheGamesCamera)
     EXPECT_EQ(IsDlgButtonChecked(Window(), CDSDialog::kItemView), BST_UNCHECKED);
     EXPECT_TRUE(controller.IsEditMode());
     DirectCameraControllerImpl::SetLink(nullptr);
-    controller.SetEditMode(false);
 }
 
 TEST_F(DSDialogTest, LoadedFolderListsLocationsAndSwitchToTakesOnlyPlainNames)

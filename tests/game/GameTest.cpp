@@ -4,9 +4,9 @@
 #include "app/ServiceLink.h"
 #include "core/files/IniFile.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "game/links/GameServices.h"
 #include "support/CapturedLog.h"
+#include "support/InstalledCameraController.h"
 #include "support/NullRenderer.h"
 #include "support/TempFolder.h"
 
@@ -43,12 +43,13 @@ protected:
     GameTest() { game.SetRenderer(renderer); }
     ~GameTest() override
     {
-        DIRECTCAMERACONTROLLER().Release();
+        cameraController.Release();
         game.SetRenderer(nullptr);
         GAMESERVICES() = GameServices();
     }
 
     CapturedLog log;
+    InstalledCameraController cameraController;
     NiRefPtr<CountingRenderer> renderer = new CountingRenderer;
     Game game;
 };
@@ -78,7 +79,7 @@ TEST_F(GameTest, TheNetworkRoleFixesTheFirstState)
         ASSERT_TRUE(player.InitializeGame()) << c.state;
         EXPECT_EQ(player.GetStartState(), c.state);
         EXPECT_TRUE(player.IsGameInitialised());
-        DIRECTCAMERACONTROLLER().Release();
+        cameraController.Release();
         player.SetRenderer(nullptr);
     }
 }
@@ -102,7 +103,7 @@ TEST_F(GameTest, AFailedConnectionStillFixesTheState)
     {
         game.SetNetworkRole(role);
         ASSERT_TRUE(game.InitializeGame());
-        DIRECTCAMERACONTROLLER().Release();
+        cameraController.Release();
         EXPECT_EQ(game.GetStartState(), state);
         EXPECT_NE(std::find(log.debugs.begin(), log.debugs.end(), message), log.debugs.end());
     }
@@ -118,7 +119,7 @@ TEST_F(GameTest, NetworkRecordingsStayInTheLogFolder)
     game.SetNetworkRole(BaseApplication::kRoleClient);
     game.GetSettings().record = u"../../outside";
     ASSERT_TRUE(game.InitializeGame());
-    DIRECTCAMERACONTROLLER().Release();
+    cameraController.Release();
     EXPECT_TRUE(opened.empty());
     EXPECT_NE(std::find(log.errors.begin(), log.errors.end(),
                         "network recording name refused: ../../outside"),
@@ -126,7 +127,7 @@ TEST_F(GameTest, NetworkRecordingsStayInTheLogFolder)
 
     game.GetSettings().record = u"session.bin";
     ASSERT_TRUE(game.InitializeGame());
-    DIRECTCAMERACONTROLLER().Release();
+    cameraController.Release();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].substr(opened[0].size() - 15), u"net_session.bin");
 }

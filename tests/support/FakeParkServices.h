@@ -1681,7 +1681,31 @@ public:
     {
         m_log.Add("CameraController::SetCameraInteractor", objectId, String(node));
     }
-    void SetChaseMode(bool on) override { m_log.Add("CameraController::SetChaseMode", on); }
+    void SetChaseMode(bool on) override
+    {
+        chaseMode = on;
+        m_log.Add("CameraController::SetChaseMode", on);
+    }
+    bool Initialize() override { return true; }
+    void Release() override {}
+    void SetEnabled(bool on) override { enabled = on; }
+    uint32_t GetInteractorId() const override { return 0; }
+    void SetLookAt(uint32_t objectId, std::string_view node) override
+    {
+        m_log.Add("CameraController::SetLookAt", objectId, String(node));
+    }
+    uint32_t GetLookAtId() const override { return 0; }
+    bool GetChaseMode() const override { return chaseMode; }
+    void SetEditMode(bool on) override { editMode = on; }
+    bool IsEditMode() const override { return editMode; }
+    bool IsFlying() const override { return false; }
+    bool IsRotating() const override { return false; }
+    void ZoomIn(float /*amount*/) override {}
+    void ZoomOutAndUpdate() override {}
+    void ResetView() override {}
+    bool enabled = true;
+    bool chaseMode = false;
+    bool editMode = false;
 };
 
 class FakeMessageSystem : public MessageSystemLink, FakeParkService

@@ -15,13 +15,14 @@
 #include "editor/ds/DSObjectTable.h"
 #include "editor/ds/DSUnits.h"
 #include "editor/ds/DSVariable.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/LightSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraControllerLink.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/MessageBox.h"
 
@@ -480,7 +481,7 @@ int CDSDialog::OnCommand(WPARAM wParam, LPARAM)
         {
             // The item view chases the object with the game's camera, so the
             // free DS camera is left.
-            DirectCameraControllerImpl& controller = DIRECTCAMERACONTROLLER();
+            CameraControllerLink& controller = *PARKSERVICES().cameraController;
             controller.SetEditMode(false);
             controller.ResetView();
             controller.SetCameraInteractor(object->id, "");
@@ -489,7 +490,7 @@ int CDSDialog::OnCommand(WPARAM wParam, LPARAM)
         else
         {
             // Back to the free DS camera, which chases nothing.
-            DirectCameraControllerImpl& controller = DIRECTCAMERACONTROLLER();
+            CameraControllerLink& controller = *PARKSERVICES().cameraController;
             controller.SetCameraInteractor(0, "");
             controller.SetLookAt(0, "");
             controller.SetEditMode(true);

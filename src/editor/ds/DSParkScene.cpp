@@ -3,7 +3,6 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "environment/ground/CExteriorAreaImpl.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "game/input/developer/DeveloperGraphicsLink.h"
 #include "game/links/GameServices.h"
 #include "graphics/scene/CameraSystem.h"
@@ -12,6 +11,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
+#include "park/ui/CameraControllerLink.h"
 #include "park/world/AppTerrainLink.h"
 #include "park/world/WayManagerLink.h"
 #include "parkdata/AppGameObject.h"
@@ -35,7 +35,7 @@ void DSParkScene::SwitchView(bool dsMode)
             graphics->SetSwitch(which, !graphics->GetSwitch(which));
         }
     }
-    DirectCameraControllerImpl& controller = DIRECTCAMERACONTROLLER();
+    CameraControllerLink& controller = *PARKSERVICES().cameraController;
     controller.SetEditMode(dsMode);
     controller.SetCameraInteractor(0, "");
     controller.SetLookAt(0, "");

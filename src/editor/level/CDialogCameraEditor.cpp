@@ -3,11 +3,12 @@
 #include "buildmode/BuildSystemImpl.h"
 #include "core/StringConvert.h"
 #include "editor/DialogFields.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/scene/CameraSystem.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraControllerLink.h"
 
 #include <algorithm>
 #include <vector>
@@ -77,7 +78,7 @@ int CDialogCameraEditor::OnInitDialog(WPARAM, LPARAM)
 
 void CDialogCameraEditor::ReadTargets()
 {
-    const DirectCameraControllerImpl& controller = DIRECTCAMERACONTROLLER();
+    const CameraControllerLink& controller = *PARKSERVICES().cameraController;
     m_camera = CAMERASYSTEM().GetMaster();
     m_lookAtTarget = controller.GetLookAtId();
     m_chaseTarget = controller.GetInteractorId();
@@ -188,7 +189,7 @@ void CDialogCameraEditor::ApplyCameraData()
     {
         return;
     }
-    DirectCameraControllerImpl& controller = DIRECTCAMERACONTROLLER();
+    CameraControllerLink& controller = *PARKSERVICES().cameraController;
     if (SelectedId(kLookAtTargets, m_lookAtTarget))
     {
         // Only the first word of the node field names the node.
@@ -246,14 +247,14 @@ int CDialogCameraEditor::OnCommand(WPARAM wParam, LPARAM)
     case kLookAtSelected:
         if (TakeSelectedAs(m_lookAtTarget))
         {
-            DIRECTCAMERACONTROLLER().SetLookAt(m_lookAtTarget, "");
+            PARKSERVICES().cameraController->SetLookAt(m_lookAtTarget, "");
             FillLookAtTargets();
         }
         return 1;
     case kChaseSelected:
         if (TakeSelectedAs(m_chaseTarget))
         {
-            DIRECTCAMERACONTROLLER().SetCameraInteractor(m_chaseTarget, "");
+            PARKSERVICES().cameraController->SetCameraInteractor(m_chaseTarget, "");
             FillChaseTargets();
         }
         return 1;

@@ -9,11 +9,12 @@
 #include "editor/EditorSelection.h"
 #include "engine/animation/NiKfmAnimator.h"
 #include "engine/animation/NiKfmData.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "graphicobjects/GraphicObject.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraControllerLink.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/MessageBox.h"
 
@@ -169,7 +170,7 @@ bool CAnimationDialog::RefreshTarget()
         return false;
     }
     SetDlgItemTextW(window, kCurrent, DescribeAnimation(*animation).c_str());
-    DirectCameraControllerImpl& camera = DIRECTCAMERACONTROLLER();
+    CameraControllerLink& camera = *PARKSERVICES().cameraController;
     camera.SetCameraInteractor(id, std::string_view());
     camera.SetLookAt(id, std::string_view());
     return true;

@@ -1,8 +1,8 @@
 #include "game/camera/AvatarCamera.h"
 
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
+#include "park/ui/CameraControllerLink.h"
 #include "parkdata/AppGameObject.h"
 
 bool PointCameraAtAvatar(bool chase)
@@ -18,7 +18,7 @@ bool PointCameraAtAvatar(bool chase)
     {
         return false;
     }
-    DirectCameraControllerImpl& camera = DIRECTCAMERACONTROLLER();
+    CameraControllerLink& camera = *PARKSERVICES().cameraController;
     if (chase)
     {
         camera.SetChaseMode(true);

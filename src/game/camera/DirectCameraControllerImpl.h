@@ -6,7 +6,6 @@
 // (GRAVITYMODE set) or flies; zooming out past its far limit takes off. The
 // camera object is looked up by id on every call and never held.
 
-#include "core/Singleton.h"
 #include "engine/main/math/NiPoint3.h"
 #include "park/ui/CameraControllerLink.h"
 
@@ -28,31 +27,32 @@ public:
     // Reads the speeds and limits of the "directcameracontroller" record (a
     // missing record or key keeps the value) and registers the event
     // handler; always true.
-    bool Initialize();
-    void Release();
+    bool Initialize() override;
+    void Release() override;
+    void SetEnabled(bool on) override { m_enabled = on; }
 
     bool EventHandler(const EventData& event);
     void Update();
-    void ZoomIn(float amount);
-    void ZoomOutAndUpdate();
+    void ZoomIn(float amount) override;
+    void ZoomOutAndUpdate() override;
     void ZoomOut(float amount);
     void SetFlying(bool fly);
-    bool IsFlying() const;
+    bool IsFlying() const override;
     void SetZoomBlend(GameObject& camera, float fraction);
 
     // The chased object, its node, and the object the camera turns to.
     void SetCameraInteractor(uint32_t objectId, std::string_view node) override;
-    uint32_t GetInteractorId() const;
-    void SetLookAt(uint32_t objectId, std::string_view node);
-    uint32_t GetLookAtId() const;
+    uint32_t GetInteractorId() const override;
+    void SetLookAt(uint32_t objectId, std::string_view node) override;
+    uint32_t GetLookAtId() const override;
     void SetLockZoom(bool on) override;
     void SetLockMove(bool on) override;
     void SetChaseMode(bool on) override;
     // The developer's free camera, which ignores the locks of the camera keys.
     // The level editor's DS mode is this mode (its "DS flag").
-    void SetEditMode(bool on) { m_editMode = on; }
-    bool IsEditMode() const { return m_editMode; }
-    bool GetChaseMode() const;
+    void SetEditMode(bool on) override { m_editMode = on; }
+    bool IsEditMode() const override { return m_editMode; }
+    bool GetChaseMode() const override;
     // The point the camera follows an object at, with the object's (or its
     // node's) rotation; false when the object does not exist.
     bool GetFollowPoint(uint32_t objectId, const String& node, NiPoint3& position,
@@ -63,9 +63,9 @@ public:
     bool GetLookAtPoint(NiPoint3& point) const override;
     // Stops what the input set moving: the zoom, a ground drag and an orbit,
     // so a view chosen by a program is not carried off. Nothing without a camera.
-    void ResetView();
+    void ResetView() override;
     // Whether the current camera's object is being turned about its centre.
-    bool IsRotating() const;
+    bool IsRotating() const override;
     void SetCameraPosition(const NiPoint3& position);
     void LookAtPoint(const NiPoint3& point);
     void LookAtObject(uint32_t objectId);
@@ -113,8 +113,3 @@ private:
 
     static inline CameraControlLink* s_link = nullptr;
 };
-
-inline DirectCameraControllerImpl& DIRECTCAMERACONTROLLER()
-{
-    return Singleton<DirectCameraControllerImpl>::Instance();
-}

@@ -1,9 +1,10 @@
 #include "game/input/GamePicking.h"
 
 #include "app/FrameServices.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/system/GraphicSystemImpl.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraControllerLink.h"
 
 uint32_t GamePicking::PickObjectByColor(int32_t x, int32_t y)
 {
@@ -36,7 +37,7 @@ void GamePicking::SetCursor(int32_t kind)
 
 bool GamePicking::IsCameraRotating() const
 {
-    return DIRECTCAMERACONTROLLER().IsRotating();
+    return PARKSERVICES().cameraController->IsRotating();
 }
 
 void GamePicking::AnimateFocus(float time)

@@ -11,7 +11,6 @@
 #include "core/Singleton.h"
 #include "core/StringConvert.h"
 #include "economy/SelectionChecks.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "game/input/BuildToolsLink.h"
 #include "game/input/ObjectBrowserLink.h"
 #include "game/links/GameServices.h"
@@ -20,6 +19,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
+#include "park/ui/CameraControllerLink.h"
 #include "park/ui/DialogSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
@@ -210,11 +210,7 @@ void ObjectAction::MarkOnRadarMap(uint32_t id)
 
 void ObjectAction::StopFollowingOthers()
 {
-    if (!Singleton<DirectCameraControllerImpl>::Exists())
-    {
-        return;
-    }
-    DirectCameraControllerImpl& camera = DIRECTCAMERACONTROLLER();
+    CameraControllerLink& camera = *PARKSERVICES().cameraController;
     const uint32_t avatarId = Source() ? Source()().avatarId : 0;
     if (camera.GetChaseMode() && camera.GetInteractorId() != avatarId)
     {

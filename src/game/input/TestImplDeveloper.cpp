@@ -10,7 +10,6 @@
 #include "core/files/UserFolders.h"
 #include "engine/main/math/NiPoint3.h"
 #include "game/Game.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "game/input/BuildToolsLink.h"
 #include "game/input/InputGuiLink.h"
 #include "game/input/PickingLink.h"
@@ -25,6 +24,7 @@
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
+#include "park/ui/CameraControllerLink.h"
 #include "park/ui/DialogSystemLink.h"
 #include "park/ui/MessageSystemLink.h"
 #include "park/world/WeatherSystemLink.h"
@@ -376,7 +376,7 @@ bool TestImpl::ToggleConsole(const EventData& /*event*/)
 
 bool TestImpl::SetCameraEditMode(const EventData& /*event*/)
 {
-    DirectCameraControllerImpl& camera = DIRECTCAMERACONTROLLER();
+    CameraControllerLink& camera = *PARKSERVICES().cameraController;
     if (!camera.IsEditMode())
     {
         camera.SetEditMode(true);
@@ -714,7 +714,7 @@ bool TestImpl::DecGlobalDecay(const EventData& /*event*/)
 
 bool TestImpl::MaxZoom(const EventData& /*event*/)
 {
-    DIRECTCAMERACONTROLLER().ZoomIn(10000.0f);
+    PARKSERVICES().cameraController->ZoomIn(10000.0f);
     return false;
 }
 

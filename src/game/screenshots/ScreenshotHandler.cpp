@@ -13,7 +13,6 @@
 #include "engine/main/properties/NiZBufferProperty.h"
 #include "engine/main/texture/NiRenderedTexture.h"
 #include "engine/renderer/dx9/textures/NiDX9TextureData.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "game/links/GameServices.h"
 #include "game/screenshots/LevelShotLink.h"
 #include "graphics/gui/GuiGraphicSystem.h"
@@ -25,6 +24,7 @@
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
 #include "park/ui/AudioSystemLink.h"
+#include "park/ui/CameraControllerLink.h"
 #include "platform/d3d9/HeldSurface.h"
 
 #include <cmath>
@@ -303,7 +303,7 @@ bool ScreenshotHandler::TakeLevelShot()
         scene->SetEnabledFeatures((scene->GetEnabledFeatures() & ~kIconsFeature) |
                                   (enabled & kIconsFeature));
     }
-    scene->SetCameraFlying(DIRECTCAMERACONTROLLER().IsFlying());
+    scene->SetCameraFlying(PARKSERVICES().cameraController->IsFlying());
     scene->SetGridType(grid);
     scene->RemoveCamera(camera->id);
     scene->SetMasterCamera(master);

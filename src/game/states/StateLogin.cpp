@@ -1,8 +1,9 @@
 #include "game/states/StateLogin.h"
 
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "game/links/GameServices.h"
 #include "game/links/ScreensLink.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraControllerLink.h"
 
 StateLogin::StateLogin()
     : FrontEndState("login", u"mainmenu", u"login", "statemusiclist", u"Source\\StateLogin")
@@ -12,7 +13,7 @@ StateLogin::StateLogin()
 void StateLogin::Enter(const String& /*previous*/)
 {
     CheckLoadBar();
-    DIRECTCAMERACONTROLLER().m_enabled = false;
+    PARKSERVICES().cameraController->SetEnabled(false);
     if (ScreensLink* screens = GAMESERVICES().screens)
     {
         screens->ShowScreen("GUILogin");
@@ -27,6 +28,6 @@ void StateLogin::Leave(const String& next, bool /*flag*/)
     {
         screens->HideScreen("GUILogin");
     }
-    DIRECTCAMERACONTROLLER().m_enabled = true;
+    PARKSERVICES().cameraController->SetEnabled(true);
     StopAudioUnlessMainMenu(next);
 }

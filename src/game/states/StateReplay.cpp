@@ -6,7 +6,6 @@
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
 #include "game/Game.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "game/links/GameServices.h"
 #include "game/links/SceneLink.h"
 #include "game/links/ScreensLink.h"
@@ -15,6 +14,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
+#include "park/ui/CameraControllerLink.h"
 #include "park/ui/CameraSystemLink.h"
 #include "park/world/ObjectRecordLink.h"
 #include "parkdata/AppGameObject.h"
@@ -124,7 +124,7 @@ bool StateReplay::SwitchCamera(const EventData& /*event*/)
     const GameObjectPtr camera = MasterCameraObject();
     if (guide && camera)
     {
-        DirectCameraControllerImpl& controller = DIRECTCAMERACONTROLLER();
+        CameraControllerLink& controller = *PARKSERVICES().cameraController;
         if (camera->GetFlag(CHASEMODE))
         {
             controller.SetCameraInteractor(guide->id, "");

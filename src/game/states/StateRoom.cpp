@@ -4,7 +4,6 @@
 #include "app/Application.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "game/input/ObjectAction.h"
 #include "game/links/GameServices.h"
 #include "game/links/SceneLink.h"
@@ -14,6 +13,7 @@
 #include "park/ActorActions.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
+#include "park/ui/CameraControllerLink.h"
 #include "parkdata/AppGameObject.h"
 
 namespace {
@@ -87,7 +87,7 @@ void StateRoom::BeforeLeave(const String& /*next*/)
             StateMachine::SetTargetState(companion, 2);
         }
     }
-    DIRECTCAMERACONTROLLER().m_enabled = true;
+    PARKSERVICES().cameraController->SetEnabled(true);
     if (SceneLink* scene = services.scene)
     {
         scene->SetGroundViewer(true);

@@ -5,7 +5,6 @@
 #include "core/StringConvert.h"
 #include "core/files/PathHelpers.h"
 #include "core/xml/XMLDocument.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/links/GameAudioLink.h"
 #include "game/links/GameServices.h"
@@ -14,6 +13,7 @@
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
+#include "park/ui/CameraControllerLink.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 
@@ -167,7 +167,7 @@ void StateTest::Enter(const String& previous)
     const GameObjectPtr guide = avatar ? AppGameObject::ResolveGuideObject(avatar) : nullptr;
     if (guide && guide->GetFlag(ACTOR))
     {
-        DirectCameraControllerImpl& camera = DIRECTCAMERACONTROLLER();
+        CameraControllerLink& camera = *PARKSERVICES().cameraController;
         camera.SetCameraInteractor(guide->id, "");
         camera.SetLookAt(guide->id, "");
     }

@@ -7,6 +7,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "support/FixtureRecords.h"
+#include "support/InstalledCameraController.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ protected:
     GameObject::VariableHook m_variableHook;
     FakeCameraLink link;
     GameObjectPtr camera;
-    DirectCameraControllerImpl controller;
+    InstalledCameraController controller;
 };
 
 TEST_F(DirectCameraControllerTest, ZoomingInStopsAtTheNearDistanceLookingLevel)
@@ -211,7 +212,6 @@ TEST_F(DirectCameraControllerTest, TheInputsPickingSeesTheCameraTurn)
     EXPECT_TRUE(picking.IsCameraRotating());
     controller.EndRotate();
     EXPECT_FALSE(picking.IsCameraRotating());
-    Singleton<DirectCameraControllerImpl>::Destroy();
 }
 
 TEST_F(DirectCameraControllerTest, ALeftDragStartsOnlyWhenLookingDownSteeply)

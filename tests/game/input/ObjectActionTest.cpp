@@ -13,6 +13,7 @@
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledCameraController.h"
 #include "support/MasterCameraLink.h"
 
 #include <algorithm>
@@ -100,6 +101,7 @@ protected:
     }
 
     HeardFocus focus;
+    InstalledCameraController controller;
     ApplicationFlags application;
     std::vector<std::tuple<std::string, String, uint32_t>> changes;
     std::vector<std::string> hooks;
@@ -381,7 +383,6 @@ protected:
         GAMESERVICES().markOnRadarMap = nullptr;
         PARKSERVICES().dialogs = nullptr;
         DirectCameraControllerImpl::SetLink(nullptr);
-        Singleton<DirectCameraControllerImpl>::Destroy();
     }
 
     RecordingBrowser browser{hooks};
@@ -438,7 +439,6 @@ TEST_F(ObjectActionToolsTest, TheCameraStopsChasingAnythingButTheAvatar)
     Give<int32_t>(camera, "interactordiff", 0);
     MasterCameraLink link(camera->id);
     DirectCameraControllerImpl::SetLink(&link);
-    DirectCameraControllerImpl& controller = DIRECTCAMERACONTROLLER();
     InState("outdoor", false, avatar->id);
     const auto chase = [&](uint32_t id) {
         controller.SetCameraInteractor(id, "");

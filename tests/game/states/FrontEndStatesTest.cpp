@@ -1,5 +1,4 @@
 #include "app/options/Options.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "game/states/StateMusicList.h"
 #include "game/states/StateTestSupport.h"
 #include "objects/Keywords.h"
@@ -62,10 +61,10 @@ TEST_F(GameStateTest, LeavingLoginOrNewGameForTheMenuKeepsTheMusic)
 TEST_F(GameStateTest, TheLoginStopsTheCameraWhileItShows)
 {
     ChangeTo("login");
-    EXPECT_FALSE(DIRECTCAMERACONTROLLER().m_enabled);
+    EXPECT_FALSE(cameraController.m_enabled);
     EXPECT_TRUE(screens.IsScreenVisible("GUILogin"));
     ChangeTo("mainmenu");
-    EXPECT_TRUE(DIRECTCAMERACONTROLLER().m_enabled);
+    EXPECT_TRUE(cameraController.m_enabled);
     EXPECT_FALSE(screens.IsScreenVisible("GUILogin"));
 }
 

@@ -51,7 +51,7 @@ TEST_F(GameStateTest, WithoutAGuideObjectTheCameraKeepsItsTarget)
     ASSERT_TRUE(GAMEOBJECTMANAGER().AddObject(master));
     MasterCameraLink link(master->id);
     DirectCameraControllerImpl::SetLink(&link);
-    DirectCameraControllerImpl& camera = DIRECTCAMERACONTROLLER();
+    DirectCameraControllerImpl& camera = cameraController;
     camera.SetCameraInteractor(77, "");
     camera.SetLookAt(77, "");
     ChangeTo("outdoor");

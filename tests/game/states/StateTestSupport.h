@@ -30,6 +30,7 @@
 #include "game/states/StateStressTest.h"
 #include "game/states/StateTest.h"
 #include "game/users/UserFixture.h"
+#include "support/InstalledCameraController.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -273,4 +274,5 @@ protected:
     FakeGameWorld world{journal};
     FakeStateLoadBar loadBar;
     TempFolder levels;
+    InstalledCameraController cameraController;
 };

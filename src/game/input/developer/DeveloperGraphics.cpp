@@ -6,7 +6,6 @@
 #include "environment/CLensFlareImpl.h"
 #include "environment/EnvironmentScenery.h"
 #include "environment/water/WaterSurface.h"
-#include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/batch/BatchSwitches.h"
 #include "graphics/effects/PostProcessing.h"
 #include "graphics/effects/PostProcessingService.h"
@@ -19,6 +18,8 @@
 #include "graphics/system/GraphicSystemImpl.h"
 #include "graphics/textures/TextureManager.h"
 #include "graphics/water/MirrorWaterLink.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraControllerLink.h"
 
 #include <cstddef>
 
@@ -209,7 +210,7 @@ void DeveloperGraphics::ReleaseDepthMap()
 
 bool DeveloperGraphics::IsCameraFlying() const
 {
-    return DIRECTCAMERACONTROLLER().IsFlying();
+    return PARKSERVICES().cameraController->IsFlying();
 }
 
 bool DeveloperGraphics::HasPostProcessing() const
