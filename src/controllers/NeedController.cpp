@@ -265,7 +265,7 @@ void NeedController::AlignListValues(GameObject& object)
     }
 }
 
-bool NeedController::CollectSatisfiedNeeds(GameObjectPtr object)
+bool NeedController::CollectSatisfiedNeeds(const GameObjectPtr& object)
 {
     m_currentNeeds.clear();
     if (!object)
@@ -315,7 +315,7 @@ bool NeedController::CollectSatisfiedNeeds(GameObjectPtr object)
     return !m_currentNeeds.empty();
 }
 
-void NeedController::AdjustDecrease(GameObjectPtr object, NeedCode code, float& amount)
+void NeedController::AdjustDecrease(const GameObjectPtr& object, NeedCode code, float& amount)
 {
     if (!object || (code != NEED_REST && m_currentNeeds.contains(code)))
     {
@@ -399,7 +399,7 @@ void NeedController::AdjustDecrease(GameObjectPtr object, NeedCode code, float& 
     }
 }
 
-void NeedController::AdjustIncrease(GameObjectPtr object, NeedCode code, float& amount)
+void NeedController::AdjustIncrease(const GameObjectPtr& object, NeedCode code, float& amount)
 {
     if (!object)
     {
@@ -476,7 +476,7 @@ float NeedController::AdrenalinFactor(GameObject& rider)
     return factor;
 }
 
-bool NeedController::OnNeedSatisfied(GameObjectPtr object, NeedCode code)
+bool NeedController::OnNeedSatisfied(const GameObjectPtr& object, NeedCode code)
 {
     if (!object)
     {
@@ -505,13 +505,13 @@ bool NeedController::OnNeedSatisfied(GameObjectPtr object, NeedCode code)
     return controller && controller->ShowActionFeedback(object, code);
 }
 
-void NeedController::OnNeedIncreased(GameObjectPtr object, NeedCode code, float amount)
+void NeedController::OnNeedIncreased(const GameObjectPtr& object, NeedCode code, float amount)
 {
     ForwardNeedChange(object, code, amount, &ActorController::ProgressSkills,
                       LocationServiceLocationManagerLink::kNeedIncreased);
 }
 
-void NeedController::OnNeedDecreased(GameObjectPtr object, NeedCode code, float amount)
+void NeedController::OnNeedDecreased(const GameObjectPtr& object, NeedCode code, float amount)
 {
     ForwardNeedChange(object, code, amount, &ActorController::NoteNeedDecrease,
                       LocationServiceLocationManagerLink::kNeedDecreased);

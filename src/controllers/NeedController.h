@@ -21,12 +21,12 @@ public:
     void Update(GameObjectPtr object) override;
 
 protected:
-    bool CollectSatisfiedNeeds(GameObjectPtr object) override;
-    void AdjustDecrease(GameObjectPtr object, NeedCode code, float& amount) override;
-    void AdjustIncrease(GameObjectPtr object, NeedCode code, float& amount) override;
-    bool OnNeedSatisfied(GameObjectPtr object, NeedCode code) override;
-    void OnNeedIncreased(GameObjectPtr object, NeedCode code, float amount) override;
-    void OnNeedDecreased(GameObjectPtr object, NeedCode code, float amount) override;
+    bool CollectSatisfiedNeeds(const GameObjectPtr& object) override;
+    void AdjustDecrease(const GameObjectPtr& object, NeedCode code, float& amount) override;
+    void AdjustIncrease(const GameObjectPtr& object, NeedCode code, float& amount) override;
+    bool OnNeedSatisfied(const GameObjectPtr& object, NeedCode code) override;
+    void OnNeedIncreased(const GameObjectPtr& object, NeedCode code, float amount) override;
+    void OnNeedDecreased(const GameObjectPtr& object, NeedCode code, float amount) override;
 
 private:
     void RemoveNeedVariables(GameObject& object, NeedCode code);

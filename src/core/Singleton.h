@@ -14,18 +14,15 @@
 template <typename T> class Singleton
 {
 public:
+    // The hot path, a load and a test, inlines into the callers; the AI step asks
+    // its services thousands of times a frame.
     static T& Instance()
     {
-        static Guard guard;
-        if (!s_instance)
+        if (s_instance) [[likely]]
         {
-            // Construction may itself ask for other services; they register first.
-            T* created = new T;
-            s_instance = created;
-            SingletonRegistry::Instance().Add(
-                created, std::make_unique<MethodCallback<T>>(created, &Delete));
+            return *s_instance;
         }
-        return *s_instance;
+        return Create();
     }
 
     static bool Exists() { return s_instance != nullptr; }
@@ -40,6 +37,18 @@ public:
     }
 
 private:
+    [[gnu::noinline]] static T& Create()
+    {
+        // The guard exists before the first instance, so it forgets every later one at exit.
+        static Guard guard;
+        // Construction may itself ask for other services; they register first.
+        T* created = new T;
+        s_instance = created;
+        SingletonRegistry::Instance().Add(created,
+                                          std::make_unique<MethodCallback<T>>(created, &Delete));
+        return *created;
+    }
+
     static void Delete(T* service)
     {
         if (!service)

@@ -103,12 +103,6 @@ bool GameObject::Initialize(bool fromRecord, bool refresh)
     return result;
 }
 
-bool GameObject::GetFlag(HashKey key) const
-{
-    const auto* entry = Find<bool>(key);
-    return entry && entry->value;
-}
-
 void GameObject::ReportMissingVariable(uint32_t line, HashKey key) const
 {
     HASHKEYCACHE();

@@ -70,19 +70,22 @@ public:
     template <typename T> bool HasVariable(HashKey key) const { return Find<T>(key) != nullptr; }
 
     // True only when the bool variable exists and is true.
-    bool GetFlag(HashKey key) const;
+    bool GetFlag(HashKey key) const
+    {
+        const auto* entry = Find<bool>(key);
+        return entry && entry->value;
+    }
 
     // The variable's value, or a default (0, false, empty) after a debug entry.
     // The default is shared by failed lookups of the type and reset on each of
     // them, so a write through it is lost and never seen by the next failure.
     template <typename T> T& GetVariable(HashKey key)
     {
-        if (auto* entry = Find<T>(key))
+        if (auto* entry = Find<T>(key)) [[likely]]
         {
             return entry->value;
         }
-        ReportMissingVariable(kLineGetVariable, key);
-        return SharedDefault<T>();
+        return MissingVariable<T>(kLineGetVariable, key);
     }
 
     // The variable's value, or null when the object lacks it; never reports.
@@ -115,14 +118,13 @@ public:
 
     template <typename T> T& FindVariable(HashKey key, bool& found)
     {
-        if (auto* entry = Find<T>(key))
+        if (auto* entry = Find<T>(key)) [[likely]]
         {
             found = true;
             return entry->value;
         }
         found = false;
-        ReportMissingVariable(kLineFindVariable, key);
-        return SharedDefault<T>();
+        return MissingVariable<T>(kLineFindVariable, key);
     }
 
     // By name: the name is interned unchanged (the keys are lower case).
@@ -358,6 +360,14 @@ private:
         static T value = ZeroValue<T>();
         value = ZeroValue<T>();
         return value;
+    }
+
+    // The failed lookup out of line, so that the lookups themselves inline into the AI's loops.
+    template <typename T>
+    [[gnu::noinline, gnu::cold]] T& MissingVariable(uint32_t line, HashKey key) const
+    {
+        ReportMissingVariable(line, key);
+        return SharedDefault<T>();
     }
 
     // Source lines of the debug entries, by operation.

@@ -575,11 +575,12 @@ bool MoveToPosition(GameObjectPtr actor, const cPosition& position, float headin
         return false;
     }
     GameObject& self = *actor;
-    const PlanContext context = ContextOf(self, true, true);
+    // Most asks fail the target check: the context is made only for a path.
     if (!CheckTargetPosition(actor, position, heading, interactor, code, !self.GetFlag(INDOOR)))
     {
         return false;
     }
+    const PlanContext context = ContextOf(self, true, true);
     const cPosition current = VariableOr(self, POSITION, cPosition{});
     if (position == current)
     {
@@ -668,13 +669,13 @@ bool PlanPathToTarget(GameObjectPtr actor)
     {
         return true;
     }
-    const PlanContext context = ContextOf(self, true, true);
     if (!CheckTargetPosition(actor, target, VariableOr(self, TARGETDIR, -1.0f),
                              GetInteractor(actor), VariableOr(self, TARGETANIM, ANIM_NONE),
                              !self.GetFlag(INDOOR)))
     {
         return false;
     }
+    const PlanContext context = ContextOf(self, true, true);
     PlannedPath path = FindPathTo(actor, context, target);
     if (PathEnd(path) != target)
     {

@@ -231,12 +231,17 @@ bool CheckTargetPosition(GameObjectPtr actor, const cPosition& position, float h
         return true;
     }
     CollisionSystemImpl& collisions = COLLISIONSYSTEM();
-    const String context = ContextName(self);
-    if (!self.GetFlag(INDOOR))
+    const bool outdoors = !self.GetFlag(INDOOR);
+    // Most targets asked for fail the stand test: it comes before the context name is made.
+    if (outdoors && !collisions.CanStandAt(
+                        code, actor, NiPoint3(float(position.x), float(position.y), 0.0f), heading))
     {
-        const NiPoint3 point(float(position.x), float(position.y), 0.0f);
-        if (!collisions.CanStandAt(code, actor, point, heading) ||
-            collisions.TestAgentCollisionAt(context, actor, position, collision))
+        return false;
+    }
+    const String context = ContextName(self);
+    if (outdoors)
+    {
+        if (collisions.TestAgentCollisionAt(context, actor, position, collision))
         {
             return false;
         }

@@ -44,13 +44,15 @@ public:
         }
         else
         {
-            SetIndicationVisualisation(m_visitor, NarrowToWide(indication));
+            m_indication = NarrowToWide(indication);
         }
         ++m_count;
         m_clear = m_clear && !clears;
         return IsDone();
     }
 
+    // The indication of the first reason, or none: written once a report.
+    void ShowIndication() { SetIndicationVisualisation(m_visitor, m_indication); }
     void Post(std::string_view message)
     {
         if (m_messages)
@@ -65,6 +67,7 @@ private:
     MessageSystemLink* m_messages;
     int32_t m_count = 0;
     bool m_clear = true;
+    WString m_indication;
 };
 
 MessageSystemLink* MoodMessages()
@@ -240,20 +243,18 @@ void ReportMood(GameObjectPtr visitor, int32_t limit, bool threatened)
     }
     MessageSystemLink* messages = MoodMessages();
     MoodReport report(visitor, limit, messages);
-    if (report.IsMessageMode())
+    if (report.IsMessageMode() && messages)
     {
-        if (messages)
-        {
-            messages->RemoveLocalMessages(visitor->id);
-        }
-    }
-    else
-    {
-        SetIndicationVisualisation(visitor, WString());
+        messages->RemoveLocalMessages(visitor->id);
     }
     const GameObjectPtr interactor = GetInteractor(visitor);
-    if (!ReportAlarms(report, visitor, interactor, threatened) &&
-        ReportShortfalls(report, visitor, interactor))
+    const bool complete = !ReportAlarms(report, visitor, interactor, threatened) &&
+                          ReportShortfalls(report, visitor, interactor);
+    if (!report.IsMessageMode())
+    {
+        report.ShowIndication();
+    }
+    if (complete)
     {
         return;
     }

@@ -211,7 +211,7 @@ bool BaseNeedController::NeedBefore(bool animal, NeedCode a, float x, NeedCode b
     return urgency(b, y) > urgency(a, x);
 }
 
-bool BaseNeedController::IncreaseNeed(GameObjectPtr object, NeedCode code, float amount)
+bool BaseNeedController::IncreaseNeed(const GameObjectPtr& object, NeedCode code, float amount)
 {
     // Only the object's own variable is changed: without one there is nothing to raise.
     float* satisfaction =
@@ -237,7 +237,7 @@ bool BaseNeedController::IncreaseNeed(GameObjectPtr object, NeedCode code, float
     return false;
 }
 
-void BaseNeedController::DecreaseNeed(GameObjectPtr object, NeedCode code, float amount)
+void BaseNeedController::DecreaseNeed(const GameObjectPtr& object, NeedCode code, float amount)
 {
     if (!object)
     {

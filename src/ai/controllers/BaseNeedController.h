@@ -43,17 +43,17 @@ public:
 protected:
     // Raises the satisfaction by the adjusted amount, capped at 1; the result
     // of OnNeedSatisfied when it reached 1, else false.
-    virtual bool IncreaseNeed(GameObjectPtr object, NeedCode code, float amount);
+    virtual bool IncreaseNeed(const GameObjectPtr& object, NeedCode code, float amount);
     // Lowers the satisfaction by the adjusted amount, not below 0.
-    virtual void DecreaseNeed(GameObjectPtr object, NeedCode code, float amount);
+    virtual void DecreaseNeed(const GameObjectPtr& object, NeedCode code, float amount);
     // Fills the current needs; false when nothing is to be satisfied.
-    virtual bool CollectSatisfiedNeeds(GameObjectPtr object) = 0;
-    virtual void AdjustDecrease(GameObjectPtr object, NeedCode code, float& amount) = 0;
-    virtual void AdjustIncrease(GameObjectPtr object, NeedCode code, float& amount) = 0;
+    virtual bool CollectSatisfiedNeeds(const GameObjectPtr& object) = 0;
+    virtual void AdjustDecrease(const GameObjectPtr& object, NeedCode code, float& amount) = 0;
+    virtual void AdjustIncrease(const GameObjectPtr& object, NeedCode code, float& amount) = 0;
     // True ends the current satisfy walk.
-    virtual bool OnNeedSatisfied(GameObjectPtr object, NeedCode code) = 0;
-    virtual void OnNeedIncreased(GameObjectPtr object, NeedCode code, float amount) = 0;
-    virtual void OnNeedDecreased(GameObjectPtr object, NeedCode code, float amount) = 0;
+    virtual bool OnNeedSatisfied(const GameObjectPtr& object, NeedCode code) = 0;
+    virtual void OnNeedIncreased(const GameObjectPtr& object, NeedCode code, float amount) = 0;
+    virtual void OnNeedDecreased(const GameObjectPtr& object, NeedCode code, float amount) = 0;
 
     std::set<NeedCode> m_currentNeeds;
 

@@ -33,24 +33,24 @@ public:
     std::vector<int64_t> decreaseTicks;
 
 protected:
-    bool CollectSatisfiedNeeds(GameObjectPtr) override
+    bool CollectSatisfiedNeeds(const GameObjectPtr&) override
     {
         m_currentNeeds = satisfying;
         return !satisfying.empty();
     }
-    void AdjustDecrease(GameObjectPtr, NeedCode, float&) override {}
-    void AdjustIncrease(GameObjectPtr, NeedCode, float&) override {}
-    bool OnNeedSatisfied(GameObjectPtr, NeedCode code) override
+    void AdjustDecrease(const GameObjectPtr&, NeedCode, float&) override {}
+    void AdjustIncrease(const GameObjectPtr&, NeedCode, float&) override {}
+    bool OnNeedSatisfied(const GameObjectPtr&, NeedCode code) override
     {
         calls.push_back("satisfied " + std::string(GetNeedName(code)));
         return satisfiedAnswer;
     }
-    void OnNeedIncreased(GameObjectPtr, NeedCode code, float amount) override
+    void OnNeedIncreased(const GameObjectPtr&, NeedCode code, float amount) override
     {
         calls.push_back("increased " + std::string(GetNeedName(code)));
         amounts.push_back(amount);
     }
-    void OnNeedDecreased(GameObjectPtr, NeedCode code, float amount) override
+    void OnNeedDecreased(const GameObjectPtr&, NeedCode code, float amount) override
     {
         calls.push_back("decreased " + std::string(GetNeedName(code)));
         amounts.push_back(amount);
