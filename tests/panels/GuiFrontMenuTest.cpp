@@ -6,6 +6,7 @@
 #include "gui/widgets/Radiobutton.h"
 #include "gui/widgets/Text.h"
 #include "panels/status/GuiAvatarStatusQuestlist.h"
+#include "screens/ScreenSingleton.h"
 
 #include <cmath>
 #include <limits>

@@ -8,6 +8,7 @@
 #include "engine/main/object/NiSameObjects.h"
 #include "engine/main/stream/NiFieldList.h"
 
+#include <initializer_list>
 #include <tuple>
 
 // The path and percentage data: two links, resolved in the link pass through
@@ -32,7 +33,13 @@ template <bool Shared> struct NiPathDataValueField : NiFieldCommon<NiPathDataVal
     }
     void Register(const NiPathInterpolator& object, NiSceneStream& stream) const
     {
-        NiObject::RegisterHeld(stream, {object.*path, object.*percentage});
+        for (NiObject* held : std::initializer_list<NiObject*>{object.*path, object.*percentage})
+        {
+            if (held)
+            {
+                held->RegisterForStream(stream);
+            }
+        }
     }
     void Save(const NiPathInterpolator& object, NiSceneStream& stream) const
     {
