@@ -21,7 +21,8 @@ template <class Owner> struct NiMorphDataLinkField : NiFieldCommon<NiMorphDataLi
     void Load(Owner&, NiSceneStream& stream) const { stream.ReadObjectLink(); }
     void Link(Owner& object, NiSceneStream& stream) const
     {
-        object.SetMorphData(stream.LookupLinkedObjectAs<NiMorphData>(), object.GetTarget() != nullptr);
+        object.SetMorphData(stream.LookupLinkedObjectAs<NiMorphData>(),
+                            object.GetTarget() != nullptr);
     }
     void Register(const Owner& object, NiSceneStream& stream) const
     {
