@@ -91,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::QuietServices<EventSystem, LanguageImpl, gui::StdValues, DataImpl, FolderRelations,
                            PanelServices, gui::Console, gui::Manager, ParkServices, FrameServices,
-                           BuildModeServices, BuildSystemImpl, LevelSettings, ScreenServices,
-                           gui::ToolTip, GuiFrontMenu, GameObjectManager>();
+                           BuildModeServices, BuildSystemImpl, ScreenServices, gui::ToolTip,
+                           GuiFrontMenu, GameObjectManager>();
     static const bool initialised = gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
     (void)initialised;
     const fuzzing::InputPath layers("layers");
@@ -105,6 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LayerApplication application(WString(platform::FromHostPath(layers.String())));
     OpenBuildMenu menu;
     PANELSERVICES().buildMenu = &menu;
+    // The build menus read the level's hidden categories and unlocked facilities.
+    LevelSettings levelSettings;
+    PARKSERVICES().levelSettings = &levelSettings;
 
     GuiFrontendBuildoptions& bar = GUIFRONTENDBUILDOPTIONS();
     if (bar.LoadLayer(false))
@@ -137,5 +140,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     customize.Refresh();
     ShowAndHide(customize);
     PANELSERVICES().Clear();
+    PARKSERVICES().levelSettings = nullptr;
     return 0;
 }

@@ -92,7 +92,7 @@ void GameInstaller::Install(Game& game)
     ServiceInstaller::Install(
         "APPAI",
         [] {
-            LevelOptions& options = LEVELSETTINGS().options;
+            LevelOptions& options = PARKSERVICES().levelSettings->Rules().options;
             options.unlimitedCreditLine = false;
             options.unlockedFacilities = false;
             options.lockedParkLevel = false;
@@ -105,8 +105,11 @@ void GameInstaller::Install(Game& game)
     UserManager& users = Singleton<UserManager>::Instance();
     park.users = &users;
     park.objectSets = &Singleton<ObjectSetManager>::Instance();
-    park.levelSettingsSection = &LEVELSETTINGS();
-    park.levelSettings = &LEVELSETTINGS();
+    // The level settings are reached through their slot alone; the registry
+    // still orders their destruction.
+    LevelSettings& levelSettings = Singleton<LevelSettings>::Instance();
+    park.levelSettingsSection = &levelSettings;
+    park.levelSettings = &levelSettings;
     park.graphicSettingsSection = &Singleton<GraphicSystemData>::Instance();
     park.locationStates = &game;
     park.cameraController = &Singleton<DirectCameraControllerImpl>::Instance();

@@ -12,7 +12,6 @@
 #include "economy/market/MarketplaceController.h"
 #include "engine/main/scene/NiCamera.h"
 #include "game/input/ObjectSelectionLink.h"
-#include "game/level/LevelSettings.h"
 #include "game/links/GameServices.h"
 #include "graphics/gui/GuiGraphics.h"
 #include "graphics/scene/CameraSystem.h"
@@ -25,6 +24,7 @@
 #include "objects/links/ObjectLinks.h"
 #include "panels/PanelServices.h"
 #include "park/ParkServices.h"
+#include "park/level/LevelSettingsLink.h"
 #include "park/ui/CameraControllerLink.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestServices.h"
@@ -170,7 +170,7 @@ float GameOrders::GetTerrainCellSize() const
 
 bool GameOrders::IsDisposalAllowed() const
 {
-    return LEVELSETTINGS().options.disposalEnabled;
+    return PARKSERVICES().levelSettings->Rules().options.disposalEnabled;
 }
 
 void GameOrders::AcceptSaleOffer(GameObjectPtr animal)

@@ -37,6 +37,7 @@
 #include "panels/status/GuiNeedStatus.h"
 #include "panels/status/GuiSkills.h"
 #include "park/ParkServices.h"
+#include "park/level/LevelSettingsLink.h"
 #include "quest/QuestPanelsLink.h"
 #include "quest/QuestServices.h"
 #include "screens/ScreenServices.h"
@@ -118,7 +119,7 @@ void PanelInstaller::InstallHeadUpBars(Game& game)
         int32_t RestartLevel(const String& fileName) override
         {
             StartSettings settings;
-            LEVELSETTINGS().GetOptions(settings.options);
+            settings.options = PARKSERVICES().levelSettings->Rules().options;
             LevelLists& lists = LEVELLISTS();
             if (lists.IsCampaignMission(fileName))
             {

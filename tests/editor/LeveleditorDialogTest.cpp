@@ -4,7 +4,9 @@
 #include "editor/level/CLeveleditorDialog.h"
 #include "game/level/LevelSettings.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "platform/win32/MessageBox.h"
+#include "support/InstalledService.h"
 
 namespace {
 using Level = CLeveleditorDialog;
@@ -12,19 +14,18 @@ using Level = CLeveleditorDialog;
 class LeveleditorDialogTest : public ObjectDialogTest
 {
 protected:
+    InstalledService<LevelSettings, &ParkServices::levelSettings> levelSettings;
+
     LeveleditorDialogTest()
     {
-        LevelSettings& level = LEVELSETTINGS();
-        level.Reset();
-        level.animalSellFactor = 0.5F;
-        level.locationSource = u"kept.loc";
+        levelSettings.animalSellFactor = 0.5F;
+        levelSettings.locationSource = u"kept.loc";
         GLOBALDATE().SetDate(3, 4, 5);
         AITIME().SetCount(0);
     }
     ~LeveleditorDialogTest() override
     {
         Singleton<DialogSystem>::Destroy();
-        Singleton<LevelSettings>::Destroy();
         Singleton<CDateImpl>::Destroy();
         Singleton<AITime>::Destroy();
         platform::ResetBoxes();
@@ -55,13 +56,13 @@ TEST_F(LeveleditorDialogTest, FactorFollowsTheEditAndTheTrackbarWithinItsRange)
     for (const auto& c : cases)
     {
         Type(Level::kFactor, c.typed);
-        EXPECT_FLOAT_EQ(LEVELSETTINGS().animalSellFactor, c.factor) << WideToNarrow(c.typed);
+        EXPECT_FLOAT_EQ(levelSettings.animalSellFactor, c.factor) << WideToNarrow(c.typed);
         EXPECT_EQ(Position(), c.position) << WideToNarrow(c.typed);
     }
     // A user's move writes the factor and its text; the text's echo must not
     // walk the thumb down a step where p * 0.01 is inexact.
     platform::UserDrag(Control(Level::kFactorSlider), {40, 29});
-    EXPECT_FLOAT_EQ(LEVELSETTINGS().animalSellFactor, 0.29F);
+    EXPECT_FLOAT_EQ(levelSettings.animalSellFactor, 0.29F);
     EXPECT_EQ(Text(Level::kFactor), "0.29");
     EXPECT_EQ(Position(), 29);
 }
@@ -73,7 +74,7 @@ TEST_F(LeveleditorDialogTest, SwitchesActAtOnceAndQuestNumbersOnSet)
     Click(Level::kDisposal);
     Click(Level::kAnimalShop);
     Click(Level::kQuestsActive);
-    const LevelSettings& level = LEVELSETTINGS();
+    const LevelSettings& level = levelSettings;
     EXPECT_FALSE(level.options.disposalEnabled);
     EXPECT_TRUE(level.options.globalMarketAnimalsEnabled);
     EXPECT_FALSE(level.options.globalMarketStaffEnabled);
@@ -93,7 +94,7 @@ TEST_F(LeveleditorDialogTest, SwitchesActAtOnceAndQuestNumbersOnSet)
     EXPECT_EQ(level.randomQuestsProbability, 30);
 
     // Refresh shows values changed elsewhere.
-    LEVELSETTINGS().randomQuestsNumber = 12;
+    levelSettings.randomQuestsNumber = 12;
     Click(Level::kRefresh);
     EXPECT_EQ(Text(Level::kQuestCount), "12");
 }
@@ -147,7 +148,7 @@ TEST_F(LeveleditorDialogTest, ResetNamesAsksTwiceAndKeepsUserDefinedNames)
     EXPECT_EQ(platform::ShownBoxes()[1].text,
               "Reset LevelSettings locationsource name to current location name?");
     EXPECT_EQ(platform::ShownBoxes()[1].caption, "Warning");
-    EXPECT_EQ(LEVELSETTINGS().locationSource, u"kept.loc");
+    EXPECT_EQ(levelSettings.locationSource, u"kept.loc");
 
     platform::PushBoxAnswer(IDOK);
     platform::PushBoxAnswer(IDCANCEL);

@@ -7,7 +7,7 @@ namespace {
 class LevelSettingsTest : public UserFixture
 {
 protected:
-    LevelSettings& settings = LEVELSETTINGS();
+    LevelSettings settings;
     XMLDocument document;
 
     LevelSettingsTest() { document.Open(kFile, XMLDocument::kCreate); }
@@ -35,8 +35,7 @@ TEST_F(LevelSettingsTest, ValuesRoundTripAndTheProbabilityIsCapped)
     ASSERT_TRUE(settings.Save(document));
     Reread();
 
-    ResetServices();
-    LevelSettings& loaded = LEVELSETTINGS();
+    LevelSettings loaded;
     ASSERT_TRUE(loaded.Load(document));
     EXPECT_EQ(loaded.locationSource, u"forest.loc");
     EXPECT_EQ(loaded.animalSellFactor, 0.5f);

@@ -10,9 +10,11 @@
 #include "objects/ManagedObjects.h"
 #include "objects/links/ObjectLinks.h"
 #include "panels/PanelServices.h"
+#include "park/ParkServices.h"
 #include "quest/QuestServices.h"
 #include "quest/ShopLink.h"
 #include "support/CapturedLog.h"
+#include "support/InstalledService.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +27,12 @@ class GameOrdersTest : public ManagedObjectsTest
 protected:
     CapturedLog log;
     GameOrders orders;
+    InstalledService<LevelSettings, &ParkServices::levelSettings> levelSettings;
 
     void TearDown() override
     {
         Singleton<BuildSystemImpl>::Destroy();
         Singleton<CBuildToolsImpl>::Destroy();
-        Singleton<LevelSettings>::Destroy();
     }
 };
 
@@ -50,7 +52,7 @@ TEST_F(GameOrdersTest, TheForcedCursorIsTheWholePointUntilReleased)
 TEST_F(GameOrdersTest, DisposalFollowsTheLevelsOption)
 {
     EXPECT_TRUE(orders.IsDisposalAllowed());
-    LEVELSETTINGS().options.disposalEnabled = false;
+    levelSettings.options.disposalEnabled = false;
     EXPECT_FALSE(orders.IsDisposalAllowed());
 }
 

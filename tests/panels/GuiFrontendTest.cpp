@@ -10,6 +10,8 @@
 #include "gui/dialogs/MessageBoxW.h"
 #include "gui/widgets/Button.h"
 #include "panels/menus/GuiIngameOptions.h"
+#include "park/ParkServices.h"
+#include "support/InstalledService.h"
 
 namespace {
 
@@ -53,6 +55,7 @@ class FrontendTest : public paneltest::PanelTest
 protected:
     paneltest::FakeGameSession session;
     float clock = 0.0f;
+    InstalledService<LevelSettings, &ParkServices::levelSettings> levelSettings;
 
     void SetUp() override
     {
@@ -65,7 +68,6 @@ protected:
     {
         Singleton<GuiIngameOptions>::Destroy();
         Singleton<GuiFrontend>::Destroy();
-        Singleton<LevelSettings>::Destroy();
         PanelTest::TearDown();
     }
     GuiFrontend& Frontend() { return Loaded(GUIFRONTEND(), kFrontendLayer); }
@@ -239,7 +241,7 @@ TEST_F(IngameOptionsTest, EscapeIsTheContinueButton)
 TEST_F(IngameOptionsTest, RestartTakesTheLevelNameAfterTheLastSeparatorAndReportsAnUnknownOne)
 {
     GuiIngameOptions& options = Shown();
-    LEVELSETTINGS().locationSource = u"Levels\\a/b.loc";
+    levelSettings.locationSource = u"Levels\\a/b.loc";
     session.restartResults["b.loc"] = 0;
     AnswerWith(1);
     options.OnRestartLevel();
@@ -248,7 +250,7 @@ TEST_F(IngameOptionsTest, RestartTakesTheLevelNameAfterTheLastSeparatorAndReport
 
     options.ShowImmediately();
     session.calls.clear();
-    LEVELSETTINGS().locationSource = u"unknown.loc";
+    levelSettings.locationSource = u"unknown.loc";
     AnswerWith(1);
     options.OnRestartLevel();
     EXPECT_EQ(session.calls, std::vector<std::string>{"RestartLevel unknown.loc"});

@@ -587,6 +587,13 @@ public:
             break;
         }
     }
+    LevelRules rules;
+    LevelRules& Rules() override { return rules; }
+    void Reset() override { m_log.Add("LevelSettings::Reset"); }
+    void SetDefaultLocationSource() override
+    {
+        m_log.Add("LevelSettings::SetDefaultLocationSource");
+    }
 };
 
 // An item table of records given by name.

@@ -1,7 +1,6 @@
 #include "tradescreens/buildmenu/GuiBuildData.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "game/input/ObjectAction.h"
-#include "game/level/LevelSettings.h"
 #include "objects/GameObjectManager.h"
 #include "platform/win32/Utf.h"
 #include "support/CapturedLog.h"
@@ -33,7 +32,6 @@ protected:
         GAMEOBJECTMANAGER().RemoveAllObjects();
         BUILDMODESERVICES().tradeShopInfo = &info;
         fakes.statistics.parkLevel = 2;
-        LEVELSETTINGS().options.unlockedFacilities = false;
         ObjectAction::SetContextSource([this] {
             ObjectAction::SelectionContext context;
             context.editorDialogOpen = editorDialogOpen;
@@ -43,7 +41,6 @@ protected:
     void TearDown() override
     {
         ObjectAction::SetContextSource(nullptr);
-        LEVELSETTINGS().options.unlockedFacilities = false;
         BUILDMODESERVICES() = BuildModeServices();
         GAMEOBJECTMANAGER().RemoveAllObjects();
     }
@@ -89,11 +86,11 @@ TEST_F(GuiBuildDataTest, LocksAboveTheParkUnlessUnlockedOrAnEditorDialogIsOpen)
               (Names{"deco\\bench 1", "deco\\fountain 1", "deco\\lamp locked 1"}));
     EXPECT_EQ(Categories(), (Names{"seat", "secret", "water", "wood"}));
 
-    LEVELSETTINGS().options.unlockedFacilities = true;
+    fakes.levelSettings.rules.options.unlockedFacilities = true;
     EXPECT_EQ(List(u"deco", false, false),
               (Names{"deco\\bench 1", "deco\\fountain 1", "deco\\lamp 1"}));
 
-    LEVELSETTINGS().options.unlockedFacilities = false;
+    fakes.levelSettings.rules.options.unlockedFacilities = false;
     editorDialogOpen = true;
     EXPECT_EQ(List(u"deco", false, false),
               (Names{"deco\\bench 1", "deco\\fountain 1", "deco\\lamp 1", "deco\\statue 1"}));

@@ -7,7 +7,6 @@
 #include "core/StringConvert.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/market/MarketplaceController.h"
-#include "game/level/LevelSettings.h"
 #include "objects/Keywords.h"
 #include "platform/win32/Utf.h"
 #include "quest/QuestGameFakes.h"
@@ -41,7 +40,6 @@ protected:
         QUESTSERVICES().missions = &missions;
         park.levelSettings.market = {true, true, true, 1.0f};
         park.statistics.parkLevel = 2;
-        LEVELSETTINGS().options.unlockedFacilities = false;
         controller = new MarketplaceController();
         controller->IncRefCount();
         market = Live(u"misc", u"market");
@@ -56,7 +54,6 @@ protected:
         Singleton<BuildSystemImpl>::Destroy();
         controller->DecRefCount();
         Singleton<AISystemImpl>::Destroy();
-        LEVELSETTINGS().options.unlockedFacilities = false;
         QUESTSERVICES().missions = nullptr;
         BUILDMODESERVICES() = BuildModeServices();
         TradeScreenTest::TearDown();
@@ -171,7 +168,7 @@ TEST_F(TradeDataProvidersTest, BuyListFiltersByTypeAndLocksAnimalsAboveTheParkLe
     EXPECT_EQ(Items(buyer, u"staff").size(), 1u);
     EXPECT_EQ(Items(buyer, u"animal").size(), 2u);
 
-    LEVELSETTINGS().options.unlockedFacilities = true;
+    park.levelSettings.rules.options.unlockedFacilities = true;
     for (const BuildItemRecord& item : Items(buyer))
     {
         EXPECT_FALSE(item.locked) << platform::Utf16ToUtf8(item.name);

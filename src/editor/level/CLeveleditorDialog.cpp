@@ -5,13 +5,13 @@
 #include "ai/CDateImpl.h"
 #include "economy/Statistic.h"
 #include "editor/DialogFields.h"
-#include "game/level/LevelSettings.h"
 #include "gui/Manager.h"
 #include "gui/dialogs/MessageBoxW.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
+#include "park/level/LevelSettingsLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -44,7 +44,7 @@ int CLeveleditorDialog::OnInitDialog(WPARAM, LPARAM)
 void CLeveleditorDialog::Refresh()
 {
     const HWND window = GetWindow();
-    const LevelSettings& level = LEVELSETTINGS();
+    const LevelRules& level = PARKSERVICES().levelSettings->Rules();
     m_updating = true;
     SetText(window, kFactor, FloatToWString(level.animalSellFactor));
     SetTrackbarPos(window, kFactorSlider, ToPosition(level.animalSellFactor * 100.0F));
@@ -74,7 +74,7 @@ int CLeveleditorDialog::OnNotify(WPARAM, LPARAM lParam)
         return 1;
     }
     const float factor = static_cast<float>(GetTrackbarPos(GetWindow(), kFactorSlider)) * 0.01F;
-    LEVELSETTINGS().animalSellFactor = ClampedSellFactor(factor);
+    PARKSERVICES().levelSettings->Rules().animalSellFactor = ClampedSellFactor(factor);
     m_updating = true;
     SetText(GetWindow(), kFactor, FloatToWString(factor));
     m_updating = false;
@@ -88,7 +88,7 @@ void CLeveleditorDialog::FactorTyped()
     {
         return;
     }
-    LEVELSETTINGS().animalSellFactor = ClampedSellFactor(typed);
+    PARKSERVICES().levelSettings->Rules().animalSellFactor = ClampedSellFactor(typed);
     // The trackbar clamps the position to its range itself.
     m_updating = true;
     SetTrackbarPos(GetWindow(), kFactorSlider, ToPosition(typed * 100.0F));
@@ -144,13 +144,13 @@ void CLeveleditorDialog::ResetNames()
     }
     if (AskLevelEditorWarning(u"Reset LevelSettings locationsource name to current location name?"))
     {
-        LEVELSETTINGS().SetDefaultLocationSource();
+        PARKSERVICES().levelSettings->SetDefaultLocationSource();
     }
 }
 
 void CLeveleditorDialog::SetQuests()
 {
-    LevelSettings& level = LEVELSETTINGS();
+    LevelRules& level = PARKSERVICES().levelSettings->Rules();
     uint16_t count = 0;
     if (GetWholeNumber(GetWindow(), kQuestCount, count))
     {
@@ -159,15 +159,14 @@ void CLeveleditorDialog::SetQuests()
     uint16_t chance = 0;
     if (GetWholeNumber(GetWindow(), kQuestChance, chance))
     {
-        level.randomQuestsProbability =
-            std::min(chance, LevelSettings::kMaxRandomQuestsProbability);
+        level.randomQuestsProbability = std::min(chance, LevelRules::kMaxRandomQuestsProbability);
     }
 }
 
 int CLeveleditorDialog::OnCommand(WPARAM wParam, LPARAM)
 {
     const int id = LOWORD(wParam);
-    LevelSettings& level = LEVELSETTINGS();
+    LevelRules& level = PARKSERVICES().levelSettings->Rules();
     switch (id)
     {
     case kFactor:

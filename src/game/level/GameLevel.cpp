@@ -1,7 +1,7 @@
 #include "game/level/GameLevel.h"
 
-#include "game/level/LevelSettings.h"
 #include "park/ParkServices.h"
+#include "park/level/LevelSettingsLink.h"
 #include "park/online/UserManagerLink.h"
 
 void GameLevel::ResetUserLevel()
@@ -11,5 +11,5 @@ void GameLevel::ResetUserLevel()
 
 void GameLevel::ResetLevelSettings()
 {
-    LEVELSETTINGS().Reset();
+    PARKSERVICES().levelSettings->Reset();
 }

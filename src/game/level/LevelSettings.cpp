@@ -184,11 +184,6 @@ void LevelSettings::SetDefaultLocationSource()
     }
 }
 
-void LevelSettings::GetOptions(LevelOptions& target) const
-{
-    target = options;
-}
-
 bool LevelSettings::ReadOptions(XMLDocument& document, LevelOptions& target)
 {
     if (!document.OpenTag("locationsettings", true))

@@ -4,7 +4,6 @@
 // build categories, random quests and the level the save was started from.
 // The economy, build menu, market, quest and statistics services read them.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "park/level/LevelSettingsLink.h"
 #include "park/online/LocationSection.h"
@@ -12,17 +11,6 @@
 #include <cstdint>
 
 class XMLDocument;
-
-// The choices the player makes when starting a level.
-struct LevelOptions
-{
-    bool unlimitedCreditLine = false;
-    bool unlockedFacilities = false;
-    bool lockedParkLevel = false;
-    bool globalMarketAnimalsEnabled = false;
-    bool globalMarketStaffEnabled = false;
-    bool disposalEnabled = true;
-};
 
 struct StartSettings
 {
@@ -33,11 +21,9 @@ struct StartSettings
     int32_t parkLevel = 0;
 };
 
-class LevelSettings : public LocationSection, public LevelSettingsLink
+class LevelSettings : public LocationSection, public LevelSettingsLink, public LevelRules
 {
 public:
-    static constexpr uint16_t kMaxRandomQuestsProbability = 100;
-
     // Reset, then the values of the document's "locationsettings" when it has
     // them; always true. A location source that would leave the level folders
     // is refused with a log entry.
@@ -45,7 +31,7 @@ public:
     bool Load(XMLDocument& document, int32_t version) override;
     // False when a write failed.
     bool Save(XMLDocument& document) override;
-    void Reset();
+    void Reset() override;
     bool IsUnlimitedCreditLine() const override { return options.unlimitedCreditLine; }
     bool IsParkLevelLocked() const override { return options.lockedParkLevel; }
     MarketSettings GetMarketSettings() const override
@@ -54,10 +40,8 @@ public:
                 options.disposalEnabled, animalSellFactor};
     }
     void SetFlag(Flag flag, bool value) override;
-    // The current location state's file as "<base name>.loc", lower case;
-    // unchanged outside location states.
-    void SetDefaultLocationSource();
-    void GetOptions(LevelOptions& options) const;
+    LevelRules& Rules() override { return *this; }
+    void SetDefaultLocationSource() override;
     // The options of a level file; false without "locationsettings" or
     // "disposalenabled".
     static bool ReadOptions(XMLDocument& document, LevelOptions& options);
@@ -67,18 +51,4 @@ public:
     // was).
     static bool WriteStartSettings(const WString& savePath, const WString& locationSource,
                                    const StartSettings& settings, bool compress);
-
-    WString locationSource;
-    float animalSellFactor = 1.0f;
-    bool firstStarted = false;
-    LevelOptions options;
-    StringList buildCategoriesHidden;
-    bool randomQuestsActive = false;
-    uint16_t randomQuestsProbability = 0;
-    uint32_t randomQuestsNumber = 0;
 };
-
-inline LevelSettings& LEVELSETTINGS()
-{
-    return Singleton<LevelSettings>::Instance();
-}

@@ -6,11 +6,11 @@
 #include "economy/MessageSystem.h"
 #include "economy/MissingLink.h"
 #include "game/level/LevelLists.h"
-#include "game/level/LevelSettings.h"
 #include "game/level/LoadSaveImpl.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/economy/StatisticLink.h"
+#include "park/level/LevelSettingsLink.h"
 #include "park/online/LocationStatesLink.h"
 #include "park/online/UserManagerLink.h"
 #include "park/quest/QuestSystemLink.h"
@@ -395,8 +395,8 @@ bool AppQuestSystem::Initialize(QuestSystem& system)
         ReportMissingLink("GUIMANAGER");
     }
 
-    uint16_t& probability = LEVELSETTINGS().randomQuestsProbability;
-    probability = std::min(probability, LevelSettings::kMaxRandomQuestsProbability);
+    uint16_t& probability = PARKSERVICES().levelSettings->Rules().randomQuestsProbability;
+    probability = std::min(probability, LevelRules::kMaxRandomQuestsProbability);
     return true;
 }
 
@@ -485,7 +485,7 @@ void AppQuestSystem::OnGuiContainerHidden(const String& container)
 
 bool AppQuestSystem::StartRandomQuest()
 {
-    const LevelSettings& settings = LEVELSETTINGS();
+    const LevelRules& settings = PARKSERVICES().levelSettings->Rules();
     if (!settings.randomQuestsActive || !IsLocalGame() || CurrentStateName() == kTestState)
     {
         return false;

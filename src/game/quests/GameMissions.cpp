@@ -3,14 +3,17 @@
 #include "game/CurrentPlace.h"
 #include "game/Game.h"
 #include "game/level/LevelLists.h"
-#include "game/level/LevelSettings.h"
 #include "game/links/GameServices.h"
+#include "park/ParkServices.h"
+#include "park/level/LevelSettingsLink.h"
 
 WString GameMissions::GetLevelFilePath() const
 {
     // The location source survives a save under another name, so a saved
     // mission is still recognised as the level it was started from.
-    return CurrentPlace::Get().inLocationState ? LEVELSETTINGS().locationSource : WString();
+    return CurrentPlace::Get().inLocationState
+               ? PARKSERVICES().levelSettings->Rules().locationSource
+               : WString();
 }
 
 bool GameMissions::IsCampaignMission(const String& name) const
@@ -71,7 +74,7 @@ void GameMissions::SetLocationState(const String& stateName, bool campaignMenu)
 
 MissionStartOptions GameMissions::GetLevelOptions() const
 {
-    const LevelOptions& level = LEVELSETTINGS().options;
+    const LevelOptions& level = PARKSERVICES().levelSettings->Rules().options;
     MissionStartOptions options;
     options.unlimitedCreditLine = level.unlimitedCreditLine;
     options.unlockedFacilities = level.unlockedFacilities;
@@ -84,7 +87,7 @@ MissionStartOptions GameMissions::GetLevelOptions() const
 
 void GameMissions::SetBuildCategoriesHidden(const StringList& categories)
 {
-    LEVELSETTINGS().buildCategoriesHidden = categories;
+    PARKSERVICES().levelSettings->Rules().buildCategoriesHidden = categories;
     if (GAMESERVICES().refreshBuildMenu)
     {
         GAMESERVICES().refreshBuildMenu();

@@ -4,7 +4,6 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/files/FileExists.h"
-#include "game/level/LevelSettings.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
 #include "gui/dialogs/MessageBoxW.h"
@@ -13,6 +12,8 @@
 #include "panels/GameSessionLink.h"
 #include "panels/PanelServices.h"
 #include "panels/menus/GuiFrontend.h"
+#include "park/ParkServices.h"
+#include "park/level/LevelSettingsLink.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/settings/GuiSettings.h"
@@ -134,7 +135,7 @@ void GuiIngameOptions::OnRestartLevel()
     {
         return;
     }
-    const WString& levelPath = LEVELSETTINGS().locationSource;
+    const WString& levelPath = PARKSERVICES().levelSettings->Rules().locationSource;
     GameSessionLink* session = PANELSERVICES().GameSession();
     if (levelPath.empty() || !session)
     {

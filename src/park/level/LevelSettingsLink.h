@@ -1,5 +1,8 @@
 #pragma once
-// The settings of the current level that the park economy reads.
+// The settings of the current level that the park economy reads, and their
+// values for the game above it.
+
+#include "park/level/LevelRules.h"
 
 class LevelSettingsLink
 {
@@ -30,4 +33,11 @@ public:
         lockedParkLevel
     };
     virtual void SetFlag(Flag flag, bool value) = 0;
+
+    virtual LevelRules& Rules() = 0;
+    // Back to the values of a level without settings.
+    virtual void Reset() = 0;
+    // The current location state's file as "<base name>.loc", lower case;
+    // unchanged outside location states.
+    virtual void SetDefaultLocationSource() = 0;
 };

@@ -8,13 +8,13 @@
 #include "core/records/DataImpl.h"
 #include "economy/MissingLink.h"
 #include "game/input/ObjectAction.h"
-#include "game/level/LevelSettings.h"
 #include "gui/Manager.h"
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/economy/StatisticLink.h"
+#include "park/level/LevelSettingsLink.h"
 #include "screens/GameIcons.h"
 
 #include <algorithm>
@@ -217,7 +217,7 @@ void GuiBuildData::ListFolder(const WString& folder, bool grouped, float parkAtt
         }
     }
     const bool editorDialogOpen = ObjectAction::IsEditorDialogOpen();
-    const bool allUnlocked = LEVELSETTINGS().options.unlockedFacilities;
+    const bool allUnlocked = PARKSERVICES().levelSettings->Rules().options.unlockedFacilities;
     const bool flatSorting = m_category == kAllCategory || !m_includeSubFolders;
     std::optional<BuildItemRecord> representative;
     for (size_t n = 0; n < candidates.size(); ++n)

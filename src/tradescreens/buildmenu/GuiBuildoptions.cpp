@@ -12,7 +12,6 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "game/input/ObjectSelectionLink.h"
-#include "game/level/LevelSettings.h"
 #include "game/links/GameServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "gui/GuiKinds.h"
@@ -29,6 +28,8 @@
 #include "panels/CategoryBarLink.h"
 #include "panels/PanelServices.h"
 #include "panels/TradeShopLink.h"
+#include "park/ParkServices.h"
+#include "park/level/LevelSettingsLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
@@ -795,8 +796,9 @@ void GuiBuildoptions::RebuildLists(bool withCategories)
     std::set<WString> categories;
     if (m_provider)
     {
-        const StringList hidden =
-            m_mode == kModeInventory ? StringList() : LEVELSETTINGS().buildCategoriesHidden;
+        const StringList hidden = m_mode == kModeInventory
+                                      ? StringList()
+                                      : PARKSERVICES().levelSettings->Rules().buildCategoriesHidden;
         m_provider->GetItems(records, categories, WideToNarrow(m_selectedCategory), hidden);
     }
     std::vector<GuiBuildItem*> items;

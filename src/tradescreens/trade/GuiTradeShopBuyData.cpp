@@ -10,13 +10,13 @@
 #include "economy/market/MarketplaceController.h"
 #include "game/input/ObjectAction.h"
 #include "game/input/ObjectSelectionLink.h"
-#include "game/level/LevelSettings.h"
 #include "game/links/GameServices.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/economy/StatisticLink.h"
+#include "park/level/LevelSettingsLink.h"
 #include "park/ui/NoticeData.h"
 #include "park/ui/NoticeLink.h"
 #include "parkdata/AppGameObject.h"
@@ -48,7 +48,8 @@ std::vector<uint32_t> GuiTradeShopBuyData::GetSourceIds()
 bool GuiTradeShopBuyData::IsLocked(const GameObjectPtr& object)
 {
     if (ObjectAction::IsEditorDialogOpen() || object->GetFlag(STAFF) ||
-        LEVELSETTINGS().options.unlockedFacilities || !object->HasVariable<float>(ATTRACTIVENESS))
+        PARKSERVICES().levelSettings->Rules().options.unlockedFacilities ||
+        !object->HasVariable<float>(ATTRACTIVENESS))
     {
         return false;
     }

@@ -156,9 +156,9 @@ TEST_F(AppQuestSystemTest, GuiHooksPostButtonAndContainerEvents)
 
 TEST_F(AppQuestSystemTest, ARandomQuestProbabilityAboveAHundredIsCapped)
 {
-    LEVELSETTINGS().randomQuestsProbability = 250;
+    levelSettings.randomQuestsProbability = 250;
     ASSERT_TRUE(APPQUESTSYSTEM().Initialize(questSystem));
-    EXPECT_EQ(LEVELSETTINGS().randomQuestsProbability, 100);
+    EXPECT_EQ(levelSettings.randomQuestsProbability, 100);
 }
 
 class RandomQuestTest : public AppQuestFixture
@@ -187,7 +187,7 @@ protected:
         game.SetNetworkRole(Game::kRoleStandAlone);
         fakes.locationStates.currentState = "outdoor";
         LOADSAVE().SetLevelName(u"meadow.loc");
-        LevelSettings& settings = LEVELSETTINGS();
+        LevelSettings& settings = levelSettings;
         settings.randomQuestsActive = true;
         settings.randomQuestsProbability = 100;
         settings.randomQuestsNumber = 3;
@@ -242,13 +242,13 @@ TEST_F(RandomQuestTest, NoQuestIsDrawnWhenAConditionFails)
         std::function<void()> arrange;
     };
     const Case cases[] = {
-        {"probability 0", [] { LEVELSETTINGS().randomQuestsProbability = 0; }},
-        {"inactive", [] { LEVELSETTINGS().randomQuestsActive = false; }},
+        {"probability 0", [this] { levelSettings.randomQuestsProbability = 0; }},
+        {"inactive", [this] { levelSettings.randomQuestsActive = false; }},
         {"client", [this] { game.SetNetworkRole(Game::kRoleClient); }},
         {"server", [this] { game.SetNetworkRole(Game::kRoleServer); }},
         {"test state", [this] { fakes.locationStates.currentState = "jyq3test"; }},
         {"campaign level", [] { LOADSAVE().SetLevelName(u"forest.loc"); }},
-        {"enough quests", [] { LEVELSETTINGS().randomQuestsNumber = 0; }},
+        {"enough quests", [this] { levelSettings.randomQuestsNumber = 0; }},
         {"park level 0", [this] { fakes.statistics.parkLevel = 0; }},
         {"no quest level", [this] { avatar->RemoveVariable<uint32_t>(QUESTLEVEL); }},
     };

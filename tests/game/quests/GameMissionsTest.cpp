@@ -52,7 +52,7 @@ protected:
         };
         EXPECT_TRUE(LEVELLISTS().LoadLevelLists());
         QUESTSERVICES().missions = &missions;
-        LEVELSETTINGS().locationSource = u"forest.loc";
+        levelSettings.locationSource = u"forest.loc";
     }
     ~GameMissionsTest() override
     {
@@ -146,7 +146,7 @@ TEST_F(GameMissionsTest, RestartStartsTheRunningLevelFromItsListOrGoesToTheCampa
         log.Clear();
         game.RequestState("outdoor", false);
         Singleton<StateMainMenu>::Destroy();
-        LEVELSETTINGS().locationSource = c.source;
+        levelSettings.locationSource = c.source;
         fakes.locationStates.isLocationState = c.inLevel;
         fakes.gui.answer = c.answer;
         EXPECT_TRUE(restart->Execute()) << name;
@@ -162,8 +162,8 @@ TEST_F(GameMissionsTest, RestartStartsTheRunningLevelFromItsListOrGoesToTheCampa
 
 TEST_F(GameMissionsTest, ARestartKeepsTheRunningLevelsOptions)
 {
-    LEVELSETTINGS().options.unlimitedCreditLine = true;
-    LEVELSETTINGS().options.lockedParkLevel = true;
+    levelSettings.options.unlimitedCreditLine = true;
+    levelSettings.options.lockedParkLevel = true;
     auto restart = Load<RestartMission>("<text.st>t</text.st><caption.st>c</caption.st>");
     ASSERT_TRUE(restart);
     fakes.gui.answer = 9;
@@ -208,7 +208,7 @@ TEST_F(GameMissionsTest, OnlyAnAvailableNextMissionStarts)
 
 TEST_F(GameMissionsTest, AnUnlistedNameChangesNoList)
 {
-    LEVELSETTINGS().locationSource = u"unlisted.loc";
+    levelSettings.locationSource = u"unlisted.loc";
     auto next = Next("home.loc", "home.loc", false, false);
     auto open = Load<SetMissionAvailable>("<location.st>elsewhere.loc</location.st>");
     ASSERT_TRUE(next && open);
@@ -341,14 +341,16 @@ TEST_F(GameMissionsTest, TheSaveTellsACancelledDialogFromAFailedSave)
 
 TEST_F(GameMissionsTest, HiddenBuildCategoriesGoToTheLevelSettingsAndTheBuildMenu)
 {
-    LEVELSETTINGS().buildCategoriesHidden = {"old"};
+    levelSettings.buildCategoriesHidden = {"old"};
     StringList listed;
-    GAMESERVICES().refreshBuildMenu = [&listed] { listed = LEVELSETTINGS().buildCategoriesHidden; };
+    GAMESERVICES().refreshBuildMenu = [this, &listed] {
+        listed = levelSettings.buildCategoriesHidden;
+    };
     auto hide = Load<SetCategories>("<categories><size.ul>2</size.ul><vector><0.st>paths</0.st>"
                                     "<1.st>shops</1.st></vector></categories>");
     ASSERT_TRUE(hide);
     EXPECT_TRUE(hide->Execute());
-    EXPECT_EQ(LEVELSETTINGS().buildCategoriesHidden, (StringList{"paths", "shops"}));
+    EXPECT_EQ(levelSettings.buildCategoriesHidden, (StringList{"paths", "shops"}));
     // The menu lists again after the setting changed.
     EXPECT_EQ(listed, (StringList{"paths", "shops"}));
 }

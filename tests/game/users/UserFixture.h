@@ -16,6 +16,7 @@
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 #include "support/FixtureRecords.h"
+#include "support/InstalledService.h"
 #include "support/InstalledUsers.h"
 #include "support/UserFolderTree.h"
 
@@ -52,11 +53,7 @@ protected:
         ResetServices();
     }
 
-    static void ResetServices()
-    {
-        Singleton<LevelLists>::Destroy();
-        Singleton<LevelSettings>::Destroy();
-    }
+    static void ResetServices() { Singleton<LevelLists>::Destroy(); }
 
     void SetRole(uint32_t role) { m_role.m_specialFlags = role; }
 
@@ -128,6 +125,7 @@ protected:
     CapturedLog log;
     FakeParkServices fakes;
     InstalledUsers users;
+    InstalledService<LevelSettings, &ParkServices::levelSettings> levelSettings;
     Game game;
     GameObjectPtr avatar;
     GameObjectPtr horse;
