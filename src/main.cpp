@@ -88,7 +88,6 @@
 #include "quest/QuestInstaller.h"
 #include "quest/QuestServices.h"
 #include "screens/GameIcons.h"
-#include "screens/GuiNotice.h"
 #include "screens/ScreenInstaller.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/frontend/GuiStartup.h"
@@ -314,11 +313,13 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers, Au
             // Warnings, quest commands and the quest system's GUI hooks reach it.
             PARKSERVICES().gui = &manager;
             PARKSERVICES().console = gui::Manager::GetConsole();
+            ScreenInstaller::InstallNotices();
             return true;
         },
         [] {
             PARKSERVICES().gui = nullptr;
             PARKSERVICES().console = nullptr;
+            PARKSERVICES().notices = nullptr;
             if (gui::Manager* manager = gui::Manager::Find())
             {
                 manager->Shutdown();
@@ -354,7 +355,6 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers, Au
                      (role & Game::kRoleServer) != 0});
             PARKSERVICES().mouseGestures = &ScreenSingleton<GuiMouseGestures>();
             PARKSERVICES().inventoryScreen = &ScreenSingleton<GuiInventory>();
-            PARKSERVICES().notices = &GUINOTICE();
             TradeScreenInstaller::InstallShop();
             return true;
         },

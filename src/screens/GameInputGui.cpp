@@ -11,10 +11,10 @@
 #include "gui/widgets/Picture.h"
 #include "park/ParkServices.h"
 #include "park/ui/GuiConsole.h"
+#include "park/ui/NoticeLink.h"
 #include "screens/EngineRenderTexture.h"
 #include "screens/GameScreens.h"
 #include "screens/GuiAppContainer.h"
-#include "screens/GuiNotice.h"
 #include "screens/ScreenServices.h"
 #include "screens/frontend/GuiMainMenu.h"
 
@@ -108,12 +108,16 @@ int32_t GameInputGui::ShowLoadSave(std::u16string_view extension, const WString&
 
 void GameInputGui::HideNotice(std::u16string_view key)
 {
-    GUINOTICE().CloseNotice(WideToNarrow(key));
+    if (NoticeLink* notices = PARKSERVICES().notices)
+    {
+        notices->CloseNotice(WideToNarrow(key));
+    }
 }
 
 bool GameInputGui::IsNoticeShown(std::u16string_view key) const
 {
-    return GUINOTICE().IsShowing(WideToNarrow(key));
+    const NoticeLink* notices = PARKSERVICES().notices;
+    return notices && notices->IsShowing(WideToNarrow(key));
 }
 
 bool GameInputGui::IsLoadBarBusy() const

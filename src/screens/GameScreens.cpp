@@ -7,7 +7,7 @@
 #include "park/ParkServices.h"
 #include "park/ui/GuiInventoryLink.h"
 #include "park/ui/NoticeData.h"
-#include "screens/GuiNotice.h"
+#include "park/ui/NoticeLink.h"
 #include "screens/ScreenServices.h"
 #include "screens/frontend/GuiAvatarCreate.h"
 #include "screens/frontend/GuiCredits.h"
@@ -163,12 +163,18 @@ void GameScreens::BringFrontMenuToFront()
 
 void GameScreens::ClearNotices()
 {
-    GUINOTICE().ClearNotices();
+    if (NoticeLink* notices = PARKSERVICES().notices)
+    {
+        notices->ClearNotices();
+    }
 }
 
 void GameScreens::ShowNotice(std::u16string_view key)
 {
-    GUINOTICE().ShowNotice(NoticeData(WideToNarrow(WString(key))));
+    if (NoticeLink* notices = PARKSERVICES().notices)
+    {
+        notices->ShowNotice(NoticeData(WideToNarrow(WString(key))));
+    }
 }
 
 void GameScreens::RefreshMainMenu()

@@ -16,7 +16,6 @@
 #include "screens/GameIcons.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
-#include "screens/ScreenSingleton.h"
 #include "screens/SpokenText.h"
 
 #include <algorithm>
@@ -36,11 +35,6 @@ float Unit(float value)
 }
 
 } // namespace
-
-GuiNotice& GUINOTICE()
-{
-    return ScreenSingleton<GuiNotice>();
-}
 
 GuiNotice::GuiNotice() : GuiAppContainer(u"notice") {}
 

@@ -34,7 +34,7 @@ public:
     void ShowNotice(const NoticeData& notice) override;
     bool IsShowing(std::string_view key) const override;
     void CloseNotice(std::string_view key) override;
-    void ClearNotices();
+    void ClearNotices() override;
 
     const String& GetCurrentKey() const { return m_currentKey; }
     size_t GetQueueSize() const { return m_queue.size(); }
@@ -63,5 +63,3 @@ private:
     float m_defaultFractionX = 1.0f;
     float m_defaultFractionY = 1.0f;
 };
-
-GuiNotice& GUINOTICE();

@@ -11,6 +11,7 @@
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
 #include "park/ui/NoticeData.h"
+#include "park/ui/NoticeLink.h"
 #include "quest/QuestServices.h"
 #include "screens/GUIChat.h"
 #include "screens/GameInputGui.h"
@@ -19,6 +20,7 @@
 #include "screens/GuiNotice.h"
 #include "screens/QuestScreens.h"
 #include "screens/ScreenServices.h"
+#include "screens/ScreenSingleton.h"
 #include "screens/frontend/GUILogin.h"
 
 void ScreenInstaller::Install(Game& game)
@@ -33,21 +35,29 @@ void ScreenInstaller::Install(Game& game)
     static QuestScreens questScreens;
     QUESTSERVICES().screens = &questScreens;
     GAMESERVICES().showNotice = [](std::string_view key) {
-        GUINOTICE().ShowNotice(NoticeData(key));
+        if (NoticeLink* notices = PARKSERVICES().notices)
+        {
+            notices->ShowNotice(NoticeData(key));
+        }
     };
     // One argument fills the text's placeholder; two fill the first two.
     GAMESERVICES().showNoticeWith = [](std::string_view key, const WStringList& arguments) {
+        NoticeLink* notices = PARKSERVICES().notices;
+        if (!notices)
+        {
+            return;
+        }
         NoticeData notice(key);
         if (arguments.size() >= 2)
         {
-            ShowNoticeWithValues(GUINOTICE(), notice, arguments[0], arguments[1]);
+            ShowNoticeWithValues(*notices, notice, arguments[0], arguments[1]);
             return;
         }
         if (!arguments.empty())
         {
             notice.parameter = arguments.front();
         }
-        GUINOTICE().ShowNotice(notice);
+        notices->ShowNotice(notice);
     };
     // The front-end screens switch location states in the running game.
     struct GameLocation final : GameLocationLink
@@ -69,6 +79,13 @@ void ScreenInstaller::Install(Game& game)
     static GameInputGui inputGui;
     GAMESERVICES().screens = &screens;
     GAMESERVICES().inputGui = &inputGui;
+}
+
+void ScreenInstaller::InstallNotices()
+{
+    // The park, the game and the screens post notices through the slot from the moment the
+    // GUI manager runs, before the game's own start-up steps.
+    PARKSERVICES().notices = &ScreenSingleton<GuiNotice>();
 }
 
 void ScreenInstaller::InstallOnlineLinks(Game& game)

@@ -8,6 +8,8 @@ class ScreenInstaller
 {
 public:
     static void Install(Game& game);
+    // The notice pop-up in its park slot, once the GUI manager runs.
+    static void InstallNotices();
     // The game's states, its selection, the login screen and the active user as the
     // online managers reach them, and the online scenery.
     static void InstallOnlineLinks(Game& game);

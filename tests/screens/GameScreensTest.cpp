@@ -14,6 +14,7 @@
 #include "gui/widgets/EditText.h"
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/Text.h"
+#include "park/ParkServices.h"
 #include "screens/frontend/GUILogin.h"
 #include "screens/frontend/GuiMainMenu.h"
 
@@ -101,6 +102,29 @@ TEST_F(GameScreensTest, InventoryAndFrontMenuOperationsReachTheirScreensOrAreRep
     {
         EXPECT_EQ(ConsoleCount(std::string(missing) + " not available"), 1u) << missing;
     }
+}
+
+TEST_F(GameScreensTest, NoticesGoThroughTheirSlotAndAreDroppedWhileItIsEmpty)
+{
+    screens.ShowNotice(u"saved");
+    EXPECT_TRUE(inputGui.IsNoticeShown(u"saved"));
+    inputGui.HideNotice(u"saved");
+    EXPECT_FALSE(inputGui.IsNoticeShown(u"saved"));
+    screens.ShowNotice(u"other");
+    screens.ClearNotices();
+    EXPECT_FALSE(inputGui.IsNoticeShown(u""));
+    const std::vector<std::string> calls = fakes.log.Starting("Notice::");
+
+    // Before the GUI manager starts, nothing holds the pop-up.
+    PARKSERVICES().notices = nullptr;
+    screens.ShowNotice(u"saved");
+    screens.ClearNotices();
+    inputGui.HideNotice(u"saved");
+    EXPECT_FALSE(inputGui.IsNoticeShown(u"saved"));
+    EXPECT_EQ(fakes.log.Starting("Notice::"), calls);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"Notice::ShowNotice saved", "Notice::CloseNotice saved",
+                                        "Notice::ShowNotice other", "Notice::ClearNotices"}));
 }
 
 TEST_F(GameScreensTest, APickedAnimalIsSelectedInTheListAndItsStatusShown)

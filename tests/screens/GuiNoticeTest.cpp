@@ -1,9 +1,13 @@
+#include "screens/GuiNotice.h"
 #include "ScreenFixture.h"
 #include "economy/NoticeSystem.h"
 #include "gui/GuiKinds.h"
 #include "gui/widgets/Text.h"
 #include "park/FormatMessageText.h"
+#include "park/ParkServices.h"
 #include "park/ui/NoticeLink.h"
+#include "screens/ScreenInstaller.h"
+#include "screens/ScreenSingleton.h"
 
 using screentest::SlotScreenTest;
 
@@ -32,23 +36,27 @@ protected:
                    "message\tlong\tLong\t\t\n"
                    "message\tother\tGame saved\t\t\n"
                    "message\tundefined\tNobody\t\t\n");
-        GUINOTICE().LoadLayer(true);
+        // The pop-up in its slot, as the program installs it.
+        ScreenInstaller::InstallNotices();
+        ASSERT_EQ(PARKSERVICES().notices, &Notice());
+        Notice().LoadLayer(true);
     }
     void TearDown() override
     {
         Singleton<NoticeSystem>::Destroy();
         SlotScreenTest::TearDown();
     }
+    static GuiNotice& Notice() { return ScreenSingleton<GuiNotice>(); }
     static gui::Text* NoticeText()
     {
         return static_cast<gui::Text*>(
-            GUINOTICE().FindComponent(u"notice", gui::KindOf(gui::WidgetKind::Text), false, false));
+            Notice().FindComponent(u"notice", gui::KindOf(gui::WidgetKind::Text), false, false));
     }
 };
 
 TEST_F(GuiNoticeTest, DisplayTimeIsCountedInTicksAndRequeuingOnlyRestartsIt)
 {
-    GuiNotice& notice = GUINOTICE();
+    GuiNotice& notice = Notice();
     notice.ShowNotice(NoticeData("saved"));
     ASSERT_EQ(notice.GetCurrentKey(), "saved");
     EXPECT_EQ(notice.GetDisplayTicks(), 125) << "2.5 s at 0.02 s a tick";
@@ -65,7 +73,7 @@ TEST_F(GuiNoticeTest, DisplayTimeIsCountedInTicksAndRequeuingOnlyRestartsIt)
 
 TEST_F(GuiNoticeTest, QueuedNoticesWithTheSameTextAreDroppedAndUndefinedKeysSkipped)
 {
-    GuiNotice& notice = GUINOTICE();
+    GuiNotice& notice = Notice();
     notice.ShowNotice(NoticeData("sticky"));
     notice.ShowNotice(NoticeData("undefined"));
     notice.ShowNotice(NoticeData("saved"));
@@ -82,10 +90,11 @@ TEST_F(GuiNoticeTest, QueuedNoticesWithTheSameTextAreDroppedAndUndefinedKeysSkip
 
 TEST_F(GuiNoticeTest, DisplayTimesOfZeroWaitAndLongOnesStopAtSixteenBits)
 {
-    GuiNotice& notice = GUINOTICE();
+    GuiNotice& notice = Notice();
     notice.ShowNotice(NoticeData("long"));
     EXPECT_EQ(notice.GetDisplayTicks(), 65535);
-    notice.ClearNotices();
+    PARKSERVICES().notices->ClearNotices();
+    EXPECT_FALSE(notice.IsShowing(""));
     notice.ShowNotice(NoticeData("sticky"));
     EXPECT_FALSE(notice.IsAutoClose());
     Ticks(300);
@@ -96,7 +105,7 @@ TEST_F(GuiNoticeTest, ParametersFillThePlaceholder)
 {
     NoticeData levelUp("levelup");
     levelUp.parameter = u"3";
-    GUINOTICE().ShowNotice(levelUp);
+    Notice().ShowNotice(levelUp);
     EXPECT_EQ(NoticeText()->GetText(), u"Level 3!");
 }
 
@@ -109,6 +118,7 @@ public:
     void QueueNotice(const NoticeData& notice) override { queued.push_back(notice); }
     bool IsShowing(std::string_view) const override { return false; }
     void CloseNotice(std::string_view) override {}
+    void ClearNotices() override {}
 };
 
 TEST_F(GuiNoticeTest, FormattedMessageIsQueuedOnceWithItsOtherTextsAndLeavesMessageSelected)
@@ -130,7 +140,7 @@ TEST_F(GuiNoticeTest, FormattedMessageIsQueuedOnceWithItsOtherTextsAndLeavesMess
 
 TEST_F(GuiNoticeTest, ASpokenNoticePlaysAsSpeechAndStopsWithThePopUp)
 {
-    GuiNotice& notice = GUINOTICE();
+    GuiNotice& notice = Notice();
     notice.ShowNotice(NoticeData("spoken"));
     EXPECT_EQ(fakes.log.Starting("AudioSystem::PlaySoundFile"),
               std::vector<std::string>{"AudioSystem::PlaySoundFile hello.ogg voices 2 1"});

@@ -2,6 +2,8 @@
 #include "ScreenFixture.h"
 #include "quest/QuestServices.h"
 #include "quest/ShopLink.h"
+#include "screens/GuiNotice.h"
+#include "screens/ScreenSingleton.h"
 
 #include <vector>
 
@@ -60,8 +62,9 @@ TEST_F(GuiStartupTest, EachModeSetsUpItsOwnScreens)
         EXPECT_EQ(Gui().GetModalBackdrop() != nullptr, entry.modalBack);
         if (entry.notice)
         {
-            EXPECT_TRUE(GUINOTICE().IsDeferred()) << "the notice loads at its first showing";
-            EXPECT_EQ(GuiAppContainer::FindScreen(u"notice"), &GUINOTICE());
+            EXPECT_TRUE(ScreenSingleton<GuiNotice>().IsDeferred())
+                << "the notice loads at its first showing";
+            EXPECT_EQ(GuiAppContainer::FindScreen(u"notice"), &ScreenSingleton<GuiNotice>());
         }
         if (entry.chat)
         {

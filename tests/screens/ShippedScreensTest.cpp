@@ -1,6 +1,8 @@
 #include "ScreenFixture.h"
 #include "screens/GUIChat.h"
 #include "screens/GuiInstructionPanel.h"
+#include "screens/GuiNotice.h"
+#include "screens/ScreenSingleton.h"
 #include "screens/frontend/CreditsText.h"
 #include "screens/frontend/GuiStartup.h"
 #include "support/ShippedRecords.h"
@@ -36,8 +38,8 @@ TEST_F(ShippedScreensTest, TheShippedLayersHoldEveryWidgetTheirScreensNeed)
 {
     InitGui({"mainmenu", false, false});
     EXPECT_TRUE(GUIINSTRUCTIONPANEL().IsLoaded());
-    GUINOTICE().ShowNotice(NoticeData("savegamesucceed"));
-    EXPECT_TRUE(GUINOTICE().IsLoaded());
+    ScreenSingleton<GuiNotice>().ShowNotice(NoticeData("savegamesucceed"));
+    EXPECT_TRUE(ScreenSingleton<GuiNotice>().IsLoaded());
     for (const auto* entries : {&log.debugs, &log.console})
     {
         for (const std::string& entry : *entries)

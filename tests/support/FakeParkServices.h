@@ -744,6 +744,11 @@ public:
     {
         return key.empty() ? !showing.empty() : showing == key;
     }
+    void ClearNotices() override
+    {
+        m_log.Add("Notice::ClearNotices");
+        showing.clear();
+    }
     void CloseNotice(std::string_view key) override
     {
         m_log.Add("Notice::CloseNotice", std::string(key));

@@ -9,7 +9,9 @@
 #include "panels/GameOrdersLink.h"
 #include "panels/command/CommandItemChecks.h"
 #include "park/FormatMessageText.h"
-#include "screens/GuiNotice.h"
+#include "park/ParkServices.h"
+#include "park/ui/NoticeData.h"
+#include "park/ui/NoticeLink.h"
 
 void GuiCommandTalk::Order(const GameObjectPtr& avatar, const GameObjectPtr& object)
 {
@@ -26,7 +28,10 @@ void GuiCommandTalk::Order(const GameObjectPtr& avatar, const GameObjectPtr& obj
     NoticeData notice("npc");
     notice.parameter =
         SubstituteTextParameters(LANGUAGE(), object->recordName, name ? *name : WString());
-    GUINOTICE().ClearNotices();
-    FormatMessageText(GUINOTICE(), notice);
+    if (NoticeLink* notices = PARKSERVICES().notices)
+    {
+        notices->ClearNotices();
+        FormatMessageText(*notices, notice);
+    }
     Orders()->OpenShop(object->id, avatar->id);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The notice pop-up of the front end, as the park posts to it.
+// The notice pop-up of the front end, as the park, the game and the screens post to it.
 
 #include <string_view>
 
@@ -20,4 +20,6 @@ public:
     virtual bool IsShowing(std::string_view key) const = 0;
     // Closes the pop-up when it shows the notice of the key.
     virtual void CloseNotice(std::string_view key) = 0;
+    // Drops the queued notices and closes the pop-up.
+    virtual void ClearNotices() = 0;
 };

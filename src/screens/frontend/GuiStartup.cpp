@@ -60,7 +60,7 @@ struct OwnScreen
     GuiAppContainer* (*get)();
 };
 constexpr OwnScreen kOwnScreens[] = {
-    {"GUINOTICE", &Own<GUINOTICE>},
+    {"GUINOTICE", &Own<&ScreenSingleton<GuiNotice>>},
     {"GUICREDITS", &Own<GUICREDITS>},
     {"GUIINSTRUCTIONPANEL", &Own<GUIINSTRUCTIONPANEL>},
     {"GUIMOUSEGESTURES", &Own<&ScreenSingleton<GuiMouseGestures>>},

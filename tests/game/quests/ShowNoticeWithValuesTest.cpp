@@ -16,6 +16,7 @@ public:
     void QueueNotice(const NoticeData& notice) override { queued.push_back(notice); }
     bool IsShowing(std::string_view) const override { return false; }
     void CloseNotice(std::string_view) override {}
+    void ClearNotices() override {}
 };
 
 std::string NoticeTextFile(std::string_view rows)
