@@ -10,6 +10,8 @@
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/links/Multiselection.h"
+#include "park/ParkServices.h"
+#include "support/InstalledService.h"
 #include "support/PreviewScene.h"
 
 #include <benchmark/benchmark.h>
@@ -113,7 +115,8 @@ void BM_CustomizerPreviewTick(benchmark::State& state)
     graphics.registered[77] = new PreviewTestGraphic(
         MakePreviewBox(NiPoint3(-20.0f, -20.0f, -20.0f), NiPoint3(20.0f, 20.0f, 20.0f),
                        NiColor(1.0f, 0.0f, 0.0f)));
-    FOCUSSYSTEM().SetFocusList({77}, 0);
+    InstalledService<CFocusSystemImpl, &ParkServices::focus> focus;
+    focus.SetFocusList({77}, 0);
     DialogSystem& dialogs = DIALOGSYSTEM();
     dialogs.Toggle(DialogSystem::kCustomizer);
     const HWND window = dialogs.GetSlot(DialogSystem::kCustomizer)->GetWindow();
@@ -125,7 +128,6 @@ void BM_CustomizerPreviewTick(benchmark::State& state)
     }
     dialogs.CloseIfOpen(DialogSystem::kCustomizer);
     CCustomizerDialog::SetGraphicsHost(nullptr);
-    FOCUSSYSTEM().SetFocusList({}, 0);
     graphics.registered.clear();
     GAMEOBJECTMANAGER().RemoveObject(77);
 }

@@ -201,7 +201,7 @@ void AnswerDialogsUnattended()
 // hands to the services that drive it, the option targets in their chain
 // (graphics, sky and water, weather effects, ground, then the program's own),
 // the water surface, the exterior area's ground source, the screenshot
-// slot and the run's drivers. They go before the services' singletons do.
+// slot, the focus display and the run's drivers. They go before the services' singletons do.
 struct ProgramParts
 {
     AudioSystem& audio = Singleton<AudioSystem>::Instance();
@@ -214,6 +214,7 @@ struct ProgramParts
     GraphicOptionTargets targets{GRAPHICSYSTEM(), &skyWaterTargets};
     GroundExteriorSource groundExterior{GROUNDSURFACEMANAGER(), GROUNDVIEWER()};
     ScreenshotService screenshots;
+    CFocusSystemImpl focus;
     GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER()};
     BatchRenderer batches;
     PostProcessingService post{&POSTPROCESSSETTINGS()};
@@ -236,7 +237,7 @@ struct ProgramParts
         slots.mirror = &MIRRORWATER();
         slots.depth = &DEPTHMAP();
         slots.batching = &batches;
-        slots.focus = &FOCUSSYSTEM();
+        slots.focus = &focus;
         slots.highlight = &HIGHLIGHTVISUALISATION();
         slots.post = &post;
         slots.plants = &plants;
@@ -399,6 +400,10 @@ int RunGame()
     NiD3DXEffectShaderLibModule::Register();
     InstallEngineErrorLog();
     auto parts = std::make_unique<ProgramParts>();
+    // The focus display lies on the ground viewer's tiles, and the highlight outlines its objects.
+    parts->focus.SetGroundViewer(&GROUNDVIEWER());
+    HIGHLIGHTVISUALISATION().SetFocus(&parts->focus);
+    PARKSERVICES().focus = &parts->focus;
     // Each layer installs its services into the park context and the frame; the order
     // is the one the program has always installed them in.
     GraphicsInstaller::Install(*game, parts->Slots(), &EnvironmentInstaller::ApplyShaderVersions);
@@ -471,6 +476,7 @@ int RunGame()
     // The developer graphics point into the parts freed next; the other links
     // and hooks hold the game or services destroyed below.
     GAMESERVICES() = GameServices();
+    HIGHLIGHTVISUALISATION().SetFocus(nullptr);
     parts.reset();
     FRAMESERVICES() = FrameServices();
     ServiceInstaller::ReleaseAll();

@@ -1,14 +1,14 @@
 #include "editor/EditorSelection.h"
 
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "objects/GameObject.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
+#include "park/ui/FocusSystem.h"
 
 uint32_t SelectedObjectId()
 {
-    const std::vector<uint32_t>& selection = FOCUSSYSTEM().GetFocusList();
-    return selection.empty() ? 0 : selection.front();
+    const FocusSystem* focus = PARKSERVICES().focus;
+    return focus ? focus->GetFirstSelectedId() : 0;
 }
 
 InventoryHolder InventoryHolder::For(uint32_t objectId)

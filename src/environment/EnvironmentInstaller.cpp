@@ -13,7 +13,6 @@
 #include "environment/terrain/AppTerrain.h"
 #include "environment/water/WaterSurface.h"
 #include "environment/weather/CWeatherSystemImpl.h"
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/shadow/ShadowMapping.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/water/MirrorWater.h"
@@ -22,7 +21,6 @@
 
 void EnvironmentInstaller::InstallPasses(WaterSurface& water)
 {
-    FOCUSSYSTEM().SetGroundViewer(&GROUNDVIEWER());
     // The ground and the water receive the sun's shadow map; the water mirrors the
     // reflection pass's picture through its camera.
     GROUNDVIEWER().SetShadowMapping(&SHADOWMAPPING());

@@ -17,7 +17,6 @@
 #include "game/level/LoadSaveImpl.h"
 #include "game/recording/WorldDigest.h"
 #include "graphicobjects/GraphicObject.h"
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/scene/CameraSystem.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "graphics/shaders/EShader.h"
@@ -30,6 +29,7 @@
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
 #include "park/ui/CameraControllerLink.h"
+#include "park/ui/FocusSystem.h"
 
 #include <algorithm>
 #include <charconv>
@@ -195,8 +195,8 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     }
     else if (name == "selected")
     {
-        const std::vector<uint32_t> focused = FOCUSSYSTEM().GetFocusedIds();
-        value = NumberText(focused.empty() ? 0u : focused.front());
+        const FocusSystem* focus = PARKSERVICES().focus;
+        value = NumberText(focus ? focus->GetFirstSelectedId() : 0u);
     }
     else if (name == "digest")
     {

@@ -6,7 +6,6 @@
 #include "core/Singleton.h"
 #include "core/StringConvert.h"
 #include "graphics/device/DeviceSelectionDialog.h"
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/gui/CursorSystemImpl.h"
 #include "graphics/gui/GuiGraphicSystem.h"
 #include "graphics/scene/CameraSystem.h"
@@ -33,7 +32,6 @@ void GraphicsInstaller::Install(Application& application, const GraphicServiceSl
     park.graphics = &graphics;
     park.cameras = &CAMERASYSTEM();
     park.lights = &LIGHTSYSTEM();
-    park.focus = &FOCUSSYSTEM();
     frame.selectDevice = [](HWND window) {
         return DeviceSelectionDialog().ShowDeviceSelection(window, window);
     };

@@ -6,7 +6,9 @@
 #include "graphics/scene/CameraSystem.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "support/InstalledCameraController.h"
+#include "support/InstalledService.h"
 #include "support/MasterCameraLink.h"
 
 namespace {
@@ -57,7 +59,6 @@ protected:
         DirectCameraControllerImpl::SetLink(nullptr);
         GAMEOBJECTMANAGER().RemoveAllObjects();
         CAMERASYSTEM().SetMaster(0);
-        FOCUSSYSTEM().ClearFocus();
     }
     static GameObject& Add(uint32_t id, const char16_t* folder, const char16_t* name)
     {
@@ -71,6 +72,7 @@ protected:
 
     CameraSystemMasterLink link;
     InstalledCameraController controller;
+    InstalledService<CFocusSystemImpl, &ParkServices::focus> focus;
 };
 
 TEST_F(CDialogCameraEditorTest, ListsTheCamerasAndTargetsOfTheMaster)
@@ -114,7 +116,7 @@ TEST_F(CDialogCameraEditorTest, SelectedObjectAsTargetTakesTheFocusOrNone)
     Click(Cameras::kLookAtSelected);
     EXPECT_EQ(Camera(1).GetVariable<uint32_t>(LOOKATID), 0u);
     EXPECT_TRUE(Camera(1).GetVariable<String>(LOOKATNODE).empty());
-    FOCUSSYSTEM().SetFocusList({14}, 0);
+    focus.SetFocusList({14}, 0);
     Click(Cameras::kChaseSelected);
     EXPECT_EQ(Camera(1).GetVariable<uint32_t>(INTERACTORID), 14u);
     EXPECT_EQ(DialogFields::GetSelectedText(m_window, Cameras::kChaseTargets, true), u"14,Ann");

@@ -7,7 +7,6 @@
 #include "editor/CDialog.h"
 #include "editor/DialogList.h"
 #include "editor/DialogSystem.h"
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/links/Multiselection.h"
 #include "platform/window/CommonDialogs.h"
@@ -29,7 +28,6 @@ protected:
     {
         Singleton<DialogSystem>::Destroy();
         MultiselectionClear();
-        FOCUSSYSTEM().SetFocusList({}, 0);
         GAMEOBJECTMANAGER().RemoveAllObjects();
         platform::ResetChoosers();
     }
@@ -85,9 +83,9 @@ protected:
         return true;
     }
     void Tick(UINT_PTR timer) { SendMessageW(Window(), WM_TIMER, timer, 0); }
-    static void SelectInGame(uint32_t id)
+    void SelectInGame(uint32_t id)
     {
-        FOCUSSYSTEM().SetFocusList(id ? std::vector<uint32_t>{id} : std::vector<uint32_t>{}, 0);
+        m_park.focus.focused = id ? std::vector<uint32_t>{id} : std::vector<uint32_t>{};
     }
     static GameObjectPtr AddObject(uint32_t id, const WString& record, const WString& folder)
     {

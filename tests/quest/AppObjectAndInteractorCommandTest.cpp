@@ -1,8 +1,8 @@
 #include "quest/commands/AppObjectAndInteractorCommand.h"
 #include "ObjectiveFixture.h"
 #include "park/ParkServices.h"
-#include "park/ui/FocusSystem.h"
 #include "quest/QuestCodes.h"
+#include "support/FakeFocusList.h"
 
 namespace {
 class InteractorCommand : public AppObjectAndInteractorCommand
@@ -14,14 +14,6 @@ public:
     using AppObjectAndInteractorCommand::m_kTargetIds;
     using AppObjectAndInteractorCommand::m_sObjectKind;
     using AppObjectAndInteractorCommand::m_spInteractor;
-};
-
-class FixedFocus : public FocusSystem
-{
-public:
-    std::vector<uint32_t> GetFocusedIds() const override { return ids; }
-    void ReleaseFocus() override { ids.clear(); }
-    std::vector<uint32_t> ids;
 };
 
 class AppObjectAndInteractorCommandTest : public ObjectiveFixture
@@ -46,7 +38,7 @@ protected:
         return object;
     }
 
-    FixedFocus focus;
+    FakeFocusList focus;
 };
 
 TEST_F(AppObjectAndInteractorCommandTest, TargetsComeByKindMarkerNameOrTheSelection)
@@ -90,9 +82,9 @@ TEST_F(AppObjectAndInteractorCommandTest, TargetsComeByKindMarkerNameOrTheSelect
     PARKSERVICES().focus = &focus;
     auto selection = Command("<objectnumber.ul>0</objectnumber.ul>");
     EXPECT_FALSE(selection->CollectTargets());
-    focus.ids = {9, 4};
+    focus.focused = {9, 4};
     EXPECT_FALSE(selection->CollectTargets()); // the first selected object is gone
-    focus.ids = {7, 4};
+    focus.focused = {7, 4};
     EXPECT_TRUE(selection->CollectTargets());
     EXPECT_EQ(selection->m_kTargetIds, STDvector<uint32_t>{7});
     PARKSERVICES().focus = nullptr;

@@ -1,6 +1,5 @@
 #include "screens/settings/GuiColorSetting.h"
 #include "ScreenFixture.h"
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/ScrollBar.h"
 #include "gui/widgets/Slider.h"
@@ -30,7 +29,6 @@ protected:
     void TearDown() override
     {
         Singleton<GuiColorSetting>::Destroy();
-        FOCUSSYSTEM().ClearFocus();
         GAMEOBJECTMANAGER().RemoveAllObjects();
         SlotScreenTest::TearDown();
     }
@@ -102,7 +100,7 @@ TEST_F(ColorSettingTest, ApplyAllSpreadsAlongTheFenceOfTheSegmentsPrefix)
     panel.ShowImmediately();
     panel.LoadFromObject();
     EXPECT_TRUE(panel.GetApplyAll()->IsEnabled());
-    FOCUSSYSTEM().SetFocusList({first->id}, 0);
+    fakes.focus.focused = {first->id};
     panel.OnApplyAll();
     EXPECT_FLOAT_EQ(first->GetVariable<NiColorA>(COLORFORTEXSET0).g, 0.8f);
     EXPECT_FLOAT_EQ(second->GetVariable<NiColorA>(COLORFORTEXSET0).g, 0.8f);

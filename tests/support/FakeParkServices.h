@@ -39,7 +39,6 @@
 #include "park/ui/CameraControllerLink.h"
 #include "park/ui/CameraSystemLink.h"
 #include "park/ui/DialogSystemLink.h"
-#include "park/ui/FocusSystem.h"
 #include "park/ui/GraphicSystem.h"
 #include "park/ui/GuiConsole.h"
 #include "park/ui/GuiDepositLink.h"
@@ -60,6 +59,7 @@
 #include "park/world/WaterQueries.h"
 #include "park/world/WayManagerLink.h"
 #include "park/world/WeatherSystemLink.h"
+#include "support/FakeFocusList.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -1256,12 +1256,10 @@ public:
     }
 };
 
-class FakeFocusSystem : public FocusSystem, FakeParkService
+class FakeFocusSystem : public FakeFocusList, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
-    std::vector<uint32_t> focused;
-    std::vector<uint32_t> GetFocusedIds() const override { return focused; }
     void ReleaseFocus() override
     {
         m_log.Add("FocusSystem::ReleaseFocus");

@@ -7,7 +7,6 @@
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
 #include "game/input/ObjectAction.h"
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "gui/GuiKinds.h"
 #include "gui/ScriptWidgets.h"
@@ -311,7 +310,6 @@ TEST_F(GuiBuildoptionsTest, TheSelectedItemAndCategoryTakeTheSelectedStateAndLoo
     menu.SelectItemButton(crown);
     ObjectAction::Deselect(false);
     ObjectAction::SetSelectionHooks({});
-    Singleton<CFocusSystemImpl>::Destroy();
     EXPECT_EQ(menu.GetSelectedButton(), nullptr);
     EXPECT_EQ(crown->GetItemState(), GuiItem::kStateNormal);
 

@@ -8,8 +8,10 @@
 #include "gui/widgets/Text.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectSubordinator.h"
+#include "park/ParkServices.h"
 #include "screens/ScreenServices.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledService.h"
 #include "tradescreens/PanelSelectionHooks.h"
 #include "tradescreens/buildmenu/FindLayoutWidget.h"
 #include "tradescreens/buildmenu/GuiCustomize.h"
@@ -74,8 +76,6 @@ protected:
                             "customize\tblue\tBlue\t\n"
                             "inventory\tnoitem\tNothing\t\n");
         PARKSERVICES().inventory = &inventory;
-        // The selection moves the real focus, which the screen reads.
-        PARKSERVICES().focus = &FOCUSSYSTEM();
         BUILDMODESERVICES().focus = &focusDisplay;
         PanelSelectionHooks::Install();
         inventory.defaultPaths.insert(u"carts\\cart_wheel");
@@ -93,9 +93,7 @@ protected:
     {
         ObjectAction::SetSelectionHooks({});
         Singleton<GuiCustomize>::Destroy();
-        PARKSERVICES().focus = &fakes.focus;
         BUILDMODESERVICES().focus = nullptr;
-        Singleton<CFocusSystemImpl>::Destroy();
         SCREENSERVICES().Clear();
         TradeScreenTest::TearDown();
     }
@@ -154,6 +152,8 @@ protected:
     FakeParkServices fakes;
     DefaultPiecesInventory inventory{fakes.log};
     GameObjectPtr cart;
+    // The selection moves the real focus, which the screen reads.
+    InstalledService<CFocusSystemImpl, &ParkServices::focus> focus;
     BuildModeGraphics focusDisplay;
 };
 
@@ -320,12 +320,12 @@ TEST_F(GuiCustomizeTest, AnAppliedAttachmentIsCustomisedInTurnAndBackReturns)
     EXPECT_TRUE(screen.GetButton(u"dettach")->IsVisible());
     EXPECT_FALSE(screen.GetButton(u"attach")->IsVisible());
     screen.OnCustomizeSelected();
-    EXPECT_EQ(FOCUSSYSTEM().GetFirstSelectedId(), saddle->id);
+    EXPECT_EQ(focus.GetFirstSelectedId(), saddle->id);
     EXPECT_TRUE(screen.GetButton(u"back")->IsVisible());
     EXPECT_FALSE(screen.GetButton(u"exitcustomize")->IsVisible());
 
     screen.OnBack();
-    EXPECT_EQ(FOCUSSYSTEM().GetFirstSelectedId(), cart->id);
+    EXPECT_EQ(focus.GetFirstSelectedId(), cart->id);
     EXPECT_TRUE(screen.GetButton(u"exitcustomize")->IsVisible());
     EXPECT_FALSE(screen.GetButton(u"back")->IsVisible());
     EXPECT_EQ(screen.GetCaptionText()->GetText(), u"Wagon");

@@ -3,7 +3,6 @@
 #include "buildmode/BuildModeServices.h"
 #include "core/Singleton.h"
 #include "game/links/BuildModeGraphics.h"
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Text.h"
 #include "objects/Keywords.h"
@@ -181,10 +180,9 @@ TEST_F(GuiInventoryTest, CustomizeFocusesTheItemEvenWhereItHangs)
     screen->SetMode(3);
     screen->Select(screen->GetButtons()[0]);
     screen->Customize();
-    EXPECT_EQ(FOCUSSYSTEM().GetFirstSelectedId(), hammer->id);
+    EXPECT_EQ(fakes.focus.GetFirstSelectedId(), hammer->id);
     EXPECT_EQ(screen->GetSelectedButton(), nullptr);
     BUILDMODESERVICES().focus = nullptr;
-    Singleton<CFocusSystemImpl>::Destroy();
 }
 
 TEST_F(GuiInventoryTest, SellAsksFirstAndBooksTheSaleValue)

@@ -9,6 +9,8 @@
 #include "objects/GameObject.h"
 #include "panels/command/GuiCommandItem.h"
 #include "panels/piemenu/GuiPieMenu.h"
+#include "park/ParkServices.h"
+#include "support/InstalledService.h"
 #include "tradescreens/PanelSelectionHooks.h"
 #include "tradescreens/trade/GuiGoods.h"
 #include "tradescreens/trade/GuiUpgrades.h"
@@ -28,8 +30,6 @@ protected:
             context.stateName = "outdoor";
             return context;
         });
-        // The panels read the focus the selection sets.
-        PARKSERVICES().focus = &FOCUSSYSTEM();
         BUILDMODESERVICES().focus = &focusDisplay;
         FakeItemTable::Item& fries = fakes.itemTable.records["item\\fries"];
         fries.attractiveness = 1.0f;
@@ -43,9 +43,7 @@ protected:
         Singleton<GuiGoods>::Destroy();
         Singleton<GuiUpgrades>::Destroy();
         Singleton<GuiPieMenu>::Destroy();
-        PARKSERVICES().focus = &fakes.focus;
         BUILDMODESERVICES().focus = nullptr;
-        Singleton<CFocusSystemImpl>::Destroy();
         GoodsUpgradesTest::TearDown();
     }
     GameObjectPtr Kiosk(size_t goods)
@@ -73,6 +71,8 @@ protected:
     GuiPieMenu& PieMenu() { return LoadedScreen(GUIPIEMENU(), "piemenu", PieMenuRows().c_str()); }
 
     ObjectSelection selection;
+    // The panels read the focus the selection sets.
+    InstalledService<CFocusSystemImpl, &ParkServices::focus> focus;
     BuildModeGraphics focusDisplay;
 };
 
@@ -92,7 +92,7 @@ TEST_F(PanelSelectionHooksTest, SelectionRefreshesGoodsAndClosesUpgrades)
     EXPECT_EQ(goods.GetRows().size(), 1u);
 
     ASSERT_TRUE(selection.SelectObject(two->id, false));
-    EXPECT_EQ(FOCUSSYSTEM().GetFirstSelectedId(), two->id);
+    EXPECT_EQ(focus.GetFirstSelectedId(), two->id);
     EXPECT_TRUE(goods.IsShown()) << "a replaced selection keeps the goods panel";
     EXPECT_EQ(goods.GetFacilityId(), two->id);
     EXPECT_EQ(goods.GetRows().size(), 2u);
@@ -101,7 +101,7 @@ TEST_F(PanelSelectionHooksTest, SelectionRefreshesGoodsAndClosesUpgrades)
     selection.Deselect(false);
     EXPECT_FALSE(goods.IsShown());
     EXPECT_FALSE(pieMenu.IsShown());
-    EXPECT_TRUE(FOCUSSYSTEM().GetFocusList().empty());
+    EXPECT_TRUE(focus.GetFocusList().empty());
     selection.Deselect(false);
 }
 

@@ -3,12 +3,12 @@
 #include "buildmode/BuildSystemImpl.h"
 #include "core/StringConvert.h"
 #include "editor/DialogFields.h"
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/scene/CameraSystem.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/ui/CameraControllerLink.h"
+#include "park/ui/FocusSystem.h"
 
 #include <algorithm>
 #include <vector>
@@ -92,7 +92,7 @@ GameObject* CDialogCameraEditor::FindCameraObject() const
 
 bool CDialogCameraEditor::TakeSelectedAs(uint32_t& target)
 {
-    const uint32_t id = FOCUSSYSTEM().GetFirstSelectedId();
+    const uint32_t id = PARKSERVICES().focus ? PARKSERVICES().focus->GetFirstSelectedId() : 0;
     if (id == target)
     {
         return false;

@@ -13,12 +13,12 @@
 #include "editor/ways/WaypointCheck.h"
 #include "game/input/ObjectSelectionLink.h"
 #include "game/links/GameServices.h"
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/Manager.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
+#include "park/ui/FocusSystem.h"
 #include "park/world/WayManagerLink.h"
 #include "parkdata/AppGameObject.h"
 
@@ -420,7 +420,8 @@ void CWayEditorDialog::SelectWaypoint(uint32_t waypointId)
     m_waypoint = waypointId;
     ShowWaypoint();
     // The selection in the 3D view calls back here; the check ends the round.
-    if (FOCUSSYSTEM().GetFirstSelectedId() != waypointId)
+    const FocusSystem* focus = PARKSERVICES().focus;
+    if (!focus || focus->GetFirstSelectedId() != waypointId)
     {
         if (ObjectSelectionLink* selection = GAMESERVICES().selection)
         {

@@ -7,9 +7,10 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "environment/ground/GroundSurfaceManager.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "objects/Config.h"
+#include "park/ParkServices.h"
+#include "park/ui/FocusSystem.h"
 #include "platform/d3d9/D3D9.h"
 
 #include <algorithm>
@@ -164,7 +165,10 @@ bool GroundViewer::Build()
     builtWorldSize = m_kTerrain.GetWorldSize();
     builtGridSize = m_kTerrain.GetGroundGrid().GetGridSize();
     // The focus layers are sized for the ground's tiles.
-    FOCUSSYSTEM().ResizeLayers(static_cast<uint32_t>(GetTilesPerSide()));
+    if (FocusSystem* focus = PARKSERVICES().focus)
+    {
+        focus->ResizeLayers(static_cast<uint32_t>(GetTilesPerSide()));
+    }
     return true;
 }
 

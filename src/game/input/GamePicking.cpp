@@ -1,10 +1,10 @@
 #include "game/input/GamePicking.h"
 
 #include "app/FrameServices.h"
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "park/ParkServices.h"
 #include "park/ui/CameraControllerLink.h"
+#include "park/ui/FocusSystem.h"
 
 uint32_t GamePicking::PickObjectByColor(int32_t x, int32_t y)
 {
@@ -42,5 +42,8 @@ bool GamePicking::IsCameraRotating() const
 
 void GamePicking::AnimateFocus(float time)
 {
-    FOCUSSYSTEM().UpdateArrow(time);
+    if (FocusSystem* focus = PARKSERVICES().focus)
+    {
+        focus->UpdateArrow(time);
+    }
 }

@@ -14,13 +14,13 @@
 #include "game/input/BuildToolsLink.h"
 #include "game/input/ObjectBrowserLink.h"
 #include "game/links/GameServices.h"
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/ui/CameraControllerLink.h"
 #include "park/ui/DialogSystemLink.h"
+#include "park/ui/FocusSystem.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 
@@ -117,7 +117,10 @@ bool ObjectAction::Deselect(bool quiet)
     {
         browser->ClearSelection();
     }
-    FOCUSSYSTEM().ClearFocus();
+    if (FocusSystem* focus = PARKSERVICES().focus)
+    {
+        focus->ClearFocus();
+    }
     MarkOnRadarMap(0);
     if (Hooks().cleared)
     {

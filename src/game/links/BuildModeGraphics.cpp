@@ -4,10 +4,18 @@
 #include "engine/main/scene/NiCamera.h"
 #include "environment/ground/GroundViewer.h"
 #include "game/input/GamePicking.h"
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/GroundPicker.h"
 #include "graphics/system/GraphicSystemImpl.h"
+#include "park/ParkServices.h"
+#include "park/ui/FocusSystem.h"
+
+namespace {
+FocusSystem* Focus()
+{
+    return PARKSERVICES().focus;
+}
+} // namespace
 
 bool BuildModeGraphics::GetLastGroundPoint(NiPoint3& point) const
 {
@@ -54,47 +62,70 @@ bool BuildModeGraphics::PickGroundRay(const NiPoint3& origin, const NiPoint3& di
 
 void BuildModeGraphics::ClearFocus()
 {
-    FOCUSSYSTEM().ClearFocus();
+    if (FocusSystem* focus = Focus())
+    {
+        focus->ClearFocus();
+    }
 }
 
 void BuildModeGraphics::ClearCellHighlight()
 {
-    FOCUSSYSTEM().ClearCellSelection();
+    if (FocusSystem* focus = Focus())
+    {
+        focus->ClearCellSelection();
+    }
 }
 
 void BuildModeGraphics::HighlightCell(int32_t cell)
 {
-    FOCUSSYSTEM().SelectCell(cell);
+    if (FocusSystem* focus = Focus())
+    {
+        focus->SelectCell(cell);
+    }
 }
 
 void BuildModeGraphics::SetFocusTexture(std::u16string_view texture, bool square)
 {
-    FOCUSSYSTEM().SetFocusTexture(WString(texture), square);
+    if (FocusSystem* focus = Focus())
+    {
+        focus->SetFocusTexture(WString(texture), square);
+    }
 }
 
 void BuildModeGraphics::SetArrowColor(const NiColorA& colour)
 {
-    FOCUSSYSTEM().SetArrowColor(colour);
+    if (FocusSystem* focus = Focus())
+    {
+        focus->SetArrowColor(colour);
+    }
 }
 
 bool BuildModeGraphics::FocusObject(uint32_t id, uint32_t flags)
 {
-    return FOCUSSYSTEM().SetFocus(id, flags);
+    FocusSystem* focus = Focus();
+    return focus && focus->SetFocus(id, flags);
 }
 
 bool BuildModeGraphics::FocusObjects(const std::vector<uint32_t>& ids, uint32_t flags)
 {
-    return FOCUSSYSTEM().SetFocusList(ids, flags);
+    FocusSystem* focus = Focus();
+    return focus && focus->SetFocusList(ids, flags);
 }
 
 void BuildModeGraphics::StartAreaVisualisation()
 {
-    FOCUSSYSTEM().StartAreaVisualisation();
+    if (FocusSystem* focus = Focus())
+    {
+        focus->StartAreaVisualisation();
+    }
 }
 
 void BuildModeGraphics::StopAreaVisualisation()
 {
-    FOCUSSYSTEM().StopAreaVisualisation();
+    if (FocusSystem* focus = Focus())
+    {
+        focus->StopAreaVisualisation();
+    }
 }
 
 void BuildModeGraphics::ShowLayer(int32_t layer)

@@ -6,7 +6,6 @@
 // coloured ground areas. Game code tells it what is focused and which texture
 // to show; the graphic system starts it and runs its frame steps.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiColor.h"
 #include "graphicobjects/GraphicObject.h"
@@ -46,24 +45,20 @@ public:
     bool Initialize() override;
     void Shutdown() override;
 
-    // False, with the flags still taken, when the first id is already the first.
-    bool SetFocus(uint32_t id, uint32_t flags);
-    bool SetFocusList(const std::vector<uint32_t>& ids, uint32_t flags);
-    void ClearFocus();
-    // Shows a texture of the focus folder; masked textures are the "_q"
-    // footprints sized to the object. An empty name removes the texture.
-    void SetFocusTexture(const WString& name, bool masked);
-    void SetArrowColor(const NiColorA& color);
-    // Bobs and turns the arrow above the focused object with a running time.
-    void UpdateArrow(float time);
+    bool SetFocus(uint32_t id, uint32_t flags) override;
+    bool SetFocusList(const std::vector<uint32_t>& ids, uint32_t flags) override;
+    void ClearFocus() override;
+    void SetFocusTexture(const WString& name, bool masked) override;
+    void SetArrowColor(const NiColorA& color) override;
+    void UpdateArrow(float time) override;
     void SetArrowShadowPass(bool on);
-    void SelectCell(int32_t index);
-    void ClearCellSelection();
-    void StartAreaVisualisation();
-    void StopAreaVisualisation();
+    void SelectCell(int32_t index) override;
+    void ClearCellSelection() override;
+    void StartAreaVisualisation() override;
+    void StopAreaVisualisation() override;
     bool UpdateAreaVisualisation(const EventData& event);
     // Replaces the layer geometries for a ground of n tiles a side.
-    void ResizeLayers(uint32_t tilesPerSide);
+    void ResizeLayers(uint32_t tilesPerSide) override;
     // Objects shown while the area visualisation runs.
     void AddBorderObject(GameObjectPtr object, GraphicObject* graphic);
 
@@ -88,8 +83,10 @@ public:
 
     // The graphic system's frame steps.
     const std::vector<uint32_t>& GetFocusList() const override { return m_kFocusList; }
-    // The object selected in the game: the first of the list, 0 when it is empty.
-    uint32_t GetFirstSelectedId() const { return m_kFocusList.empty() ? 0 : m_kFocusList.front(); }
+    uint32_t GetFirstSelectedId() const override
+    {
+        return m_kFocusList.empty() ? 0 : m_kFocusList.front();
+    }
     void SetLayerGround(NiNode* ground) override;
     void SetShadowPass(bool on) override { SetArrowShadowPass(on); }
     void SetDepthPass(bool on) override { SetArrowShadowPass(on); }
@@ -153,8 +150,3 @@ private:
     std::vector<LayerGeometryPtr> m_kIndicationLayers;
     size_t m_uiIndicationLayersUsed = 0;
 };
-
-inline CFocusSystemImpl& FOCUSSYSTEM()
-{
-    return Singleton<CFocusSystemImpl>::Instance();
-}

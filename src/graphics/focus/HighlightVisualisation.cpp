@@ -84,11 +84,6 @@ HighlightVisualisation::~HighlightVisualisation()
     }
 }
 
-const CFocusSystemImpl& HighlightVisualisation::Focus() const
-{
-    return m_pkFocus ? *m_pkFocus : FOCUSSYSTEM();
-}
-
 GameObjectPtr HighlightVisualisation::FindSettingsRecord()
 {
     return DataRef(u"focus", u".").GetObject();
@@ -202,9 +197,9 @@ bool HighlightVisualisation::IsNeeded() const
     {
         return false;
     }
-    const CFocusSystemImpl& focus = Focus();
-    return focus.GetHoveredId() != 0 ||
-           (!focus.GetFocusList().empty() && focus.IsHighlightFocused());
+    const CFocusSystemImpl* focus = m_pkFocus;
+    return focus && (focus->GetHoveredId() != 0 ||
+                     (!focus->GetFocusList().empty() && focus->IsHighlightFocused()));
 }
 
 bool HighlightVisualisation::DrawOutlined(uint32_t id, const NiColor& maskColour, NiCamera& camera)
@@ -216,11 +211,14 @@ bool HighlightVisualisation::DrawOutlined(uint32_t id, const NiColor& maskColour
 bool HighlightVisualisation::DrawMaskObjects(NiCamera& camera)
 {
     bool drawn = false;
-    const CFocusSystemImpl& focus = Focus();
-    const uint32_t hovered = focus.GetHoveredId();
-    if (focus.IsHighlightFocused())
+    if (!m_pkFocus)
     {
-        for (const uint32_t id : focus.GetFocusList())
+        return false;
+    }
+    const uint32_t hovered = m_pkFocus->GetHoveredId();
+    if (m_pkFocus->IsHighlightFocused())
+    {
+        for (const uint32_t id : m_pkFocus->GetFocusList())
         {
             if (id != 0 && id != hovered)
             {

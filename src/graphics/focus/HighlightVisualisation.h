@@ -31,7 +31,7 @@ public:
     HighlightVisualisation(const HighlightVisualisation&) = delete;
     HighlightVisualisation& operator=(const HighlightVisualisation&) = delete;
 
-    // The objects and flags it outlines; the focus system unless another is given.
+    // The focus display whose objects and flags it outlines; without one it outlines nothing.
     void SetFocus(const CFocusSystemImpl* focus) { m_pkFocus = focus; }
 
     // The "focus" record's outline keys; false without the record or with an
@@ -81,7 +81,6 @@ protected:
 private:
     void RunFilter(FilterEffect& filter, NiRenderedTexture* input, NiRenderedTexture* target,
                    const NiCamera& camera);
-    const CFocusSystemImpl& Focus() const;
 
     bool m_bEnabled = true;
     NiRefPtr<NiScreenSpaceCamera> m_spScreenCamera;

@@ -4,7 +4,6 @@
 #include "core/LanguageImpl.h"
 #include "core/SaturatingCast.h"
 #include "core/StringConvert.h"
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/Text.h"
@@ -15,6 +14,8 @@
 #include "objects/links/ObjectSubordinator.h"
 #include "panels/menus/GuiFrontMenu.h"
 #include "panels/statistics/StatisticWidgets.h"
+#include "park/ParkServices.h"
+#include "park/ui/FocusSystem.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/widgets/ScreenWidgets.h"
 
@@ -191,7 +192,8 @@ void GuiHelpMenu::ShowFocusedObject()
     {
         return;
     }
-    m_objectId = FOCUSSYSTEM().GetFirstSelectedId();
+    const FocusSystem* focus = PARKSERVICES().focus;
+    m_objectId = focus ? focus->GetFirstSelectedId() : 0;
     const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(m_objectId);
     if (!object)
     {

@@ -2,7 +2,6 @@
 
 #include "app/options/Options.h"
 #include "app/window/DisplaySettings.h"
-#include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/RecordValues.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/ScrollBar.h"
@@ -11,6 +10,8 @@
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/FocusSystem.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
@@ -264,9 +265,9 @@ void GuiColorSetting::OnApplyAll()
     {
         return;
     }
-    const std::vector<uint32_t>& focus = FOCUSSYSTEM().GetFocusList();
-    const GameObjectPtr object =
-        focus.empty() ? GameObjectPtr() : GAMEOBJECTMANAGER().FindObject(focus.front());
+    const FocusSystem* focus = PARKSERVICES().focus;
+    const uint32_t id = focus ? focus->GetFirstSelectedId() : 0;
+    const GameObjectPtr object = id ? GAMEOBJECTMANAGER().FindObject(id) : GameObjectPtr();
     if (!object)
     {
         return;

@@ -12,9 +12,9 @@
 #include "objects/Keywords.h"
 #include "objects/links/Multiselection.h"
 #include "park/ParkServices.h"
-#include "park/ui/FocusSystem.h"
 #include "park/ui/MessageSystemLink.h"
 #include "support/CapturedLog.h"
+#include "support/FakeFocusList.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +27,6 @@ class EditorGame : public Game
 public:
     bool editorOpen = false;
     bool IsEditorDialogOpen() const override { return editorOpen; }
-};
-
-class FocusList : public FocusSystem
-{
-public:
-    std::vector<uint32_t> ids;
-    std::vector<uint32_t> GetFocusedIds() const override { return ids; }
-    void ReleaseFocus() override { ids.clear(); }
 };
 
 class MessageList : public MessageSystemLink
@@ -176,7 +168,7 @@ protected:
     FakeDeveloperGraphics graphics;
     FakeMusic music{journal};
     FakeDeveloperWorld world{journal};
-    FocusList focus;
+    FakeFocusList focus;
     MessageList messages;
 
 private:

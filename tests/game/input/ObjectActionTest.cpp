@@ -12,8 +12,10 @@
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
+#include "park/ParkServices.h"
 #include "support/FakeParkServices.h"
 #include "support/InstalledCameraController.h"
+#include "support/InstalledService.h"
 #include "support/MasterCameraLink.h"
 
 #include <algorithm>
@@ -76,7 +78,6 @@ protected:
         ObjectAction::SetContextSource(nullptr);
         ObjectAction::SetSelectionHooks({});
         BUILDMODESERVICES().focus = nullptr;
-        FOCUSSYSTEM().ClearFocus();
     }
     // Records what the hooks of the screens are told.
     void RecordHooks()
@@ -100,6 +101,7 @@ protected:
         });
     }
 
+    InstalledService<CFocusSystemImpl, &ParkServices::focus> display;
     HeardFocus focus;
     InstalledCameraController controller;
     ApplicationFlags application;
@@ -218,13 +220,13 @@ TEST_F(ObjectActionTest, OnlySelectableObjectsAreSelectedAndTheScreensHearOfIt)
     EXPECT_TRUE(hooks.empty());
 
     ASSERT_TRUE(ObjectAction::SelectObject(visitor->id, false));
-    EXPECT_EQ(FOCUSSYSTEM().GetFirstSelectedId(), visitor->id);
+    EXPECT_EQ(display.GetFirstSelectedId(), visitor->id);
     EXPECT_EQ(hooks, (std::vector<std::string>{"selecting", "cleared quietly",
                                                "selected " + std::to_string(visitor->id)}));
 
     hooks.clear();
     EXPECT_TRUE(ObjectAction::Deselect(false));
-    EXPECT_TRUE(FOCUSSYSTEM().GetFocusList().empty());
+    EXPECT_TRUE(display.GetFocusList().empty());
     EXPECT_EQ(hooks, std::vector<std::string>{"cleared"});
 }
 
@@ -253,9 +255,9 @@ TEST_F(ObjectActionTest, TheSelectedObjectIsTheBuildSystemsFocusUnderTheSelectio
         focus.textures.clear();
         focus.arrowColours.clear();
         ASSERT_TRUE(ObjectAction::SelectObject(c.object->id, false)) << c.what;
-        EXPECT_EQ(FOCUSSYSTEM().GetFocusList(), std::vector<uint32_t>{c.object->id}) << c.what;
-        EXPECT_TRUE(FOCUSSYSTEM().IsHighlightFocused()) << c.what;
-        EXPECT_FALSE(FOCUSSYSTEM().IsArrowVisible()) << c.what << ": the arrow is the editor's";
+        EXPECT_EQ(display.GetFocusList(), std::vector<uint32_t>{c.object->id}) << c.what;
+        EXPECT_TRUE(display.IsHighlightFocused()) << c.what;
+        EXPECT_FALSE(display.IsArrowVisible()) << c.what << ": the arrow is the editor's";
         EXPECT_EQ(focus.textures.back(), std::make_pair(WString(u"mselected"), c.footprint))
             << c.what;
         ASSERT_EQ(focus.arrowColours.size(), 1u) << c.what;
@@ -264,7 +266,7 @@ TEST_F(ObjectActionTest, TheSelectedObjectIsTheBuildSystemsFocusUnderTheSelectio
 
     // Deselecting takes the selection off the build system's focus.
     EXPECT_TRUE(ObjectAction::Deselect(false));
-    EXPECT_TRUE(FOCUSSYSTEM().GetFocusList().empty());
+    EXPECT_TRUE(display.GetFocusList().empty());
 }
 
 TEST_F(ObjectActionTest, ASelectedObjectShowsItsInfluenceAndOnlyABuildingDrawsItsArea)
@@ -307,9 +309,9 @@ TEST_F(ObjectActionTest, ASelectedObjectShowsItsInfluenceAndOnlyABuildingDrawsIt
             calls.Has("AppTerrain::UpdateInfluenceArea " + std::to_string(c.object->id) + " false"),
             c.applied)
             << c.what;
-        EXPECT_EQ(FOCUSSYSTEM().IsAreaActive(), c.drawn) << c.what;
+        EXPECT_EQ(display.IsAreaActive(), c.drawn) << c.what;
         ASSERT_TRUE(ObjectAction::Deselect(false)) << c.what;
-        EXPECT_FALSE(FOCUSSYSTEM().IsAreaActive()) << c.what << ": deselecting ends the area";
+        EXPECT_FALSE(display.IsAreaActive()) << c.what << ": deselecting ends the area";
     }
     PARKSERVICES().appTerrain = previous;
 }
@@ -327,7 +329,7 @@ TEST_F(ObjectActionTest, ASelectionGoesOnWhenTheOneBeforeCannotBeCleared)
     hooks.clear();
     focus.textures.clear();
     EXPECT_TRUE(ObjectAction::SelectObject(other->id, false));
-    EXPECT_EQ(FOCUSSYSTEM().GetFocusList(), std::vector<uint32_t>{other->id});
+    EXPECT_EQ(display.GetFocusList(), std::vector<uint32_t>{other->id});
     ASSERT_FALSE(focus.textures.empty());
     EXPECT_EQ(focus.textures.back().first, WString(u"mselected"));
     EXPECT_EQ(hooks,

@@ -83,7 +83,7 @@ TEST_F(TestImplTest, ControlLeftPressReachesTheAvatarActionBeforeTheMultiSelecti
     game.editorOpen = true;
     const GameObjectPtr actor = AddObject(5, {"actor"});
     AddObject(9, {});
-    focus.ids = {5};
+    focus.focused = {5};
     picking.picked = 9;
     selection.bestAction = 12;
     for (const bool served : {true, false})
