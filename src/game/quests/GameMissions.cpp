@@ -3,6 +3,7 @@
 #include "game/CurrentPlace.h"
 #include "game/Game.h"
 #include "game/level/LevelLists.h"
+#include "game/level/LevelSettings.h"
 #include "game/links/GameServices.h"
 #include "park/ParkServices.h"
 #include "park/level/LevelSettingsLink.h"
