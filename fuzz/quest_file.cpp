@@ -16,6 +16,7 @@
 #include "core/xml/XMLDocument.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/Statistic.h"
+#include "game/level/LevelSettings.h"
 #include "game/quests/AppQuestSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
@@ -53,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ERRORLOG().SetConsoleFlag(false);
         QuestSystem& quests = Singleton<QuestSystem>::Instance();
         PARKSERVICES().quests = &quests;
+        PARKSERVICES().levelSettings = &Singleton<LevelSettings>::Instance();
         if (!APPQUESTSYSTEM().Initialize(quests))
         {
             std::abort();

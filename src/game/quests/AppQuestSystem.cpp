@@ -395,8 +395,15 @@ bool AppQuestSystem::Initialize(QuestSystem& system)
         ReportMissingLink("GUIMANAGER");
     }
 
-    uint16_t& probability = PARKSERVICES().levelSettings->Rules().randomQuestsProbability;
-    probability = std::min(probability, LevelRules::kMaxRandomQuestsProbability);
+    if (LevelSettingsLink* levelSettings = PARKSERVICES().levelSettings)
+    {
+        uint16_t& probability = levelSettings->Rules().randomQuestsProbability;
+        probability = std::min(probability, LevelRules::kMaxRandomQuestsProbability);
+    }
+    else
+    {
+        ReportMissingLink("LEVELSETTINGS");
+    }
     return true;
 }
 
