@@ -26,10 +26,7 @@ template <class Owner> struct NiMorphDataLinkField : NiFieldCommon<NiMorphDataLi
     }
     void Register(const Owner& object, NiSceneStream& stream) const
     {
-        if (object.m_spMorphData)
-        {
-            object.m_spMorphData->RegisterForStream(stream);
-        }
+        NiObject::RegisterHeld(stream, {object.m_spMorphData});
     }
     void Save(const Owner& object, NiSceneStream& stream) const
     {

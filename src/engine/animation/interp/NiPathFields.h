@@ -8,7 +8,6 @@
 #include "engine/main/object/NiSameObjects.h"
 #include "engine/main/stream/NiFieldList.h"
 
-#include <initializer_list>
 #include <tuple>
 
 // The path and percentage data: two links, resolved in the link pass through
@@ -33,13 +32,7 @@ template <bool Shared> struct NiPathDataValueField : NiFieldCommon<NiPathDataVal
     }
     void Register(const NiPathInterpolator& object, NiSceneStream& stream) const
     {
-        for (NiObject* held : std::initializer_list<NiObject*>{object.*path, object.*percentage})
-        {
-            if (held)
-            {
-                held->RegisterForStream(stream);
-            }
-        }
+        NiObject::RegisterHeld(stream, {object.*path, object.*percentage});
     }
     void Save(const NiPathInterpolator& object, NiSceneStream& stream) const
     {

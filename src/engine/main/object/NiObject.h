@@ -48,12 +48,13 @@ public:
 
     const char* GetClassName() const { return GetClassRecord()->GetName(); }
 
+    // Registers each held object that is set, so that it is saved with its
+    // holder. Field kinds outside the class call it too.
+    static void RegisterHeld(NiSceneStream& stream, std::initializer_list<NiObject*> held);
+
 protected:
     NiObject() = default;
     void CopyFieldsTo(NiObject* destination, NiCloneContext& context) const;
-    // Registers each held object that is set, so that it is saved with its
-    // holder.
-    static void RegisterHeld(NiSceneStream& stream, std::initializer_list<NiObject*> held);
 };
 
 using NiObjectPtr = NiRefPtr<NiObject>;
