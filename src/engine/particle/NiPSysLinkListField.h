@@ -24,7 +24,7 @@ struct NiPSysLinkListValueField : NiFieldCommon<NiPSysLinkListValueField<Owner, 
     using Take = void (Owner::*)(Target*);
 
     // Reads, saves, compares and lists the list.
-    NiLinkArrayValueField<Owner, Target, Rule> links;
+    NiLinkArrayValueField<Owner, NiRefPtr<Target>, Rule> links;
     Take take = nullptr;
     const char* missing = nullptr;
     bool owned = false;

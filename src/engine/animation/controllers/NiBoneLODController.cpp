@@ -1,11 +1,12 @@
 #include "engine/animation/controllers/NiBoneLODController.h"
 
+#include "engine/animation/controllers/NiLevelListsField.h"
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/object/NiSameObjects.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <algorithm>
 
@@ -24,24 +25,69 @@ void SetBoneLODFlag(NiAVObject* object, uint16_t mask, bool on)
     }
 }
 
-// Whether two arrays of optional lists, of one length, hold the same: each
-// list absent from both, or of one length with same(x, y) for each pair.
-template <class List, class Same>
-bool BoneLODSameLists(const std::vector<List>& a, const std::vector<List>& b, Same same)
+// The bones of one level: plain pointers, saved by the scene they are in.
+struct NiBoneLODBones
 {
-    for (size_t i = 0; i < a.size(); ++i)
+    using Item = NiNode*;
+    static constexpr uint32_t Links = 1;
+
+    static Item Lookup(NiSceneStream& stream) { return stream.LookupLinkedObjectAs<NiNode>(); }
+    static void Save(NiSceneStream& stream, Item bone) { stream.WriteLinkId(bone); }
+    static void Register(NiSceneStream&, Item) {}
+    static bool Same(Item a, Item b) { return NiSameObject(a, b); }
+    static Item Remap(NiCloneContext& context, Item bone) { return NiClonedOrSame(context, bone); }
+};
+
+// The skinned geometries of one level, each with the skin instance the
+// controller holds for it: a copy gets its own skin instance.
+struct NiBoneLODSkins
+{
+    using Item = NiBoneLODController::SkinPair;
+    static constexpr uint32_t Links = 2;
+
+    static Item Lookup(NiSceneStream& stream)
     {
-        const List& x = a[i];
-        const List& y = b[i];
-        if (!x != !y ||
-            (x && (x->size() != y->size() || !std::equal(x->begin(), x->end(), y->begin(), same))))
+        NiGeometry* geometry = stream.LookupLinkedObjectAs<NiGeometry>();
+        return {geometry, stream.LookupLinkedObjectAs<NiSkinInstance>()};
+    }
+    static void Save(NiSceneStream& stream, const Item& pair)
+    {
+        stream.WriteLinkId(pair.m_pkGeometry);
+        stream.WriteLinkId(pair.m_spSkinInstance);
+    }
+    static void Register(NiSceneStream& stream, const Item& pair)
+    {
+        if (pair.m_spSkinInstance)
         {
-            return false;
+            pair.m_spSkinInstance->RegisterForStream(stream);
         }
     }
-    return true;
-}
+    static bool Same(const Item& a, const Item& b)
+    {
+        return NiSameObject(a.m_pkGeometry, b.m_pkGeometry) &&
+               NiSameObject(a.m_spSkinInstance, b.m_spSkinInstance);
+    }
+    static Item Remap(NiCloneContext& context, const Item& pair)
+    {
+        NiSkinInstance* skin = nullptr;
+        if (pair.m_spSkinInstance)
+        {
+            skin = static_cast<NiSkinInstance*>(pair.m_spSkinInstance->CreateCopy(context));
+            pair.m_spSkinInstance->FinishCopy(context);
+        }
+        return {NiClonedOrSame(context, pair.m_pkGeometry), skin};
+    }
+};
 } // namespace
+
+constexpr auto NiBoneLODController::Fields()
+{
+    using Self = NiBoneLODController;
+    return std::tuple{NiField(&Self::m_iLOD, "m_iLOD"), NiField(&Self::m_uiNumLODs, "m_uiNumLODs"),
+                      NiLevelListsField<NiBoneLODBones>(&Self::m_kBoneArray),
+                      NiLevelListsField<NiBoneLODSkins>(&Self::m_kSkinArray),
+                      NiLinkArrayField<NiWholeObjectRule>(&Self::m_kShapes, nullptr)};
+}
 
 NiBoneLODController::~NiBoneLODController()
 {
@@ -170,118 +216,12 @@ void NiBoneLODController::ReapplyLevel()
     SetBoneLOD(level);
 }
 
-NiObject* NiBoneLODController::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiBoneLODController;
-    CopyFieldsTo(copy, context);
-    copy->m_iLOD = m_iLOD;
-    copy->m_uiNumLODs = m_uiNumLODs;
-    return copy;
-}
-
 void NiBoneLODController::FinishCopy(NiCloneContext& context)
 {
-    NiTimeController::FinishCopy(context);
-    auto* copy = NiCopyOf<NiBoneLODController>(context, this);
-    if (!copy)
+    FieldObject::FinishCopy(context);
+    if (auto* copy = NiCopyOf<NiBoneLODController>(context, this))
     {
-        return;
-    }
-    copy->RemoveAllLevels();
-    for (const BoneList& list : m_kBoneArray)
-    {
-        BoneList& target = copy->m_kBoneArray.emplace_back();
-        if (list)
-        {
-            target = std::make_unique<std::vector<NiNode*>>();
-            for (NiNode* bone : *list)
-            {
-                target->push_back(NiClonedOrSame(context, bone));
-            }
-        }
-    }
-    for (const SkinList& list : m_kSkinArray)
-    {
-        SkinList& target = copy->m_kSkinArray.emplace_back();
-        if (list)
-        {
-            target = std::make_unique<std::vector<SkinPair>>();
-            for (const SkinPair& pair : *list)
-            {
-                NiSkinInstance* skin = nullptr;
-                if (pair.m_spSkinInstance)
-                {
-                    skin = static_cast<NiSkinInstance*>(pair.m_spSkinInstance->CreateCopy(context));
-                    pair.m_spSkinInstance->FinishCopy(context);
-                }
-                target->push_back({NiClonedOrSame(context, pair.m_pkGeometry), skin});
-            }
-        }
-    }
-    for (NiGeometry* shape : m_kShapes)
-    {
-        copy->m_kShapes.push_back(NiClonedOrSame(context, shape));
-    }
-    copy->ReapplyLevel();
-}
-
-void NiBoneLODController::LoadBinary(NiSceneStream& stream)
-{
-    NiTimeController::LoadBinary(stream);
-    m_iLOD = stream.ReadS32();
-    m_uiNumLODs = stream.ReadU32();
-    // Counts are kept with the links, so the link pass sees the same shape;
-    // each list reads its links before anything is allocated for it.
-    const uint32_t boneLists = stream.ReadU32();
-    stream.PushLinkCount(boneLists);
-    for (uint32_t i = 0; i < boneLists && !stream.IsDamaged(); ++i)
-    {
-        stream.ReadLinkArray();
-    }
-    const uint32_t skinLists = stream.ReadU32();
-    stream.PushLinkCount(skinLists);
-    for (uint32_t i = 0; i < skinLists && !stream.IsDamaged(); ++i)
-    {
-        const uint32_t pairs = stream.ReadU32();
-        stream.PushLinkCount(pairs);
-        for (uint32_t j = 0; j < pairs && !stream.IsDamaged(); ++j)
-        {
-            stream.ReadObjectLink();
-            stream.ReadObjectLink();
-        }
-    }
-    stream.ReadLinkArray();
-}
-
-void NiBoneLODController::LinkObjects(NiSceneStream& stream)
-{
-    NiTimeController::LinkObjects(stream);
-    RemoveAllLevels();
-    const uint32_t boneLists = stream.NextLinkCount();
-    for (uint32_t i = 0; i < boneLists && !stream.IsDamaged(); ++i)
-    {
-        auto& list = *m_kBoneArray.emplace_back(std::make_unique<std::vector<NiNode*>>());
-        const uint32_t bones = stream.NextLinkCount();
-        for (uint32_t j = 0; j < bones && !stream.IsDamaged(); ++j)
-        {
-            list.push_back(stream.LookupLinkedObjectAs<NiNode>());
-        }
-    }
-    const uint32_t skinLists = stream.NextLinkCount();
-    for (uint32_t i = 0; i < skinLists && !stream.IsDamaged(); ++i)
-    {
-        auto& list = *m_kSkinArray.emplace_back(std::make_unique<std::vector<SkinPair>>());
-        const uint32_t pairs = stream.NextLinkCount();
-        for (uint32_t j = 0; j < pairs && !stream.IsDamaged(); ++j)
-        {
-            NiGeometry* geometry = stream.LookupLinkedObjectAs<NiGeometry>();
-            list.push_back({geometry, stream.LookupLinkedObjectAs<NiSkinInstance>()});
-        }
-    }
-    const uint32_t shapes = stream.NextLinkCount();
-    for (uint32_t i = 0; i < shapes && !stream.IsDamaged(); ++i)
-    {
-        m_kShapes.push_back(stream.LookupLinkedObjectAs<NiGeometry>());
+        copy->ReapplyLevel();
     }
 }
 
@@ -291,78 +231,10 @@ void NiBoneLODController::AfterLinkObjects(NiSceneStream& stream)
     ReapplyLevel();
 }
 
-void NiBoneLODController::SaveBinary(NiSceneStream& stream)
-{
-    NiTimeController::SaveBinary(stream);
-    stream.WriteS32(m_iLOD);
-    stream.WriteU32(m_uiNumLODs);
-    stream.WriteU32(uint32_t(m_kBoneArray.size()));
-    for (const BoneList& list : m_kBoneArray)
-    {
-        stream.WriteU32(list ? uint32_t(list->size()) : 0);
-        for (size_t i = 0; list && i < list->size(); ++i)
-        {
-            stream.WriteLinkId((*list)[i]);
-        }
-    }
-    stream.WriteU32(uint32_t(m_kSkinArray.size()));
-    for (const SkinList& list : m_kSkinArray)
-    {
-        stream.WriteU32(list ? uint32_t(list->size()) : 0);
-        for (size_t i = 0; list && i < list->size(); ++i)
-        {
-            stream.WriteLinkId((*list)[i].m_pkGeometry);
-            stream.WriteLinkId((*list)[i].m_spSkinInstance);
-        }
-    }
-    stream.WriteU32(uint32_t(m_kShapes.size()));
-    for (NiGeometry* shape : m_kShapes)
-    {
-        stream.WriteLinkId(shape);
-    }
-}
-
-bool NiBoneLODController::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiTimeController::RegisterForStream(stream))
-    {
-        return false;
-    }
-    for (const SkinList& list : m_kSkinArray)
-    {
-        for (size_t i = 0; list && i < list->size(); ++i)
-        {
-            if ((*list)[i].m_spSkinInstance)
-            {
-                (*list)[i].m_spSkinInstance->RegisterForStream(stream);
-            }
-        }
-    }
-    return true;
-}
-
-bool NiBoneLODController::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiBoneLODController>(const_cast<NiObject*>(other));
-    if (!NiTimeController::IsEqual(other) || !typed || m_iLOD != typed->m_iLOD ||
-        m_uiNumLODs != typed->m_uiNumLODs || m_kBoneArray.size() != typed->m_kBoneArray.size() ||
-        m_kSkinArray.size() != typed->m_kSkinArray.size() ||
-        m_kShapes.size() != typed->m_kShapes.size())
-    {
-        return false;
-    }
-    const auto sameSkin = [](const SkinPair& a, const SkinPair& b) {
-        return NiSameObject(a.m_pkGeometry, b.m_pkGeometry) &&
-               NiSameObject(a.m_spSkinInstance, b.m_spSkinInstance);
-    };
-    return BoneLODSameLists(m_kBoneArray, typed->m_kBoneArray, NiSameObject) &&
-           BoneLODSameLists(m_kSkinArray, typed->m_kSkinArray, sameSkin) &&
-           std::equal(m_kShapes.begin(), m_kShapes.end(), typed->m_kShapes.begin(), NiSameObject);
-}
-
 void NiBoneLODController::GetDebugStrings(NiDebugStrings& strings) const
 {
     strings.push_back(NiDebugClassHeader("NiBoneLODController"));
-    strings.push_back(NiDebugString("m_iLOD", m_iLOD));
-    strings.push_back(NiDebugString("m_uiNumLODs", m_uiNumLODs));
+    NiFields::Debug(*this, strings, Fields());
 }
+
+template class NiFieldObject<NiBoneLODController, NiTimeController>;

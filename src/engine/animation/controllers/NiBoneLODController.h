@@ -7,6 +7,7 @@
 
 #include "engine/main/geometry/skin/NiSkinInstance.h"
 #include "engine/main/object/NiTimeController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <memory>
 #include <vector>
@@ -14,7 +15,7 @@
 class NiGeometry;
 class NiNode;
 
-class NiBoneLODController : public NiTimeController
+class NiBoneLODController : public NiFieldObject<NiBoneLODController, NiTimeController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -56,17 +57,16 @@ public:
     void Update(float time) override;
     bool TargetIsRequiredType() const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
+    // A copy and a loaded controller apply their stored level.
     void FinishCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
     void AfterLinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
+    // The class lines alone: the base class lists nothing here.
     void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     // Applies the stored level again, from no level.
     void ReapplyLevel();
 
@@ -78,5 +78,7 @@ private:
     std::vector<SkinList> m_kSkinArray;
     std::vector<NiGeometry*> m_kShapes;
 };
+
+extern template class NiFieldObject<NiBoneLODController, NiTimeController>;
 
 using NiBoneLODControllerPtr = NiRefPtr<NiBoneLODController>;

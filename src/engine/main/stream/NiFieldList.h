@@ -893,21 +893,24 @@ constexpr NiVectorValueField<Owner, Element> NiVectorField(std::vector<Element> 
     return NiMemberField<NiVectorValueField<Owner, Element>>(member, countLabel);
 }
 
-// A list of links held by the owner, stored as a link array: its count, then
-// one link id each. The links are resolved in the link pass, a missing
-// object keeping its place as null, so the list grows only as far as the
-// file's links go. Every object is saved with the owner; after a clone each
-// link points at the clone of its object when that was cloned too. Rule
-// compares and lists each link as NiLinkField's rule does.
-template <class Owner, class Target, class Rule>
-struct NiLinkArrayValueField : NiFieldCommon<NiLinkArrayValueField<Owner, Target, Rule>>
+// A list of links, stored as a link array: its count, then one link id
+// each. The links are resolved in the link pass, a missing object keeping its
+// place as null, so the list grows only as far as the file's links go. The
+// objects of a list that holds them (NiRefPtr) are saved with the owner, as
+// NiLinkField's are; after a clone each link points at the clone of its
+// object when that was cloned too. Rule compares and lists each link as
+// NiLinkField's rule does.
+template <class Owner, class Pointer, class Rule>
+struct NiLinkArrayValueField : NiFieldCommon<NiLinkArrayValueField<Owner, Pointer, Rule>>
 {
-    std::vector<NiRefPtr<Target>> Owner::*member = nullptr;
+    using Target = std::remove_pointer_t<decltype(NiLinkedObject(std::declval<Pointer>()))>;
+
+    std::vector<Pointer> Owner::*member = nullptr;
 
     void Load(Owner&, NiSceneStream& stream) const { stream.ReadLinkArray(); }
     void Link(Owner& object, NiSceneStream& stream) const
     {
-        std::vector<NiRefPtr<Target>>& links = object.*member;
+        std::vector<Pointer>& links = object.*member;
         links.clear();
         const uint32_t count = stream.NextLinkCount();
         for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
@@ -917,54 +920,56 @@ struct NiLinkArrayValueField : NiFieldCommon<NiLinkArrayValueField<Owner, Target
     }
     void Register(const Owner& object, NiSceneStream& stream) const
     {
-        for (const NiRefPtr<Target>& held : object.*member)
+        if constexpr (NiRuleSavesTarget<Rule, Pointer>())
         {
-            if (held)
+            for (const Pointer& held : object.*member)
             {
-                held->RegisterForStream(stream);
+                if (Target* target = NiLinkedObject(held))
+                {
+                    target->RegisterForStream(stream);
+                }
             }
         }
     }
     void Save(const Owner& object, NiSceneStream& stream) const
     {
         stream.WriteU32(static_cast<uint32_t>((object.*member).size()));
-        for (const NiRefPtr<Target>& held : object.*member)
+        for (const Pointer& held : object.*member)
         {
-            stream.WriteLinkId(held);
+            stream.WriteLinkId(NiLinkedObject(held));
         }
     }
     bool Equal(const Owner& a, const Owner& b) const
     {
         return std::equal((a.*member).begin(), (a.*member).end(), (b.*member).begin(),
-                          (b.*member).end(),
-                          [](const NiRefPtr<Target>& x, const NiRefPtr<Target>& y) {
-                              return Rule::Same(x.Get(), y.Get());
+                          (b.*member).end(), [](const Pointer& x, const Pointer& y) {
+                              return Rule::Same(NiLinkedObject(x), NiLinkedObject(y));
                           });
     }
     void Copy(const Owner& from, Owner& to) const { to.*member = from.*member; }
     void Remap(NiCloneContext& context, const Owner& from, Owner& to) const
     {
-        std::vector<NiRefPtr<Target>>& links = to.*member;
+        std::vector<Pointer>& links = to.*member;
         links.clear();
-        for (const NiRefPtr<Target>& held : from.*member)
+        for (const Pointer& held : from.*member)
         {
-            links.emplace_back(NiClonedOrSame(context, held.Get()));
+            links.emplace_back(NiClonedOrSame(context, NiLinkedObject(held)));
         }
     }
     void Debug(const Owner& object, NiDebugStrings& strings) const
     {
-        for (const NiRefPtr<Target>& held : object.*member)
+        for (const Pointer& held : object.*member)
         {
-            Rule::List(strings, this->label, held.Get());
+            Rule::List(strings, this->label, NiLinkedObject(held));
         }
     }
 };
 
-template <class Rule, class Owner, class Target>
-constexpr NiLinkArrayValueField<Owner, Target, Rule>
-NiLinkArrayField(std::vector<NiRefPtr<Target>> Owner::*member, const char* label)
+template <class Rule, class Owner, class Pointer>
+constexpr NiLinkArrayValueField<Owner, Pointer, Rule>
+NiLinkArrayField(std::vector<Pointer> Owner::*member, const char* label)
 {
-    return NiMemberField<NiLinkArrayValueField<Owner, Target, Rule>>(member, label);
+    return NiMemberField<NiLinkArrayValueField<Owner, Pointer, Rule>>(member, label);
 }
 
 // A held link reached through its accessors, for a link whose setter works
