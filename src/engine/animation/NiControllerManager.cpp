@@ -4,7 +4,7 @@
 #include "engine/main/object/NiSameObjects.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/scene/NiDefaultAVObjectPalette.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiControllerManager, NiTimeController);
 NI_IMPLEMENT_STREAM_CREATE(NiControllerManager)
@@ -20,13 +20,7 @@ NiControllerManager::NiControllerManager(NiAVObject* target, bool cumulative)
 
 NiControllerManager::~NiControllerManager()
 {
-    for (uint32_t i = 0; i < m_kSequenceArray.GetSize(); ++i)
-    {
-        if (NiControllerSequence* sequence = m_kSequenceArray.GetAt(i))
-        {
-            sequence->SetOwner(nullptr);
-        }
-    }
+    ForEachSequence([](NiControllerSequence* sequence) { sequence->SetOwner(nullptr); });
 }
 
 NiAVObject* NiControllerManager::GetTargetObject() const
@@ -150,13 +144,7 @@ void NiControllerManager::Update(float time)
     {
         return;
     }
-    for (uint32_t i = 0; i < m_kSequenceArray.GetSize(); ++i)
-    {
-        if (NiControllerSequence* sequence = m_kSequenceArray.GetAt(i))
-        {
-            sequence->Update(time, true);
-        }
-    }
+    ForEachSequence([time](NiControllerSequence* sequence) { sequence->Update(time, true); });
 }
 
 bool NiControllerManager::TargetIsRequiredType() const
@@ -165,39 +153,95 @@ bool NiControllerManager::TargetIsRequiredType() const
 }
 
 // ---------------------------------------------------------------------------
-// Streaming
+// Streaming and copying
 
-void NiControllerManager::LoadBinary(NiSceneStream& stream)
+// The sequences: a 32-bit count, then a link each. A sequence links its
+// manager too: the link pass takes each one not held by another manager.
+// Managers compare by the names they know and by the sequences slot by slot.
+// A copy holds copies of the sequences, finished with it. Nothing is listed.
+struct NiManagedSequencesField : NiFieldCommon<NiManagedSequencesField>
 {
-    NiTimeController::LoadBinary(stream);
-    m_bCumulative = stream.ReadU8() != 0;
-    const uint32_t count = stream.ReadU32();
-    m_uiLoadedSequenceCount = 0;
-    for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
-    {
-        stream.ReadObjectLink();
-        ++m_uiLoadedSequenceCount;
-    }
-    if (stream.GetFileVersion() >= NiSceneStream::GetVersion(10, 1, 0, 104))
-    {
-        m_spObjectPalette = stream.ReadLinkNowAs<NiAVObjectPalette>();
-    }
-}
+    using Manager = NiControllerManager;
 
-void NiControllerManager::LinkObjects(NiSceneStream& stream)
-{
-    NiTimeController::LinkObjects(stream);
-    for (uint32_t i = 0; i < m_uiLoadedSequenceCount; ++i)
+    void Load(Manager& manager, NiSceneStream& stream) const
     {
-        NiControllerSequence* sequence = stream.LookupLinkedObjectAs<NiControllerSequence>();
-        // A sequence links its manager too; one held by another is left alone.
-        if (sequence && (!sequence->GetOwner() || sequence->GetOwner() == this))
+        const uint32_t count = stream.ReadU32();
+        manager.m_uiLoadedSequenceCount = 0;
+        for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
         {
-            Adopt(sequence);
+            stream.ReadObjectLink();
+            ++manager.m_uiLoadedSequenceCount;
         }
     }
-    m_uiLoadedSequenceCount = 0;
+    void Link(Manager& manager, NiSceneStream& stream) const
+    {
+        for (uint32_t i = 0; i < manager.m_uiLoadedSequenceCount; ++i)
+        {
+            NiControllerSequence* sequence = stream.LookupLinkedObjectAs<NiControllerSequence>();
+            if (sequence && (!sequence->GetOwner() || sequence->GetOwner() == &manager))
+            {
+                manager.Adopt(sequence);
+            }
+        }
+        manager.m_uiLoadedSequenceCount = 0;
+    }
+    void Register(const Manager& manager, NiSceneStream& stream) const
+    {
+        manager.ForEachSequence(
+            [&](NiControllerSequence* sequence) { sequence->RegisterForStream(stream); });
+    }
+    void Save(const Manager& manager, NiSceneStream& stream) const
+    {
+        stream.WriteU32(manager.m_kSequenceArray.GetSize());
+        for (uint32_t i = 0; i < manager.m_kSequenceArray.GetSize(); ++i)
+        {
+            stream.WriteLinkId(manager.m_kSequenceArray.GetAt(i));
+        }
+    }
+    bool Equal(const Manager& a, const Manager& b) const
+    {
+        for (const auto& [name, index] : a.m_kSequenceMap)
+        {
+            if (!b.m_kSequenceMap.count(name))
+            {
+                return false;
+            }
+        }
+        for (uint32_t i = 0; i < a.m_kSequenceArray.GetSize(); ++i)
+        {
+            if (!NiSameObject(a.m_kSequenceArray.GetAt(i), b.m_kSequenceArray.GetAt(i)))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+    void Copy(NiCloneContext& context, const Manager& from, Manager& to) const
+    {
+        from.ForEachSequence([&](NiControllerSequence* sequence) {
+            to.Adopt(static_cast<NiControllerSequence*>(sequence->CreateSharedCopy(context)));
+        });
+    }
+    void Remap(NiCloneContext& context, const Manager& from, Manager&) const
+    {
+        from.ForEachSequence(
+            [&](NiControllerSequence* sequence) { sequence->FinishCopy(context); });
+    }
+    void Debug(const Manager&, NiDebugStrings&) const {}
+};
+
+constexpr auto NiControllerManager::Fields()
+{
+    using Self = NiControllerManager;
+    return std::tuple{NiField(&Self::m_bCumulative, nullptr).Only(NI_FIELD_ALL & ~NI_FIELD_DEBUG),
+                      NiManagedSequencesField{},
+                      NiOwnedObjectField(&Self::m_spObjectPalette)
+                          .Shared()
+                          .Since(NiSceneStream::GetVersion(10, 1, 0, 104))
+                          .Only(NI_FIELD_STREAM | NI_FIELD_COPY)};
 }
+
+template class NiFieldObject<NiControllerManager, NiTimeController>;
 
 void NiControllerManager::AfterLinkObjects(NiSceneStream& stream)
 {
@@ -206,115 +250,22 @@ void NiControllerManager::AfterLinkObjects(NiSceneStream& stream)
     {
         m_spObjectPalette = new NiDefaultAVObjectPalette(GetTargetObject());
     }
-    for (uint32_t i = 0; i < m_kSequenceArray.GetSize(); ++i)
-    {
-        if (NiControllerSequence* sequence = m_kSequenceArray.GetAt(i))
-        {
-            sequence->BindInterpolators(GetTargetObject());
-        }
-    }
+    BindSequences();
 }
 
-bool NiControllerManager::RegisterForStream(NiSceneStream& stream)
+void NiControllerManager::BindSequences()
 {
-    if (!NiTimeController::RegisterForStream(stream))
-    {
-        return false;
-    }
-    for (uint32_t i = 0; i < m_kSequenceArray.GetSize(); ++i)
-    {
-        if (NiControllerSequence* sequence = m_kSequenceArray.GetAt(i))
-        {
-            sequence->RegisterForStream(stream);
-        }
-    }
-    if (m_spObjectPalette)
-    {
-        m_spObjectPalette->RegisterForStream(stream);
-    }
-    return true;
-}
-
-void NiControllerManager::SaveBinary(NiSceneStream& stream)
-{
-    NiTimeController::SaveBinary(stream);
-    stream.WriteBool(m_bCumulative);
-    stream.WriteU32(m_kSequenceArray.GetSize());
-    for (uint32_t i = 0; i < m_kSequenceArray.GetSize(); ++i)
-    {
-        stream.WriteLinkId(m_kSequenceArray.GetAt(i));
-    }
-    stream.WriteLinkId(m_spObjectPalette);
-}
-
-bool NiControllerManager::IsEqual(const NiObject* other) const
-{
-    const auto* manager = NiDynamicCast<NiControllerManager>(const_cast<NiObject*>(other));
-    if (!NiTimeController::IsEqual(other) || !manager || manager->m_bCumulative != m_bCumulative)
-    {
-        return false;
-    }
-    for (const auto& [name, index] : m_kSequenceMap)
-    {
-        if (!manager->m_kSequenceMap.count(name))
-        {
-            return false;
-        }
-    }
-    for (uint32_t i = 0; i < m_kSequenceArray.GetSize(); ++i)
-    {
-        if (!NiSameObject(m_kSequenceArray.GetAt(i), manager->m_kSequenceArray.GetAt(i)))
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
-// ---------------------------------------------------------------------------
-// Copying
-
-NiObject* NiControllerManager::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiControllerManager;
-    CopyFieldsTo(copy, context);
-    copy->m_bCumulative = m_bCumulative;
-    for (uint32_t i = 0; i < m_kSequenceArray.GetSize(); ++i)
-    {
-        if (NiControllerSequence* sequence = m_kSequenceArray.GetAt(i))
-        {
-            copy->Adopt(static_cast<NiControllerSequence*>(sequence->CreateSharedCopy(context)));
-        }
-    }
-    if (m_spObjectPalette)
-    {
-        copy->m_spObjectPalette =
-            static_cast<NiAVObjectPalette*>(m_spObjectPalette->CreateSharedCopy(context));
-    }
-    return copy;
+    ForEachSequence(
+        [this](NiControllerSequence* sequence) { sequence->BindInterpolators(GetTargetObject()); });
 }
 
 void NiControllerManager::FinishCopy(NiCloneContext& context)
 {
-    NiTimeController::FinishCopy(context);
+    FieldObject::FinishCopy(context);
     auto* copy = NiCopyOf<NiControllerManager>(context, this);
-    for (uint32_t i = 0; i < m_kSequenceArray.GetSize(); ++i)
-    {
-        if (NiControllerSequence* sequence = m_kSequenceArray.GetAt(i))
-        {
-            sequence->FinishCopy(context);
-        }
-    }
-    if (m_spObjectPalette)
-    {
-        m_spObjectPalette->FinishCopy(context);
-    }
     // The copies bind to the copied actor; slots already mapped stay bound.
-    for (uint32_t i = 0; copy && copy != this && i < copy->m_kSequenceArray.GetSize(); ++i)
+    if (copy && copy != this)
     {
-        if (NiControllerSequence* sequence = copy->m_kSequenceArray.GetAt(i))
-        {
-            sequence->BindInterpolators(copy->GetTargetObject());
-        }
+        copy->BindSequences();
     }
 }

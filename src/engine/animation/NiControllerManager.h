@@ -8,13 +8,15 @@
 #include "engine/main/object/NiObjArrayTpl.h"
 #include "engine/main/object/NiTimeController.h"
 #include "engine/main/scene/NiAVObjectPalette.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <map>
 #include <string>
 
 class NiAVObject;
+struct NiManagedSequencesField;
 
-class NiControllerManager : public NiTimeController
+class NiControllerManager : public NiFieldObject<NiControllerManager, NiTimeController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -64,18 +66,32 @@ public:
     void SetTarget(NiObjectNET*) override {}
     bool TargetIsRequiredType() const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
+    // A loaded manager and a copy bind their sequences to their target.
     void AfterLinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
     void FinishCopy(NiCloneContext& context) override;
 
+    // Its debug text is its base class's.
+    using UnlistedLayer = NiControllerManager;
+
 private:
+    friend FieldObject;
+    friend struct NiManagedSequencesField;
+    static constexpr auto Fields();
+
     // Takes the sequence: owner, default accumulation root, array and map.
     void Adopt(NiControllerSequence* sequence);
+    // Calls visit(sequence) for each slot that holds one.
+    template <class Visit> void ForEachSequence(Visit visit) const
+    {
+        for (uint32_t i = 0; i < m_kSequenceArray.GetSize(); ++i)
+        {
+            if (NiControllerSequence* sequence = m_kSequenceArray.GetAt(i))
+            {
+                visit(sequence);
+            }
+        }
+    }
+    void BindSequences();
 
     NiObjArrayTpl<NiControllerSequence> m_kSequenceArray;
     std::map<std::string, uint32_t> m_kSequenceMap;
@@ -83,5 +99,7 @@ private:
     NiAVObjectPalettePtr m_spObjectPalette;
     uint32_t m_uiLoadedSequenceCount = 0;
 };
+
+extern template class NiFieldObject<NiControllerManager, NiTimeController>;
 
 using NiControllerManagerPtr = NiRefPtr<NiControllerManager>;

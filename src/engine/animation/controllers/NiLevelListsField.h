@@ -90,9 +90,8 @@ struct NiLevelListsValueField : NiFieldCommon<NiLevelListsValueField<Owner, Item
     {
         return std::equal((a.*member).begin(), (a.*member).end(), (b.*member).begin(),
                           (b.*member).end(), [](const List& x, const List& y) {
-                              return !x == !y &&
-                                     (!x || std::equal(x->begin(), x->end(), y->begin(), y->end(),
-                                                       Items::Same));
+                              return !x == !y && (!x || std::equal(x->begin(), x->end(), y->begin(),
+                                                                   y->end(), Items::Same));
                           });
     }
     void Copy(const Owner&, Owner&) const {}

@@ -554,11 +554,21 @@ struct NiWholeObjectRule
 
 // An object its owner holds alone: linked and saved with it, compared whole,
 // listed by its own debug text, and copied when its owner is, the copy
-// finished with the owner's. The link is resolved as it is read.
+// finished with the owner's. The link is resolved as it is read. A Shared
+// object may be held by others too: a clone that copied it already hands
+// that copy over instead of making another.
 template <class Owner, class Target>
 struct NiOwnedObjectValueField : NiFieldCommon<NiOwnedObjectValueField<Owner, Target>>
 {
     NiRefPtr<Target> Owner::*member = nullptr;
+    bool shared = false;
+
+    constexpr NiOwnedObjectValueField Shared() const
+    {
+        NiOwnedObjectValueField copy = *this;
+        copy.shared = true;
+        return copy;
+    }
 
     void Load(Owner& object, NiSceneStream& stream) const
     {
@@ -583,7 +593,8 @@ struct NiOwnedObjectValueField : NiFieldCommon<NiOwnedObjectValueField<Owner, Ta
     {
         if (Target* owned = from.*member)
         {
-            to.*member = static_cast<Target*>(owned->CreateCopy(context));
+            to.*member = static_cast<Target*>(shared ? owned->CreateSharedCopy(context)
+                                                     : owned->CreateCopy(context));
         }
     }
     void Remap(NiCloneContext& context, const Owner& from, Owner&) const
