@@ -12,7 +12,7 @@
 #include "engine/main/properties/NiProperty.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/scene/NiDefaultAVObjectPalette.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <strings.h>
 
@@ -35,6 +35,9 @@ uint32_t SequenceVersion(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 {
     return NiSceneStream::GetVersion(a, b, c, d);
 }
+
+// Files from this version on hold the slots; older ones the old form.
+constexpr uint32_t SlotsFrom = NiSceneStream::GetVersion(10, 1, 0, 104);
 
 bool IsMorphKey(const NiTextKey& key)
 {
@@ -1089,61 +1092,14 @@ void NiControllerSequence::LoadOldForm(NiSceneStream& stream)
     ResizeArrays(static_cast<uint32_t>(m_kOldObjectNames.size()));
 }
 
-void NiControllerSequence::LoadBinary(NiSceneStream& stream)
-{
-    NiObject::LoadBinary(stream);
-    m_uiLoadedVersion = stream.GetFileVersion();
-    m_pcName = stream.ReadCString();
-    if (m_uiLoadedVersion < SequenceVersion(10, 1, 0, 104))
-    {
-        LoadOldForm(stream);
-        return;
-    }
-    LoadSlots(stream);
-    m_fSeqWeight = stream.ReadFloat();
-    stream.ReadObjectLink(); // text keys
-    m_iCycleType = stream.ReadS32();
-    m_fFrequency = stream.ReadFloat();
-    m_fPhase = stream.ReadFloat();
-    m_fBeginKeyTime = stream.ReadFloat();
-    m_fEndKeyTime = stream.ReadFloat();
-    if (m_uiLoadedVersion < SequenceVersion(10, 1, 0, 107))
-    {
-        stream.ReadU8();
-    }
-    stream.ReadObjectLink(); // manager
-    m_pcAccumRootName = stream.ReadCString();
-    if (m_uiLoadedVersion >= SequenceVersion(10, 1, 0, 113))
-    {
-        m_spStringPalette = stream.ReadLinkNowAs<NiStringPalette>();
-    }
-}
-
-void NiControllerSequence::LinkObjects(NiSceneStream& stream)
-{
-    NiObject::LinkObjects(stream);
-    m_spTextKeys = stream.LookupLinkedObjectAs<NiTextKeyExtraData>();
-    if (m_uiLoadedVersion >= SequenceVersion(10, 1, 0, 104))
-    {
-        m_pkOwner = stream.LookupLinkedObjectAs<NiControllerManager>();
-        return;
-    }
-    m_kOldControllers.clear();
-    for (size_t i = 0; i < m_kOldObjectNames.size(); ++i)
-    {
-        m_kOldControllers.push_back(stream.LookupLinkedObjectAs<NiTimeController>());
-    }
-}
-
 void NiControllerSequence::AfterLinkObjects(NiSceneStream& stream)
 {
     NiObject::AfterLinkObjects(stream);
-    if (m_uiLoadedVersion >= SequenceVersion(10, 1, 0, 104))
+    if (stream.GetFileVersion() >= SlotsFrom)
     {
         return;
     }
-    // Older files keep key data in their controllers: the sequence takes the
-    // controllers' interpolators and time mapping.
+    // The sequence takes the controllers' interpolators and time mapping.
     m_fBeginKeyTime = FLT_MAX;
     m_fEndKeyTime = -FLT_MAX;
     for (const NiTimeControllerPtr& controller : m_kOldControllers)
@@ -1189,93 +1145,124 @@ void NiControllerSequence::AfterLinkObjects(NiSceneStream& stream)
     m_kOldObjectNames.clear();
 }
 
-bool NiControllerSequence::RegisterForStream(NiSceneStream& stream)
+// The form of files before 10.1.0.104: the accumulation root's name, the
+// text keys and a name and controller link a slot. The link pass keeps the
+// controllers for AfterLinkObjects. Never written.
+struct NiOldSequenceField : NiFieldCommon<NiOldSequenceField>
 {
-    if (!NiObject::RegisterForStream(stream))
-    {
-        return false;
-    }
-    for (uint32_t i = 0; i < m_uiArraySize; ++i)
-    {
-        if (m_kInterpArray[i].m_spInterpolator)
-        {
-            m_kInterpArray[i].m_spInterpolator->RegisterForStream(stream);
-        }
-        if (m_kInterpArray[i].m_spInterpCtlr)
-        {
-            m_kInterpArray[i].m_spInterpCtlr->RegisterForStream(stream);
-        }
-        if (m_kIDTagArray[i].m_spPalette)
-        {
-            m_kIDTagArray[i].m_spPalette->RegisterForStream(stream);
-        }
-    }
-    if (m_spTextKeys)
-    {
-        m_spTextKeys->RegisterForStream(stream);
-    }
-    if (m_spStringPalette)
-    {
-        m_spStringPalette->RegisterForStream(stream);
-    }
-    return true;
-}
+    using Sequence = NiControllerSequence;
 
-void NiControllerSequence::SaveBinary(NiSceneStream& stream)
-{
-    NiObject::SaveBinary(stream);
-    stream.WriteCString(GetName());
-    stream.WriteU32(m_uiArraySize);
-    stream.WriteU32(m_uiArrayGrowBy);
-    for (uint32_t i = 0; i < m_uiArraySize; ++i)
+    void Load(Sequence& sequence, NiSceneStream& stream) const { sequence.LoadOldForm(stream); }
+    void Link(Sequence& sequence, NiSceneStream& stream) const
     {
-        stream.WriteLinkId(m_kInterpArray[i].m_spInterpolator);
-        stream.WriteLinkId(m_kInterpArray[i].m_spInterpCtlr);
-        stream.WriteLinkId(m_kIDTagArray[i].m_spPalette);
-        for (int32_t offset : m_kIDTagArray[i].m_aiOffsets)
+        sequence.m_spTextKeys = stream.LookupLinkedObjectAs<NiTextKeyExtraData>();
+        sequence.m_kOldControllers.clear();
+        for (size_t i = 0; i < sequence.m_kOldObjectNames.size(); ++i)
         {
-            stream.WriteS32(offset);
+            sequence.m_kOldControllers.push_back(stream.LookupLinkedObjectAs<NiTimeController>());
         }
     }
-    stream.WriteFloat(m_fSeqWeight);
-    stream.WriteLinkId(m_spTextKeys);
-    stream.WriteS32(m_iCycleType);
-    stream.WriteFloat(m_fFrequency);
-    stream.WriteFloat(m_fPhase);
-    stream.WriteFloat(m_fBeginKeyTime);
-    stream.WriteFloat(m_fEndKeyTime);
-    stream.WriteLinkId(m_pkOwner);
-    stream.WriteCString(GetAccumRootName());
-    stream.WriteLinkId(m_spStringPalette);
-}
+    void Save(const Sequence&, NiSceneStream&) const {}
+    bool Equal(const Sequence&, const Sequence&) const { return true; }
+    void Copy(const Sequence&, Sequence&) const {}
+    void Debug(const Sequence&, NiDebugStrings&) const {}
+};
 
-bool NiControllerSequence::IsEqual(const NiObject* other) const
+// The slots: their count and grow-by step, then each slot's interpolator,
+// controller and ID tag, the interpolators and palettes held and saved with
+// the sequence. Sequences compare slot by slot.
+struct NiSequenceSlotsField : NiFieldCommon<NiSequenceSlotsField>
 {
-    const auto* sequence = NiDynamicCast<NiControllerSequence>(const_cast<NiObject*>(other));
-    if (!NiObject::IsEqual(other) || !sequence || !NiSameText(GetName(), sequence->GetName()) ||
-        m_uiArraySize != sequence->m_uiArraySize || m_uiArrayGrowBy != sequence->m_uiArrayGrowBy ||
-        m_fSeqWeight != sequence->m_fSeqWeight || m_iCycleType != sequence->m_iCycleType ||
-        m_fFrequency != sequence->m_fFrequency || m_fPhase != sequence->m_fPhase ||
-        m_fBeginKeyTime != sequence->m_fBeginKeyTime || m_fEndKeyTime != sequence->m_fEndKeyTime ||
-        !NiSameText(GetAccumRootName(), sequence->GetAccumRootName()) ||
-        // The manager compares its sequences: only its presence counts here.
-        !m_pkOwner != !sequence->m_pkOwner)
+    using Sequence = NiControllerSequence;
+
+    void Load(Sequence& sequence, NiSceneStream& stream) const { sequence.LoadSlots(stream); }
+    void Register(const Sequence& sequence, NiSceneStream& stream) const
     {
-        return false;
+        for (uint32_t i = 0; i < sequence.m_uiArraySize; ++i)
+        {
+            const Sequence::InterpArrayItem& item = sequence.m_kInterpArray[i];
+            NiObject::RegisterHeld(stream, {item.m_spInterpolator, item.m_spInterpCtlr,
+                                            sequence.m_kIDTagArray[i].m_spPalette});
+        }
     }
-    for (uint32_t i = 0; i < m_uiArraySize; ++i)
+    void Save(const Sequence& sequence, NiSceneStream& stream) const
     {
-        const InterpArrayItem& a = m_kInterpArray[i];
-        const InterpArrayItem& b = sequence->m_kInterpArray[i];
-        if (!NiSameObject(a.m_spInterpolator, b.m_spInterpolator) ||
-            !NiSameObject(a.m_spInterpCtlr, b.m_spInterpCtlr) ||
-            !(m_kIDTagArray[i] == sequence->m_kIDTagArray[i]))
+        stream.WriteU32(sequence.m_uiArraySize);
+        stream.WriteU32(sequence.m_uiArrayGrowBy);
+        for (uint32_t i = 0; i < sequence.m_uiArraySize; ++i)
+        {
+            stream.WriteLinkId(sequence.m_kInterpArray[i].m_spInterpolator);
+            stream.WriteLinkId(sequence.m_kInterpArray[i].m_spInterpCtlr);
+            stream.WriteLinkId(sequence.m_kIDTagArray[i].m_spPalette);
+            for (int32_t offset : sequence.m_kIDTagArray[i].m_aiOffsets)
+            {
+                stream.WriteS32(offset);
+            }
+        }
+    }
+    bool Equal(const Sequence& a, const Sequence& b) const
+    {
+        if (a.m_uiArraySize != b.m_uiArraySize || a.m_uiArrayGrowBy != b.m_uiArrayGrowBy)
         {
             return false;
         }
+        for (uint32_t i = 0; i < a.m_uiArraySize; ++i)
+        {
+            const Sequence::InterpArrayItem& x = a.m_kInterpArray[i];
+            const Sequence::InterpArrayItem& y = b.m_kInterpArray[i];
+            if (!NiSameObject(x.m_spInterpolator, y.m_spInterpolator) ||
+                !NiSameObject(x.m_spInterpCtlr, y.m_spInterpCtlr) ||
+                !(a.m_kIDTagArray[i] == b.m_kIDTagArray[i]))
+            {
+                return false;
+            }
+        }
+        return true;
     }
-    return NiSameObject(m_spTextKeys, sequence->m_spTextKeys) &&
-           NiSameObject(m_spStringPalette, sequence->m_spStringPalette);
+    void Copy(const Sequence&, Sequence&) const {}
+    void Debug(const Sequence&, NiDebugStrings&) const {}
+};
+
+namespace {
+// The manager compares its sequences: only whether a sequence has one counts.
+struct NiSequenceOwnerRule
+{
+    static bool Same(const NiControllerManager* a, const NiControllerManager* b)
+    {
+        return !a == !b;
+    }
+    static void List(NiDebugStrings&, const char*, const NiControllerManager*) {}
+};
+} // namespace
+
+constexpr auto NiControllerSequence::Fields()
+{
+    using Self = NiControllerSequence;
+    return std::tuple{
+        NiTextField(&Self::m_pcName, nullptr),
+        NiOldSequenceField{}.Until(SlotsFrom),
+        NiSequenceSlotsField{}.Since(SlotsFrom),
+        NiField(&Self::m_fSeqWeight, nullptr).Since(SlotsFrom),
+        NiLinkField<NiWholeObjectRule>(&Self::m_spTextKeys, nullptr).Since(SlotsFrom),
+        NiField(&Self::m_iCycleType, nullptr).Since(SlotsFrom),
+        NiField(&Self::m_fFrequency, nullptr).Since(SlotsFrom),
+        NiField(&Self::m_fPhase, nullptr).Since(SlotsFrom),
+        NiField(&Self::m_fBeginKeyTime, nullptr).Since(SlotsFrom),
+        NiField(&Self::m_fEndKeyTime, nullptr).Since(SlotsFrom),
+        NiSkippedField<uint8_t, Self>().Since(SlotsFrom).Until(
+            NiSceneStream::GetVersion(10, 1, 0, 107)),
+        NiLinkField<NiSequenceOwnerRule>(&Self::m_pkOwner, nullptr).Since(SlotsFrom),
+        NiTextField(&Self::m_pcAccumRootName, nullptr).Since(SlotsFrom),
+        NiOwnedObjectField(&Self::m_spStringPalette)
+            .Since(NiSceneStream::GetVersion(10, 1, 0, 113)),
+    };
+}
+
+template class NiFieldObject<NiControllerSequence, NiObject>;
+
+void NiControllerSequence::GetDebugStrings(NiDebugStrings& strings) const
+{
+    NiObject::GetDebugStrings(strings);
 }
 
 // ---------------------------------------------------------------------------

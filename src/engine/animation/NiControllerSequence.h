@@ -9,6 +9,7 @@
 #include "engine/animation/text/NiTextKeyExtraData.h"
 #include "engine/main/object/NiObject.h"
 #include "engine/main/object/NiTimeController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <cfloat>
 #include <cstdint>
@@ -24,8 +25,10 @@ class NiInterpController;
 class NiInterpolator;
 class NiMultiTargetTransformController;
 class NiSceneStream;
+struct NiOldSequenceField;
+struct NiSequenceSlotsField;
 
-class NiControllerSequence : public NiObject
+class NiControllerSequence : public NiFieldObject<NiControllerSequence, NiObject>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -180,14 +183,15 @@ public:
     static NiRefPtr<NiControllerSequence> GetFromStream(NiSceneStream& stream, uint32_t index);
     static NiRefPtr<NiControllerSequence> CreateFromOldSequence(const NiSequence& old);
 
+    // The listed fields stream and compare; a copy is made here, as it
+    // shares interpolators with the blend interpolators of a playing
+    // sequence, and its debug text is its base class's.
     NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void AfterLinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
     void FinishCopy(NiCloneContext& context) override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+    // Files before 10.1.0.104 keep the key data in their controllers: the
+    // sequence takes them over once everything is linked.
+    void AfterLinkObjects(NiSceneStream& stream) override;
 
 protected:
     bool GrowArrays();
@@ -232,11 +236,17 @@ protected:
     NiStringPalettePtr m_spStringPalette;
 
 private:
+    friend FieldObject;
+    friend struct NiOldSequenceField;
+    friend struct NiSequenceSlotsField;
+    static constexpr auto Fields();
+
     // Read while loading files before 10.1.0.104 and used once everything is
     // linked: each slot's object name and controller.
     std::vector<int32_t> m_kOldObjectNames;
     std::vector<NiRefPtr<NiTimeController>> m_kOldControllers;
-    uint32_t m_uiLoadedVersion = 0;
 };
+
+extern template class NiFieldObject<NiControllerSequence, NiObject>;
 
 using NiControllerSequencePtr = NiRefPtr<NiControllerSequence>;
