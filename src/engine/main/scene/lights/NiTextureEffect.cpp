@@ -37,6 +37,8 @@ constexpr auto NiTextureEffect::Fields()
         NiField(&Self::m_kWorldPlane, "m_kWorldPlane").CopyOnly(),
         NiField(&Self::m_sL, "m_sL"),
         NiField(&Self::m_sK, "m_sK"),
+        // Older files end the block with a word no later version keeps.
+        NiSkippedField<uint16_t, Self>().Until(NiSceneStream::GetVersion(4, 1, 0, 16)),
     };
 }
 
@@ -69,16 +71,6 @@ void NiTextureEffect::ComputeWorldTransform()
     m_kWorldPlane.m_fConstant = m_kModelPlane.m_fConstant * m_kWorld.m_fScale +
                                 m_kWorldPlane.m_kNormal * m_kWorld.m_Translate;
     IncrementRevisionID();
-}
-
-void NiTextureEffect::LoadBinary(NiSceneStream& stream)
-{
-    FieldObject::LoadBinary(stream);
-    // Older files end the block with a word no later version keeps.
-    if (stream.GetFileVersion() <= NiSceneStream::GetVersion(4, 1, 0, 15))
-    {
-        stream.ReadU16();
-    }
 }
 
 void NiTextureEffect::SaveBinary(NiSceneStream& stream)

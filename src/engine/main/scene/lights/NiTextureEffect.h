@@ -70,7 +70,6 @@ public:
     }
 
     void ComputeWorldTransform() override;
-    void LoadBinary(NiSceneStream& stream) override;
     // Snaps the projection's near-zero entries to zero, as it is written.
     void SaveBinary(NiSceneStream& stream) override;
     // Lists the texture mode twice, and modes beyond the names as blanks.
