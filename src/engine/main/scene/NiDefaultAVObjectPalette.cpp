@@ -3,7 +3,7 @@
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/scene/NiAVObject.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiDefaultAVObjectPalette, NiAVObjectPalette);
 NI_IMPLEMENT_STREAM_CREATE(NiDefaultAVObjectPalette)
@@ -43,91 +43,81 @@ void NiDefaultAVObjectPalette::SetAVObject(const char* name, NiAVObject* object)
     }
 }
 
-NiObject* NiDefaultAVObjectPalette::CreateCopy(NiCloneContext& context)
+// The scene root and the named objects: the root's link, a 32-bit count,
+// then a name and a link an entry, all resolved as read; an entry without a
+// name or an object is dropped. Palettes compare by the names they know, the
+// other palette looking up in its scene a name it has not met yet. A copy,
+// once the clone is done, holds the clones of the root and of the objects
+// cloned too. Nothing is listed.
+struct NiPaletteObjectsField : NiFieldCommon<NiPaletteObjectsField>
 {
-    auto* copy = new NiDefaultAVObjectPalette;
-    NiObject::CopyFieldsTo(copy, context);
-    return copy;
-}
+    using Palette = NiDefaultAVObjectPalette;
 
-void NiDefaultAVObjectPalette::FinishCopy(NiCloneContext& context)
-{
-    NiAVObjectPalette::FinishCopy(context);
-    auto* copy = NiCopyOf<NiDefaultAVObjectPalette>(context, this);
-    if (!copy)
+    void Load(Palette& palette, NiSceneStream& stream) const
     {
-        return;
-    }
-    copy->m_pkScene = m_pkScene ? NiCopyOf<NiAVObject>(context, m_pkScene) : nullptr;
-    for (auto pos = m_kHash.GetFirstPos(); pos;)
-    {
-        const char* name = nullptr;
-        NiAVObject* object = nullptr;
-        m_kHash.GetNext(pos, name, object);
-        if (NiAVObject* cloned = NiCopyOf<NiAVObject>(context, object))
+        palette.m_pkScene = stream.ReadLinkNowAs<NiAVObject>();
+        const uint32_t count = stream.ReadU32();
+        for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
         {
-            copy->m_kHash.SetAt(name, cloned);
+            const std::unique_ptr<char[]> name = stream.ReadCString();
+            NiAVObject* object = stream.ReadLinkNowAs<NiAVObject>();
+            if (name && object)
+            {
+                palette.m_kHash.SetAt(name.get(), object);
+            }
         }
     }
-}
-
-void NiDefaultAVObjectPalette::LoadBinary(NiSceneStream& stream)
-{
-    NiAVObjectPalette::LoadBinary(stream);
-    m_pkScene = stream.ReadLinkNowAs<NiAVObject>();
-    const uint32_t count = stream.ReadU32();
-    for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
+    void Save(const Palette& palette, NiSceneStream& stream) const
     {
-        const std::unique_ptr<char[]> name = stream.ReadCString();
-        NiAVObject* object = stream.ReadLinkNowAs<NiAVObject>();
-        if (name && object)
-        {
-            m_kHash.SetAt(name.get(), object);
-        }
+        stream.WriteLinkId(palette.m_pkScene);
+        stream.WriteU32(palette.m_kHash.GetCount());
+        ForEachEntry(palette, [&](const char* name, NiAVObject* object) {
+            stream.WriteCString(name);
+            stream.WriteLinkId(object);
+        });
     }
-}
-
-void NiDefaultAVObjectPalette::SaveBinary(NiSceneStream& stream)
-{
-    NiAVObjectPalette::SaveBinary(stream);
-    stream.WriteLinkId(m_pkScene);
-    stream.WriteU32(m_kHash.GetCount());
-    for (auto pos = m_kHash.GetFirstPos(); pos;)
+    bool Equal(const Palette& a, const Palette& b) const
     {
-        const char* name = nullptr;
-        NiAVObject* object = nullptr;
-        m_kHash.GetNext(pos, name, object);
-        stream.WriteCString(name);
-        stream.WriteLinkId(object);
-    }
-}
-
-bool NiDefaultAVObjectPalette::IsEqual(const NiObject* other) const
-{
-    if (!NiAVObjectPalette::IsEqual(other))
-    {
-        return false;
-    }
-    auto* palette = static_cast<NiDefaultAVObjectPalette*>(const_cast<NiObject*>(other));
-    if (palette->GetCount() != GetCount())
-    {
-        return false;
-    }
-    for (auto pos = m_kHash.GetFirstPos(); pos;)
-    {
-        const char* name = nullptr;
-        NiAVObject* object = nullptr;
-        m_kHash.GetNext(pos, name, object);
-        if (!palette->GetAVObject(name))
+        if (a.GetCount() != b.GetCount())
         {
             return false;
         }
+        bool same = true;
+        ForEachEntry(a, [&](const char* name, NiAVObject*) {
+            same = same && const_cast<Palette&>(b).GetAVObject(name);
+        });
+        return same;
     }
-    return true;
+    void Copy(const Palette&, Palette&) const {}
+    void Remap(NiCloneContext& context, const Palette& from, Palette& to) const
+    {
+        to.m_pkScene = from.m_pkScene ? NiCopyOf<NiAVObject>(context, from.m_pkScene) : nullptr;
+        ForEachEntry(from, [&](const char* name, NiAVObject* object) {
+            if (NiAVObject* cloned = NiCopyOf<NiAVObject>(context, object))
+            {
+                to.m_kHash.SetAt(name, cloned);
+            }
+        });
+    }
+    void Debug(const Palette&, NiDebugStrings&) const {}
+
+private:
+    // Calls visit(name, object) for each entry of the map.
+    template <class Visit> static void ForEachEntry(const Palette& palette, Visit visit)
+    {
+        for (auto pos = palette.m_kHash.GetFirstPos(); pos;)
+        {
+            const char* name = nullptr;
+            NiAVObject* object = nullptr;
+            palette.m_kHash.GetNext(pos, name, object);
+            visit(name, object);
+        }
+    }
+};
+
+constexpr auto NiDefaultAVObjectPalette::Fields()
+{
+    return std::tuple{NiPaletteObjectsField{}};
 }
 
-void NiDefaultAVObjectPalette::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiAVObjectPalette::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiDefaultAVObjectPalette"));
-}
+template class NiFieldObject<NiDefaultAVObjectPalette, NiAVObjectPalette>;

@@ -4,8 +4,11 @@
 
 #include "engine/main/object/NiStringMapTpl.h"
 #include "engine/main/scene/NiAVObjectPalette.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiDefaultAVObjectPalette : public NiAVObjectPalette
+struct NiPaletteObjectsField;
+
+class NiDefaultAVObjectPalette : public NiFieldObject<NiDefaultAVObjectPalette, NiAVObjectPalette>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -20,14 +23,13 @@ public:
     NiAVObject* GetAVObject(const char* name) override;
     void SetAVObject(const char* name, NiAVObject* object) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-    void FinishCopy(NiCloneContext& context) override;
-
 private:
+    friend FieldObject;
+    friend struct NiPaletteObjectsField;
+    static constexpr auto Fields();
+
     NiStringMapTpl<NiAVObject*> m_kHash{37, true};
     NiAVObject* m_pkScene = nullptr;
 };
+
+extern template class NiFieldObject<NiDefaultAVObjectPalette, NiAVObjectPalette>;
