@@ -750,7 +750,7 @@ void Manager::SetHighlight(gui::Button* button)
     color->duration = kHighlightTicks;
     color->requireTrue.push_back([button] { return button->IsEnabled(); });
     color->requireFalse.push_back([button] { return button->IsPressed(); });
-    color->addColorA = NiColorA(0.5f, 1.0f, 0.5f, 1.0f);
+    color->colorsA.add = NiColorA(0.5f, 1.0f, 0.5f, 1.0f);
     auto geometry = std::make_unique<ControllerSirenPosSize>();
     geometry->SetTarget(picture);
     geometry->duration = kHighlightTicks;
