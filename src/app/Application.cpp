@@ -10,7 +10,6 @@
 #include "core/profile/Profiler.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "objects/GameObject.h"
-#include "platform/win32/FileSystem.h"
 
 #include <chrono>
 
@@ -34,10 +33,8 @@ Application* GetApplication()
 
 WString GetExecutableName()
 {
-    char16_t buffer[512] = {};
-    GetModuleFileNameW(nullptr, buffer, 512);
     WString name;
-    GetFileBaseName(name, buffer, true);
+    GetFileBaseName(name, GetModulePath(), true);
     const size_t develop = name.find(u"-develop");
     if (develop != WString::npos)
     {
@@ -48,11 +45,9 @@ WString GetExecutableName()
 
 WString GetProgramFileName()
 {
-    char16_t buffer[1024] = {};
-    GetModuleFileNameW(nullptr, buffer, 1024);
-    const std::u16string_view path(buffer);
+    const WString path = GetModulePath();
     const size_t slash = path.rfind(u'\\');
-    return WString(slash == std::u16string_view::npos ? path : path.substr(slash + 1));
+    return slash == WString::npos ? path : path.substr(slash + 1);
 }
 
 Application::Application(std::u16string_view title) : Window(title), StringStateMachine("init")

@@ -94,37 +94,67 @@ bool LoadAccountMap(AccountMap& accounts, XMLDocument& document, std::string_vie
     return true;
 }
 
-bool SaveRecord(XMLDocument& document, const MonthData& record)
+enum class Presence
 {
-    return document.Parameter("animalsatisfaction", record.animalSatisfaction) &&
-           document.Parameter("visitorsatisfaction", record.visitorSatisfaction) &&
-           document.Parameter("visitoradrenalin", record.visitorAdrenalin) &&
-           document.Parameter("staffsatisfaction", record.staffSatisfaction) &&
-           document.Parameter("plantsatisfaction", record.plantSatisfaction) &&
-           document.Parameter("visitors", record.visitors) &&
-           document.Parameter("staffs", record.staffs) &&
-           document.Parameter("rides", record.rides) &&
-           document.Parameter("entertainments", record.entertainments) &&
-           document.Parameter("services", record.services) &&
-           document.Parameter("plants", record.plants) &&
-           document.Parameter("decorations", record.decorations) &&
-           document.Parameter("parkvalue", record.parkValue) &&
-           document.Parameter("parklevel", XMLInt{record.parkLevel}) &&
-           document.Parameter("parksellvalue", record.parkSellValue) &&
-           document.Parameter("moneyaccount", record.moneyAccount) &&
-           document.Parameter("totalincome", record.income) &&
-           document.Parameter("totaloutgo", record.outgo) &&
-           document.Parameter("monthcounter", record.monthCounter) &&
-           document.Parameter("year", record.year) && document.Parameter("month", record.month) &&
-           SaveAccountMap(document, "incomeaccounts", record.incomeByAccount) &&
-           SaveAccountMap(document, "outgoaccounts", record.outgoByAccount);
+    Required,
+    Optional,
+};
+
+// The figures of a month record in file order with their tag names. The sale value came
+// later than the others: a file without it still loads.
+template <typename Record, typename Visit> bool ForEachMonthFigure(Record& record, Visit visit)
+{
+    using enum Presence;
+    return visit("animalsatisfaction", record.animalSatisfaction, Required) &&
+           visit("visitorsatisfaction", record.visitorSatisfaction, Required) &&
+           visit("visitoradrenalin", record.visitorAdrenalin, Required) &&
+           visit("staffsatisfaction", record.staffSatisfaction, Required) &&
+           visit("plantsatisfaction", record.plantSatisfaction, Required) &&
+           visit("visitors", record.visitors, Required) &&
+           visit("staffs", record.staffs, Required) && visit("rides", record.rides, Required) &&
+           visit("entertainments", record.entertainments, Required) &&
+           visit("services", record.services, Required) &&
+           visit("plants", record.plants, Required) &&
+           visit("decorations", record.decorations, Required) &&
+           visit("parkvalue", record.parkValue, Required) &&
+           visit("parklevel", record.parkLevel, Required) &&
+           visit("parksellvalue", record.parkSellValue, Optional) &&
+           visit("moneyaccount", record.moneyAccount, Required) &&
+           visit("totalincome", record.income, Required) &&
+           visit("totaloutgo", record.outgo, Required) &&
+           visit("monthcounter", record.monthCounter, Required) &&
+           visit("year", record.year, Required) && visit("month", record.month, Required);
 }
 
-// Reads a required value: a missing one keeps the field and clears ok.
-template <typename T>
-void StatRequire(XMLDocument& document, std::string_view name, T& field, bool& ok)
+// The value as the file stores it: the park level as a signed XML number, the rest as it is.
+template <typename T> T StoredValue(const T& value)
 {
-    ok = document.GetParameter(false, name, field) && ok;
+    return value;
+}
+
+XMLInt StoredValue(int32_t value)
+{
+    return XMLInt{value};
+}
+
+template <typename T> void TakeStoredValue(T& field, const T& stored)
+{
+    field = stored;
+}
+
+void TakeStoredValue(int32_t& field, const XMLInt& stored)
+{
+    field = stored.value;
+}
+
+bool SaveRecord(XMLDocument& document, const MonthData& record)
+{
+    return ForEachMonthFigure(record,
+                              [&document](std::string_view name, const auto& field, Presence) {
+                                  return document.Parameter(name, StoredValue(field));
+                              }) &&
+           SaveAccountMap(document, "incomeaccounts", record.incomeByAccount) &&
+           SaveAccountMap(document, "outgoaccounts", record.outgoByAccount);
 }
 } // namespace
 
@@ -175,30 +205,16 @@ bool Statistic::Save(XMLDocument& document)
 
 bool Statistic::LoadRecord(XMLDocument& document, MonthData& record) const
 {
+    // A missing required figure fails the record; the others are still read.
     bool ok = true;
-    StatRequire(document, "animalsatisfaction", record.animalSatisfaction, ok);
-    StatRequire(document, "visitorsatisfaction", record.visitorSatisfaction, ok);
-    StatRequire(document, "visitoradrenalin", record.visitorAdrenalin, ok);
-    StatRequire(document, "staffsatisfaction", record.staffSatisfaction, ok);
-    StatRequire(document, "plantsatisfaction", record.plantSatisfaction, ok);
-    StatRequire(document, "visitors", record.visitors, ok);
-    StatRequire(document, "staffs", record.staffs, ok);
-    StatRequire(document, "rides", record.rides, ok);
-    StatRequire(document, "entertainments", record.entertainments, ok);
-    StatRequire(document, "services", record.services, ok);
-    StatRequire(document, "plants", record.plants, ok);
-    StatRequire(document, "decorations", record.decorations, ok);
-    StatRequire(document, "parkvalue", record.parkValue, ok);
-    XMLInt level{record.parkLevel};
-    StatRequire(document, "parklevel", level, ok);
-    record.parkLevel = level.value;
-    document.GetParameter(true, "parksellvalue", record.parkSellValue);
-    StatRequire(document, "moneyaccount", record.moneyAccount, ok);
-    StatRequire(document, "totalincome", record.income, ok);
-    StatRequire(document, "totaloutgo", record.outgo, ok);
-    StatRequire(document, "monthcounter", record.monthCounter, ok);
-    StatRequire(document, "year", record.year, ok);
-    StatRequire(document, "month", record.month, ok);
+    ForEachMonthFigure(
+        record, [&document, &ok](std::string_view name, auto& field, Presence presence) {
+            auto stored = StoredValue(field);
+            const bool found = document.GetParameter(presence == Presence::Optional, name, stored);
+            TakeStoredValue(field, stored);
+            ok = (found || presence == Presence::Optional) && ok;
+            return true;
+        });
     // A map that cannot be read is reported and does not fail the load.
     if (!LoadAccountMap(record.incomeByAccount, document, "incomeaccounts"))
     {

@@ -3,50 +3,25 @@
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "environment/water/WaterSurface.h"
 
-bool SkyWaterOptionTargets::Set(OptionTarget target, double value)
+SkyWaterOptionTargets::SkyWaterOptionTargets(CExteriorAreaImpl& exterior, WaterSurface* water,
+                                             OptionTargets* others)
+    : SwitchOptionTargets(
+          {{OptionTarget::Clouds, [&exterior] { return exterior.cloudsEnabled; },
+            [&exterior](bool on) { exterior.SetCloudsEnabled(on); }},
+           {OptionTarget::Panorama, [&exterior] { return exterior.panoramaEnabled; },
+            [&exterior](bool on) { exterior.SetPanoramaEnabled(on); }},
+           {OptionTarget::Skydome, [&exterior] { return exterior.skydomeEnabled; },
+            [&exterior](bool on) { exterior.SetSkydomeEnabled(on); }},
+           {OptionTarget::ExtAreaGround, [&exterior] { return exterior.groundEnabled; },
+            [&exterior](bool on) { exterior.SetGroundEnabled(on); }},
+           // Without a water surface the reflection reads as off and a change is taken quietly.
+           {OptionTarget::WaterReflection, [water] { return water && water->GetReflection(); },
+            [water](bool on) {
+                if (water)
+                {
+                    water->SetReflection(on);
+                }
+            }}},
+          others)
 {
-    const bool on = value != 0.0;
-    switch (target)
-    {
-    case OptionTarget::Clouds:
-        m_kExterior.SetCloudsEnabled(on);
-        return true;
-    case OptionTarget::Panorama:
-        m_kExterior.SetPanoramaEnabled(on);
-        return true;
-    case OptionTarget::Skydome:
-        m_kExterior.SetSkydomeEnabled(on);
-        return true;
-    case OptionTarget::ExtAreaGround:
-        m_kExterior.SetGroundEnabled(on);
-        return true;
-    case OptionTarget::WaterReflection:
-        if (m_pkWater)
-        {
-            m_pkWater->SetReflection(on);
-        }
-        return true;
-    default:
-        return ForwardingOptionTargets::Set(target, value);
-    }
-}
-
-double SkyWaterOptionTargets::Get(OptionTarget target) const
-{
-    const auto flag = [](bool on) { return on ? 1.0 : 0.0; };
-    switch (target)
-    {
-    case OptionTarget::Clouds:
-        return flag(m_kExterior.cloudsEnabled);
-    case OptionTarget::Panorama:
-        return flag(m_kExterior.panoramaEnabled);
-    case OptionTarget::Skydome:
-        return flag(m_kExterior.skydomeEnabled);
-    case OptionTarget::ExtAreaGround:
-        return flag(m_kExterior.groundEnabled);
-    case OptionTarget::WaterReflection:
-        return flag(m_pkWater && m_pkWater->GetReflection());
-    default:
-        return ForwardingOptionTargets::Get(target);
-    }
 }

@@ -25,10 +25,15 @@ inline NiColorA Interpolate(const NiColorA& from, const NiColorA& to, float x)
                     from.b + (to.b - from.b) * x, from.a + (to.a - from.a) * x);
 }
 
-inline void ApplyColors(Component& widget, const NiColorA& color, const NiColorA& add,
-                        const NiColorA& back)
+inline ColorSet Interpolate(const ColorSet& from, const ColorSet& to, float x)
 {
-    widget.SetAllColors(color, add, back);
+    return {Interpolate(from.color, to.color, x), Interpolate(from.add, to.add, x),
+            Interpolate(from.back, to.back, x)};
+}
+
+inline void ApplyColors(Component& widget, const ColorSet& colors)
+{
+    widget.SetAllColors(colors.color, colors.add, colors.back);
     widget.SetColorAnimated();
 }
 

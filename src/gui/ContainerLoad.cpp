@@ -164,12 +164,12 @@ EditText* CreateEditField(Container* parent, std::u16string_view name)
     const Condition::Test selected = [field] { return field->IsSelected(); };
     auto* blink = new ControllerSirenColor(caret);
     blink->anyTrue.push_back(selected);
-    blink->colorA = NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
-    blink->colorB = NiColorA(1.0f, 1.0f, 1.0f, 0.0f);
+    blink->colorsA.color = NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
+    blink->colorsB.color = NiColorA(1.0f, 1.0f, 1.0f, 0.0f);
     blink->duration = kCaretBlinkTicks;
     auto* fade = new ControllerSetColor(caret);
     fade->anyFalse.push_back(selected);
-    fade->targetColor = NiColorA(1.0f, 1.0f, 1.0f, 0.0f);
+    fade->target.color = NiColorA(1.0f, 1.0f, 1.0f, 0.0f);
     fade->keepTarget = true;
     fade->keepStart = false;
     fade->duration = kCaretFadeTicks;

@@ -47,6 +47,38 @@ constexpr std::pair<int32_t, const char*> kCallbackNames[] = {
     {evtKeyRelease, "Manager::KeyRelease"},
 };
 
+// The handlers of one key phase (press, repeat or release): the middle and right mouse
+// buttons have their own, every other key goes to the key handler.
+struct KeyPhase
+{
+    bool (Component::*middle)(int32_t x, int32_t y, bool covered);
+    bool (Component::*right)(int32_t x, int32_t y, bool covered);
+    bool (Component::*other)(int32_t key, bool covered);
+};
+
+constexpr KeyPhase kPress{&Component::OnMouseMiddlePress, &Component::OnMouseRightPress,
+                          &Component::OnKeyPress};
+constexpr KeyPhase kRepeat{&Component::OnMouseMiddleRepeat, &Component::OnMouseRightRepeat,
+                           &Component::OnKeyRepeat};
+constexpr KeyPhase kRelease{&Component::OnMouseMiddleRelease, &Component::OnMouseRightRelease,
+                            &Component::OnKeyRelease};
+
+// The call that hands the key of this phase to a widget.
+auto KeyCall(int32_t key, KeyPhase phase)
+{
+    return [key, phase](Component* widget, int32_t x, int32_t y, bool covered) {
+        if (key == kKeyMouseMiddle)
+        {
+            return (widget->*phase.middle)(x, y, covered);
+        }
+        if (key == kKeyMouseRight)
+        {
+            return (widget->*phase.right)(x, y, covered);
+        }
+        return (widget->*phase.other)(key, covered);
+    };
+}
+
 } // namespace
 
 Manager::Manager() : Container(nullptr)
@@ -409,19 +441,9 @@ bool Manager::KeyPress(const EventData& event)
     {
         (key == kKeyMouseMiddle ? m_middleHeld : m_rightHeld) = true;
     }
-    return DispatchAtMouse(
-        [key](Component* widget, int32_t x, int32_t y, bool covered) {
-            if (key == kKeyMouseMiddle)
-            {
-                return widget->OnMouseMiddlePress(x, y, covered);
-            }
-            if (key == kKeyMouseRight)
-            {
-                return widget->OnMouseRightPress(x, y, covered);
-            }
-            return widget->OnKeyPress(key, covered);
-        },
-        key == kKeyMouseMiddle || key == kKeyMouseRight ? FocusAfter::Keep : FocusAfter::Step);
+    return DispatchAtMouse(KeyCall(key, kPress), key == kKeyMouseMiddle || key == kKeyMouseRight
+                                                     ? FocusAfter::Keep
+                                                     : FocusAfter::Step);
 }
 
 bool Manager::KeyRepeat(const EventData& event)
@@ -435,19 +457,7 @@ bool Manager::KeyRepeat(const EventData& event)
     {
         return m_leftPressTaken;
     }
-    return DispatchAtMouse(
-        [key](Component* widget, int32_t x, int32_t y, bool covered) {
-            if (key == kKeyMouseMiddle)
-            {
-                return widget->OnMouseMiddleRepeat(x, y, covered);
-            }
-            if (key == kKeyMouseRight)
-            {
-                return widget->OnMouseRightRepeat(x, y, covered);
-            }
-            return widget->OnKeyRepeat(key, covered);
-        },
-        FocusAfter::Keep);
+    return DispatchAtMouse(KeyCall(key, kRepeat), FocusAfter::Keep);
 }
 
 bool Manager::KeyRelease(const EventData& event)
@@ -464,17 +474,10 @@ bool Manager::KeyRelease(const EventData& event)
     if (key == kKeyMouseMiddle || key == kKeyMouseRight)
     {
         (key == kKeyMouseMiddle ? m_middleHeld : m_rightHeld) = false;
-        DispatchAtMouse(
-            [key](Component* widget, int32_t x, int32_t y, bool covered) {
-                return key == kKeyMouseMiddle ? widget->OnMouseMiddleRelease(x, y, covered)
-                                              : widget->OnMouseRightRelease(x, y, covered);
-            },
-            FocusAfter::Keep);
+        DispatchAtMouse(KeyCall(key, kRelease), FocusAfter::Keep);
         return false;
     }
-    return DispatchAtMouse([key](Component* widget, int32_t, int32_t,
-                                 bool covered) { return widget->OnKeyRelease(key, covered); },
-                           FocusAfter::StepAndClearPending);
+    return DispatchAtMouse(KeyCall(key, kRelease), FocusAfter::StepAndClearPending);
 }
 
 void Manager::QueueEvent(Component* widget, int32_t eventId)
@@ -750,7 +753,7 @@ void Manager::SetHighlight(gui::Button* button)
     color->duration = kHighlightTicks;
     color->requireTrue.push_back([button] { return button->IsEnabled(); });
     color->requireFalse.push_back([button] { return button->IsPressed(); });
-    color->addColorA = NiColorA(0.5f, 1.0f, 0.5f, 1.0f);
+    color->colorsA.add = NiColorA(0.5f, 1.0f, 0.5f, 1.0f);
     auto geometry = std::make_unique<ControllerSirenPosSize>();
     geometry->SetTarget(picture);
     geometry->duration = kHighlightTicks;

@@ -111,15 +111,8 @@ public:
     template <typename E> bool Arrays()
     {
         using Element = StoredElement<E>;
-        for (const auto& [key, entry] : m_object.Table<STDvector<E>>())
-        {
-            if (Declared(key))
-            {
-                continue;
-            }
-            const STDvector<E>& elements = entry.value;
-            if (!m_document.OpenTag(HashKeyCache::GetName(key)) ||
-                !m_document.Parameter("size", static_cast<int32_t>(elements.size())))
+        return Tags<STDvector<E>>([this](const STDvector<E>& elements) {
+            if (!m_document.Parameter("size", static_cast<int32_t>(elements.size())))
             {
                 return false;
             }
@@ -130,55 +123,32 @@ public:
                     m_document.AddElement(typename Element::type(Element::To(element)));
                 }
             }
-            // The writer's failures stick, so a lost element shows here at the latest.
-            if (!m_document.CloseTag())
-            {
-                return false;
-            }
-        }
-        return true;
+            // The writer's failures stick, so a lost element shows at the tag's close at the
+            // latest.
+            return true;
+        });
     }
 
     // A tag per variable holding one value tag per named part.
     template <typename T, typename Parts> bool Compounds(const Parts& parts)
     {
-        for (const auto& [key, entry] : m_object.Table<T>())
-        {
-            if (Declared(key))
-            {
-                continue;
-            }
-            if (!m_document.OpenTag(HashKeyCache::GetName(key)))
-            {
-                return false;
-            }
+        return Tags<T>([this, &parts](const T& value) {
             for (const auto& part : parts)
             {
-                if (!m_document.Parameter(part.name, part.get(entry.value)))
+                if (!m_document.Parameter(part.name, part.get(value)))
                 {
                     return false;
                 }
             }
-            if (!m_document.CloseTag())
-            {
-                return false;
-            }
-        }
-        return true;
+            return true;
+        });
     }
 
     // A tag per variable holding "size" and one value tag per element.
     template <typename S> bool StringLists()
     {
-        for (const auto& [key, entry] : m_object.Table<STDvector<S>>())
-        {
-            if (Declared(key))
-            {
-                continue;
-            }
-            const STDvector<S>& elements = entry.value;
-            if (!m_document.OpenTag(HashKeyCache::GetName(key)) ||
-                !m_document.Parameter("size", static_cast<int32_t>(elements.size())))
+        return Tags<STDvector<S>>([this](const STDvector<S>& elements) {
+            if (!m_document.Parameter("size", static_cast<int32_t>(elements.size())))
             {
                 return false;
             }
@@ -187,12 +157,8 @@ public:
             {
                 written = m_document.Parameter(ToString(i), elements[i]) && written;
             }
-            if (!m_document.CloseTag() || !written)
-            {
-                return false;
-            }
-        }
-        return true;
+            return written;
+        });
     }
 
     bool Path()
@@ -216,6 +182,29 @@ public:
     }
 
 private:
+    // A tag per variable of the table that the data-type table does not declare, its content
+    // written by body; the tag is closed whatever the body wrote. False at the first failure.
+    template <typename T, typename Body> bool Tags(Body body)
+    {
+        for (const auto& [key, entry] : m_object.Table<T>())
+        {
+            if (Declared(key))
+            {
+                continue;
+            }
+            if (!m_document.OpenTag(HashKeyCache::GetName(key)))
+            {
+                return false;
+            }
+            const bool wrote = body(entry.value);
+            if (!m_document.CloseTag() || !wrote)
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
     const GameObject& m_object;
     XMLDocument& m_document;
 };

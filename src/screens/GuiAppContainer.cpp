@@ -224,11 +224,11 @@ void GuiAppContainer::CreateShowControllers()
     auto* lightOn = new gui::ControllerSetColor(this);
     lightOn->duration = static_cast<int32_t>(timeTurningOnLight);
     lightOn->anyTrue = {[this] { return IsShowing(); }, [this] { return IsShownAtOnce(); }};
-    lightOn->targetColor = NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
+    lightOn->target.color = NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
     auto* lightOff = new gui::ControllerSetColor(this);
     lightOff->duration = static_cast<int32_t>(timeTurningOffLight);
     lightOff->anyTrue = {[this] { return IsHiddenAtOnce(); }, [this] { return IsHiding(); }};
-    lightOff->targetColor = NiColorA(shadowStrength, shadowStrength, shadowStrength, 1.0f);
+    lightOff->target.color = NiColorA(shadowStrength, shadowStrength, shadowStrength, 1.0f);
 }
 
 void GuiAppContainer::ApplyCustomTexts()

@@ -74,6 +74,7 @@ TEST(PathHelpers, ModuleFolderHoldsThisProgram)
 {
     const WString folder = GetModuleFolder();
     EXPECT_NE(GetFileAttributesW((folder + u"\\core_tests").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetModulePath(), folder + u"\\core_tests");
 }
 
 TEST(PathHelpers, Fingerprints)

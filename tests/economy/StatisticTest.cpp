@@ -291,6 +291,10 @@ TEST_F(StatisticLoadTest, OldOrDamagedSubtreesLoadWhatTheyCan)
     EXPECT_EQ(loaded.GetMonthData(0).month, 0u) << "a missing record stays default";
     EXPECT_EQ(loaded.GetMonthData(1).month, 2u);
 
+    EXPECT_TRUE(LoadEdited(
+        {{"(<0>[\\s\\S]*?)<parksellvalue\\.[a-z]+>[^<]*</parksellvalue\\.[a-z]+>", "$1"}}));
+    EXPECT_EQ(loaded.GetMonthData(1).month, 2u) << "a record from before the sale value loads";
+
     EXPECT_FALSE(LoadEdited({{"<totaloutgo\\.ll>[^<]*</totaloutgo\\.ll>", ""}}));
     EXPECT_EQ(loaded.GetMonthData(1).month, 0u) << "records after a failed one stay default";
 

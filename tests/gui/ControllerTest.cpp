@@ -109,10 +109,10 @@ TEST_F(ControllerTest, TheFirstColourTweenAttachedOwnsTheColour)
 {
     Component widget(1, nullptr);
     auto* red = new gui::ControllerSetColor(&widget);
-    red->targetColor = NiColorA(1.0f, 0.0f, 0.0f, 1.0f);
+    red->target.color = NiColorA(1.0f, 0.0f, 0.0f, 1.0f);
     red->duration = 2;
     auto* blue = new gui::ControllerSetColor(&widget);
-    blue->targetColor = NiColorA(0.0f, 0.0f, 1.0f, 1.0f);
+    blue->target.color = NiColorA(0.0f, 0.0f, 1.0f, 1.0f);
     blue->duration = 2;
     for (int i = 0; i < 4; ++i)
     {
@@ -170,7 +170,7 @@ TEST_F(ControllerTest, ACaretSirenReachesAThenBWithItsEvents)
 {
     Component caret(1, nullptr);
     auto* blink = new gui::ControllerSirenColor(&caret);
-    blink->colorB = NiColorA(1.0f, 1.0f, 1.0f, 0.0f);
+    blink->colorsB.color = NiColorA(1.0f, 1.0f, 1.0f, 0.0f);
     blink->duration = 60;
     std::vector<int32_t> events;
     for (const gui::ControllerEvent e :

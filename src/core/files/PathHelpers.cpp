@@ -43,13 +43,18 @@ PathParts SplitPathParts(std::u16string_view path)
     return parts;
 }
 
-WString GetModuleFolder()
+WString GetModulePath()
 {
     char16_t buffer[1024] = {};
     GetModuleFileNameW(nullptr, buffer, 1024);
-    const std::u16string_view path(buffer);
+    return WString(buffer);
+}
+
+WString GetModuleFolder()
+{
+    const WString path = GetModulePath();
     const size_t last = path.rfind(u'\\');
-    return WString(path.substr(0, last == std::u16string_view::npos ? 0 : last));
+    return path.substr(0, last == WString::npos ? 0 : last);
 }
 
 void GetFileExtension(WString& out, std::u16string_view path)

@@ -19,6 +19,8 @@ struct PathParts
 
 PathParts SplitPathParts(std::u16string_view path);
 
+// The running executable's full path.
+WString GetModulePath();
 // The running executable's folder, without the final separator.
 WString GetModuleFolder();
 

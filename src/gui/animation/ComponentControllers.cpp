@@ -8,6 +8,7 @@
 #include "gui/StdValues.h"
 #include "gui/animation/ControllerSetColor.h"
 #include "gui/animation/ControllerSetUVPosSize.h"
+#include "gui/animation/WidgetTweens.h"
 #include "gui/widgets/ButtonBase.h"
 #include "gui/widgets/Text.h"
 
@@ -15,33 +16,6 @@ namespace gui {
 namespace {
 
 using Test = Condition::Test;
-
-const NiColorA kWhite(1.0f, 1.0f, 1.0f, 1.0f);
-const NiColorA kClear(0.0f, 0.0f, 0.0f, 0.0f);
-
-Test Is(const Component* widget, bool (Component::*predicate)() const)
-{
-    return [widget, predicate] { return (widget->*predicate)(); };
-}
-
-ControllerSetColor* AddColor(Component* widget, const NiColorA& color, int32_t ticks,
-                             const NiColorA& add = kClear, const NiColorA& back = kWhite)
-{
-    auto* controller = new ControllerSetColor(widget);
-    controller->targetColor = color;
-    controller->targetAddColor = add;
-    controller->targetBackColor = back;
-    controller->duration = ticks;
-    return controller;
-}
-
-ControllerSetUVPosSize* AddRect(Component* picture, const RelativeRect& rect, int32_t ticks)
-{
-    auto* controller = new ControllerSetUVPosSize(picture);
-    controller->target = rect;
-    controller->duration = ticks;
-    return controller;
-}
 
 Component* FirstStatePicture(Component* widget)
 {
@@ -65,27 +39,28 @@ void AttachButtonLook(Component* widget, const ButtonLook& look)
 {
     Component* picture = FirstStatePicture(widget);
     const RelativeRect rect = picture ? GetRelativeRect(*picture) : RelativeRect{};
-    AddColor(widget, look.disabled, look.colorTicks)
-        ->requireTrue.push_back(Is(widget, &Component::IsDisabled));
-    auto* normal = AddColor(widget, kWhite, look.colorTicks);
-    normal->requireFalse = {Is(widget, &Component::IsPressed), Is(widget, &Component::IsMouseOver)};
+    AddColorTween(widget, look.colorTicks, look.disabled)
+        ->requireTrue.push_back(WhileWidget(widget, &Component::IsDisabled));
+    auto* normal = AddColorTween(widget, look.colorTicks, kTweenWhite);
+    normal->requireFalse = {WhileWidget(widget, &Component::IsPressed),
+                            WhileWidget(widget, &Component::IsMouseOver)};
     if (picture)
     {
-        AddRect(picture, rect, look.rectTicks)->requireFalse = normal->requireFalse;
+        AddRectTween(picture, rect, look.rectTicks)->requireFalse = normal->requireFalse;
     }
-    AddColor(widget, look.pressed, look.colorTicks)
-        ->requireTrue.push_back(Is(widget, &Component::IsPressed));
+    AddColorTween(widget, look.colorTicks, look.pressed)
+        ->requireTrue.push_back(WhileWidget(widget, &Component::IsPressed));
     if (picture)
     {
-        AddRect(picture, ScaleAboutCentre(rect, look.pressedScale), look.rectTicks)
-            ->requireTrue.push_back(Is(widget, &Component::IsPressed));
+        AddRectTween(picture, ScaleAboutCentre(rect, look.pressedScale), look.rectTicks)
+            ->requireTrue.push_back(WhileWidget(widget, &Component::IsPressed));
     }
-    AddColor(widget, kWhite, look.colorTicks, look.hoverAdd)
-        ->requireTrue.push_back(Is(widget, &Component::IsMouseOver));
+    AddColorTween(widget, look.colorTicks, kTweenWhite, look.hoverAdd)
+        ->requireTrue.push_back(WhileWidget(widget, &Component::IsMouseOver));
     if (picture)
     {
-        AddRect(picture, ScaleAboutCentre(rect, look.overScale), look.rectTicks)
-            ->requireTrue.push_back(Is(widget, &Component::IsMouseOver));
+        AddRectTween(picture, ScaleAboutCentre(rect, look.overScale), look.rectTicks)
+            ->requireTrue.push_back(WhileWidget(widget, &Component::IsMouseOver));
     }
     widget->Update();
 }
@@ -114,30 +89,31 @@ void Component::AttachDefaultControllers(Component* widget)
     const int32_t rectTicks = values.componentResizeTime;
     Component* picture = FirstStatePicture(widget);
     const RelativeRect rect = picture ? GetRelativeRect(*picture) : RelativeRect{};
-    const Test overAndPressed = Is(widget, &Component::IsMouseOverAndPressed);
-    const Test over = Is(widget, &Component::IsMouseOver);
-    const Test focused = Is(widget, &Component::IsFocused);
-    const Test enterHeld = Is(widget, &Component::IsFocusedAndEnterHeld);
+    const Test overAndPressed = WhileWidget(widget, &Component::IsMouseOverAndPressed);
+    const Test over = WhileWidget(widget, &Component::IsMouseOver);
+    const Test focused = WhileWidget(widget, &Component::IsFocused);
+    const Test enterHeld = WhileWidget(widget, &Component::IsFocusedAndEnterHeld);
 
-    AddColor(widget, values.disabledColor, colorTicks)
-        ->requireTrue.push_back(Is(widget, &Component::IsDisabled));
+    AddColorTween(widget, colorTicks, values.disabledColor)
+        ->requireTrue.push_back(WhileWidget(widget, &Component::IsDisabled));
     const std::vector<Test> idle{overAndPressed, over, focused};
-    AddColor(widget, kWhite, colorTicks)->requireFalse = idle;
+    AddColorTween(widget, colorTicks, kTweenWhite)->requireFalse = idle;
     if (picture)
     {
-        AddRect(picture, rect, rectTicks)->requireFalse = idle;
+        AddRectTween(picture, rect, rectTicks)->requireFalse = idle;
     }
-    AddColor(widget, values.pressedColor, colorTicks)->anyTrue = {overAndPressed, enterHeld};
+    AddColorTween(widget, colorTicks, values.pressedColor)->anyTrue = {overAndPressed, enterHeld};
     if (picture)
     {
-        AddRect(picture, ScaleAboutCentre(rect, values.componentResizePressed), rectTicks)
+        AddRectTween(picture, ScaleAboutCentre(rect, values.componentResizePressed), rectTicks)
             ->anyTrue = {overAndPressed, enterHeld};
     }
-    AddColor(widget, kWhite, colorTicks, values.highlightColor)->anyTrue = {over, focused};
+    AddColorTween(widget, colorTicks, kTweenWhite, values.highlightColor)->anyTrue = {over,
+                                                                                      focused};
     if (picture)
     {
-        AddRect(picture, ScaleAboutCentre(rect, values.componentResizeOver), rectTicks)->anyTrue = {
-            over, focused};
+        AddRectTween(picture, ScaleAboutCentre(rect, values.componentResizeOver), rectTicks)
+            ->anyTrue = {over, focused};
     }
     widget->Update();
 }
@@ -173,18 +149,21 @@ void Component::AttachListRowControllers(Component* row)
     const Text* caption = button ? button->GetStateCaption(0) : nullptr;
     const Test selected = [caption] { return caption && caption->MatchesLinked(); };
     const int32_t ticks = 8;
-    auto* disabled = AddColor(row, GUISTDVALUES().disabledColor, ticks);
-    disabled->requireTrue.push_back(Is(row, &Component::IsDisabled));
+    auto* disabled = AddColorTween(row, ticks, GUISTDVALUES().disabledColor);
+    disabled->requireTrue.push_back(WhileWidget(row, &Component::IsDisabled));
     disabled->requireFalse.push_back(selected);
-    AddColor(row, kWhite, ticks, kClear, NiColorA(0.0f, 0.0f, 1.0f, 1.0f))
+    AddColorTween(row, ticks, kTweenWhite, kTweenNoAdd, NiColorA(0.0f, 0.0f, 1.0f, 1.0f))
         ->requireTrue.push_back(selected);
-    AddColor(row, kWhite, ticks, kClear, NiColorA(0.0f, 0.0f, 0.6f, 0.0f))->requireFalse = {
-        Is(row, &Component::IsMouseOverAndPressed), Is(row, &Component::IsMouseOver), selected};
-    auto* pressed = AddColor(row, kWhite, ticks, kClear, NiColorA(0.0f, 0.0f, 0.3f, 1.0f));
-    pressed->requireTrue.push_back(Is(row, &Component::IsPressed));
+    AddColorTween(row, ticks, kTweenWhite, kTweenNoAdd, NiColorA(0.0f, 0.0f, 0.6f, 0.0f))
+        ->requireFalse = {WhileWidget(row, &Component::IsMouseOverAndPressed),
+                          WhileWidget(row, &Component::IsMouseOver), selected};
+    auto* pressed =
+        AddColorTween(row, ticks, kTweenWhite, kTweenNoAdd, NiColorA(0.0f, 0.0f, 0.3f, 1.0f));
+    pressed->requireTrue.push_back(WhileWidget(row, &Component::IsPressed));
     pressed->requireFalse.push_back(selected);
-    auto* hover = AddColor(row, kWhite, ticks, kClear, NiColorA(0.0f, 0.0f, 0.6f, 1.0f));
-    hover->requireTrue.push_back(Is(row, &Component::IsMouseOver));
+    auto* hover =
+        AddColorTween(row, ticks, kTweenWhite, kTweenNoAdd, NiColorA(0.0f, 0.0f, 0.6f, 1.0f));
+    hover->requireTrue.push_back(WhileWidget(row, &Component::IsMouseOver));
     hover->requireFalse.push_back(selected);
     row->Update();
 }
@@ -196,14 +175,14 @@ void Component::AttachShowHideControllers(Container* container, float alpha, int
     {
         return;
     }
-    auto* fadeIn = AddColor(container, NiColorA(1.0f, 1.0f, 1.0f, alpha), showTicks);
+    auto* fadeIn = AddColorTween(container, showTicks, NiColorA(1.0f, 1.0f, 1.0f, alpha));
     fadeIn->keepStart = true;
-    fadeIn->startColor = NiColorA(1.0f, 1.0f, 1.0f, 0.0f);
-    fadeIn->startBackColor = NiColorA(1.0f, 1.0f, 1.0f, 0.0f);
+    fadeIn->start.color = NiColorA(1.0f, 1.0f, 1.0f, 0.0f);
+    fadeIn->start.back = NiColorA(1.0f, 1.0f, 1.0f, 0.0f);
     fadeIn->requireTrue.push_back([container] { return container->IsShowing(); });
     fadeIn->AddHandler([container] { container->ShowImmediately(); });
-    auto* fadeOut = AddColor(container, NiColorA(1.0f, 1.0f, 1.0f, 0.0f), hideTicks, kClear,
-                             NiColorA(1.0f, 1.0f, 1.0f, 0.0f));
+    auto* fadeOut = AddColorTween(container, hideTicks, NiColorA(1.0f, 1.0f, 1.0f, 0.0f),
+                                  kTweenNoAdd, NiColorA(1.0f, 1.0f, 1.0f, 0.0f));
     fadeOut->requireTrue.push_back([container] { return container->IsHiding(); });
     fadeOut->AddHandler([container] { container->HideImmediately(); });
     container->Update();
@@ -215,9 +194,10 @@ void Component::AttachModalDimControllers(Container* container)
     {
         return;
     }
-    AddColor(container, NiColorA(1.0f, 1.0f, 1.0f, 0.5f), 20)->requireTrue.push_back([container] {
-        return IsModalOpen() && !container->IsModalFront() && !InTransition(container);
-    });
+    AddColorTween(container, 20, NiColorA(1.0f, 1.0f, 1.0f, 0.5f))
+        ->requireTrue.push_back([container] {
+            return IsModalOpen() && !container->IsModalFront() && !InTransition(container);
+        });
     container->Update();
 }
 
@@ -227,9 +207,10 @@ void Component::AttachModalUndimControllers(Container* container, float alpha)
     {
         return;
     }
-    AddColor(container, NiColorA(1.0f, 1.0f, 1.0f, alpha), 20)->requireTrue.push_back([container] {
-        return !InTransition(container) && (container->IsModalFront() || !IsModalOpen());
-    });
+    AddColorTween(container, 20, NiColorA(1.0f, 1.0f, 1.0f, alpha))
+        ->requireTrue.push_back([container] {
+            return !InTransition(container) && (container->IsModalFront() || !IsModalOpen());
+        });
     container->Update();
 }
 
@@ -239,11 +220,11 @@ void Component::AttachHoverAlphaControllers(Container* container, float alpha)
     {
         return;
     }
-    auto* over = AddColor(container, kWhite, 20);
-    over->requireTrue.push_back(Is(container, &Component::IsMouseOver));
+    auto* over = AddColorTween(container, 20, kTweenWhite);
+    over->requireTrue.push_back(WhileWidget(container, &Component::IsMouseOver));
     over->AddHandler([container] { container->MouseEnterDone(); });
-    auto* away = AddColor(container, NiColorA(1.0f, 1.0f, 1.0f, alpha), 20);
-    away->requireFalse.push_back(Is(container, &Component::IsMouseOver));
+    auto* away = AddColorTween(container, 20, NiColorA(1.0f, 1.0f, 1.0f, alpha));
+    away->requireFalse.push_back(WhileWidget(container, &Component::IsMouseOver));
     away->AddHandler([container] { container->MouseLeaveDone(); });
     container->Update();
 }

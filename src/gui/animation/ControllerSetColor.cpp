@@ -19,15 +19,11 @@ void ControllerSetColor::Begin()
     const ColorSet current = ColorSet::Of(*widget);
     if (!keepStart)
     {
-        startColor = current.color;
-        startAddColor = current.add;
-        startBackColor = current.back;
+        start = current;
     }
     if (!keepTarget)
     {
-        targetColor = current.color;
-        targetAddColor = current.add;
-        targetBackColor = current.back;
+        target = current;
     }
 }
 
@@ -35,9 +31,7 @@ void ControllerSetColor::Apply(float x)
 {
     if (Component* widget = GetTarget())
     {
-        ApplyColors(*widget, Interpolate(startColor, targetColor, x),
-                    Interpolate(startAddColor, targetAddColor, x),
-                    Interpolate(startBackColor, targetBackColor, x));
+        ApplyColors(*widget, Interpolate(start, target, x));
     }
 }
 

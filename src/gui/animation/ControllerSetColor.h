@@ -17,12 +17,8 @@ public:
     bool keepStart = false;
     // Keep the target colours as set instead of taking the widget's.
     bool keepTarget = true;
-    NiColorA startColor{1.0f, 1.0f, 1.0f, 1.0f};
-    NiColorA startAddColor{0.0f, 0.0f, 0.0f, 0.0f};
-    NiColorA startBackColor{1.0f, 1.0f, 1.0f, 1.0f};
-    NiColorA targetColor{1.0f, 1.0f, 1.0f, 1.0f};
-    NiColorA targetAddColor{0.0f, 0.0f, 0.0f, 0.0f};
-    NiColorA targetBackColor{1.0f, 1.0f, 1.0f, 1.0f};
+    ColorSet start;
+    ColorSet target;
 
 protected:
     void Begin() override;

@@ -13,35 +13,33 @@ void ControllerSirenColor::Begin()
 {
     if (const Component* widget = GetTarget())
     {
-        const ColorSet current = ColorSet::Of(*widget);
-        startColor = current.color;
-        startAddColor = current.add;
-        startBackColor = current.back;
+        start = ColorSet::Of(*widget);
     }
 }
 
-void ControllerSirenColor::ApplyToward(const NiColorA& color, const NiColorA& add,
-                                       const NiColorA& back, float x)
+void ControllerSirenColor::ApplyToward(const ColorSet& colors, float x)
 {
     Component* widget = GetTarget();
     if (!widget)
     {
         return;
     }
-    const NiColorA background =
-        animateBackColor ? Interpolate(startBackColor, back, x) : NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
-    ApplyColors(*widget, Interpolate(startColor, color, x), Interpolate(startAddColor, add, x),
-                background);
+    ColorSet now = Interpolate(start, colors, x);
+    if (!animateBackColor)
+    {
+        now.back = NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
+    }
+    ApplyColors(*widget, now);
 }
 
 void ControllerSirenColor::ApplyForward(float x)
 {
-    ApplyToward(colorA, addColorA, backColorA, x);
+    ApplyToward(colorsA, x);
 }
 
 void ControllerSirenColor::ApplyBackward(float x)
 {
-    ApplyToward(colorB, addColorB, backColorB, x);
+    ApplyToward(colorsB, x);
 }
 
 } // namespace gui

@@ -14,15 +14,9 @@ public:
     bool Check() const override { return CheckColor(); }
 
     bool animateBackColor = false;
-    NiColorA startColor{1.0f, 1.0f, 1.0f, 1.0f};
-    NiColorA startAddColor{0.0f, 0.0f, 0.0f, 0.0f};
-    NiColorA startBackColor{1.0f, 1.0f, 1.0f, 1.0f};
-    NiColorA colorA{1.0f, 1.0f, 1.0f, 1.0f};
-    NiColorA addColorA{0.0f, 0.0f, 0.0f, 0.0f};
-    NiColorA backColorA{1.0f, 1.0f, 1.0f, 1.0f};
-    NiColorA colorB{1.0f, 1.0f, 1.0f, 1.0f};
-    NiColorA addColorB{0.0f, 0.0f, 0.0f, 0.0f};
-    NiColorA backColorB{1.0f, 1.0f, 1.0f, 1.0f};
+    ColorSet start;
+    ColorSet colorsA;
+    ColorSet colorsB;
 
 protected:
     void Begin() override;
@@ -30,7 +24,7 @@ protected:
     void ApplyBackward(float x) override;
 
 private:
-    void ApplyToward(const NiColorA& color, const NiColorA& add, const NiColorA& back, float x);
+    void ApplyToward(const ColorSet& colors, float x);
 };
 
 } // namespace gui

@@ -252,8 +252,8 @@ void Manager::SetUpReplayNotice()
     m_replayNotice->SetColor(1.0f, 0.0f, 0.0f, 1.0f, true);
     auto* pulse = new ControllerSirenColor(m_replayNotice.get());
     pulse->duration = kNoticePulseTicks;
-    pulse->colorA = NiColorA(1.0f, 0.0f, 0.0f, 1.0f);
-    pulse->colorB = NiColorA(0.5f, 0.0f, 0.0f, 1.0f);
+    pulse->colorsA.color = NiColorA(1.0f, 0.0f, 0.0f, 1.0f);
+    pulse->colorsB.color = NiColorA(0.5f, 0.0f, 0.0f, 1.0f);
 }
 
 void Manager::OpenTestLayout(std::u16string_view fileName, Container* parent,

@@ -40,40 +40,12 @@ public:
     void Replace(std::unique_ptr<BitStream> other);
 
     // Integers of 8, 16, 32 or 64 bits (and 32-bit enumerations), in the form of the mode.
-    template <typename T> void Write(T value)
-    {
-        uint8_t bytes[sizeof(T)];
-        ToWire(value, bytes);
-        WriteValue(bytes, sizeof(T));
-    }
-    template <typename T> bool Read(T& value)
-    {
-        uint8_t bytes[sizeof(T)];
-        if (!ReadValue(bytes, sizeof(T)))
-        {
-            return false;
-        }
-        value = FromWire<T>(bytes);
-        return true;
-    }
+    template <typename T> void Write(T value) { WriteInteger(value, false); }
+    template <typename T> bool Read(T& value) { return ReadInteger(value, false); }
 
     // Integers written plain in both modes.
-    template <typename T> void WriteRaw(T value)
-    {
-        uint8_t bytes[sizeof(T)];
-        ToWire(value, bytes);
-        WriteBytes(bytes, sizeof(T));
-    }
-    template <typename T> bool ReadRaw(T& value)
-    {
-        uint8_t bytes[sizeof(T)];
-        if (!ReadBytes(bytes, sizeof(T)))
-        {
-            return false;
-        }
-        value = FromWire<T>(bytes);
-        return true;
-    }
+    template <typename T> void WriteRaw(T value) { WriteInteger(value, true); }
+    template <typename T> bool ReadRaw(T& value) { return ReadInteger(value, true); }
     void WriteRaw8(uint8_t value) { WriteRaw(value); }
     bool ReadRaw8(uint8_t& value) { return ReadRaw(value); }
     void WriteRaw32(uint32_t value) { WriteRaw(value); }
@@ -130,6 +102,30 @@ private:
         return value;
     }
     static void ReverseOnBigEndianHost(uint8_t* bytes, size_t count);
+    // An integer's bytes in network order, plain or in the form of the mode.
+    template <typename T> void WriteInteger(T value, bool plain)
+    {
+        uint8_t bytes[sizeof(T)];
+        ToWire(value, bytes);
+        if (plain)
+        {
+            WriteBytes(bytes, sizeof(T));
+        }
+        else
+        {
+            WriteValue(bytes, sizeof(T));
+        }
+    }
+    template <typename T> bool ReadInteger(T& value, bool plain)
+    {
+        uint8_t bytes[sizeof(T)];
+        if (!(plain ? ReadBytes(bytes, sizeof(T)) : ReadValue(bytes, sizeof(T))))
+        {
+            return false;
+        }
+        value = FromWire<T>(bytes);
+        return true;
+    }
     void WriteValue(const uint8_t* bytes, int32_t count);
     bool ReadValue(uint8_t* bytes, int32_t count);
     // The length and bytes of a narrow text; the length per mode when lengthPerMode is set.

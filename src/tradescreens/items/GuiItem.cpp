@@ -9,6 +9,7 @@
 #include "gui/animation/ControllerSetColor.h"
 #include "gui/animation/ControllerSetUVPosSize.h"
 #include "gui/animation/ControllerWait.h"
+#include "gui/animation/WidgetTweens.h"
 #include "gui/widgets/LifeBar.h"
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
@@ -24,32 +25,6 @@
 namespace {
 
 using ItemTest = gui::Condition::Test;
-
-const NiColorA kItemClear(0.0f, 0.0f, 0.0f, 0.0f);
-
-gui::ControllerSetColor* ItemColorTween(gui::Component* button, const NiColorA& color,
-                                        const NiColorA& add, int32_t steps)
-{
-    auto* tween = new gui::ControllerSetColor(button);
-    tween->targetColor = color;
-    tween->targetAddColor = add;
-    tween->duration = steps;
-    return tween;
-}
-
-gui::ControllerSetUVPosSize* ItemRectTween(gui::Component* picture, const gui::RelativeRect& rect,
-                                           int32_t steps)
-{
-    auto* tween = new gui::ControllerSetUVPosSize(picture);
-    tween->target = rect;
-    tween->duration = steps;
-    return tween;
-}
-
-ItemTest ItemHolds(const gui::Component* widget, bool (gui::Component::*predicate)() const)
-{
-    return [widget, predicate] { return (widget->*predicate)(); };
-}
 
 // The value the item's data record holds under the key: the fallback for an item with no
 // object in the park.
@@ -144,34 +119,34 @@ void GuiItem::BuildAnimations(const gui::Component* selectionHolder, int32_t app
     }
     SetLinkedWidget(selectionHolder);
     const ItemTest ready = [this] { return m_ready; };
-    const ItemTest hovered = ItemHolds(this, &gui::Component::IsMouseOver);
-    const ItemTest pressed = ItemHolds(this, &gui::Component::IsPressed);
-    const ItemTest hoveredAndPressed = ItemHolds(this, &gui::Component::IsMouseOverAndPressed);
-    const ItemTest selected = ItemHolds(this, &gui::Component::MatchesLinked);
+    const ItemTest hovered = gui::WhileWidget(this, &gui::Component::IsMouseOver);
+    const ItemTest pressed = gui::WhileWidget(this, &gui::Component::IsPressed);
+    const ItemTest hoveredAndPressed =
+        gui::WhileWidget(this, &gui::Component::IsMouseOverAndPressed);
+    const ItemTest selected = gui::WhileWidget(this, &gui::Component::MatchesLinked);
 
     auto* appear = new gui::ControllerWait(this);
     appear->duration = appearDelay;
     appear->requireFalse.push_back(ready);
     appear->AddHandler([this] { m_ready = true; });
 
-    auto* fadeIn = ItemColorTween(this, NiColorA(1.0f, 1.0f, 1.0f, 0.0f), kItemClear, 25);
+    auto* fadeIn = gui::AddColorTween(this, 25, NiColorA(1.0f, 1.0f, 1.0f, 0.0f));
     fadeIn->requireFalse.push_back(ready);
 
-    ItemColorTween(this, gui::GUISTDVALUES().disabledColor, kItemClear, 8)
+    gui::AddColorTween(this, 8, gui::GUISTDVALUES().disabledColor)
         ->requireFalse.push_back(available);
 
-    auto* pressedLook = ItemColorTween(this, NiColorA(0.5f, 0.5f, 0.5f, 1.0f), kItemClear, 8);
+    auto* pressedLook = gui::AddColorTween(this, 8, NiColorA(0.5f, 0.5f, 0.5f, 1.0f));
     pressedLook->requireTrue = {pressed, hovered, available, ready};
     if (const gui::Component* overlay = selectionOverlay)
     {
-        pressedLook->requireFalse.push_back(ItemHolds(overlay, &gui::Component::IsVisible));
+        pressedLook->requireFalse.push_back(gui::WhileWidget(overlay, &gui::Component::IsVisible));
     }
 
-    ItemColorTween(this, NiColorA(1.0f, 1.0f, 1.0f, 1.0f), NiColorA(0.1f, 0.1f, 0.1f, 0.0f), 8)
+    gui::AddColorTween(this, 8, NiColorA(1.0f, 1.0f, 1.0f, 1.0f), NiColorA(0.1f, 0.1f, 0.1f, 0.0f))
         ->requireTrue = {hovered, available, ready};
 
-    auto* normal =
-        ItemColorTween(this, NiColorA(1.0f, 1.0f, 1.0f, 1.0f), kItemClear, fadeBackSteps);
+    auto* normal = gui::AddColorTween(this, fadeBackSteps, NiColorA(1.0f, 1.0f, 1.0f, 1.0f));
     normal->requireTrue.push_back(available);
     normal->requireFalse = {hoveredAndPressed, hovered};
 
@@ -187,20 +162,20 @@ void GuiItem::BuildAnimations(const gui::Component* selectionHolder, int32_t app
     // Creation order is the priority: selected keeps the size, then press, then hover.
     for (const auto& [picture, rect] : pictures)
     {
-        ItemRectTween(picture, rect, 1)->requireTrue = {ready, selected};
-        auto* rest = ItemRectTween(picture, rect, 1);
+        gui::AddRectTween(picture, rect, 1)->requireTrue = {ready, selected};
+        auto* rest = gui::AddRectTween(picture, rect, 1);
         rest->requireTrue.push_back(ready);
         rest->requireFalse = {hoveredAndPressed, hovered};
     }
     for (const auto& [picture, rect] : pictures)
     {
-        ItemRectTween(picture, gui::ScaleAboutCentre(rect, pressScale), scaleSteps)->requireTrue = {
-            pressed, hovered, ready};
+        gui::AddRectTween(picture, gui::ScaleAboutCentre(rect, pressScale), scaleSteps)
+            ->requireTrue = {pressed, hovered, ready};
     }
     for (const auto& [picture, rect] : pictures)
     {
-        ItemRectTween(picture, gui::ScaleAboutCentre(rect, hoverScale), scaleSteps)->requireTrue = {
-            hovered, ready};
+        gui::AddRectTween(picture, gui::ScaleAboutCentre(rect, hoverScale), scaleSteps)
+            ->requireTrue = {hovered, ready};
     }
     RefreshLayout();
 }
