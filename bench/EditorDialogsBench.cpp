@@ -10,7 +10,9 @@
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/scene/CameraSystem.h"
 #include "objects/GameObjectManager.h"
+#include "park/ParkServices.h"
 #include "support/InstalledCameraController.h"
+#include "support/InstalledService.h"
 #include "support/MasterCameraLink.h"
 
 #include <benchmark/benchmark.h>
@@ -55,6 +57,7 @@ BENCHMARK(BM_CameraEditorLists)->Unit(benchmark::kMillisecond);
 
 void BM_FogTick(benchmark::State& state)
 {
+    InstalledService<CWeatherSystemImpl, &ParkServices::weather> weather;
     DIALOGSYSTEM().Toggle(DialogSystem::kFog);
     const HWND fog = DIALOGSYSTEM().GetSlot(DialogSystem::kFog)->GetWindow();
     for (auto _ : state)
@@ -62,7 +65,6 @@ void BM_FogTick(benchmark::State& state)
         SendMessageW(fog, WM_TIMER, CFogDialog::kTimer, 0);
     }
     Singleton<DialogSystem>::Destroy();
-    Singleton<CWeatherSystemImpl>::Destroy();
 }
 BENCHMARK(BM_FogTick)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -200,16 +200,18 @@ void AnswerDialogsUnattended()
 // The objects the composition root makes itself: the audio system, which it
 // hands to the services that drive it, the option targets in their chain
 // (graphics, sky and water, weather effects, ground, then the program's own),
-// the water surface, the exterior area's ground source, the screenshot
-// slot, the focus display and the run's drivers. They go before the services' singletons do.
+// the water surface, the visible weather, the exterior area's ground source,
+// the screenshot slot, the focus display and the run's drivers. They go before
+// the services' singletons do.
 struct ProgramParts
 {
     AudioSystem& audio = Singleton<AudioSystem>::Instance();
     ProgramOptionTargets programTargets{audio};
     GroundOptionTargets groundTargets{GROUNDVIEWER(), &programTargets};
     WaterSurface water;
-    EffectOptionTargets effectTargets{WEATHERSYSTEM(), LENSFLARE(), DEEP_SEA_BUBBLES(),
-                                      DEEP_SEA_VOLUMES(), &groundTargets};
+    CWeatherSystemImpl weather;
+    EffectOptionTargets effectTargets{weather, LENSFLARE(), DEEP_SEA_BUBBLES(), DEEP_SEA_VOLUMES(),
+                                      &groundTargets};
     SkyWaterOptionTargets skyWaterTargets{EXTERIORAREA(), &water, &effectTargets};
     GraphicOptionTargets targets{GRAPHICSYSTEM(), &skyWaterTargets};
     GroundExteriorSource groundExterior{GROUNDSURFACEMANAGER(), GROUNDVIEWER()};
@@ -229,7 +231,7 @@ struct ProgramParts
         slots.water = &water;
         slots.caustics = &CAUSTICSFLIPBOOK();
         slots.exterior = &EXTERIORAREA();
-        slots.weather = &WEATHERSYSTEM();
+        slots.weather = &weather;
         slots.lensFlare = &LENSFLARE();
         slots.deepSeaBubbles = &DEEP_SEA_BUBBLES();
         slots.deepSeaVolumes = &DEEP_SEA_VOLUMES();
@@ -411,7 +413,7 @@ int RunGame()
     GameInstaller::InstallScene();
     GuiInstaller::InstallTextRenderer(*game);
     EnvironmentInstaller::Install(
-        {parts->water, parts->grassFactory, parts->plants, parts->groundExterior});
+        {parts->water, parts->grassFactory, parts->plants, parts->groundExterior, parts->weather});
     GameInstaller::InstallRadarMap();
     GuiInstaller::InstallStyle();
     GraphicObjectsInstaller::Install(*game);

@@ -1402,6 +1402,16 @@ public:
         m_log.Add("WeatherSystemLink::SetFogTableMode", linear);
         linearFogTable = linear;
     }
+    // The editor's hold of the fog.
+    bool fogHeld = false;
+    float GetIntensity() const override { return intensity; }
+    void HoldFog(const WeatherLightSettings& value, float held) override
+    {
+        settings = value;
+        intensity = held;
+        fogHeld = true;
+    }
+    void ClearFogLock() override { fogHeld = false; }
 };
 
 class FakeGuiManager : public GuiManager, FakeParkService
