@@ -22,6 +22,7 @@
 #include "core/records/DataImpl.h"
 #include "devtools/DevToolsInstaller.h"
 #include "economy/EconomyInstaller.h"
+#include "editor/DialogSystem.h"
 #include "editor/EditorInstaller.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/collision/NiCollisionLibrary.h"
@@ -201,8 +202,8 @@ void AnswerDialogsUnattended()
 // hands to the services that drive it, the option targets in their chain
 // (graphics, sky and water, weather effects, ground, then the program's own),
 // the water surface, the visible weather, the exterior area's ground source,
-// the screenshot slot, the focus display and the run's drivers. They go before
-// the services' singletons do.
+// the screenshot slot, the focus display, the editor's dialog registry and the
+// run's drivers. They go before the services' singletons do.
 struct ProgramParts
 {
     AudioSystem& audio = Singleton<AudioSystem>::Instance();
@@ -217,6 +218,7 @@ struct ProgramParts
     GroundExteriorSource groundExterior{GROUNDSURFACEMANAGER(), GROUNDVIEWER()};
     ScreenshotService screenshots;
     CFocusSystemImpl focus;
+    DialogSystem dialogs;
     GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER()};
     BatchRenderer batches;
     PostProcessingService post{&POSTPROCESSSETTINGS()};
@@ -427,7 +429,7 @@ int RunGame()
     GameInstaller::InstallBuildModeInput();
     QuestInstaller::Install(*game);
     GameInstaller::InstallMissions(*game);
-    EditorInstaller::Install(*game);
+    EditorInstaller::Install(*game, parts->dialogs);
     InstallServices(*game, parts->targets, parts->drivers, parts->audio);
     ScreenInstaller::Install(*game);
     TradeScreenInstaller::Install();

@@ -34,7 +34,7 @@ protected:
     }
     ~CFogDialogTest() override
     {
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
         weather.device = nullptr;
         device->Release();
         EXTERIORAREA().panorama = nullptr;
@@ -187,7 +187,7 @@ TEST_F(CFogDialogTest, EveryWayOfClosingReleasesTheIntensity)
     // The registry's close too.
     ASSERT_NE(Open(DialogSystem::kFog), nullptr);
     Tick();
-    DIALOGSYSTEM().Toggle(DialogSystem::kFog);
+    dialogs.Toggle(DialogSystem::kFog);
     EXPECT_FALSE(weather.intensityFrozen);
 }
 

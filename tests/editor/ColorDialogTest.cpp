@@ -35,7 +35,7 @@ protected:
     }
     ~ColorDialogTest() override
     {
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
         Singleton<LightSystem>::Destroy();
         Singleton<WaterSettings>::Destroy();
         Singleton<GroundViewer>::Destroy();
