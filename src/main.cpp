@@ -22,6 +22,7 @@
 #include "core/records/DataImpl.h"
 #include "devtools/DevToolsInstaller.h"
 #include "economy/EconomyInstaller.h"
+#include "economy/MessageSystem.h"
 #include "editor/DialogSystem.h"
 #include "editor/EditorInstaller.h"
 #include "engine/animation/NiAnimationLibrary.h"
@@ -202,8 +203,9 @@ void AnswerDialogsUnattended()
 // hands to the services that drive it, the option targets in their chain
 // (graphics, sky and water, weather effects, ground, then the program's own),
 // the water surface, the visible weather, the exterior area's ground source,
-// the screenshot slot, the focus display, the editor's dialog registry and the
-// run's drivers. They go before the services' singletons do.
+// the screenshot slot, the focus display, the player's messages, the editor's
+// dialog registry and the run's drivers. They go before the services'
+// singletons do.
 struct ProgramParts
 {
     AudioSystem& audio = Singleton<AudioSystem>::Instance();
@@ -218,6 +220,7 @@ struct ProgramParts
     GroundExteriorSource groundExterior{GROUNDSURFACEMANAGER(), GROUNDVIEWER()};
     ScreenshotService screenshots;
     CFocusSystemImpl focus;
+    MessageSystem messages;
     DialogSystem dialogs;
     GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER()};
     BatchRenderer batches;
@@ -424,7 +427,7 @@ int RunGame()
     ParkDataInstaller::Install();
     ActorInstaller::Install();
     GameInstaller::Install(*game);
-    EconomyInstaller::Install(*game);
+    EconomyInstaller::Install(*game, parts->messages);
     BuildModeInstaller::Install();
     GameInstaller::InstallBuildModeInput();
     QuestInstaller::Install(*game);

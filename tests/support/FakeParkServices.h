@@ -60,6 +60,7 @@
 #include "park/world/WayManagerLink.h"
 #include "park/world/WeatherSystemLink.h"
 #include "support/FakeFocusList.h"
+#include "support/FakeMessageNews.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -1728,7 +1729,7 @@ public:
     bool editMode = false;
 };
 
-class FakeMessageSystem : public MessageSystemLink, FakeParkService
+class FakeMessageSystem : public FakeMessageNews, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
