@@ -10,7 +10,10 @@
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/scene/CameraSystem.h"
 #include "objects/GameObjectManager.h"
+#include "park/ParkServices.h"
 #include "support/InstalledCameraController.h"
+#include "support/InstalledDialogs.h"
+#include "support/InstalledService.h"
 #include "support/MasterCameraLink.h"
 
 #include <benchmark/benchmark.h>
@@ -39,15 +42,15 @@ void BM_CameraEditorLists(benchmark::State& state)
     CameraSystemMasterLink link;
     DirectCameraControllerImpl::SetLink(&link);
     const InstalledCameraController controller;
-    DIALOGSYSTEM().Toggle(DialogSystem::kCameraEditor);
-    auto* editor =
-        static_cast<CDialogCameraEditor*>(DIALOGSYSTEM().GetSlot(DialogSystem::kCameraEditor));
+    InstalledDialogs dialogs;
+    dialogs.Toggle(DialogSystem::kCameraEditor);
+    auto* editor = static_cast<CDialogCameraEditor*>(dialogs.GetSlot(DialogSystem::kCameraEditor));
     for (auto _ : state)
     {
         editor->ReloadCamera();
     }
     state.SetItemsProcessed(state.iterations() * kBenchObjects);
-    Singleton<DialogSystem>::Destroy();
+    dialogs.CloseAll();
     DirectCameraControllerImpl::SetLink(nullptr);
     GAMEOBJECTMANAGER().RemoveAllObjects();
 }
@@ -55,14 +58,15 @@ BENCHMARK(BM_CameraEditorLists)->Unit(benchmark::kMillisecond);
 
 void BM_FogTick(benchmark::State& state)
 {
-    DIALOGSYSTEM().Toggle(DialogSystem::kFog);
-    const HWND fog = DIALOGSYSTEM().GetSlot(DialogSystem::kFog)->GetWindow();
+    InstalledService<CWeatherSystemImpl, &ParkServices::weather> weather;
+    InstalledDialogs dialogs;
+    dialogs.Toggle(DialogSystem::kFog);
+    const HWND fog = dialogs.GetSlot(DialogSystem::kFog)->GetWindow();
     for (auto _ : state)
     {
         SendMessageW(fog, WM_TIMER, CFogDialog::kTimer, 0);
     }
-    Singleton<DialogSystem>::Destroy();
-    Singleton<CWeatherSystemImpl>::Destroy();
+    dialogs.CloseAll();
 }
 BENCHMARK(BM_FogTick)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -11,6 +11,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/links/Multiselection.h"
 #include "park/ParkServices.h"
+#include "support/InstalledDialogs.h"
 #include "support/InstalledService.h"
 #include "support/PreviewScene.h"
 
@@ -69,7 +70,7 @@ void BM_ObjectSetEditorLists(benchmark::State& state)
         return;
     }
     PlaceObjects();
-    DialogSystem& dialogs = DIALOGSYSTEM();
+    InstalledDialogs dialogs;
     dialogs.Toggle(DialogSystem::kObjectSetEditor);
     for (auto _ : state)
     {
@@ -87,7 +88,7 @@ void BM_CustomizerAttachmentCandidates(benchmark::State& state)
         state.SkipWithError("bench data not readable");
         return;
     }
-    DialogSystem& dialogs = DIALOGSYSTEM();
+    InstalledDialogs dialogs;
     for (auto _ : state)
     {
         dialogs.Toggle(DialogSystem::kCustomizer);
@@ -117,7 +118,7 @@ void BM_CustomizerPreviewTick(benchmark::State& state)
                        NiColor(1.0f, 0.0f, 0.0f)));
     InstalledService<CFocusSystemImpl, &ParkServices::focus> focus;
     focus.SetFocusList({77}, 0);
-    DialogSystem& dialogs = DIALOGSYSTEM();
+    InstalledDialogs dialogs;
     dialogs.Toggle(DialogSystem::kCustomizer);
     const HWND window = dialogs.GetSlot(DialogSystem::kCustomizer)->GetWindow();
     SendMessageW(window, WM_TIMER, CCustomizerDialog::kTrackTimer, 0);

@@ -7,6 +7,7 @@
 #include "editor/ways/CWayEditorDialog.h"
 #include "objects/GameObjectManager.h"
 #include "park/ParkServices.h"
+#include "support/InstalledDialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,8 @@ void BM_DecorationsLoadedWithWayEditorOpen(benchmark::State& state)
 {
     WayManager ways;
     PARKSERVICES().ways = &ways;
-    DIALOGSYSTEM().Toggle(DialogSystem::kWayEditor);
+    InstalledDialogs dialogs;
+    dialogs.Toggle(DialogSystem::kWayEditor);
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -31,7 +33,7 @@ void BM_DecorationsLoadedWithWayEditorOpen(benchmark::State& state)
             object->AddVariable<WString>("objectname",
                                          u"Bench " + NarrowToWide(std::to_string(id)));
             GAMEOBJECTMANAGER().AddObject(object);
-            DIALOGSYSTEM().RefreshTargetObjects();
+            dialogs.RefreshTargetObjects();
         }
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
@@ -40,7 +42,7 @@ void BM_DecorationsLoadedWithWayEditorOpen(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations() * kWayBenchDecorations);
-    Singleton<DialogSystem>::Destroy();
+    dialogs.CloseAll();
     GAMEOBJECTMANAGER().RemoveAllObjects();
     PARKSERVICES().ways = nullptr;
 }

@@ -29,7 +29,8 @@ bool EconomyFuzzSave(const WString& path)
     {
         return false;
     }
-    const bool written = PARKSERVICES().economySection->Save(out) && MESSAGESYSTEM().Save(out) &&
+    const bool written = PARKSERVICES().economySection->Save(out) &&
+                         PARKSERVICES().messageSection->Save(out) &&
                          PARKSERVICES().marketingSection->Save(out) && STATISTIC().Save(out);
     return out.Close() && written;
 }
@@ -40,7 +41,7 @@ void EconomyFuzzLoad(const WString& path)
     if (in.Open(path, XMLDocument::kRead))
     {
         PARKSERVICES().economySection->Load(in, 0);
-        MESSAGESYSTEM().Load(in, 0);
+        PARKSERVICES().messageSection->Load(in, 0);
         PARKSERVICES().marketingSection->Load(in, 0);
         STATISTIC().Load(in, Statistic::kFirstSaveVersion);
     }
@@ -50,8 +51,7 @@ void EconomyFuzzLoad(const WString& path)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::QuietServices<DataImpl, ParkServices, LanguageImpl, AITime, CDateImpl,
-                           GameObjectManager, EcoSimImpl, MessageSystem, MarketingSystem,
-                           Statistic>();
+                           GameObjectManager, EcoSimImpl, MarketingSystem, Statistic>();
     static const bool records = [] {
         const fuzzing::InputPath root("records");
         root.Write("accounttypelist = string_vector\naccountlimitlist = long_vector\n"
@@ -60,13 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         root.Write("accounttypelist = construction, shop\naccountlimitlist = -100, 0\n"
                    "accountdelimitlist = 100, 0\ninterestrate = 0.1\n",
                    "ecosim.ini");
-        // Installed as the program does: the bank's slot and its save section.
+        // Installed as the program does: the bank's and the messages' slots and save sections.
         EcoSimImpl& bank = Singleton<EcoSimImpl>::Instance();
         PARKSERVICES().ecoSim = &bank;
         PARKSERVICES().economySection = &bank;
         MarketingSystem& marketing = Singleton<MarketingSystem>::Instance();
         PARKSERVICES().marketing = &marketing;
         PARKSERVICES().marketingSection = &marketing;
+        static MessageSystem messages;
+        PARKSERVICES().messages = &messages;
+        PARKSERVICES().messageSection = &messages;
         return fuzzing::InitDataService(root.Path(), &GameObject::MakeRecordObject) && bank.Init();
     }();
     if (!records)

@@ -138,8 +138,11 @@ void CheckListOrders(PanelInput& in)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = [] {
-        fuzzing::QuietServices<DataImpl, LanguageImpl, GameObjectManager, CDateImpl, MessageSystem,
-                               AISystemImpl, ParkServices, TerrainImpl, Statistic>();
+        fuzzing::QuietServices<DataImpl, LanguageImpl, GameObjectManager, CDateImpl, AISystemImpl,
+                               ParkServices, TerrainImpl, Statistic>();
+        // The object information reads the local messages, as in the program.
+        static MessageSystem messages;
+        PARKSERVICES().messages = &messages;
         NeedCodes::_Initialize();
         NeedCodes::Build();
         return true;

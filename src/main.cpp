@@ -22,6 +22,8 @@
 #include "core/records/DataImpl.h"
 #include "devtools/DevToolsInstaller.h"
 #include "economy/EconomyInstaller.h"
+#include "economy/MessageSystem.h"
+#include "editor/DialogSystem.h"
 #include "editor/EditorInstaller.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/collision/NiCollisionLibrary.h"
@@ -200,21 +202,26 @@ void AnswerDialogsUnattended()
 // The objects the composition root makes itself: the audio system, which it
 // hands to the services that drive it, the option targets in their chain
 // (graphics, sky and water, weather effects, ground, then the program's own),
-// the water surface, the exterior area's ground source, the screenshot
-// slot, the focus display and the run's drivers. They go before the services' singletons do.
+// the water surface, the visible weather, the exterior area's ground source,
+// the screenshot slot, the focus display, the player's messages, the editor's
+// dialog registry and the run's drivers. They go before the services'
+// singletons do.
 struct ProgramParts
 {
     AudioSystem& audio = Singleton<AudioSystem>::Instance();
     ProgramOptionTargets programTargets{audio};
     GroundOptionTargets groundTargets{GROUNDVIEWER(), &programTargets};
     WaterSurface water;
-    EffectOptionTargets effectTargets{WEATHERSYSTEM(), LENSFLARE(), DEEP_SEA_BUBBLES(),
-                                      DEEP_SEA_VOLUMES(), &groundTargets};
+    CWeatherSystemImpl weather;
+    EffectOptionTargets effectTargets{weather, LENSFLARE(), DEEP_SEA_BUBBLES(), DEEP_SEA_VOLUMES(),
+                                      &groundTargets};
     SkyWaterOptionTargets skyWaterTargets{EXTERIORAREA(), &water, &effectTargets};
     GraphicOptionTargets targets{GRAPHICSYSTEM(), &skyWaterTargets};
     GroundExteriorSource groundExterior{GROUNDSURFACEMANAGER(), GROUNDVIEWER()};
     ScreenshotService screenshots;
     CFocusSystemImpl focus;
+    MessageSystem messages;
+    DialogSystem dialogs;
     GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER()};
     BatchRenderer batches;
     PostProcessingService post{&POSTPROCESSSETTINGS()};
@@ -229,7 +236,7 @@ struct ProgramParts
         slots.water = &water;
         slots.caustics = &CAUSTICSFLIPBOOK();
         slots.exterior = &EXTERIORAREA();
-        slots.weather = &WEATHERSYSTEM();
+        slots.weather = &weather;
         slots.lensFlare = &LENSFLARE();
         slots.deepSeaBubbles = &DEEP_SEA_BUBBLES();
         slots.deepSeaVolumes = &DEEP_SEA_VOLUMES();
@@ -411,7 +418,7 @@ int RunGame()
     GameInstaller::InstallScene();
     GuiInstaller::InstallTextRenderer(*game);
     EnvironmentInstaller::Install(
-        {parts->water, parts->grassFactory, parts->plants, parts->groundExterior});
+        {parts->water, parts->grassFactory, parts->plants, parts->groundExterior, parts->weather});
     GameInstaller::InstallRadarMap();
     GuiInstaller::InstallStyle();
     GraphicObjectsInstaller::Install(*game);
@@ -420,12 +427,12 @@ int RunGame()
     ParkDataInstaller::Install();
     ActorInstaller::Install();
     GameInstaller::Install(*game);
-    EconomyInstaller::Install(*game);
+    EconomyInstaller::Install(*game, parts->messages);
     BuildModeInstaller::Install();
     GameInstaller::InstallBuildModeInput();
     QuestInstaller::Install(*game);
     GameInstaller::InstallMissions(*game);
-    EditorInstaller::Install(*game);
+    EditorInstaller::Install(*game, parts->dialogs);
     InstallServices(*game, parts->targets, parts->drivers, parts->audio);
     ScreenInstaller::Install(*game);
     TradeScreenInstaller::Install();

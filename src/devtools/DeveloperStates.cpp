@@ -1,14 +1,24 @@
 #include "devtools/DeveloperStates.h"
 
 #include "core/ErrorImpl.h"
+#include "core/ServiceNotice.h"
 #include "devtools/CPerformanceStatistics.h"
-#include "editor/DialogSystem.h"
 #include "game/input/InputGuiLink.h"
 #include "game/input/developer/FrameRateView.h"
 #include "game/links/GameServices.h"
 #include "graphics/water/MirrorWater.h"
 #include "gui/GuiTextureView.h"
 #include "online/client/ClientConnectionManager.h"
+#include "park/ParkServices.h"
+#include "park/ui/DialogSystemLink.h"
+
+namespace {
+DialogSystemLink* Dialogs()
+{
+    return AvailableOrReport(PARKSERVICES().dialogs, u"Source\\DeveloperStates", __LINE__,
+                             "dialog system");
+}
+} // namespace
 
 void DeveloperStates::ResetStatistics()
 {
@@ -55,18 +65,23 @@ void DeveloperStates::ResetRoundTripStatistics()
 
 void DeveloperStates::SetDSEditorMode(bool on)
 {
-    DIALOGSYSTEM().SetDSEditorMode(on);
+    if (DialogSystemLink* dialogs = Dialogs())
+    {
+        dialogs->SetDSEditorMode(on);
+    }
 }
 
 bool DeveloperStates::IsDialogOpen(int32_t type) const
 {
-    return type >= 0 && DIALOGSYSTEM().IsDialogOpen(static_cast<uint32_t>(type));
+    const DialogSystemLink* dialogs = PARKSERVICES().dialogs;
+    return type >= 0 && dialogs && dialogs->IsDialogOpen(static_cast<uint32_t>(type));
 }
 
 void DeveloperStates::ToggleDialog(int32_t type)
 {
-    if (type >= 0)
+    DialogSystemLink* dialogs = Dialogs();
+    if (type >= 0 && dialogs)
     {
-        DIALOGSYSTEM().ToggleDialog(static_cast<uint32_t>(type));
+        dialogs->ToggleDialog(static_cast<uint32_t>(type));
     }
 }

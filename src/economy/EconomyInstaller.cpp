@@ -16,7 +16,7 @@
 #include "economy/market/MarketplaceController.h"
 #include "park/ParkServices.h"
 
-void EconomyInstaller::Install(const Application& application)
+void EconomyInstaller::Install(const Application& application, MessageSystem& messages)
 {
     ParkServices& park = PARKSERVICES();
     // The bank is reached through its slot alone; the registry still orders its destruction.
@@ -26,12 +26,12 @@ void EconomyInstaller::Install(const Application& application)
     MarketingSystem& marketing = Singleton<MarketingSystem>::Instance();
     park.marketing = &marketing;
     park.marketingSection = &marketing;
-    park.messageSection = &MESSAGESYSTEM();
+    park.messageSection = &messages;
     park.inventory = &Singleton<Inventory>::Instance();
     park.kontor = &Singleton<Kontor>::Instance();
     park.statistics = &STATISTIC();
     park.statisticsSection = &STATISTIC();
-    park.messages = &MESSAGESYSTEM();
+    park.messages = &messages;
     park.ways = &Singleton<WayManager>::Instance();
     park.market = &Singleton<MarketService>::Instance();
     APPAI().SetControllerFactory("market", &MarketplaceController::Create);

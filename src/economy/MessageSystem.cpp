@@ -6,65 +6,12 @@
 #include "core/StringConvert.h"
 #include "core/xml/XMLDocument.h"
 #include "economy/MissingLink.h"
-#include "economy/TextPlaceholders.h"
 #include "park/ParkServices.h"
 #include "park/ui/AudioSystemLink.h"
 
 namespace {
-constexpr size_t kMessageMaxParameters = 3;
 constexpr float kMessageSoundVolume = 0.4f;
-
-// The id of the next message record; counts for the whole run.
-int32_t NextMessageId()
-{
-    static uint32_t counter = 0;
-    return static_cast<int32_t>(++counter);
-}
-
-WString MessageText(const MessageSystem::tMessageLocal& message)
-{
-    LanguageImpl& language = LANGUAGE();
-    const WStringList& p = message.parameters;
-    switch (p.size())
-    {
-    case 0:
-        return language.GetText(message.key.c_str());
-    case 1:
-        return ReplaceValuePlaceholders(language.GetText(message.key.c_str()), {p[0]});
-    case 2:
-        return ReplaceValuePlaceholders(language.GetText(message.key.c_str()), {p[0], p[1]});
-    case kMessageMaxParameters:
-        return ReplaceValuePlaceholders(language.GetText(message.key.c_str()), {p[0], p[1], p[2]});
-    default:
-        ERRORLOG()
-            .At(u"MessageSystem", __LINE__)
-            .Debug("Messagesystem has more than 3 Parameters!");
-        return WString();
-    }
-}
 } // namespace
-
-MessageSystem::tMessageLocal::tMessageLocal() : id(NextMessageId()) {}
-
-MessageSystem::tMessageLocal::tMessageLocal(const WString& textKey)
-    : key(textKey), id(NextMessageId())
-{
-}
-
-MessageSystem::tMessageLocal::tMessageLocal(const tMessageLocal& other)
-    : key(other.key), parameters(other.parameters), id(NextMessageId())
-{
-}
-
-WString MessageSystem::tMessageLocal::GetText() const
-{
-    return MessageText(*this);
-}
-
-WString MessageSystem::tMessage::GetText() const
-{
-    return MessageText(*this);
-}
 
 void MessageSystem::PushNews(tMessage message)
 {

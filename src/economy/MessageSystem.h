@@ -3,9 +3,9 @@
 // with the newest first, saved with the game; and the local messages, short
 // notes held per object in posting order, which the controllers post afresh
 // as they evaluate their objects. Both keep a text key and up to three
-// parameters; the text is built when it is shown.
+// parameters; the text is built when it is shown. The records are those of the
+// park link, through which the rest of the game reaches the messages.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "park/online/LocationSection.h"
 #include "park/ui/MessageSystemLink.h"
@@ -19,63 +19,24 @@
 class MessageSystem : public LocationSection, public MessageSystemLink
 {
 public:
-    // The quest category of every message the quest system did not post.
-    static constexpr int32_t kDefaultQuestCategory = 13;
-
-    class tMessageLocal
-    {
-    public:
-        tMessageLocal();
-        explicit tMessageLocal(const WString& textKey);
-        // A copy is a new record with a new id; assignment copies the id.
-        tMessageLocal(const tMessageLocal& other);
-        tMessageLocal& operator=(const tMessageLocal& other) = default;
-        virtual ~tMessageLocal() = default;
-
-        // The key's text in the text group the caller selected, with the
-        // parameters in place of its placeholders; empty past three parameters.
-        virtual WString GetText() const;
-
-        WString key;
-        WStringList parameters;
-        int32_t id = 0;
-    };
-
-    class tMessage : public tMessageLocal
-    {
-    public:
-        tMessage() = default;
-        explicit tMessage(const WString& textKey) : tMessageLocal(textKey) {}
-        WString GetText() const override;
-
-        uint32_t objectId = 0;
-        bool cameraJump = false;
-        bool questMessage = false;
-        int32_t questCategory = kDefaultQuestCategory;
-    };
-
-    using LocalMessages = std::deque<tMessageLocal>;
-
     void AddMessage(const WString& key) override;
     void AddMessage(const WString& key, uint32_t objectId, const WString& parameter);
     void AddMessage(const WString& key, uint32_t objectId, const WString& first,
                     const WString& second);
-    void AddQuestMessage(const WString& key, uint32_t questId, int32_t questCategory);
+    void AddQuestMessage(const WString& key, uint32_t questId, int32_t questCategory) override;
 
     // Appends a local message to the object's queue, unless it equals the
     // newest one already queued there; nothing for object 0.
     void PostMessage(const WString& key, uint32_t objectId) override;
     void PostMessage(const WString& key, uint32_t objectId, const WString& parameter);
-    LocalMessages& GetLocalMessages(uint32_t objectId);
+    LocalMessages& GetLocalMessages(uint32_t objectId) override;
     void RemoveLocalMessages(uint32_t objectId) override { m_local.erase(objectId); }
     void ClearLocalMessages() { m_local.clear(); }
 
-    size_t GetMessageCount() const { return m_news.size(); }
-    // Position 0 is the newest message.
-    const tMessage& GetMessage(size_t position) const { return m_news[position]; }
-    const tMessage* FindMessage(int32_t id) const;
-    // Nothing for a position at or past the end.
-    void RemoveMessage(size_t position);
+    size_t GetMessageCount() const override { return m_news.size(); }
+    const tMessage& GetMessage(size_t position) const override { return m_news[position]; }
+    const tMessage* FindMessage(int32_t id) const override;
+    void RemoveMessage(size_t position) override;
     void ClearMessages() { m_news.clear(); }
 
     // Plays the voice file of the key's text in the group, unless the game runs fast.
@@ -114,8 +75,3 @@ private:
     std::deque<tMessage> m_news;
     std::map<uint32_t, LocalMessages> m_local;
 };
-
-inline MessageSystem& MESSAGESYSTEM()
-{
-    return Singleton<MessageSystem>::Instance();
-}

@@ -2,6 +2,8 @@
 
 #include "editor/DialogSystem.h"
 #include "editor/EditorResources.h"
+#include "park/ParkServices.h"
+#include "park/ui/DialogSystemLink.h"
 
 int CDialogOpener::OnInitDialog(WPARAM, LPARAM)
 {
@@ -50,7 +52,10 @@ int CDialogOpener::OnCommand(WPARAM wParam, LPARAM)
     {
         const LRESULT slot = SendDlgItemMessageW(GetWindow(), kList, LB_GETITEMDATA,
                                                  static_cast<WPARAM>(selection), 0);
-        DIALOGSYSTEM().Toggle(static_cast<uint32_t>(slot));
+        if (DialogSystemLink* dialogs = PARKSERVICES().dialogs)
+        {
+            dialogs->ToggleDialog(static_cast<uint32_t>(slot));
+        }
     }
     return 1;
 }

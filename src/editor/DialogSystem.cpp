@@ -69,6 +69,11 @@ DialogSystem::DialogSystem()
 
 DialogSystem::~DialogSystem()
 {
+    CloseAll();
+}
+
+void DialogSystem::CloseAll()
+{
     for (uint32_t index = 0; index < kSlotCount; ++index)
     {
         CloseIfOpen(index);

@@ -3,7 +3,6 @@
 // in 22 numbered slots, opened and closed by index. While any slot is
 // occupied the graphic system picks every object, NOPICK ones too.
 
-#include "core/Singleton.h"
 #include "park/ui/DialogSystemLink.h"
 #include "platform/window/WinUser.h"
 
@@ -12,7 +11,7 @@
 
 class CDialog;
 
-class DialogSystem final : public DialogSystemLink
+class DialogSystem : public DialogSystemLink
 {
 public:
     static constexpr uint32_t kSlotCount = 22;
@@ -46,6 +45,8 @@ public:
     // full screen, for an index above 21, or for a slot without a dialog class.
     void Toggle(uint32_t index);
     void CloseIfOpen(uint32_t index);
+    // Closes every open dialog, in slot order.
+    void CloseAll();
     // The close callback of every dialog: the user closed it.
     void OnDialogClosed(intptr_t index);
     void UpdateEditorFlag();
@@ -79,8 +80,3 @@ private:
     HWND m_parentWindow = nullptr;
     HINSTANCE m_instance = nullptr;
 };
-
-inline DialogSystem& DIALOGSYSTEM()
-{
-    return Singleton<DialogSystem>::Instance();
-}

@@ -8,25 +8,22 @@
 #include "park/ParkServices.h"
 #include "platform/window/WinControls.h"
 
-void EditorInstaller::Install(const Application& application)
+void EditorInstaller::Install(const Application& application, DialogSystem& dialogs)
 {
-    PARKSERVICES().dialogs = &DIALOGSYSTEM();
+    PARKSERVICES().dialogs = &dialogs;
     // "Init Dialogsystem." hands the registry the main window; shutdown closes every
     // slot in ascending order.
     ServiceInstaller::Install(
         "DIALOGSYSTEM",
-        [&application] {
-            DialogSystem& dialogs = DIALOGSYSTEM();
+        [&application, &dialogs] {
             dialogs.SetParentWindow(application.GetHandle());
             dialogs.SetInstance(nullptr);
             InitCommonControls();
             return true;
         },
-        [] {
-            for (uint32_t slot = 0; slot < DialogSystem::kSlotCount; ++slot)
-            {
-                DIALOGSYSTEM().CloseIfOpen(slot);
-            }
+        [&dialogs] {
+            dialogs.CloseAll();
+            PARKSERVICES().dialogs = nullptr;
         });
     CCustomizerDialog::SetGraphicsHost(&GRAPHICSYSTEM());
 }

@@ -58,12 +58,12 @@ void EnvironmentInstaller::Install(const Parts& parts)
     // The visible weather, which the AI weather drives.
     ServiceInstaller::Install(
         "WEATHERSYSTEM",
-        [] {
-            PARKSERVICES().weather = &WEATHERSYSTEM();
-            return WEATHERSYSTEM().Initialize();
+        [&weather = parts.weather] {
+            PARKSERVICES().weather = &weather;
+            return weather.Initialize();
         },
-        [] {
-            WEATHERSYSTEM().Shutdown();
+        [&weather = parts.weather] {
+            weather.Shutdown();
             PARKSERVICES().weather = nullptr;
         });
 }

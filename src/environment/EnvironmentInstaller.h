@@ -5,6 +5,7 @@
 struct GraphicSettings;
 class GrassFactory;
 class GroundExteriorSource;
+class CWeatherSystemImpl;
 class PlantSway;
 class WaterSurface;
 
@@ -18,6 +19,7 @@ public:
         GrassFactory& grass;
         PlantSway& plants;
         GroundExteriorSource& groundExterior;
+        CWeatherSystemImpl& weather;
     };
 
     // The ground and the water on the graphics core's passes.

@@ -12,9 +12,12 @@
 #include "online/client/ClientConnectionManager.h"
 #include "online/messages/NetworkPing.h"
 #include "support/CapturedLog.h"
+#include "support/InstalledDialogs.h"
 #include "support/PlainDSScene.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -24,7 +27,7 @@ protected:
     DeveloperStatesTest() { DSMANAGER().SetScene(&m_scene); }
     ~DeveloperStatesTest() override
     {
-        Singleton<DialogSystem>::Destroy();
+        dialogs.reset();
         DSMANAGER().SetDSMode(false);
         DSMANAGER().SetScene(nullptr);
         GAMEOBJECTMANAGER().RemoveAllObjects();
@@ -33,6 +36,7 @@ protected:
     PlainDSScene m_scene;
     DeveloperStates m_states;
     DeveloperStatesLink& m_link = m_states;
+    std::optional<InstalledDialogs> dialogs{std::in_place};
 };
 
 TEST_F(DeveloperStatesTest, TheDSEditorModeAndDialogsReachTheEditor)
@@ -44,17 +48,28 @@ TEST_F(DeveloperStatesTest, TheDSEditorModeAndDialogsReachTheEditor)
     EXPECT_FALSE(m_link.IsDialogOpen(DeveloperStatesLink::kDialogOpener));
     m_link.ToggleDialog(DeveloperStatesLink::kDialogOpener);
     EXPECT_TRUE(m_link.IsDialogOpen(DeveloperStatesLink::kDialogOpener));
-    EXPECT_NE(DIALOGSYSTEM().GetSlot(DialogSystem::kOpener), nullptr);
+    EXPECT_NE(dialogs->GetSlot(DialogSystem::kOpener), nullptr);
     m_link.ToggleDialog(DeveloperStatesLink::kDialogOpener);
     EXPECT_FALSE(m_link.IsDialogOpen(DeveloperStatesLink::kDialogOpener));
 
     // Types outside the registry's slots are neither open nor opened.
     m_link.ToggleDialog(-1);
     EXPECT_FALSE(m_link.IsDialogOpen(-1));
-    EXPECT_FALSE(DIALOGSYSTEM().AnyOpen());
+    EXPECT_FALSE(dialogs->AnyOpen());
 
     m_link.SetDSEditorMode(false);
     EXPECT_FALSE(DSMANAGER().IsDSMode());
+}
+
+TEST_F(DeveloperStatesTest, WithoutTheDialogRegistryTheDialogActionsAreSkippedAndReported)
+{
+    dialogs.reset();
+    CapturedLog log;
+    m_link.ToggleDialog(DeveloperStatesLink::kDialogOpener);
+    EXPECT_FALSE(m_link.IsDialogOpen(DeveloperStatesLink::kDialogOpener));
+    m_link.SetDSEditorMode(true);
+    EXPECT_FALSE(DSMANAGER().IsDSMode());
+    EXPECT_TRUE(log.HasConsole("dialog system not available"));
 }
 
 TEST_F(DeveloperStatesTest, RoundTripFiguresStartAgain)

@@ -73,14 +73,14 @@ TEST_F(AnimationDialogTest, ARequestPlaysOnEveryTimerEventAndAJumpEndsInStand)
     EXPECT_EQ(List(Anim::kList).SelectedText(), WString(u"jump animation (146)"));
     platform::UserType(Control(Anim::kCode), u"zz\r");
     EXPECT_EQ(Text(Anim::kCode), "146");
-    DIALOGSYSTEM().PlayPendingAnimation();
+    dialogs.PlayPendingAnimation();
     EXPECT_EQ(AnimationOf(foal), 146);
     EXPECT_EQ(Text(Anim::kCurrent), "jumpup (146)");
     // In the jump, the object is set to stand and the request ends.
-    DIALOGSYSTEM().PlayPendingAnimation();
+    dialogs.PlayPendingAnimation();
     EXPECT_EQ(AnimationOf(foal), 110);
     foal->GetVariable<AnimCode>(ANIMATION) = static_cast<AnimCode>(12);
-    DIALOGSYSTEM().PlayPendingAnimation();
+    dialogs.PlayPendingAnimation();
     EXPECT_EQ(AnimationOf(foal), 12);
 }
 
@@ -90,11 +90,11 @@ TEST_F(AnimationDialogTest, AfterDeathTheNextCodeGoesStraightToTheAnimation)
     SelectInGame(1001);
     Open(DialogSystem::kAnimation);
     Apply(u"700");
-    DIALOGSYSTEM().PlayPendingAnimation();
+    dialogs.PlayPendingAnimation();
     EXPECT_EQ(AnimationOf(foal), 110);
     Apply(u"200");
     EXPECT_EQ(AnimationOf(foal), 110);
-    DIALOGSYSTEM().PlayPendingAnimation();
+    dialogs.PlayPendingAnimation();
     EXPECT_EQ(AnimationOf(foal), 200);
     Apply(u"12");
     EXPECT_EQ(AnimationOf(foal), 12);
@@ -111,7 +111,7 @@ TEST_F(AnimationDialogTest, AnotherSelectionDropsThePendingRequest)
     platform::UserClick(Control(Anim::kUpdate));
     SelectInGame(1001);
     platform::UserClick(Control(Anim::kUpdate));
-    DIALOGSYSTEM().PlayPendingAnimation();
+    dialogs.PlayPendingAnimation();
     EXPECT_EQ(AnimationOf(foal), 110);
 }
 } // namespace

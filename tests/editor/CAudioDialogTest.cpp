@@ -77,7 +77,7 @@ protected:
     }
     ~CAudioDialogTest() override
     {
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
         CAudioDialog::SetLocationFiles(nullptr);
     }
 

@@ -55,7 +55,7 @@ protected:
     }
     ~CDialogCameraEditorTest() override
     {
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
         DirectCameraControllerImpl::SetLink(nullptr);
         GAMEOBJECTMANAGER().RemoveAllObjects();
         CAMERASYSTEM().SetMaster(0);

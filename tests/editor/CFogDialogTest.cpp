@@ -4,9 +4,11 @@
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "environment/ground/GroundViewer.h"
 #include "environment/weather/CWeatherSystemImpl.h"
+#include "park/ParkServices.h"
 #include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/window/CommonDialogs.h"
+#include "support/InstalledService.h"
 
 namespace {
 using Fog = CFogDialog;
@@ -16,7 +18,6 @@ class CFogDialogTest : public EditorDialogFixture
 protected:
     CFogDialogTest()
     {
-        CWeatherSystemImpl& weather = WEATHERSYSTEM();
         weather.fogStartMin = 100.0F;
         weather.fogStartMax = 2000.0F;
         weather.fogEndMin = 300.0F;
@@ -33,10 +34,9 @@ protected:
     }
     ~CFogDialogTest() override
     {
-        Singleton<DialogSystem>::Destroy();
-        WEATHERSYSTEM().device = nullptr;
+        dialogs.CloseAll();
+        weather.device = nullptr;
         device->Release();
-        Singleton<CWeatherSystemImpl>::Destroy();
         EXTERIORAREA().panorama = nullptr;
         EXTERIORAREA().panoramaSize = 0.0F;
         platform::ResetChoosers();
@@ -50,6 +50,7 @@ protected:
         return mode;
     }
 
+    InstalledService<CWeatherSystemImpl, &ParkServices::weather> weather;
     RecordingDevice9* device = new RecordingDevice9;
 };
 
@@ -74,10 +75,10 @@ TEST_F(CFogDialogTest, OpeningReadsTheWeatherAndMapsItOntoTheControls)
     EXPECT_TRUE(Checked(Fog::kExponential));
     EXPECT_FALSE(Checked(Fog::kLinear));
     // Opening changes nothing yet; the timer holds the intensity.
-    EXPECT_FALSE(WEATHERSYSTEM().intensityFrozen);
+    EXPECT_FALSE(weather.intensityFrozen);
     Tick();
-    EXPECT_TRUE(WEATHERSYSTEM().intensityFrozen);
-    EXPECT_FLOAT_EQ(WEATHERSYSTEM().fogStartMax, 1000.0F);
+    EXPECT_TRUE(weather.intensityFrozen);
+    EXPECT_FLOAT_EQ(weather.fogStartMax, 1000.0F);
 }
 
 TEST_F(CFogDialogTest, TrackbarsKeepStartBelowEndAndMinimaBelowMaxima)
@@ -158,7 +159,7 @@ TEST_F(CFogDialogTest, TheModeGoesToTheRendererAndTheGroundViewer)
     Click(Fog::kExponential);
     Tick();
     EXPECT_EQ(FogTableMode(), 1u);
-    EXPECT_TRUE(WEATHERSYSTEM().fogLinear == false);
+    EXPECT_TRUE(weather.fogLinear == false);
 }
 
 TEST_F(CFogDialogTest, EveryWayOfClosingReleasesTheIntensity)
@@ -168,7 +169,7 @@ TEST_F(CFogDialogTest, EveryWayOfClosingReleasesTheIntensity)
         ASSERT_NE(Open(DialogSystem::kFog), nullptr);
         Drag(Fog::kStartMax, 250);
         Tick();
-        ASSERT_TRUE(WEATHERSYSTEM().intensityFrozen);
+        ASSERT_TRUE(weather.intensityFrozen);
         if (way == 0)
         {
             platform::UserClose(m_window);
@@ -178,16 +179,16 @@ TEST_F(CFogDialogTest, EveryWayOfClosingReleasesTheIntensity)
             Click(way);
         }
         EXPECT_FALSE(IsOpen()) << way;
-        EXPECT_FALSE(WEATHERSYSTEM().intensityFrozen) << way;
+        EXPECT_FALSE(weather.intensityFrozen) << way;
         // "OK" keeps the values, "Abbrechen" restores those found at opening.
-        EXPECT_FLOAT_EQ(WEATHERSYSTEM().fogStartMax, way == Fog::kCancel ? 1000.0F : 500.0F) << way;
-        WEATHERSYSTEM().fogStartMax = 2000.0F;
+        EXPECT_FLOAT_EQ(weather.fogStartMax, way == Fog::kCancel ? 1000.0F : 500.0F) << way;
+        weather.fogStartMax = 2000.0F;
     }
     // The registry's close too.
     ASSERT_NE(Open(DialogSystem::kFog), nullptr);
     Tick();
-    DIALOGSYSTEM().Toggle(DialogSystem::kFog);
-    EXPECT_FALSE(WEATHERSYSTEM().intensityFrozen);
+    dialogs.Toggle(DialogSystem::kFog);
+    EXPECT_FALSE(weather.intensityFrozen);
 }
 
 TEST_F(CFogDialogTest, RestoreDefaultsBringsBackTheValuesFoundAtOpening)
@@ -215,7 +216,7 @@ TEST_F(CFogDialogTest, TheColourChooserStartsFromTheCurrentColour)
     EXPECT_EQ(Values().blue, 30);
     EXPECT_EQ(Position(Fog::kGreen), 20);
     Tick();
-    EXPECT_NEAR(WEATHERSYSTEM().fogBaseColor.b, 30.0F / 255.0F, 1e-6F);
+    EXPECT_NEAR(weather.fogBaseColor.b, 30.0F / 255.0F, 1e-6F);
     // A cancelled chooser changes nothing.
     Click(Fog::kChooseColor);
     EXPECT_EQ(Values().red, 10);

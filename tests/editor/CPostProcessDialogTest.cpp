@@ -21,7 +21,7 @@ protected:
         GRAPHICSYSTEM().SetPostProcessQuality(false);
         GRAPHICSYSTEM().SetServiceSlots(m_savedSlots);
         GRAPHICSETTINGS().options &= ~kFeaturePostProcessing;
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
         Singleton<PostProcessSettings>::Destroy();
     }
 
@@ -57,7 +57,7 @@ TEST_F(CPostProcessDialogTest, TheDialogEditsPreset0WhileOffAndPreset2WhileOn)
         Drag(1021, 250);
         EXPECT_FLOAT_EQ(settings.contrast[on ? 2 : 0], 2.5F);
         EXPECT_FLOAT_EQ(settings.contrast[1], 1.5F);
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
     }
 }
 

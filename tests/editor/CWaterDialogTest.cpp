@@ -24,7 +24,7 @@ protected:
     }
     ~CWaterDialogTest() override
     {
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
         Singleton<WaterSettings>::Destroy();
         GROUNDVIEWER().flags = 0;
         GROUNDVIEWER().deepSeaFactor = 0.001F;

@@ -7,8 +7,10 @@
 #include "environment/weather/CWeatherSystemImpl.h"
 #include "graphics/scene/LightSystem.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win32/MessageBox.h"
+#include "support/InstalledService.h"
 #include "support/TempFolder.h"
 
 #include <cmath>
@@ -22,7 +24,6 @@ class ColorDialogTest : public ObjectDialogTest
 protected:
     ColorDialogTest()
     {
-        CWeatherSystemImpl& weather = WEATHERSYSTEM();
         weather.ambientColor[0] = NiColor(1.0F, 0.5F, 0.0F);
         weather.diffuseColor[0] = NiColor(0.2F, 0.4F, 0.6F);
         weather.fogBaseColor = NiColor(0.0F, 1.0F, 0.0F);
@@ -34,9 +35,8 @@ protected:
     }
     ~ColorDialogTest() override
     {
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
         Singleton<LightSystem>::Destroy();
-        Singleton<CWeatherSystemImpl>::Destroy();
         Singleton<WaterSettings>::Destroy();
         Singleton<GroundViewer>::Destroy();
         EXTERIORAREA().baseSkyColor = EXTERIORAREA().startSkyColor;
@@ -72,6 +72,7 @@ protected:
         return folder.Host(name);
     }
 
+    InstalledService<CWeatherSystemImpl, &ParkServices::weather> weather;
     TempFolder folder;
 };
 
@@ -87,10 +88,10 @@ TEST_F(ColorDialogTest, RadioButtonsShowTheirTargetAndTrackbarsApplyToIt)
     Click(Color::kFog);
     EXPECT_EQ(Channels(), (std::vector<LONG>{0, 255, 0}));
     // Reading back applies nothing: the diffuse colour is untouched.
-    EXPECT_FLOAT_EQ(WEATHERSYSTEM().diffuseColor[0].r, 0.2F);
+    EXPECT_FLOAT_EQ(weather.diffuseColor[0].r, 0.2F);
     platform::UserDrag(Control(Color::kRed), {128});
-    EXPECT_NEAR(WEATHERSYSTEM().fogBaseColor.r, 128.0F / 255.0F, 1e-6F);
-    EXPECT_FLOAT_EQ(WEATHERSYSTEM().fogBaseColor.g, 1.0F);
+    EXPECT_NEAR(weather.fogBaseColor.r, 128.0F / 255.0F, 1e-6F);
+    EXPECT_FLOAT_EQ(weather.fogBaseColor.g, 1.0F);
     EXPECT_EQ(Text(Color::kRedText), "128");
 
     platform::UserDrag(Control(Color::kDirection), {90});
@@ -102,7 +103,7 @@ TEST_F(ColorDialogTest, RadioButtonsShowTheirTargetAndTrackbarsApplyToIt)
     platform::PushChooserAnswer({u"", RGB(10, 20, 30)});
     Click(Color::kChooseColor);
     EXPECT_EQ(Channels(), (std::vector<LONG>{10, 20, 30}));
-    EXPECT_NEAR(WEATHERSYSTEM().fogBaseColor.b, 30.0F / 255.0F, 1e-6F);
+    EXPECT_NEAR(weather.fogBaseColor.b, 30.0F / 255.0F, 1e-6F);
 }
 
 TEST_F(ColorDialogTest, ShadowStrengthIsHeldToItsRange)
@@ -129,7 +130,7 @@ TEST_F(ColorDialogTest, ResetRestoresTheOpeningValuesAndTheDefaultWater)
     platform::UserDrag(Control(Color::kGreen), {0});
     platform::UserDrag(Control(Color::kPitch), {10});
     Click(Color::kReset);
-    EXPECT_FLOAT_EQ(WEATHERSYSTEM().diffuseColor[0].r, 0.2F);
+    EXPECT_FLOAT_EQ(weather.diffuseColor[0].r, 0.2F);
     const NiColorA& water = WATERSETTINGS().color;
     EXPECT_FLOAT_EQ(water.g, WATERSETTINGS().defaultColor.g);
     EXPECT_FLOAT_EQ(water.a, 1.0F);
@@ -169,14 +170,14 @@ TEST_F(ColorDialogTest, ExportWritesTheTableAndImportAppliesWhatAFileHolds)
     // The light-only file imported in full: its six colours apply, the rest
     // stays, the warning comes and the controls are not read back.
     Click(Color::kLightOnly);
-    WEATHERSYSTEM().ambientColor[0] = NiColor(0.0F, 0.0F, 0.0F);
-    WEATHERSYSTEM().fogBaseColor = NiColor(0.5F, 0.5F, 0.5F);
+    weather.ambientColor[0] = NiColor(0.0F, 0.0F, 0.0F);
+    weather.fogBaseColor = NiColor(0.5F, 0.5F, 0.5F);
     platform::UserDrag(Control(Color::kRed), {7});
     platform::PushChooserAnswer({std::u16string(folder.Wide("lights.xml")), 0});
     Click(Color::kImport);
-    EXPECT_FLOAT_EQ(WEATHERSYSTEM().ambientColor[0].r, 1.0F);
-    EXPECT_NEAR(WEATHERSYSTEM().ambientColor[0].g, 127.0F / 255.0F, 1e-6F);
-    EXPECT_FLOAT_EQ(WEATHERSYSTEM().fogBaseColor.r, 0.5F);
+    EXPECT_FLOAT_EQ(weather.ambientColor[0].r, 1.0F);
+    EXPECT_NEAR(weather.ambientColor[0].g, 127.0F / 255.0F, 1e-6F);
+    EXPECT_FLOAT_EQ(weather.fogBaseColor.r, 0.5F);
     EXPECT_EQ(Position(Color::kRed), 7);
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
                               "Not all Settings got a value OR maybe not all Settings could be "
@@ -205,7 +206,7 @@ TEST_F(ColorDialogTest, CancelledOrUnreadableFilesChangeNothing)
                   "Could not export settings",
                   "Not all Settings got a value OR maybe not all Settings could be loaded.",
                   "Not all Settings got a value OR maybe not all Settings could be loaded."}));
-    EXPECT_FLOAT_EQ(WEATHERSYSTEM().diffuseColor[0].r, 0.2F);
+    EXPECT_FLOAT_EQ(weather.diffuseColor[0].r, 0.2F);
 }
 
 TEST(ColorSettingsFileTest, ChannelsPackIntoBytesWithoutOverflow)

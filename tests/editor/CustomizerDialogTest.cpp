@@ -198,10 +198,10 @@ TEST_F(CustomizerDialogTest, ACandidateForAnObjectWithoutInventoryHangsOnItDirec
 class CustomizerGraphicsTest : public CustomizerDialogTest
 {
 protected:
-    ~CustomizerGraphicsTest() override { Singleton<DialogSystem>::Destroy(); }
+    ~CustomizerGraphicsTest() override { dialogs.CloseAll(); }
     const Custom& Dialog() const
     {
-        return static_cast<const Custom&>(*DIALOGSYSTEM().GetSlot(DialogSystem::kCustomizer));
+        return static_cast<const Custom&>(*dialogs.GetSlot(DialogSystem::kCustomizer));
     }
 
     CustomizerGraphics graphics;
@@ -329,7 +329,7 @@ protected:
     // The dialog and the drawn graphics go while the renderer lives.
     ~CustomizerPreviewGLTest() override
     {
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
         graphics.registered.clear();
     }
 

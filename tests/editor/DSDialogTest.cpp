@@ -27,7 +27,7 @@ protected:
     }
     ~DSDialogTest() override
     {
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
         DSMANAGER().SetScene(nullptr);
         DSMANAGER().SetDSMode(false);
         DSSCALE().SetFactor(16.0F);
@@ -78,7 +78,7 @@ TEST_F(DSDialogTest, HandheldIniSetsTheFactorWithinItsRange)
         }
         ASSERT_NE(Open(DialogSystem::kDSEditor), nullptr);
         EXPECT_EQ(Caption(), c.caption) << (c.ini ? c.ini : "no file");
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
     }
     std::filesystem::current_path(previous);
 }

@@ -23,13 +23,13 @@ protected:
     }
     ~DSItemListDialogTest() override
     {
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
         platform::ResetBoxes();
     }
     void Click(int id) { platform::UserClick(Control(id)); }
     ItemList& Items() const
     {
-        return *static_cast<ItemList*>(DIALOGSYSTEM().GetSlot(DialogSystem::kDSItemList));
+        return *static_cast<ItemList*>(dialogs.GetSlot(DialogSystem::kDSItemList));
     }
     std::string Path(const std::string& below) const
     {

@@ -7,6 +7,7 @@
 #include "platform/window/CommonDialogs.h"
 #include "platform/window/DialogUser.h"
 #include "support/CapturedLog.h"
+#include "support/InstalledDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -65,21 +66,21 @@ protected:
         standIn.cy = 40;
         standIn.items = {{kVectorEdit, kEditClass, u"", 4, 4, 90, 12, WS_CHILD}};
         platform::RegisterDialogTemplate(kStandInResource, standIn);
-        DIALOGSYSTEM().SetDialogClass(kFogSlot, &MakeStandIn);
+        dialogs.SetDialogClass(kFogSlot, &MakeStandIn);
     }
-    ~DialogSystemTest() override { Singleton<DialogSystem>::Destroy(); }
 
     HWND OpenerList() const
     {
-        CDialog* opener = DIALOGSYSTEM().GetSlot(DialogSystem::kOpener);
+        CDialog* opener = dialogs.GetSlot(DialogSystem::kOpener);
         return opener ? GetDlgItem(opener->GetWindow(), CDialogOpener::kList) : nullptr;
     }
     static bool PickEverything() { return GRAPHICSYSTEM().GetPickEverything(); }
+
+    InstalledDialogs dialogs;
 };
 
 TEST_F(DialogSystemTest, TogglingOpensAndClosesASlotAndFollowsTheEditorFlag)
 {
-    DialogSystem& dialogs = DIALOGSYSTEM();
     dialogs.Toggle(DialogSystem::kOpener);
     ASSERT_NE(dialogs.GetSlot(DialogSystem::kOpener), nullptr);
     EXPECT_TRUE(IsWindowVisible(dialogs.GetSlot(DialogSystem::kOpener)->GetWindow()));
@@ -103,13 +104,13 @@ TEST_F(DialogSystemTest, NothingOpensInFullScreen)
 {
     TestApplication application;
     application.SetFullscreen(true);
-    DIALOGSYSTEM().Toggle(DialogSystem::kOpener);
-    EXPECT_FALSE(DIALOGSYSTEM().AnyOpen());
+    dialogs.Toggle(DialogSystem::kOpener);
+    EXPECT_FALSE(dialogs.AnyOpen());
 }
 
 TEST_F(DialogSystemTest, TheOpenerListsTheDialogsAndDoubleClicksToggleThem)
 {
-    DIALOGSYSTEM().Toggle(DialogSystem::kOpener);
+    dialogs.Toggle(DialogSystem::kOpener);
     const HWND list = OpenerList();
     ASSERT_NE(list, nullptr);
     std::vector<std::u16string> names;
@@ -146,17 +147,16 @@ TEST_F(DialogSystemTest, TheOpenerListsTheDialogsAndDoubleClicksToggleThem)
     EXPECT_EQ(slots[0], 11);
 
     platform::UserSelect(list, 8, true);
-    EXPECT_NE(DIALOGSYSTEM().GetSlot(kFogSlot), nullptr);
+    EXPECT_NE(dialogs.GetSlot(kFogSlot), nullptr);
     platform::UserSelect(list, 8, true);
-    EXPECT_EQ(DIALOGSYSTEM().GetSlot(kFogSlot), nullptr);
+    EXPECT_EQ(dialogs.GetSlot(kFogSlot), nullptr);
     // A single click only selects.
     platform::UserSelect(list, 8, false);
-    EXPECT_EQ(DIALOGSYSTEM().GetSlot(kFogSlot), nullptr);
+    EXPECT_EQ(dialogs.GetSlot(kFogSlot), nullptr);
 }
 
 TEST_F(DialogSystemTest, TheCloseBoxFreesTheDialogAfterItsProcedureReturns)
 {
-    DialogSystem& dialogs = DIALOGSYSTEM();
     dialogs.Toggle(kFogSlot);
     const HWND window = dialogs.GetSlot(kFogSlot)->GetWindow();
     SetTimer(window, 3, 10, nullptr);
@@ -177,17 +177,17 @@ TEST_F(DialogSystemTest, TheCloseBoxFreesTheDialogAfterItsProcedureReturns)
 TEST_F(DialogSystemTest, ADialogWithoutAWindowLeavesItsSlotEmptyAndIsLogged)
 {
     CapturedLog log;
-    DIALOGSYSTEM().SetDialogClass(kFogSlot, &MakeMissing);
-    DIALOGSYSTEM().Toggle(kFogSlot);
-    EXPECT_EQ(DIALOGSYSTEM().GetSlot(kFogSlot), nullptr);
-    EXPECT_FALSE(DIALOGSYSTEM().AnyOpen());
+    dialogs.SetDialogClass(kFogSlot, &MakeMissing);
+    dialogs.Toggle(kFogSlot);
+    EXPECT_EQ(dialogs.GetSlot(kFogSlot), nullptr);
+    EXPECT_FALSE(dialogs.AnyOpen());
     EXPECT_TRUE(log.HasError("Dialog 7 could not be created."));
 }
 
 TEST_F(DialogSystemTest, ASecondShowKeepsTheFirstCallbackAndValue)
 {
-    DIALOGSYSTEM().Toggle(kFogSlot);
-    CDialog* dialog = DIALOGSYSTEM().GetSlot(kFogSlot);
+    dialogs.Toggle(kFogSlot);
+    CDialog* dialog = dialogs.GetSlot(kFogSlot);
     struct Counting final : CDialog::CloseCallback
     {
         void Invoke(intptr_t) override { ++calls; }
@@ -197,13 +197,13 @@ TEST_F(DialogSystemTest, ASecondShowKeepsTheFirstCallbackAndValue)
     EXPECT_TRUE(dialog->Show(nullptr, nullptr, std::make_unique<Counting>(), 99));
     // The registry's callback still answers the close box.
     platform::UserClose(dialog->GetWindow());
-    EXPECT_EQ(DIALOGSYSTEM().GetSlot(kFogSlot), nullptr);
+    EXPECT_EQ(dialogs.GetSlot(kFogSlot), nullptr);
 }
 
 TEST_F(DialogSystemTest, ThreeNumberFields)
 {
-    DIALOGSYSTEM().Toggle(kFogSlot);
-    auto* dialog = static_cast<StandInDialog*>(DIALOGSYSTEM().GetSlot(kFogSlot));
+    dialogs.Toggle(kFogSlot);
+    auto* dialog = static_cast<StandInDialog*>(dialogs.GetSlot(kFogSlot));
     const HWND edit = GetDlgItem(dialog->GetWindow(), kVectorEdit);
     struct Case
     {

@@ -4,9 +4,9 @@
 
 #include "core/StringConvert.h"
 #include "editor/CDialog.h"
-#include "editor/DialogSystem.h"
 #include "platform/win32/Utf.h"
 #include "platform/window/DialogUser.h"
+#include "support/InstalledDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +15,17 @@
 class EditorDialogFixture : public ::testing::Test
 {
 protected:
-    ~EditorDialogFixture() override { Singleton<DialogSystem>::Destroy(); }
-
     // Opens the slot's dialog; the window, or null when it did not open.
     HWND Open(uint32_t slot)
     {
         m_slot = slot;
-        DIALOGSYSTEM().Toggle(slot);
-        CDialog* dialog = DIALOGSYSTEM().GetSlot(slot);
+        dialogs.Toggle(slot);
+        CDialog* dialog = dialogs.GetSlot(slot);
         m_window = dialog ? dialog->GetWindow() : nullptr;
         return m_window;
     }
-    bool IsOpen() const { return DIALOGSYSTEM().GetSlot(m_slot) != nullptr; }
-    template <typename T> T& Dialog() const
-    {
-        return *static_cast<T*>(DIALOGSYSTEM().GetSlot(m_slot));
-    }
+    bool IsOpen() const { return dialogs.GetSlot(m_slot) != nullptr; }
+    template <typename T> T& Dialog() const { return *static_cast<T*>(dialogs.GetSlot(m_slot)); }
 
     HWND Item(int id) const { return GetDlgItem(m_window, id); }
     std::string Text(int id) const
@@ -68,6 +63,7 @@ protected:
         return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
     }
 
+    InstalledDialogs dialogs;
     HWND m_window = nullptr;
     uint32_t m_slot = 0;
 };

@@ -78,7 +78,7 @@ TEST_F(InventoryDialogTest, CloseStopsThePollAndFreesTheSlot)
 {
     const HWND window = Open(DialogSystem::kInventory);
     platform::UserClick(GetDlgItem(window, Inv::kClose));
-    EXPECT_EQ(DIALOGSYSTEM().GetSlot(DialogSystem::kInventory), nullptr);
+    EXPECT_EQ(dialogs.GetSlot(DialogSystem::kInventory), nullptr);
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(KillTimer(window, Inv::kTimer), FALSE);
 }

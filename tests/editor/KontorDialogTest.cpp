@@ -101,15 +101,16 @@ TEST_F(KontorDialogTest, AFilterRebuildsTheOffersAtOnce)
     }
 }
 
-TEST_F(KontorDialogTest, TheFilterAppliesOnlyWhileTheDialogIsOpen)
+TEST_F(KontorDialogTest, TheChosenFilterLeavesOutTheOffersItHides)
 {
     DataRef bench(u"bench", u"props");
     DataRef rock(u"rock", u"props");
-    EXPECT_FALSE(Shop::KontorOfferFilter(rock));
     Open(DialogSystem::kKontor);
+    const auto& shop = static_cast<const Shop&>(*dialogs.GetSlot(DialogSystem::kKontor));
+    EXPECT_FALSE(shop.LeavesOut(rock));
     ASSERT_TRUE(Choose(Shop::kFilter, u"pickalbe", false, true));
-    EXPECT_TRUE(Shop::KontorOfferFilter(rock));
-    EXPECT_FALSE(Shop::KontorOfferFilter(bench));
+    EXPECT_TRUE(shop.LeavesOut(rock));
+    EXPECT_FALSE(shop.LeavesOut(bench));
 }
 
 TEST_F(KontorDialogTest, CloseStopsTheTimerAndAReopenedDialogStartsAfresh)
@@ -117,7 +118,7 @@ TEST_F(KontorDialogTest, CloseStopsTheTimerAndAReopenedDialogStartsAfresh)
     HWND window = Open(DialogSystem::kKontor);
     Pick(Shop::kPickBuyer, 1001);
     platform::UserClick(GetDlgItem(window, Shop::kClose));
-    EXPECT_EQ(DIALOGSYSTEM().GetSlot(DialogSystem::kKontor), nullptr);
+    EXPECT_EQ(dialogs.GetSlot(DialogSystem::kKontor), nullptr);
     EXPECT_EQ(KillTimer(window, Shop::kTimer), FALSE);
     window = Open(DialogSystem::kKontor);
     Tick(Shop::kTimer);

@@ -25,7 +25,7 @@ protected:
     }
     ~LeveleditorDialogTest() override
     {
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
         Singleton<CDateImpl>::Destroy();
         Singleton<AITime>::Destroy();
         platform::ResetBoxes();
@@ -157,6 +157,6 @@ TEST_F(LeveleditorDialogTest, ResetNamesAsksTwiceAndKeepsUserDefinedNames)
     EXPECT_EQ(named->GetVariable<WString>(OBJECTNAME), u"Bella");
 
     Click(Level::kExit);
-    EXPECT_EQ(DIALOGSYSTEM().GetSlot(DialogSystem::kLevelEditor), nullptr);
+    EXPECT_EQ(dialogs.GetSlot(DialogSystem::kLevelEditor), nullptr);
 }
 } // namespace

@@ -30,7 +30,7 @@ protected:
     }
     ~NewMapDialogTest() override
     {
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
         LOADSAVE().SetLevelName(WString());
         Singleton<GroundSurfaceManager>::Destroy();
     }

@@ -13,6 +13,7 @@
 #include "platform/window/DialogUser.h"
 #include "support/FakeParkServices.h"
 #include "support/FixtureRecords.h"
+#include "support/InstalledDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ protected:
     ObjectDialogTest() { UseFixtureRecords(); }
     ~ObjectDialogTest() override
     {
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
         MultiselectionClear();
         GAMEOBJECTMANAGER().RemoveAllObjects();
         platform::ResetChoosers();
@@ -35,13 +36,13 @@ protected:
     HWND Open(uint32_t slot)
     {
         m_slot = slot;
-        DIALOGSYSTEM().Toggle(slot);
-        CDialog* dialog = DIALOGSYSTEM().GetSlot(slot);
+        dialogs.Toggle(slot);
+        CDialog* dialog = dialogs.GetSlot(slot);
         return dialog ? dialog->GetWindow() : nullptr;
     }
     HWND Window() const
     {
-        CDialog* dialog = DIALOGSYSTEM().GetSlot(m_slot);
+        CDialog* dialog = dialogs.GetSlot(m_slot);
         return dialog ? dialog->GetWindow() : nullptr;
     }
     HWND Control(int id) const { return GetDlgItem(Window(), id); }
@@ -96,5 +97,6 @@ protected:
     }
 
     FakeParkServices m_park;
+    InstalledDialogs dialogs;
     uint32_t m_slot = 0;
 };

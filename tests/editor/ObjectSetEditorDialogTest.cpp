@@ -83,11 +83,11 @@ TEST_F(ObjectSetEditorDialogTest, TheGamesMultiSelectionRefreshesTheOpenDialog)
     Placed(17, u"bench", u"props");
     Open(DialogSystem::kObjectSetEditor);
     MultiselectionAdd(17);
-    DIALOGSYSTEM().RefreshSelectionList();
+    dialogs.RefreshSelectionList();
     EXPECT_EQ(Texts(Sets::kSelection), std::vector<std::string>{"17-bench"});
     // Ids without an object are not shown.
     GAMEOBJECTMANAGER().RemoveObject(17);
-    DIALOGSYSTEM().RefreshSelectionList();
+    dialogs.RefreshSelectionList();
     EXPECT_TRUE(Texts(Sets::kSelection).empty());
 }
 

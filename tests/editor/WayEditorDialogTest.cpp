@@ -38,7 +38,7 @@ protected:
     }
     ~WayEditorDialogTest() override
     {
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
         GAMEOBJECTMANAGER().RemoveAllObjects();
         GAMEOBJECTMANAGER().ClearCategoryFlags();
         Singleton<CollisionSystemImpl>::Destroy();
@@ -85,8 +85,8 @@ protected:
     {
         EXPECT_NE(Open(DialogSystem::kWayEditor), nullptr);
         SelectInGame(waypoint);
-        DIALOGSYSTEM().SelectWaypoint(waypoint);
-        return *static_cast<Ways*>(DIALOGSYSTEM().GetSlot(DialogSystem::kWayEditor));
+        dialogs.SelectWaypoint(waypoint);
+        return *static_cast<Ways*>(dialogs.GetSlot(DialogSystem::kWayEditor));
     }
     void Click(int id) const { platform::UserClick(Control(id)); }
     void Type(int id, const std::u16string& text) const { platform::UserType(Control(id), text); }
@@ -103,7 +103,7 @@ TEST_F(WayEditorDialogTest, WaypointShowsItsWayAndListsSortAsText)
     Ways& dialog = OpenAt(203);
     EXPECT_EQ(List(Ways::kWalkAnim, true).SelectedText(), WString(u"none"));
     uint32_t way = 0;
-    ASSERT_TRUE(DIALOGSYSTEM().GetSelectedWay(way));
+    ASSERT_TRUE(dialogs.GetSelectedWay(way));
     EXPECT_EQ(way, kTour);
     EXPECT_EQ(dialog.GetSelectedWaypoint(), 203U);
     EXPECT_EQ(Text(Ways::kName), "tour");
@@ -123,7 +123,7 @@ TEST_F(WayEditorDialogTest, WaypointShowsItsWayAndListsSortAsText)
         GameObjectPtr bench = AddObject(id, u"bench", u"props");
         bench->AddVariable<bool>("decoration", true);
         bench->AddVariable<WString>("objectname", u"Bench");
-        DIALOGSYSTEM().RefreshTargetObjects();
+        dialogs.RefreshTargetObjects();
     }
     EXPECT_EQ(Texts(Ways::kTargetObject, true), (std::vector<std::string>{"0(none)"}));
     MSG message;
@@ -137,8 +137,8 @@ TEST_F(WayEditorDialogTest, WaypointShowsItsWayAndListsSortAsText)
     EXPECT_EQ(Texts(Ways::kTargetObject, true),
               (std::vector<std::string>{"0(none)", "300(Bench)", "301(Bench)"}));
 
-    Singleton<DialogSystem>::Destroy();
-    EXPECT_FALSE(DIALOGSYSTEM().GetSelectedWay(way));
+    dialogs.CloseAll();
+    EXPECT_FALSE(dialogs.GetSelectedWay(way));
 }
 
 TEST_F(WayEditorDialogTest, PathSettingsAreHeldToTheirRanges)
@@ -192,7 +192,7 @@ TEST_F(WayEditorDialogTest, WaysNeedASelectionAndAFreeName)
 {
     EXPECT_NE(Open(DialogSystem::kWayEditor), nullptr);
     AddWay(101, u"NewWay");
-    DIALOGSYSTEM().RefreshWayList();
+    dialogs.RefreshWayList();
     // Without a selected way these change nothing.
     for (const int id : {Ways::kDeleteWay, Ways::kCopyWay, Ways::kCreateWaypoint, Ways::kSetWayData,
                          Ways::kSetWaypointData})
@@ -215,7 +215,6 @@ TEST_F(WayEditorDialogTest, WaysNeedASelectionAndAFreeName)
     // A deleted way is no longer the selected one.
     Click(Ways::kDeleteWay);
     EXPECT_EQ(Find(kTour), nullptr);
-    EXPECT_EQ(
-        static_cast<Ways*>(DIALOGSYSTEM().GetSlot(DialogSystem::kWayEditor))->GetSelectedWay(), 0u);
+    EXPECT_EQ(static_cast<Ways*>(dialogs.GetSlot(DialogSystem::kWayEditor))->GetSelectedWay(), 0u);
 }
 } // namespace

@@ -24,7 +24,7 @@ protected:
     }
     ~WeatherDialogTest() override
     {
-        Singleton<DialogSystem>::Destroy();
+        dialogs.CloseAll();
         Singleton<Weather>::Destroy();
     }
     void Type(int id, const std::u16string& text) { platform::UserType(Control(id), text); }

@@ -27,6 +27,7 @@ class NewsMenuTest : public paneltest::StatusPanelTest
 {
 protected:
     RecordingQuestList questList;
+    InstalledService<MessageSystem, &ParkServices::messages> messages;
 
     void SetUp() override
     {
@@ -39,7 +40,6 @@ protected:
     void TearDown() override
     {
         QUESTSERVICES().questList = nullptr;
-        Singleton<MessageSystem>::Destroy();
         StatusPanelTest::TearDown();
     }
     GuiNewsMenu& News()
@@ -66,20 +66,20 @@ TEST_F(NewsMenuTest, TheLineFollowsTheNewestMessageOnceASecondWhileShown)
 {
     News();
     EXPECT_EQ(Line(), "No news");
-    MESSAGESYSTEM().AddMessage(u"storm");
+    messages.AddMessage(u"storm");
     Tick(49);
     EXPECT_EQ(Line(), "No news");
     Tick(1);
     EXPECT_EQ(Line(), "A storm comes");
 
     // A message whose text is empty keeps the line.
-    MESSAGESYSTEM().AddMessage(u"blank");
+    messages.AddMessage(u"blank");
     Tick(50);
     EXPECT_EQ(Line(), "A storm comes");
 
     // Hidden, nothing updates.
     GUINEWSMENU().Hide();
-    MESSAGESYSTEM().ClearMessages();
+    messages.ClearMessages();
     Tick(100);
     EXPECT_EQ(Line(), "A storm comes");
 }
@@ -88,16 +88,16 @@ TEST_F(NewsMenuTest, ClickingOpensTheQuestOrTakesTheCameraToTheObject)
 {
     News();
     ClickLine();
-    MESSAGESYSTEM().AddQuestMessage(u"storm", 0, 14);
+    messages.AddQuestMessage(u"storm", 0, 14);
     ClickLine();
     EXPECT_TRUE(questList.calls.empty());
     EXPECT_TRUE(fakes.log.Starting("FollowObjectWithCamera").empty());
 
-    MESSAGESYSTEM().AddQuestMessage(u"storm", 42, 14);
+    messages.AddQuestMessage(u"storm", 42, 14);
     ClickLine();
     EXPECT_EQ(questList.calls, std::vector<std::string>{"ShowQuest 14 42"});
 
-    MESSAGESYSTEM().AddMessage(u"storm", 7, u"");
+    messages.AddMessage(u"storm", 7, u"");
     ClickLine();
     EXPECT_EQ(fakes.log.Starting("FollowObjectWithCamera"),
               std::vector<std::string>{"FollowObjectWithCamera 7"});

@@ -60,6 +60,7 @@
 #include "park/world/WayManagerLink.h"
 #include "park/world/WeatherSystemLink.h"
 #include "support/FakeFocusList.h"
+#include "support/FakeMessageNews.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -1402,6 +1403,16 @@ public:
         m_log.Add("WeatherSystemLink::SetFogTableMode", linear);
         linearFogTable = linear;
     }
+    // The editor's hold of the fog.
+    bool fogHeld = false;
+    float GetIntensity() const override { return intensity; }
+    void HoldFog(const WeatherLightSettings& value, float held) override
+    {
+        settings = value;
+        intensity = held;
+        fogHeld = true;
+    }
+    void ClearFogLock() override { fogHeld = false; }
 };
 
 class FakeGuiManager : public GuiManager, FakeParkService
@@ -1718,7 +1729,7 @@ public:
     bool editMode = false;
 };
 
-class FakeMessageSystem : public MessageSystemLink, FakeParkService
+class FakeMessageSystem : public FakeMessageNews, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;

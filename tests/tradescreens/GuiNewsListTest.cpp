@@ -65,7 +65,6 @@ protected:
     void TearDown() override
     {
         Singleton<GuiNewsList>::Destroy();
-        Singleton<MessageSystem>::Destroy();
         QUESTSERVICES().questList = nullptr;
         SCREENSERVICES().Clear();
         TradeScreenTest::TearDown();
@@ -83,13 +82,13 @@ protected:
     FakeParkServices fakes;
     FakeGameOrders orders{fakes.log};
     RecordingQuestList quests;
+    InstalledService<MessageSystem, &ParkServices::messages> messages;
     GuiNewsList* list = nullptr;
 };
 
 TEST_F(GuiNewsListTest, ShowsTheNewestThirtyMessagesWithText)
 {
     EXPECT_EQ(list->GetCaption()->GetText(), u"News");
-    MessageSystem& messages = MESSAGESYSTEM();
     for (int i = 0; i < 31; ++i)
     {
         messages.AddMessage(u"hello", 7, ToWString(i));
@@ -107,7 +106,6 @@ TEST_F(GuiNewsListTest, ShowsTheNewestThirtyMessagesWithText)
 
 TEST_F(GuiNewsListTest, SelectingFollowsTheObjectOrOpensTheQuest)
 {
-    MessageSystem& messages = MESSAGESYSTEM();
     messages.AddMessage(u"hello", 42, u"there");
     messages.AddQuestMessage(u"quest", 9, 3);
     list->Refresh();
@@ -133,7 +131,6 @@ TEST_F(GuiNewsListTest, SelectingFollowsTheObjectOrOpensTheQuest)
 
 TEST_F(GuiNewsListTest, DeletingTakesOnlyTheSelectedMessage)
 {
-    MessageSystem& messages = MESSAGESYSTEM();
     messages.AddMessage(u"hello", 1, u"old");
     messages.AddMessage(u"hello", 2, u"new");
     list->Refresh();
@@ -161,7 +158,7 @@ TEST_F(GuiNewsListTest, ShowingHidesTheTickerAndRefreshesEverySecond)
     list->Show();
     EXPECT_EQ(ticker->hides, 1);
 
-    MESSAGESYSTEM().AddMessage(u"hello", 1, u"late");
+    messages.AddMessage(u"hello", 1, u"late");
     EXPECT_TRUE(list->GetRows().empty());
     Ticks(50);
     ASSERT_EQ(list->GetRows().size(), 1u);
@@ -172,7 +169,7 @@ TEST_F(GuiNewsListTest, ShowingHidesTheTickerAndRefreshesEverySecond)
     EXPECT_EQ(list->GetRows().front(), row);
 
     list->Hide();
-    MESSAGESYSTEM().AddMessage(u"hello", 1, u"later");
+    messages.AddMessage(u"hello", 1, u"later");
     Ticks(50);
     EXPECT_EQ(list->GetRows().size(), 1u) << "the timer went with the list";
     SCREENSERVICES().Clear();

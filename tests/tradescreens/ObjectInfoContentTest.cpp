@@ -366,14 +366,14 @@ TEST_F(ObjectInfoContentTest, TheBuildMessageNamesTheRefusalOrHowToBuild)
 
 TEST_F(ObjectInfoContentTest, PageOneHasTheHoldingControllerPostTheMessagesAfresh)
 {
-    PARKSERVICES().messages = &MESSAGESYSTEM();
+    InstalledService<MessageSystem, &ParkServices::messages> messages;
     StatusReports reports;
     AISYSTEM().AddController("reportingai", new ReportingActorController(reports), 0);
     const GameObjectPtr visitor = Make([](GameObject& o) { Flag(o, "visitor"); });
     const GameObjectPtr unheld = Make([](GameObject& o) { Flag(o, "visitor"); });
     visitor->controllerName = "reportingai";
-    MESSAGESYSTEM().PostMessage(u"watertoodeep", visitor->id);
-    MESSAGESYSTEM().PostMessage(u"watertoodeep", unheld->id);
+    messages.PostMessage(u"watertoodeep", visitor->id);
+    messages.PostMessage(u"watertoodeep", unheld->id);
 
     EXPECT_EQ(ObjectInfoPageBody::Fill(*visitor, 1, true, false).freeText,
               u"localmessage:buildonground\n");
@@ -383,7 +383,7 @@ TEST_F(ObjectInfoContentTest, PageOneHasTheHoldingControllerPostTheMessagesAfres
               u"localmessage:watertoodeep\n");
     EXPECT_EQ(reports.size(), 1u);
 
-    MESSAGESYSTEM().ClearLocalMessages();
+    messages.ClearLocalMessages();
     Singleton<AISystemImpl>::Destroy();
 }
 

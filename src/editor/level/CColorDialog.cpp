@@ -1,14 +1,16 @@
 #include "editor/level/CColorDialog.h"
 
+#include "core/ServiceNotice.h"
 #include "core/xml/XMLDocument.h"
 #include "editor/DialogFields.h"
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "environment/ground/GroundViewer.h"
 #include "environment/water/WaterSettings.h"
-#include "environment/weather/CWeatherSystemImpl.h"
 #include "graphics/scene/LightSystem.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
+#include "park/ParkServices.h"
+#include "park/world/WeatherSystemLink.h"
 #include "platform/win32/MessageBox.h"
 
 #include <algorithm>
@@ -45,25 +47,47 @@ void StoreShadowStrength(float strength)
 {
     LIGHTSYSTEM().SetShadowFactor(std::clamp(1.0F - std::clamp(strength, 0.0F, 1.0F), 0.0F, 1.0F));
 }
-} // namespace
 
-NiColorA CColorDialog::ReadTarget(Colour target)
+// The weather's colour of an ambient, diffuse or fog target; null for the
+// sky, water and ground colours, which other services hold.
+NiColor* WeatherColour(WeatherLightSettings& light, Colour target)
 {
-    const CWeatherSystemImpl& weather = WEATHERSYSTEM();
-    const CExteriorAreaImpl& area = EXTERIORAREA();
-    const auto rgb = [](const NiColor& colour, float alpha) {
-        return NiColorA(colour.r, colour.g, colour.b, alpha);
-    };
     switch (target)
     {
     case Colour::AmbientMin:
     case Colour::AmbientMid:
     case Colour::AmbientMax:
-        return rgb(weather.ambientColor[target - Colour::AmbientMin], 0.0F);
+        return &light.ambient[target - Colour::AmbientMin];
     case Colour::DiffuseMin:
     case Colour::DiffuseMid:
     case Colour::DiffuseMax:
-        return rgb(weather.diffuseColor[target - Colour::DiffuseMin], 0.0F);
+        return &light.diffuse[target - Colour::DiffuseMin];
+    case Colour::Fog:
+        return &light.fogColor;
+    default:
+        return nullptr;
+    }
+}
+
+WeatherSystemLink* ColourWeather()
+{
+    return AvailableOrReport(PARKSERVICES().weather, u"Source\\CColorDialog", __LINE__,
+                             "weather system");
+}
+} // namespace
+
+NiColorA CColorDialog::ReadTarget(Colour target)
+{
+    // Without the weather its colours read as the settings' defaults.
+    const WeatherSystemLink* weather = ColourWeather();
+    WeatherLightSettings light = weather ? weather->GetLightSettings() : WeatherLightSettings();
+    if (const NiColor* colour = WeatherColour(light, target))
+    {
+        return NiColorA(colour->r, colour->g, colour->b, target == Colour::Fog ? 1.0F : 0.0F);
+    }
+    const CExteriorAreaImpl& area = EXTERIORAREA();
+    switch (target)
+    {
     case Colour::SkyDome:
         return area.baseSkyColor;
     case Colour::Horizon:
@@ -72,30 +96,26 @@ NiColorA CColorDialog::ReadTarget(Colour target)
         return area.zenithColor;
     case Colour::Water:
         return WATERSETTINGS().color;
-    case Colour::WaterGround:
-        return GROUNDVIEWER().waterGroundColor;
     default:
-        return rgb(weather.fogBaseColor, 1.0F);
+        return GROUNDVIEWER().waterGroundColor;
     }
 }
 
 void CColorDialog::WriteTarget(Colour target, const NiColorA& colour)
 {
-    CWeatherSystemImpl& weather = WEATHERSYSTEM();
+    if (target <= Colour::DiffuseMax || target == Colour::Fog)
+    {
+        if (WeatherSystemLink* weather = ColourWeather())
+        {
+            WeatherLightSettings light = weather->GetLightSettings();
+            *WeatherColour(light, target) = NiColor(colour.r, colour.g, colour.b);
+            weather->SetLightSettings(light);
+        }
+        return;
+    }
     CExteriorAreaImpl& area = EXTERIORAREA();
-    const NiColor rgb(colour.r, colour.g, colour.b);
     switch (target)
     {
-    case Colour::AmbientMin:
-    case Colour::AmbientMid:
-    case Colour::AmbientMax:
-        weather.ambientColor[target - Colour::AmbientMin] = rgb;
-        break;
-    case Colour::DiffuseMin:
-    case Colour::DiffuseMid:
-    case Colour::DiffuseMax:
-        weather.diffuseColor[target - Colour::DiffuseMin] = rgb;
-        break;
     case Colour::SkyDome:
         area.baseSkyColor = OpaqueOf(colour);
         break;
@@ -108,11 +128,8 @@ void CColorDialog::WriteTarget(Colour target, const NiColorA& colour)
     case Colour::Water:
         WATERSETTINGS().SetColor(colour.r, colour.g, colour.b);
         break;
-    case Colour::WaterGround:
-        GROUNDVIEWER().SetWaterGroundColor(colour.r, colour.g, colour.b);
-        break;
     default:
-        weather.fogBaseColor = rgb;
+        GROUNDVIEWER().SetWaterGroundColor(colour.r, colour.g, colour.b);
         break;
     }
 }

@@ -1,8 +1,10 @@
 #include "editor/level/CFogDialog.h"
 
+#include "core/ServiceNotice.h"
 #include "editor/DialogFields.h"
 #include "environment/ground/CExteriorAreaImpl.h"
-#include "environment/weather/CWeatherSystemImpl.h"
+#include "park/ParkServices.h"
+#include "park/world/WeatherSystemLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,20 +33,26 @@ float ExteriorDistance()
     return area.panorama ? area.panoramaSize : 0.0F;
 }
 
-// The fog bounds the dialog edits: its value and the weather system's.
+// The fog bounds the dialog edits: its value and the weather's setting.
 struct FogBound
 {
     float CFogDialog::FogValues::*value;
-    float CWeatherSystemImpl::*weather;
+    float WeatherLightSettings::*weather;
 };
 constexpr FogBound kFogBounds[] = {
-    {&CFogDialog::FogValues::startMin, &CWeatherSystemImpl::fogStartMin},
-    {&CFogDialog::FogValues::startMax, &CWeatherSystemImpl::fogStartMax},
-    {&CFogDialog::FogValues::endMin, &CWeatherSystemImpl::fogEndMin},
-    {&CFogDialog::FogValues::endMax, &CWeatherSystemImpl::fogEndMax},
-    {&CFogDialog::FogValues::densityMin, &CWeatherSystemImpl::fogDensityMin},
-    {&CFogDialog::FogValues::densityMax, &CWeatherSystemImpl::fogDensityMax},
+    {&CFogDialog::FogValues::startMin, &WeatherLightSettings::fogStartMin},
+    {&CFogDialog::FogValues::startMax, &WeatherLightSettings::fogStartMax},
+    {&CFogDialog::FogValues::endMin, &WeatherLightSettings::fogEndMin},
+    {&CFogDialog::FogValues::endMax, &WeatherLightSettings::fogEndMax},
+    {&CFogDialog::FogValues::densityMin, &WeatherLightSettings::fogDensityMin},
+    {&CFogDialog::FogValues::densityMax, &WeatherLightSettings::fogDensityMax},
 };
+
+WeatherSystemLink* FogWeather()
+{
+    return AvailableOrReport(PARKSERVICES().weather, u"Source\\CFogDialog", __LINE__,
+                             "weather system");
+}
 } // namespace
 
 int CFogDialog::OnInitDialog(WPARAM, LPARAM)
@@ -73,11 +81,16 @@ int CFogDialog::OnInitDialog(WPARAM, LPARAM)
 
 void CFogDialog::Load()
 {
-    const CWeatherSystemImpl& weather = WEATHERSYSTEM();
     m_distanceRange = 1.25F * ExteriorDistance();
+    const WeatherSystemLink* weather = FogWeather();
+    if (!weather)
+    {
+        return;
+    }
+    const WeatherLightSettings settings = weather->GetLightSettings();
     for (const FogBound& bound : kFogBounds)
     {
-        m_values.*bound.value = weather.*bound.weather;
+        m_values.*bound.value = settings.*bound.weather;
     }
     // Without a distance range the maxima stay as they are, not 0.
     if (m_distanceRange > 0.0F)
@@ -85,31 +98,30 @@ void CFogDialog::Load()
         m_values.startMax = std::min(m_values.startMax, m_distanceRange);
         m_values.endMax = std::min(m_values.endMax, m_distanceRange);
     }
-    m_values.red = FogColorChannel(weather.fogBaseColor.r);
-    m_values.green = FogColorChannel(weather.fogBaseColor.g);
-    m_values.blue = FogColorChannel(weather.fogBaseColor.b);
-    m_values.linear = weather.fogLinear;
-    m_values.value = weather.intensity;
+    m_values.red = FogColorChannel(settings.fogColor.r);
+    m_values.green = FogColorChannel(settings.fogColor.g);
+    m_values.blue = FogColorChannel(settings.fogColor.b);
+    m_values.linear = settings.fogMode;
+    m_values.value = weather->GetIntensity();
 }
 
 void CFogDialog::WriteToWeather() const
 {
-    CWeatherSystemImpl& weather = WEATHERSYSTEM();
+    WeatherSystemLink* weather = FogWeather();
+    if (!weather)
+    {
+        return;
+    }
+    WeatherLightSettings settings = weather->GetLightSettings();
     for (const FogBound& bound : kFogBounds)
     {
-        weather.*bound.weather = m_values.*bound.value;
+        settings.*bound.weather = m_values.*bound.value;
     }
-    weather.fogBaseColor = NiColor(static_cast<float>(m_values.red) * kFogColorScale,
-                                   static_cast<float>(m_values.green) * kFogColorScale,
-                                   static_cast<float>(m_values.blue) * kFogColorScale);
-    if (weather.device)
-    {
-        // Sets render state 35 and remembers it with the ground viewer.
-        weather.SetFogTableMode(m_values.linear);
-    }
-    weather.intensityFrozen = true;
-    weather.intensity = m_values.value;
-    weather.SetIntensity(m_values.value);
+    settings.fogColor = NiColor(static_cast<float>(m_values.red) * kFogColorScale,
+                                static_cast<float>(m_values.green) * kFogColorScale,
+                                static_cast<float>(m_values.blue) * kFogColorScale);
+    settings.fogMode = m_values.linear;
+    weather->HoldFog(settings, m_values.value);
 }
 
 LONG CFogDialog::DistancePosition(float distance) const
@@ -163,8 +175,8 @@ void CFogDialog::FillControls()
 void CFogDialog::ShowStatistic()
 {
     const HWND window = GetWindow();
-    const CWeatherSystemImpl& weather = WEATHERSYSTEM();
-    const float v = weather.intensity;
+    const WeatherSystemLink* weather = FogWeather();
+    const float v = weather ? weather->GetIntensity() : m_values.value;
     SetNumber(window, kStatValue, v, 2);
     SetNumber(window, kStatStart,
               (m_values.startMax - m_values.startMin) * (1.0F - v) + m_values.startMin, 2);
@@ -193,9 +205,9 @@ void CFogDialog::Stop()
     TimedDialog::Stop();
     // However the dialog goes (buttons, close box, registry), the weather
     // gets its intensity back; a weather system already gone needs nothing.
-    if (Singleton<CWeatherSystemImpl>::Exists())
+    if (WeatherSystemLink* weather = PARKSERVICES().weather)
     {
-        WEATHERSYSTEM().intensityFrozen = false;
+        weather->ClearFogLock();
     }
 }
 

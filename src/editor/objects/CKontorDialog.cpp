@@ -57,12 +57,6 @@ WString KontorBuyerTitle(const char16_t* prefix, uint32_t buyerId)
 }
 } // namespace
 
-bool CKontorDialog::KontorOfferFilter(DataRef& offer)
-{
-    const auto* dialog = dynamic_cast<const CKontorDialog*>(DIALOGSYSTEM().GetSlot(kSlot));
-    return dialog && dialog->LeavesOut(offer);
-}
-
 bool CKontorDialog::LeavesOut(DataRef& offer) const
 {
     const OfferFilter& filter = kOfferFilters[static_cast<size_t>(m_filter)];
@@ -189,7 +183,7 @@ void CKontorDialog::RebuildOffers(bool filtered) const
     KontorLink& kontor = *PARKSERVICES().kontor;
     if (filtered)
     {
-        kontor.UpdateOffers(false, &CKontorDialog::KontorOfferFilter);
+        kontor.UpdateOffers(false, [this](DataRef& offer) { return LeavesOut(offer); });
     }
     else
     {

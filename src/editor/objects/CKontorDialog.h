@@ -32,9 +32,8 @@ public:
     static constexpr UINT_PTR kTimer = 7;
     static constexpr UINT kPeriod = 125;
 
-    // True when the open dialog's filter leaves the offer out; false while
-    // no Kontor dialog is open.
-    static bool KontorOfferFilter(DataRef& offer);
+    // True when the chosen filter leaves the offer out.
+    bool LeavesOut(DataRef& offer) const;
 
 protected:
     int OnInitDialog(WPARAM wParam, LPARAM lParam) override;
@@ -43,7 +42,6 @@ protected:
     int OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    bool LeavesOut(DataRef& offer) const;
     void Reset();
     void RefreshKontor(bool forced);
     void RebuildOffers(bool filtered) const;

@@ -219,6 +219,18 @@ void CWeatherSystemImpl::SetFogTableMode(bool linear)
     GROUNDVIEWER().fogMode = int32_t(mode);
 }
 
+void CWeatherSystemImpl::HoldFog(const WeatherLightSettings& settings, float value)
+{
+    SetLightSettings(settings);
+    if (device)
+    {
+        SetFogTableMode(settings.fogMode);
+    }
+    intensityFrozen = true;
+    intensity = value;
+    SetIntensity(value);
+}
+
 void CWeatherSystemImpl::SetIntensity(float value)
 {
     if (!intensityFrozen)

@@ -2,11 +2,10 @@
 // The visible side of the weather: up to seven particle effects (rain, snow
 // and others) around the camera, the lightning bolts, the Direct3D fog and
 // the sun's colours. It simulates nothing: the AI weather writes the weather
-// values into it every tick and calls its setters; the level editor's fog and
-// light dialogs and the graphics options write some of its switches, which is
-// why its state is public.
+// values into it every tick and calls its setters; the graphics options write
+// some of its switches, which is why its state is public. The level editor's
+// fog and colour dialogs reach it through its park link.
 
-#include "core/Singleton.h"
 #include "engine/main/math/NiColor.h"
 #include "environment/AlphaModifier.h"
 #include "environment/TimerUpdate.h"
@@ -76,8 +75,10 @@ public:
     WeatherLightSettings GetLightSettings() const override;
     void SetLightSettings(const WeatherLightSettings& settings) override;
     void SetFogTableMode(bool linear) override;
+    float GetIntensity() const override { return intensity; }
+    void HoldFog(const WeatherLightSettings& settings, float value) override;
 
-    // What the graphic system switches around its passes.
+    // What the graphic system switches around its passes; the lock is also the editor's hold.
     void SetFog(bool on) override { SetFogEnabled(on); }
     void ClearFogLock() override { intensityFrozen = false; }
     // The sun's specular colour already follows the weather (see
@@ -128,8 +129,3 @@ private:
     TimerUpdate<CWeatherSystemImpl> m_kTimerUpdate{"CWeatherSystemImpl::Update", this,
                                                    &CWeatherSystemImpl::Update};
 };
-
-inline CWeatherSystemImpl& WEATHERSYSTEM()
-{
-    return Singleton<CWeatherSystemImpl>::Instance();
-}

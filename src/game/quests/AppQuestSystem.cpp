@@ -2,8 +2,8 @@
 
 #include "app/Application.h"
 #include "core/MTRand.h"
+#include "core/ServiceNotice.h"
 #include "core/StringConvert.h"
-#include "economy/MessageSystem.h"
 #include "economy/MissingLink.h"
 #include "game/level/LevelLists.h"
 #include "game/level/LoadSaveImpl.h"
@@ -15,6 +15,7 @@
 #include "park/online/UserManagerLink.h"
 #include "park/quest/QuestSystemLink.h"
 #include "park/ui/GuiManager.h"
+#include "park/ui/MessageSystemLink.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/Quest.h"
 #include "quest/QuestCodes.h"
@@ -453,12 +454,16 @@ void AppQuestSystem::OnQuestStarted(QuestHandle quest)
         return;
     }
     const WString news = quest->GetNewsText();
-    PostQuestMessage(MESSAGESYSTEM(), news.empty() ? WString(kDefaultQuestText) : news,
-                     quest->m_lId, quest->m_lKind);
+    if (MessageSystemLink* messages = AvailableOrReport(
+            PARKSERVICES().messages, u"Source\\AppQuestSystem", __LINE__, "message system"))
+    {
+        PostQuestMessage(*messages, news.empty() ? WString(kDefaultQuestText) : news, quest->m_lId,
+                         quest->m_lKind);
+    }
 }
 
-void AppQuestSystem::PostQuestMessage(MessageSystem& messages, const WString& text, int32_t questId,
-                                      int32_t kind)
+void AppQuestSystem::PostQuestMessage(MessageSystemLink& messages, const WString& text,
+                                      int32_t questId, int32_t kind)
 {
     messages.AddQuestMessage(text, static_cast<uint32_t>(questId), kind);
 }

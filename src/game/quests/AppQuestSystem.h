@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-class MessageSystem;
+class MessageSystemLink;
 class QuestSystem;
 
 class AppQuestSystem
@@ -31,7 +31,7 @@ public:
     static bool OnQuestExpired(QuestHandle quest);
 
     // A quest's start message at the front of the news, the kind as its type.
-    static void PostQuestMessage(MessageSystem& messages, const WString& text, int32_t questId,
+    static void PostQuestMessage(MessageSystemLink& messages, const WString& text, int32_t questId,
                                  int32_t kind);
 
     static void OnGuiButtonPressed(const String& name, const String& layer);

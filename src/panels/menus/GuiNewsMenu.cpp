@@ -1,9 +1,10 @@
 #include "panels/menus/GuiNewsMenu.h"
 
 #include "core/LanguageImpl.h"
-#include "economy/MessageSystem.h"
 #include "gui/widgets/Text.h"
 #include "panels/GameOrdersLink.h"
+#include "park/ParkServices.h"
+#include "park/ui/MessageSystemLink.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/QuestServices.h"
 #include "screens/ScreenSingleton.h"
@@ -55,14 +56,14 @@ void GuiNewsMenu::UpdateText()
     }
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(u"message");
-    const MessageSystem& messages = MESSAGESYSTEM();
-    if (messages.GetMessageCount() == 0)
+    const MessageSystemLink* messages = PARKSERVICES().messages;
+    if (!messages || messages->GetMessageCount() == 0)
     {
         m_topNews->SetText(language.GetText(u"empty"), true);
         return;
     }
     // A message whose text comes out empty keeps the line as it was.
-    const WString text = messages.GetMessage(0).GetText();
+    const WString text = messages->GetMessage(0).GetText();
     if (!text.empty())
     {
         m_topNews->SetText(text, true);
@@ -71,12 +72,12 @@ void GuiNewsMenu::UpdateText()
 
 void GuiNewsMenu::OnTopNewsClicked()
 {
-    const MessageSystem& messages = MESSAGESYSTEM();
-    if (!IsInitialised() || messages.GetMessageCount() == 0)
+    const MessageSystemLink* messages = PARKSERVICES().messages;
+    if (!IsInitialised() || !messages || messages->GetMessageCount() == 0)
     {
         return;
     }
-    const MessageSystem::tMessage& message = messages.GetMessage(0);
+    const MessageSystemLink::tMessage& message = messages->GetMessage(0);
     if (message.questMessage)
     {
         GuiAvatarStatusQuestListLink* questList = QUESTSERVICES().questList;

@@ -43,4 +43,12 @@ public:
     // (linear when true, exponential when false) and records it with the
     // ground viewer.
     virtual void SetFogTableMode(bool linear) = 0;
+
+    // The level editor's fog: the intensity in use; the edited settings taken
+    // (the fog mode sent only while there is a device) with the intensity held
+    // at the edited value, which the weather no longer changes until the hold
+    // is cleared.
+    virtual float GetIntensity() const = 0;
+    virtual void HoldFog(const WeatherLightSettings& settings, float intensity) = 0;
+    virtual void ClearFogLock() = 0;
 };

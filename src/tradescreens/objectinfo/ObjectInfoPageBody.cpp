@@ -8,12 +8,13 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/SubstituteTextParameters.h"
-#include "economy/MessageSystem.h"
 #include "economy/Statistic.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/MessageSystemLink.h"
 #include "tradescreens/objectinfo/LocalMessageReports.h"
 #include "tradescreens/objectinfo/ObjectInfoNumbers.h"
 #include "tradescreens/objectinfo/ObjectInfoValueRows.h"
@@ -91,9 +92,12 @@ WString LocalMessagesText(GameObject& object)
     const uint32_t id = object.id;
     WStringList lines;
     LANGUAGE().SelectFolder(u"localmessage");
-    for (const auto& message : MESSAGESYSTEM().GetLocalMessages(id))
+    if (MessageSystemLink* messages = PARKSERVICES().messages)
     {
-        lines.push_back(message.GetText());
+        for (const auto& message : messages->GetLocalMessages(id))
+        {
+            lines.push_back(message.GetText());
+        }
     }
     return TextLines(lines);
 }

@@ -4,7 +4,6 @@
 #include "app/events/EventSystem.h"
 #include "app/events/ShownTimer.h"
 #include "core/LanguageImpl.h"
-#include "economy/MessageSystem.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/ScrollableContainer.h"
@@ -13,6 +12,7 @@
 #include "panels/objectlist/GuiObjectList.h"
 #include "park/ParkServices.h"
 #include "park/ui/GuiDepositLink.h"
+#include "park/ui/MessageSystemLink.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/QuestServices.h"
 #include "screens/GuiGlobals.h"
@@ -94,11 +94,11 @@ bool GuiNewsList::OnUpdateEvent(const EventData& /*event*/)
 
 std::vector<int32_t> GuiNewsList::ListedMessageIds()
 {
-    const MessageSystem& messages = MESSAGESYSTEM();
-    std::vector<int32_t> ids(std::min(messages.GetMessageCount(), kMaxRows));
+    const MessageSystemLink* messages = PARKSERVICES().messages;
+    std::vector<int32_t> ids(messages ? std::min(messages->GetMessageCount(), kMaxRows) : 0);
     for (size_t position = 0; position < ids.size(); ++position)
     {
-        ids[position] = messages.GetMessage(position).id;
+        ids[position] = messages->GetMessage(position).id;
     }
     return ids;
 }
@@ -124,12 +124,12 @@ void GuiNewsList::Refresh()
     DeleteRows();
     RestartRowTable(*m_list, m_table);
     m_listedIds = ListedMessageIds();
-    const MessageSystem& messages = MESSAGESYSTEM();
+    const MessageSystemLink* messages = PARKSERVICES().messages;
     LANGUAGE().SelectFolder(u"message");
-    const size_t shown = std::min(messages.GetMessageCount(), kMaxRows);
-    for (size_t position = 0; position < shown; ++position)
+    // A row for each message just listed: none without the message system.
+    for (size_t position = 0; position < m_listedIds.size(); ++position)
     {
-        const MessageSystem::tMessage& message = messages.GetMessage(position);
+        const MessageSystemLink::tMessage& message = messages->GetMessage(position);
         const WString text = message.GetText();
         if (text.empty())
         {
@@ -171,7 +171,9 @@ void GuiNewsList::SelectEntry(GuiNewsListEntry* row)
     }
     m_selected = row;
     m_delete->SetEnabled(true);
-    const MessageSystem::tMessage* message = MESSAGESYSTEM().FindMessage(row->messageId);
+    const MessageSystemLink* messages = PARKSERVICES().messages;
+    const MessageSystemLink::tMessage* message =
+        messages ? messages->FindMessage(row->messageId) : nullptr;
     if (!message)
     {
         return;
@@ -198,13 +200,13 @@ void GuiNewsList::DeleteSelected()
     {
         return;
     }
-    MessageSystem& messages = MESSAGESYSTEM();
+    MessageSystemLink* messages = PARKSERVICES().messages;
     // A message that has gone already leaves the others alone.
-    for (size_t position = 0; position < messages.GetMessageCount(); ++position)
+    for (size_t position = 0; messages && position < messages->GetMessageCount(); ++position)
     {
-        if (messages.GetMessage(position).id == m_selected->messageId)
+        if (messages->GetMessage(position).id == m_selected->messageId)
         {
-            messages.RemoveMessage(position);
+            messages->RemoveMessage(position);
             return;
         }
     }
@@ -216,7 +218,10 @@ void GuiNewsList::DeleteAll()
     {
         return;
     }
-    MESSAGESYSTEM().ClearMessages();
+    if (MessageSystemLink* messages = PARKSERVICES().messages)
+    {
+        messages->ResetMessages();
+    }
     Refresh();
 }
 

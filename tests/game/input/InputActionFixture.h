@@ -15,6 +15,7 @@
 #include "park/ui/MessageSystemLink.h"
 #include "support/CapturedLog.h"
 #include "support/FakeFocusList.h"
+#include "support/FakeMessageNews.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ public:
     bool IsEditorDialogOpen() const override { return editorOpen; }
 };
 
-class MessageList : public MessageSystemLink
+class MessageList : public FakeMessageNews
 {
 public:
     std::vector<std::string> messages;

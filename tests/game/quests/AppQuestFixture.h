@@ -16,6 +16,7 @@
 #include "quest/QuestScreensLink.h"
 #include "quest/QuestServices.h"
 #include "support/InstalledQuests.h"
+#include "support/InstalledService.h"
 
 #include <string>
 #include <vector>
@@ -67,7 +68,7 @@ protected:
         links.panels = &screens;
         links.screens = &screens;
         links.questList = &screens;
-        MESSAGESYSTEM().soundOn = false;
+        messages.soundOn = false;
         fakes.locationStates.currentState = "outdoor";
         fakes.locationStates.currentLocation = u"meadow";
     }
@@ -75,7 +76,6 @@ protected:
     {
         questSystem.Release();
         QUESTSERVICES() = QuestServices();
-        Singleton<MessageSystem>::Destroy();
         Singleton<LoadSaveImpl>::Destroy();
     }
 
@@ -113,4 +113,5 @@ protected:
 
     InstalledQuests questSystem;
     RecordingQuestScreens screens;
+    InstalledService<MessageSystem, &ParkServices::messages> messages;
 };

@@ -15,9 +15,8 @@ protected:
     AppQuestSystemTest() { StartQuestSystem(QuestRoot()); }
 
     // The news at the front: text key, object-id field, type, quest flag, camera jump.
-    static std::string FrontMessage()
+    std::string FrontMessage() const
     {
-        MessageSystem& messages = MESSAGESYSTEM();
         if (messages.GetMessageCount() == 0)
         {
             return "none";
@@ -73,7 +72,7 @@ TEST_F(AppQuestSystemTest, AStartedQuestShowsItsTextOrPostsItsNewsByKind)
         SCOPED_TRACE(c.name);
         fakes.locationStates.currentState = c.state;
         screens.calls.clear();
-        MESSAGESYSTEM().ClearMessages();
+        messages.ClearMessages();
         ASSERT_TRUE(users.CreateQuest(NarrowToWide(c.name)));
         EXPECT_EQ(screens.calls, c.calls);
         EXPECT_EQ(FrontMessage(), c.message);

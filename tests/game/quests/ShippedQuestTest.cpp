@@ -39,7 +39,7 @@ protected:
         bank.reset();
         bank.emplace();
         screens.calls.clear();
-        MESSAGESYSTEM().ClearMessages();
+        messages.ClearMessages();
         List(avatar, INVENTORYLIST).clear();
         avatar->GetVariable<WString>(INDICATIONOBJECTVISUALISATION).clear();
         const GameObjectPtr saddle = Create(u"saddle", u"items");

@@ -1,4 +1,4 @@
-#include "economy/TextPlaceholders.h"
+#include "park/TextPlaceholders.h"
 
 WString ReplaceValuePlaceholders(WString text, std::initializer_list<std::u16string_view> values)
 {
