@@ -203,13 +203,12 @@ void MoveByBlendedMove(GameObjectPtr object)
     MoveObjectWithCollision(object, translation, false, blockAngle, touched);
 }
 
-// The actor step outside transition and mounted animations.
-void StepFreeActor(GameObjectPtr object, AnimCode& next)
+// The actor step outside transition and mounted animations; current is the animation shown.
+void StepFreeActor(GameObjectPtr object, AnimCode current, AnimCode& next)
 {
     GameObject& actor = *object;
     StoreHot<MOUNTEDVELOCITY>(actor, 0.0f);
     StoreHot<MOUNTEDACCELERATION>(actor, 0.0f);
-    const AnimCode current = AnimationOf(actor);
     const bool gravity = HotFlag<GRAVITYMODE>(actor);
     if (current == ANIM_DEAD || current == ANIM_WDEAD)
     {
@@ -288,19 +287,24 @@ void UpdateObjectMotion(GameObjectPtr object)
     {
         next = ChooseObjectAnimation(object);
     }
-    else if (IsInTransitionAnimation(object))
-    {
-        next = AnimationOf(target);
-        UpdatePathAnimation(object, next);
-    }
-    else if (IsAnimationOfKind7(object))
-    {
-        next = AnimationOf(target);
-        UpdateMountedMotion(object, next);
-    }
     else
     {
-        StepFreeActor(object, next);
+        // Read once for the choice of the step: nothing in between changes it.
+        const AnimCode shown = AnimationOf(target);
+        if (AnimCodes::IsEnterLeaveAnim(shown))
+        {
+            next = shown;
+            UpdatePathAnimation(object, next);
+        }
+        else if (AnimCodes::IsSeatedAnim(shown))
+        {
+            next = shown;
+            UpdateMountedMotion(object, next);
+        }
+        else
+        {
+            StepFreeActor(object, shown, next);
+        }
     }
 
     if (actor && !IsPlacedByAnimation(next))
