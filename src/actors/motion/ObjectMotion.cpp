@@ -406,9 +406,6 @@ void GetInterpolatedMove(GameObjectPtr object, NiPoint3& translation, NiPoint3& 
     static auto moves =
         Handles<NiPoint3>(MOVETRANSLATION, MOVEROTATION, LASTMOVETRANSLATION, LASTMOVEROTATION);
     GameObject& source = *object;
-    const float moveTime = HandleOr(source, MoveTimeHandle(), 0.0f);
-    const float blendTime = HandleOr(source, BlendTimeHandle(), 0.0f);
-    const auto mode = uint16_t(HandleOr<int16_t>(source, interpolation, kMoveStep));
     // Only the moves the mode blends are read: most steps show one of them.
     const auto read = [&](size_t first, NiPoint3& readTranslation, NiPoint3& readRotation) {
         readTranslation = HandleOr(source, moves[first], NiPoint3::ZERO);
@@ -416,11 +413,17 @@ void GetInterpolatedMove(GameObjectPtr object, NiPoint3& translation, NiPoint3& 
     };
     constexpr size_t kNewMove = 0;
     constexpr size_t kLastMove = 2;
-    if (blendTime <= 0.0f || mode == kMoveNone)
+    // Without a blend the new move shows whatever the mode and time: most steps have none.
+    const float blendTime = HandleOr(source, BlendTimeHandle(), 0.0f);
+    const auto mode = blendTime <= 0.0f
+                          ? uint16_t(kMoveNone)
+                          : uint16_t(HandleOr<int16_t>(source, interpolation, kMoveStep));
+    if (mode == kMoveNone)
     {
         read(kNewMove, translation, rotation);
         return;
     }
+    const float moveTime = HandleOr(source, MoveTimeHandle(), 0.0f);
     switch (mode)
     {
     case kMoveStep:
