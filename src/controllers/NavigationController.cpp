@@ -7,6 +7,7 @@
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "objects/GameObject.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "park/world/PathInterpolatorLink.h"
 
@@ -112,7 +113,7 @@ void NavigationController::Update(GameObjectPtr object)
     {
         return;
     }
-    if (float* delay = object->FindVariableQuiet<float>(NAVIGATIONDELAY))
+    if (float* delay = FindHot<NAVIGATIONDELAY, float>(*object))
     {
         const int32_t steps = DelaySteps(*object, *delay, EVENTSYSTEM().GetTimerInterval());
         for (int32_t step = 0; step < steps; ++step)

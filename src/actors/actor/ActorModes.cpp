@@ -104,5 +104,7 @@ void SetTargetAnimSequence(GameObjectPtr object, AnimCode code)
 
 void AdvanceMoveTime(GameObjectPtr object)
 {
-    object->GetVariable<float>(MOVETIME) += EVENTSYSTEM().GetTimerInterval();
+    // Through a handle: the AI step advances the time of every moving object each step.
+    static VariableHandle<float> moveTime(MOVETIME);
+    VariableThrough(*object, moveTime) += EVENTSYSTEM().GetTimerInterval();
 }

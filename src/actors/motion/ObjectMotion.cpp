@@ -203,13 +203,12 @@ void MoveByBlendedMove(GameObjectPtr object)
     MoveObjectWithCollision(object, translation, false, blockAngle, touched);
 }
 
-// The actor step outside transition and mounted animations.
-void StepFreeActor(GameObjectPtr object, AnimCode& next)
+// The actor step outside transition and mounted animations; current is the animation shown.
+void StepFreeActor(GameObjectPtr object, AnimCode current, AnimCode& next)
 {
     GameObject& actor = *object;
     StoreHot<MOUNTEDVELOCITY>(actor, 0.0f);
     StoreHot<MOUNTEDACCELERATION>(actor, 0.0f);
-    const AnimCode current = AnimationOf(actor);
     const bool gravity = HotFlag<GRAVITYMODE>(actor);
     if (current == ANIM_DEAD || current == ANIM_WDEAD)
     {
@@ -288,19 +287,24 @@ void UpdateObjectMotion(GameObjectPtr object)
     {
         next = ChooseObjectAnimation(object);
     }
-    else if (IsInTransitionAnimation(object))
-    {
-        next = AnimationOf(target);
-        UpdatePathAnimation(object, next);
-    }
-    else if (IsAnimationOfKind7(object))
-    {
-        next = AnimationOf(target);
-        UpdateMountedMotion(object, next);
-    }
     else
     {
-        StepFreeActor(object, next);
+        // Read once for the choice of the step: nothing in between changes it.
+        const AnimCode shown = AnimationOf(target);
+        if (AnimCodes::IsEnterLeaveAnim(shown))
+        {
+            next = shown;
+            UpdatePathAnimation(object, next);
+        }
+        else if (AnimCodes::IsSeatedAnim(shown))
+        {
+            next = shown;
+            UpdateMountedMotion(object, next);
+        }
+        else
+        {
+            StepFreeActor(object, shown, next);
+        }
     }
 
     if (actor && !IsPlacedByAnimation(next))
@@ -402,9 +406,6 @@ void GetInterpolatedMove(GameObjectPtr object, NiPoint3& translation, NiPoint3& 
     static auto moves =
         Handles<NiPoint3>(MOVETRANSLATION, MOVEROTATION, LASTMOVETRANSLATION, LASTMOVEROTATION);
     GameObject& source = *object;
-    const float moveTime = HandleOr(source, MoveTimeHandle(), 0.0f);
-    const float blendTime = HandleOr(source, BlendTimeHandle(), 0.0f);
-    const auto mode = uint16_t(HandleOr<int16_t>(source, interpolation, kMoveStep));
     // Only the moves the mode blends are read: most steps show one of them.
     const auto read = [&](size_t first, NiPoint3& readTranslation, NiPoint3& readRotation) {
         readTranslation = HandleOr(source, moves[first], NiPoint3::ZERO);
@@ -412,11 +413,17 @@ void GetInterpolatedMove(GameObjectPtr object, NiPoint3& translation, NiPoint3& 
     };
     constexpr size_t kNewMove = 0;
     constexpr size_t kLastMove = 2;
-    if (blendTime <= 0.0f || mode == kMoveNone)
+    // Without a blend the new move shows whatever the mode and time: most steps have none.
+    const float blendTime = HandleOr(source, BlendTimeHandle(), 0.0f);
+    const auto mode = blendTime <= 0.0f
+                          ? uint16_t(kMoveNone)
+                          : uint16_t(HandleOr<int16_t>(source, interpolation, kMoveStep));
+    if (mode == kMoveNone)
     {
         read(kNewMove, translation, rotation);
         return;
     }
+    const float moveTime = HandleOr(source, MoveTimeHandle(), 0.0f);
     switch (mode)
     {
     case kMoveStep:

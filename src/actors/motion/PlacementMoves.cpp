@@ -161,9 +161,9 @@ bool StandSpaceAllows(GameObject& actor, bool pitch)
 
 // The object's COLLISIONTYPE, empty when it has none. A view of the variable: nothing that a
 // move runs sets it.
-std::string_view CollisionTypeOf(const GameObject& object)
+std::string_view CollisionTypeOf(GameObject& object)
 {
-    const String* type = object.FindVariableQuiet<String>(COLLISIONTYPE);
+    const String* type = FindHot<COLLISIONTYPE, String>(object);
     return type ? std::string_view(*type) : std::string_view();
 }
 
@@ -174,18 +174,18 @@ struct MoveTestSet
     bool test = false;
 };
 
-MoveTestSet GetMoveTestSet(const GameObject& object)
+MoveTestSet GetMoveTestSet(GameObject& object)
 {
     MoveTestSet set;
-    if (FlagOf(object, INDOOR))
+    if (HotFlag<INDOOR>(object))
     {
         return set;
     }
-    if (FlagOf(object, WAYMODE))
+    if (HotFlag<WAYMODE>(object))
     {
         set = {"wvisitor", MOVESETTINGS().VisitorCollision};
     }
-    else if (FlagOf(object, WATERMODE))
+    else if (HotFlag<WATERMODE>(object))
     {
         set = {"wanimal", true};
     }
@@ -215,14 +215,11 @@ bool RunCollisionMove(GameObjectPtr object, const CollisionMove& move, bool test
     collision.SetQueryCentre(cPosition{keptCentre.x, keptCentre.y, -1});
     collision.SetQueryRange(50);
     const bool moved = move(set.name, set.test);
-    if (moved && !testOnly && !set.name.empty() && !FlagOf(*object, COLLIDING))
+    if (moved && !testOnly && !set.name.empty() && !HotFlag<COLLIDING>(*object))
     {
         if (collision.TestAgentCollision(CollisionTypeOf(*object), object, false))
         {
-            if (bool* colliding = object->FindVariableQuiet<bool>(COLLIDING))
-            {
-                *colliding = true;
-            }
+            StoreHot<COLLIDING>(*object, true);
         }
     }
     collision.SetQueryRange(0);
@@ -241,7 +238,7 @@ void StandAtTarget(GameObjectPtr actor)
 
 bool IsStrandedWaterNavigator(GameObjectPtr object)
 {
-    if (!object || !FlagOf(*object, WATERNAVIGATOR) || FlagOf(*object, INDOOR))
+    if (!object || !HotFlag<WATERNAVIGATOR>(*object) || HotFlag<INDOOR>(*object))
     {
         return false;
     }

@@ -2,7 +2,9 @@
 
 #include "ai/terrain/TerrainImpl.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HandleReads.h"
 #include "objects/Keywords.h"
+#include "objects/variables/VariableHandle.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,13 +22,28 @@ int32_t CellPartitionId(const GameObject& object)
     return static_cast<int32_t>(object.id);
 }
 
+// The variables a move reads on every walking step, resolved once per shape instead of
+// searched by key: the partition is used from the main thread only.
+struct CellPartitionHandles
+{
+    VariableHandle<NiPoint3> translation{TRANSLATION};
+    VariableHandle<GameInt> cell{CELL};
+    VariableHandle<bool> obstacle{OBSTACLE};
+};
+
+CellPartitionHandles& PartitionHandles()
+{
+    static CellPartitionHandles handles;
+    return handles;
+}
+
 // CELL is the partition's own variable: an object that lacks it gets it, so that
 // the value written is the value the other services read back.
 void CellPartitionWriteCell(GameObject& object, int32_t cell)
 {
-    if (object.HasVariable<GameInt>(CELL))
+    if (GameInt* stored = object.FindVariableQuiet(PartitionHandles().cell))
     {
-        object.GetVariable<GameInt>(CELL) = cell;
+        *stored = cell;
     }
     else
     {
@@ -197,14 +214,16 @@ void CCellPartitionSystemImpl::MoveObject(const NiPoint3& position, GameObjectPt
         return;
     }
     GameObject& target = *object;
-    NiPoint3& translation = target.GetVariable<NiPoint3>(TRANSLATION);
+    CellPartitionHandles& handles = PartitionHandles();
+    NiPoint3& translation = VariableThrough(target, handles.translation);
     if (translation.x == position.x && translation.y == position.y && translation.z == position.z)
     {
         return;
     }
     const bool cellChanges =
-        GetCellIndex(position.x, position.y) != target.GetVariable<GameInt>(CELL);
-    const bool obstacle = target.GetFlag(OBSTACLE);
+        GetCellIndex(position.x, position.y) != VariableThrough(target, handles.cell);
+    const bool* obstacleFlag = target.FindVariableQuiet(handles.obstacle);
+    const bool obstacle = obstacleFlag && *obstacleFlag;
     const bool refile = target.inCellPartition && (cellChanges || obstacle);
     translation = position;
     // The top point follows: the same place raised by the object's height.
@@ -237,7 +256,7 @@ bool CCellPartitionSystemImpl::MoveToCell(GameObject& object)
     {
         return false;
     }
-    const NiPoint3& position = object.GetVariable<NiPoint3>(TRANSLATION);
+    const NiPoint3& position = VariableThrough(object, PartitionHandles().translation);
     const int32_t cell = GetCellIndex(position.x, position.y);
     CellPartitionWriteCell(object, cell);
     if (cell == filing.cell)

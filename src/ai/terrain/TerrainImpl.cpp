@@ -22,6 +22,42 @@ float Blend(float a, float b, float t)
     return s0 * a + s1 * b;
 }
 
+// The detail sample (i, j) at detail level k of a grid of n vertices a side, blended from the
+// stored heights around it. Out of line: a sample is filled once and read on every later
+// placement, and the read alone inlines where it is asked.
+template <typename Stored>
+[[gnu::noinline]] float BlendedDetailSample(int32_t i, int32_t j, int32_t k, int32_t n,
+                                            Stored&& stored)
+{
+    if (k < 2)
+    {
+        return stored(i, j);
+    }
+    const int32_t c = i / k;
+    const int32_t ti = i % k;
+    const int32_t r = j / k;
+    const int32_t tj = j % k;
+    const int32_t c1 = std::min(c + 1, n - 1);
+    const int32_t r1 = std::min(r + 1, n - 1);
+    const float fk = static_cast<float>(k);
+    const float h = stored(c, r);
+    if (ti == 0 && tj == 0)
+    {
+        return h;
+    }
+    if (ti == 0)
+    {
+        return Blend(h, stored(c, r1), static_cast<float>(tj) / fk);
+    }
+    const float a0 = Blend(h, stored(c1, r), static_cast<float>(ti) / fk);
+    if (tj == 0)
+    {
+        return a0;
+    }
+    const float a1 = r1 == r ? a0 : Blend(stored(c, r1), stored(c1, r1), ti / fk);
+    return Blend(a0, a1, static_cast<float>(tj) / fk);
+}
+
 // The detail sample column or row of a coordinate in detail cells, at most last; false for
 // a value below 0 or not a number, which has no sample (and no integer conversion).
 bool DetailIndex(float scaled, int32_t last, int32_t& index)
@@ -313,45 +349,11 @@ float TerrainImpl::GetDetailHeight(int32_t i, int32_t j)
         return std::numeric_limits<float>::quiet_NaN();
     }
     float& sample = m_detailHeights[static_cast<std::size_t>(j) * w + i];
-    if (!std::isnan(sample))
+    if (std::isnan(sample))
     {
-        return sample;
-    }
-    const int32_t k = m_detailLevel;
-    if (k < 2)
-    {
-        sample = StoredHeight(i, j);
-        return sample;
-    }
-    const int32_t c = i / k;
-    const int32_t ti = i % k;
-    const int32_t r = j / k;
-    const int32_t tj = j % k;
-    const int32_t c1 = std::min(c + 1, m_n - 1);
-    const int32_t r1 = std::min(r + 1, m_n - 1);
-    const float fk = static_cast<float>(k);
-    const float h = StoredHeight(c, r);
-    if (ti == 0 && tj == 0)
-    {
-        sample = h;
-    }
-    else if (ti == 0)
-    {
-        sample = Blend(h, StoredHeight(c, r1), static_cast<float>(tj) / fk);
-    }
-    else
-    {
-        const float a0 = Blend(h, StoredHeight(c1, r), static_cast<float>(ti) / fk);
-        if (tj == 0)
-        {
-            sample = a0;
-        }
-        else
-        {
-            const float a1 =
-                r1 == r ? a0 : Blend(StoredHeight(c, r1), StoredHeight(c1, r1), ti / fk);
-            sample = Blend(a0, a1, static_cast<float>(tj) / fk);
-        }
+        sample = BlendedDetailSample(i, j, m_detailLevel, m_n, [this](int32_t column, int32_t row) {
+            return StoredHeight(column, row);
+        });
     }
     return sample;
 }
