@@ -6,6 +6,8 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
+#include "park/ParkServices.h"
+#include "support/InstalledService.h"
 
 #include "BenchDataRoot.h"
 
@@ -63,7 +65,7 @@ void TerraformStep(benchmark::State& state)
     terraform.LoadSettings();
     terraform.SetTerrainToolActive(true);
     terraform.SetMouseHeld(true);
-    CUndoSystemImpl& undo = UNDOSYSTEM();
+    InstalledService<CUndoSystemImpl, &ParkServices::undo> undo;
     for (auto _ : state)
     {
         undo.BeginRecord();

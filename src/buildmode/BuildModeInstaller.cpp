@@ -1,17 +1,17 @@
 #include "buildmode/BuildModeInstaller.h"
 
 #include "app/services/ServiceInstaller.h"
+#include "buildmode/BuildModeParts.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "park/ParkServices.h"
 
-void BuildModeInstaller::Install()
+void BuildModeInstaller::Install(BuildModeParts& parts)
 {
     ParkServices& park = PARKSERVICES();
-    park.undo = &UNDOSYSTEM();
+    park.undo = &parts.undo;
     park.terraform = &TERRAFORMSYSTEM();
     park.build = &BUILDSYSTEM();
     BUILDMODESERVICES().fenceTools = &BUILDTOOLS();

@@ -7,7 +7,6 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
-#include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -15,6 +14,7 @@
 #include "park/ParkServices.h"
 #include "park/ui/CameraSystemLink.h"
 #include "park/ui/FocusSystem.h"
+#include "park/world/UndoSystemLink.h"
 
 #include <cmath>
 
@@ -149,7 +149,10 @@ void BuildSystemImpl::ClearGroundSelection()
 
 void BuildSystemImpl::BeginGroundStroke()
 {
-    UNDOSYSTEM().BeginRecord();
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->BeginRecord();
+    }
     if (TERRAIN().GetCurrentTool().kind == TerraformTool::kBulldozer)
     {
         CBuildToolsImpl& tools = BUILDTOOLS();

@@ -7,7 +7,6 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildAccounts.h"
 #include "buildmode/BuildModeServices.h"
-#include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
 #include "buildmode/controllers/CPathControllerSet.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
@@ -33,6 +32,7 @@
 #include "park/ui/AudioSystemLink.h"
 #include "park/ui/GraphicSystem.h"
 #include "park/world/AppTerrainLink.h"
+#include "park/world/UndoSystemLink.h"
 #include "park/world/WaterQueries.h"
 #include "parkdata/AppGameObject.h"
 
@@ -41,6 +41,14 @@
 #include <utility>
 
 namespace {
+// The creation rules may remove a copy they refuse: while suspended, that is no undo step.
+void SuspendUndo(bool suspended)
+{
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->SuspendRecording(suspended);
+    }
+}
 
 constexpr float kHandPi = 3.14159265358979f;
 
@@ -472,7 +480,10 @@ bool BuildSystemImpl::PlaceInHand(const GameObjectPtr& target)
     if (CBuildToolsImpl::IsStrokeToolKind(m_toolName))
     {
         // The click of a stroke tool; a placed gate arms the tool with the next one.
-        UNDOSYSTEM().BeginRecord();
+        if (UndoSystemLink* undo = PARKSERVICES().undo)
+        {
+            undo->BeginRecord();
+        }
         const bool used = BUILDTOOLS().PlaceWithPathTool(m_objectInHand, target);
         PlaySound(used ? kBuildObjectSound : kFailedSound);
         return used;
@@ -492,7 +503,10 @@ bool BuildSystemImpl::PlaceInHand(const GameObjectPtr& target)
     {
         return SendPlacement(*inHand);
     }
-    UNDOSYSTEM().BeginRecord();
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->BeginRecord();
+    }
     const bool placed = m_inHandFromInventory ? PlaceFromInventory(inHand) : PlaceCopy(inHand);
     if (placed)
     {
@@ -552,11 +566,10 @@ bool BuildSystemImpl::PlaceCopy(const GameObjectPtr& inHand)
     const NiPoint3 position = inHand->GetVariable<NiPoint3>(TRANSLATION);
     const NiPoint3 rotation = inHand->GetVariable<NiPoint3>(ROTATION);
     const int64_t* life = inHand->FindVariableQuiet<int64_t>(LIFECOUNT);
-    CUndoSystemImpl& undo = UNDOSYSTEM();
-    undo.SuspendRecording(true);
+    SuspendUndo(true);
     const GameObjectPtr copy = AppGameObject::CreateObject(
         inHand->recordName, inHand->folderName, position, rotation.z, true, life ? *life : 0, 0, 0);
-    undo.SuspendRecording(false);
+    SuspendUndo(false);
     if (!copy)
     {
         // Nothing was made: nothing is booked or recorded.
@@ -598,14 +611,16 @@ void BuildSystemImpl::BringCopyToLife(const GameObjectPtr& copy)
     {
         StandActor(object);
     }
-    CUndoSystemImpl& undo = UNDOSYSTEM();
-    undo.AddObject(copy, true, true);
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->AddObject(copy, true, true);
+    }
     // A heater's or cooler's influence already counts: the copy's activation applied it.
     // A door that finds no place is taken back at once; recorded, an undo would bring it back
     // without its building.
-    undo.SuspendRecording(true);
+    SuspendUndo(true);
     AppGameObject::CreateEntranceDoor(copy);
-    undo.SuspendRecording(false);
+    SuspendUndo(false);
     OBJECTSUBORDINATOR().UpdateChildTransforms(copy);
     ActorActions* actions = PARKSERVICES().actors;
     if (object.GetFlag(STAFF) && actions)
@@ -787,5 +802,8 @@ void BuildSystemImpl::PlaySound(int32_t index) const
 
 void BuildSystemImpl::CommitUndo() const
 {
-    UNDOSYSTEM().Commit();
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->Commit();
+    }
 }

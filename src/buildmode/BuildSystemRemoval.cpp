@@ -8,7 +8,6 @@
 #include "app/Application.h"
 #include "app/FrameServices.h"
 #include "buildmode/BuildModeServices.h"
-#include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/controllers/CPathBuildController.h"
 #include "buildmode/controllers/CPathControllerSet.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
@@ -25,6 +24,7 @@
 #include "park/online/LocationObjectMessage.h"
 #include "park/ui/FocusSystem.h"
 #include "park/ui/GraphicSystem.h"
+#include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -130,10 +130,16 @@ void BuildSystemImpl::Delete(const std::vector<uint32_t>& ids, bool followUp)
                 second = back;
             }
         }
-        CUndoSystemImpl& undo = UNDOSYSTEM();
-        undo.BeginRecord();
+        UndoSystemLink* undo = services.undo;
+        if (undo)
+        {
+            undo->BeginRecord();
+        }
         AppGameObject::RemoveObject(id, true, 0, true);
-        undo.Commit();
+        if (undo)
+        {
+            undo->Commit();
+        }
     }
     if (!followUp || TestAppFlag(kClientRole))
     {

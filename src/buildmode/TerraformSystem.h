@@ -6,9 +6,9 @@
 // from "ground" and announced to the online peers.
 
 #include "buildmode/Integrator.h"
-#include "buildmode/UndoRecord.h"
 #include "core/Singleton.h"
 #include "park/world/TerraformSystemLink.h"
+#include "park/world/UndoRecord.h"
 
 #include <array>
 #include <cstdint>

@@ -15,8 +15,10 @@
 #include "buildmode/TerraformSystem.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
 #include "support/FakeBuildModeServices.h"
+#include "support/InstalledService.h"
 
 #include <gtest/gtest.h>
 
@@ -97,13 +99,11 @@ protected:
             DATA().AddDataType<int32_t>(type);
         }
         System().GetQueryCallBack().budget = -1;
-        Singleton<CUndoSystemImpl>::Destroy();
         Singleton<TerraformSystem>::Destroy();
         Singleton<CBuildToolsImpl>::Destroy();
         Singleton<BuildSystemImpl>::Destroy();
         Singleton<CSnapSystemImpl>::Destroy();
         PARKSERVICES().ecoSim = &ledger;
-        PARKSERVICES().undo = &UNDOSYSTEM();
         PARKSERVICES().terraform = &TERRAFORMSYSTEM();
         BuildModeServices& services = BUILDMODESERVICES();
         services.tradeShopInfo = &tradeShopInfo;
@@ -126,7 +126,6 @@ protected:
         Singleton<BuildSystemImpl>::Destroy();
         Singleton<CSnapSystemImpl>::Destroy();
         Singleton<TerraformSystem>::Destroy();
-        Singleton<CUndoSystemImpl>::Destroy();
     }
 
     // The parameters of a ground-fixed obstacle (of size 40 x 40 x 50 unless given) that
@@ -187,4 +186,5 @@ protected:
     FakeBuildFocus focus;
     FakeBuildQuantity quantity;
     FakeGroundUpdates groundUpdates;
+    InstalledService<CUndoSystemImpl, &ParkServices::undo> undo;
 };

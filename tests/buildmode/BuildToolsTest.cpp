@@ -135,7 +135,7 @@ TEST_F(BuildToolsTest, BulldozerSparesStaffHomesAndSellsTheRest)
     const GameObjectPtr home = PlaceAt(u"staffroom", 840.0f, 760.0f);
     const GameObjectPtr far = PlaceAt(u"crate", 200.0f, 200.0f);
     SetSurface(Cell(4, 4), 8);
-    UNDOSYSTEM().BeginRecord();
+    undo.BeginRecord();
 
     DozeAt(u"dozer", 800.0f, 800.0f);
 
@@ -144,8 +144,8 @@ TEST_F(BuildToolsTest, BulldozerSparesStaffHomesAndSellsTheRest)
     EXPECT_TRUE(Find(far->id));
     EXPECT_EQ(ledger.deposit, 100000 + 200);
     EXPECT_EQ(Surface(Cell(4, 4)).baseSurface, 5) << "way ground becomes plain ground";
-    ASSERT_TRUE(UNDOSYSTEM().Commit());
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Commit());
+    ASSERT_TRUE(undo.Undo());
     EXPECT_EQ(Surface(Cell(4, 4)).baseSurface, 8);
     EXPECT_EQ(ledger.deposit, 100000);
 }

@@ -82,7 +82,7 @@ TEST_F(GatesInFencesTest, AGateCutsAPieceIntoTwoShorterPiecesWithJambsBesideIt)
     const GameObjectPtr piece = Piece();
     const uint32_t pieceId = piece->id;
     const GameObjectPtr gate = Dropped(u"gate", 400.0f, 50.0f, 30.0f);
-    const size_t steps = UNDOSYSTEM().GetUndoStack().size();
+    const size_t steps = undo.GetUndoStack().size();
 
     BUILDTOOLS().InsertGateIntoFence(gate, piece);
 
@@ -106,13 +106,13 @@ TEST_F(GatesInFencesTest, AGateCutsAPieceIntoTwoShorterPiecesWithJambsBesideIt)
     EXPECT_EQ(ledger.deposit, 100000) << "the cut sells nothing";
     // The cut went into the open undo step: undoing it brings the piece back in place of the
     // jambs and the two pieces, and redoing it cuts again, all without money.
-    ASSERT_TRUE(UNDOSYSTEM().Commit());
-    EXPECT_EQ(UNDOSYSTEM().GetUndoStack().size(), steps + 1);
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Commit());
+    EXPECT_EQ(undo.GetUndoStack().size(), steps + 1);
+    ASSERT_TRUE(undo.Undo());
     EXPECT_TRUE(Find(pieceId));
     EXPECT_TRUE(Live(u"boa_j").empty());
     EXPECT_EQ(Live(u"board").size(), 1u);
-    ASSERT_TRUE(UNDOSYSTEM().Redo());
+    ASSERT_TRUE(undo.Redo());
     EXPECT_FALSE(Find(pieceId));
     EXPECT_EQ(Live(u"boa_j").size(), 2u);
     EXPECT_EQ(Live(u"board").size(), 2u);

@@ -45,7 +45,7 @@ protected:
             gate->GetVariable<NiPoint3>(TRANSLATION).z = height;
         }
         // The left press opens the undo step that the release fills.
-        UNDOSYSTEM().BeginRecord();
+        undo.BeginRecord();
         return id;
     }
     static GameObjectPtr Cursor() { return Find(BUILDTOOLS().GetCursorObjectId()); }
@@ -106,7 +106,7 @@ TEST_F(PathToolClickTest, AGateBecomesAParkObjectAndTheNextGateFollowsThePointer
     EXPECT_EQ(Find(buildObject), next);
 
     // Undoing the click takes the placed gate away and refunds it.
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Undo());
     EXPECT_FALSE(Find(kiosk->id));
     EXPECT_EQ(ledger.deposit, 100000);
 }
@@ -132,7 +132,7 @@ TEST_F(PathToolClickTest, AClientGateClickOnlyAsksTheLocationServiceForTheGate)
     EXPECT_FALSE(kiosk->GetFlag(ACTIVE)) << "nothing is placed here";
     EXPECT_EQ(Cursor(), kiosk) << "the gate stays at the pointer";
     EXPECT_TRUE(ledger.bookings.empty());
-    EXPECT_TRUE(UNDOSYSTEM().GetUndoStack().empty());
+    EXPECT_TRUE(undo.GetUndoStack().empty());
 
     // Without the location service nothing could be asked: the click reports no placement.
     PARKSERVICES().client = nullptr;
@@ -151,7 +151,7 @@ TEST_F(PathToolClickTest, DefaultJambsStandBesideAGateUpTo100AboveTheGround)
         EXPECT_EQ(LinkedJambs(gate), jambs) << height;
         // Undoing the click takes the jambs away with the gate.
         const STDvector<uint32_t> linked = gate->GetVariable<STDvector<uint32_t>>(LINKEDOBJECTS);
-        ASSERT_TRUE(UNDOSYSTEM().Undo());
+        ASSERT_TRUE(undo.Undo());
         for (const uint32_t id : linked)
         {
             EXPECT_FALSE(Find(id)) << height << ": " << id;
@@ -199,11 +199,11 @@ TEST_F(PathToolClickTest, TheBuildSystemHandsThePointerAndTheReleaseOfAGateToThe
     EXPECT_EQ(flag->GetVariable<uint32_t>(PARENTID), gate->id);
     EXPECT_FLOAT_EQ(flag->GetVariable<NiPoint3>(TRANSLATION).x, 650.0f);
     EXPECT_FLOAT_EQ(flag->GetVariable<NiPoint3>(TRANSLATION).y, 450.0f);
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Undo());
     EXPECT_FALSE(Find(gate->id));
     EXPECT_FALSE(Find(flag->id));
     EXPECT_EQ(ledger.deposit, 100000);
-    ASSERT_TRUE(UNDOSYSTEM().Redo());
+    ASSERT_TRUE(undo.Redo());
     EXPECT_TRUE(Find(gate->id));
     EXPECT_TRUE(Find(flag->id));
     EXPECT_EQ(ledger.deposit, 100000 - 300) << "only the gate is paid for";
@@ -341,7 +341,7 @@ TEST_F(PathToolClickTest, AJambDroppedOnAJambMergesWithItAndTheStrokeStartsFromT
         const GameObjectPtr dropped = Cursor();
         ASSERT_TRUE(dropped);
         tools.MoveCursorObject(buildObject, NiPoint3(700.0f, 500.0f, 0.0f), existing);
-        UNDOSYSTEM().BeginRecord();
+        undo.BeginRecord();
 
         ASSERT_TRUE(tools.PlaceWithPathTool(buildObject, existing)) << kept;
         EXPECT_EQ(tools.GetCursorObjectId(), 0u) << kept;
@@ -351,10 +351,10 @@ TEST_F(PathToolClickTest, AJambDroppedOnAJambMergesWithItAndTheStrokeStartsFromT
         EXPECT_TRUE(Find(start->id)) << kept;
         EXPECT_NE(static_cast<bool>(Find(existing->id)), static_cast<bool>(Find(dropped->id)))
             << kept << ": one of the two jambs is left";
-        ASSERT_TRUE(UNDOSYSTEM().Commit()) << kept;
+        ASSERT_TRUE(undo.Commit()) << kept;
 
         // Undoing brings the old jamb and its door back, without the new jamb.
-        ASSERT_TRUE(UNDOSYSTEM().Undo()) << kept;
+        ASSERT_TRUE(undo.Undo()) << kept;
         EXPECT_TRUE(Find(existing->id)) << kept;
         EXPECT_TRUE(Find(door->id)) << kept;
         EXPECT_FALSE(Find(dropped->id)) << kept;

@@ -177,7 +177,7 @@ TEST_F(TerraformSystemTest, PaintLeavesWaySurfacesAndUndoBooksItBack)
     TerraformTool& brush = Brush(TerraformTool::kGroundSurface, 250.0f);
     brush.surfaceIndex = 6;
     brush.price = 3;
-    UNDOSYSTEM().BeginRecord();
+    undo.BeginRecord();
     Steps(1);
     for (size_t i = 0; i < 5; ++i)
     {
@@ -187,8 +187,8 @@ TEST_F(TerraformSystemTest, PaintLeavesWaySurfacesAndUndoBooksItBack)
     EXPECT_EQ(Surface(Cell(4, 4)).baseSurface, 6);
     const int64_t paid = 100000 - ledger.deposit;
     EXPECT_GT(paid, 0);
-    ASSERT_TRUE(UNDOSYSTEM().Commit());
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Commit());
+    ASSERT_TRUE(undo.Undo());
     EXPECT_EQ(ledger.deposit, 100000);
     EXPECT_EQ(Surface(Cell(4, 4)).baseSurface, 1);
 }
@@ -196,10 +196,10 @@ TEST_F(TerraformSystemTest, PaintLeavesWaySurfacesAndUndoBooksItBack)
 TEST_F(TerraformSystemTest, UndoingAStrokeBooksNothing)
 {
     Brush(TerraformTool::kRaise).strength = 100.0f;
-    UNDOSYSTEM().BeginRecord();
+    undo.BeginRecord();
     Steps(2);
-    ASSERT_TRUE(UNDOSYSTEM().Commit());
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Commit());
+    ASSERT_TRUE(undo.Undo());
     EXPECT_NEAR(Height(Cell(4, 4)), 0.0f, 1e-2f);
     EXPECT_TRUE(ledger.bookings.empty());
 }

@@ -7,7 +7,6 @@
 #include "app/events/EventSystem.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
-#include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "core/xml/XMLDocument.h"
@@ -16,6 +15,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
+#include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "support/PathToolRecords.h"
 
@@ -128,8 +128,9 @@ bool BuildReplayPark::Start()
     }
 
     DestroyBuildMode();
+    m_buildMode = std::make_unique<BuildModeParts>();
     ParkServices& park = PARKSERVICES();
-    park.undo = &UNDOSYSTEM();
+    park.undo = &m_buildMode->undo;
     park.terraform = &TERRAFORMSYSTEM();
     park.build = &BUILDSYSTEM();
     park.terrainSection = &m_ground;
@@ -184,7 +185,7 @@ void BuildReplayPark::DestroyBuildMode()
     Singleton<BuildSystemImpl>::Destroy();
     Singleton<CSnapSystemImpl>::Destroy();
     Singleton<TerraformSystem>::Destroy();
-    Singleton<CUndoSystemImpl>::Destroy();
+    m_buildMode.reset();
 }
 
 bool BuildReplayPark::AddRecordVariables(GameObject& object)
@@ -224,8 +225,8 @@ bool BuildReplayPark::PressBuildButton(const EventData& event)
 {
     if (event.key == kUndoKey || event.key == kRedoKey)
     {
-        CUndoSystemImpl& undo = UNDOSYSTEM();
-        return event.key == kUndoKey ? undo.Undo() : undo.Redo();
+        UndoSystemLink* undo = PARKSERVICES().undo;
+        return undo && (event.key == kUndoKey ? undo->Undo() : undo->Redo());
     }
     const int32_t entry = event.key - kFirstMenuKey;
     if (entry < 0 || entry >= int32_t(std::size(kBuildMenu)))

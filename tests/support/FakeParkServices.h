@@ -1125,9 +1125,48 @@ class FakeUndoSystem : public UndoSystemLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
+    bool BeginRecord() override
+    {
+        m_log.Add("UndoSystem::BeginRecord");
+        return true;
+    }
+    bool AddObject(const GameObjectPtr& object, bool charged, bool withChildren) override
+    {
+        m_log.Add("UndoSystem::AddObject", object, charged, withChildren);
+        return true;
+    }
     bool AddRemovedObject(const GameObject& object, bool charged) override
     {
         m_log.Add("UndoSystem::AddRemovedObject", object, charged);
+        return true;
+    }
+    bool AddHeights(const std::set<int32_t>& cells) override
+    {
+        m_log.Add("UndoSystem::AddHeights", cells.size());
+        return true;
+    }
+    bool AddSurfaces(const std::map<int32_t, UndoRecord::SurfaceEntry>& entries) override
+    {
+        m_log.Add("UndoSystem::AddSurfaces", entries.size());
+        return true;
+    }
+    bool Commit() override
+    {
+        m_log.Add("UndoSystem::Commit");
+        return true;
+    }
+    void SuspendRecording(bool suspended) override
+    {
+        m_log.Add("UndoSystem::SuspendRecording", suspended);
+    }
+    bool Undo() override
+    {
+        m_log.Add("UndoSystem::Undo");
+        return true;
+    }
+    bool Redo() override
+    {
+        m_log.Add("UndoSystem::Redo");
         return true;
     }
     void Clear() override { m_log.Add("UndoSystem::Clear"); }

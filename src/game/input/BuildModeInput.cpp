@@ -2,10 +2,11 @@
 
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "engine/main/math/NiPoint3.h"
+#include "park/ParkServices.h"
+#include "park/world/UndoSystemLink.h"
 
 // The build system's pointer modes are the link's states: 0 follow (idle), 1 rotate
 // (turning), 3 path drag (dragging).
@@ -178,10 +179,16 @@ void BuildModeInput::SetGridBased(bool on)
 
 void BuildModeInput::Undo()
 {
-    UNDOSYSTEM().Undo();
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->Undo();
+    }
 }
 
 void BuildModeInput::Redo()
 {
-    UNDOSYSTEM().Redo();
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->Redo();
+    }
 }
