@@ -61,7 +61,7 @@ void TerraformStep(benchmark::State& state)
     brush.extentY = brush.extentX;
     brush.strength = 10.0f;
     brush.relaxation = 1.0f;
-    TerraformSystem& terraform = TERRAFORMSYSTEM();
+    InstalledService<TerraformSystem, &ParkServices::terraform> terraform;
     terraform.LoadSettings();
     terraform.SetTerrainToolActive(true);
     terraform.SetMouseHeld(true);

@@ -115,9 +115,8 @@ void LayStroke(CPathBuildController& controller, const char* tool, const std::u1
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool loaded =
-        fuzzing::LoadFlatPark<BuildModeServices, BuildSystemImpl, CSnapSystemImpl, TerraformSystem,
-                              ObjectSubordinator>();
+    static const bool loaded = fuzzing::LoadFlatPark<BuildModeServices, BuildSystemImpl,
+                                                     CSnapSystemImpl, ObjectSubordinator>();
     if (!loaded)
     {
         return 0;
@@ -125,7 +124,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static FakeBuildPicks picks;
     BUILDMODESERVICES().picks = &picks;
     static CUndoSystemImpl undo;
+    static TerraformSystem terraform;
     PARKSERVICES().undo = &undo;
+    PARKSERVICES().terraform = &terraform;
     GameObject::SetVariableHook(&StrokeRecordHook);
 
     fuzzing::ByteReader reader(data, size);

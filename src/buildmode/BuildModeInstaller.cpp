@@ -4,7 +4,6 @@
 #include "buildmode/BuildModeParts.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/TerraformSystem.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "park/ParkServices.h"
 
@@ -12,7 +11,7 @@ void BuildModeInstaller::Install(BuildModeParts& parts)
 {
     ParkServices& park = PARKSERVICES();
     park.undo = &parts.undo;
-    park.terraform = &TERRAFORMSYSTEM();
+    park.terraform = &parts.terraform;
     park.build = &BUILDSYSTEM();
     BUILDMODESERVICES().fenceTools = &BUILDTOOLS();
     ServiceInstaller::Install(
@@ -20,6 +19,6 @@ void BuildModeInstaller::Install(BuildModeParts& parts)
     ServiceInstaller::Install(
         "BUILDTOOLS", [] { return BUILDTOOLS().Initialize(); }, [] { BUILDTOOLS().Shutdown(); });
     ServiceInstaller::Install(
-        "TERRAFORMSYSTEM", [] { return TERRAFORMSYSTEM().Initialize(); },
-        [] { TERRAFORMSYSTEM().Shutdown(); });
+        "TERRAFORMSYSTEM", [&parts] { return parts.terraform.Initialize(); },
+        [&parts] { parts.terraform.Shutdown(); });
 }

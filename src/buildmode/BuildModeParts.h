@@ -3,8 +3,10 @@
 // installer puts them in their slots, freed once the services have stopped.
 
 #include "buildmode/CUndoSystemImpl.h"
+#include "buildmode/TerraformSystem.h"
 
 struct BuildModeParts
 {
     CUndoSystemImpl undo;
+    TerraformSystem terraform;
 };

@@ -7,7 +7,6 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildAccounts.h"
 #include "buildmode/BuildModeServices.h"
-#include "buildmode/TerraformSystem.h"
 #include "buildmode/controllers/CPathControllerSet.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "core/ApplicationFlags.h"
@@ -32,6 +31,7 @@
 #include "park/ui/AudioSystemLink.h"
 #include "park/ui/GraphicSystem.h"
 #include "park/world/AppTerrainLink.h"
+#include "park/world/TerraformSystemLink.h"
 #include "park/world/UndoSystemLink.h"
 #include "park/world/WaterQueries.h"
 #include "parkdata/AppGameObject.h"
@@ -72,7 +72,10 @@ bool BuildSystemImpl::Initialize()
     m_moveThreshold = config.Get<uint32_t>("mousemovethreshold", found, m_moveThreshold);
     m_moveSpecialDelay = config.Get<uint32_t>("mousemovespecialdelay", found, m_moveSpecialDelay);
     m_gridSnapDefault = config.Get<bool>("gridsnapdefaultactive", found, m_gridSnapDefault);
-    TERRAFORMSYSTEM().SetGridSnap(m_gridSnapDefault);
+    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+    {
+        terraform->SetGridSnap(m_gridSnapDefault);
+    }
     return true;
 }
 
@@ -757,7 +760,10 @@ bool BuildSystemImpl::FinishAction()
     }
     if (m_toolName == u"terraformtool")
     {
-        TERRAFORMSYSTEM().EndPlateauStroke();
+        if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+        {
+            terraform->EndPlateauStroke();
+        }
     }
     BUILDTOOLS().SetBulldozing(false);
     return true;

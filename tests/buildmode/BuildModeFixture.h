@@ -99,19 +99,17 @@ protected:
             DATA().AddDataType<int32_t>(type);
         }
         System().GetQueryCallBack().budget = -1;
-        Singleton<TerraformSystem>::Destroy();
         Singleton<CBuildToolsImpl>::Destroy();
         Singleton<BuildSystemImpl>::Destroy();
         Singleton<CSnapSystemImpl>::Destroy();
         PARKSERVICES().ecoSim = &ledger;
-        PARKSERVICES().terraform = &TERRAFORMSYSTEM();
         BuildModeServices& services = BUILDMODESERVICES();
         services.tradeShopInfo = &tradeShopInfo;
         services.picks = &picks;
         services.focus = &focus;
         services.quantity = &quantity;
-        TERRAFORMSYSTEM().SetGroundUpdates(&groundUpdates);
-        TERRAFORMSYSTEM().LoadSettings();
+        terraform.SetGroundUpdates(&groundUpdates);
+        terraform.LoadSettings();
         Record(u"crate", [](GameObject& o) {
             GroundObstacle(o);
             o.AddVariable<int32_t>("price", 500);
@@ -125,7 +123,6 @@ protected:
         Singleton<CBuildToolsImpl>::Destroy();
         Singleton<BuildSystemImpl>::Destroy();
         Singleton<CSnapSystemImpl>::Destroy();
-        Singleton<TerraformSystem>::Destroy();
     }
 
     // The parameters of a ground-fixed obstacle (of size 40 x 40 x 50 unless given) that
@@ -187,4 +184,5 @@ protected:
     FakeBuildQuantity quantity;
     FakeGroundUpdates groundUpdates;
     InstalledService<CUndoSystemImpl, &ParkServices::undo> undo;
+    InstalledService<TerraformSystem, &ParkServices::terraform> terraform;
 };

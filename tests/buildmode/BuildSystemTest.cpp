@@ -61,7 +61,7 @@ TEST_F(BuildSystemTest, InitializeReadsTheSettingsRecord)
     EXPECT_EQ(build.GetMoveThreshold(), 30u);
     EXPECT_EQ(build.GetMoveSpecialDelay(), 4u);
     EXPECT_TRUE(build.IsGridSnapDefault());
-    EXPECT_TRUE(TERRAFORMSYSTEM().GetGridSnap());
+    EXPECT_TRUE(terraform.GetGridSnap());
 }
 
 TEST_F(BuildSystemTest, RotateInHandStepsUnderGridSnapAndAppliesHeadingZero)

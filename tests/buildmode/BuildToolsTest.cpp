@@ -66,7 +66,7 @@ TEST_F(BuildToolsTest, RememberedSizeIsLoweredToTheMaximumButNotRaisedToTheMinim
     EXPECT_FLOAT_EQ(Brush().extentX, 150.0f);
     EXPECT_FLOAT_EQ(Brush().extentY, 150.0f);
     EXPECT_FLOAT_EQ(tools.GetTerrainBrushSize(0), 150.0f);
-    EXPECT_TRUE(TERRAFORMSYSTEM().IsTerrainToolActive());
+    EXPECT_TRUE(terraform.IsTerrainToolActive());
 
     Define(u"raise", 150.0f, 300.0f);
     tools.SelectTool(u"raise", u"terraformtool", u"terraform");
@@ -245,7 +245,7 @@ TEST_F(BuildToolsTest, PathControllerQuestionsFollowTheSet)
     tools.ClearTool();
     EXPECT_EQ(set.GetActiveIndex(), CPathControllerSet::kIdle);
     EXPECT_EQ(Brush().kind, CBuildToolsImpl::kNoBrush);
-    EXPECT_FALSE(TERRAFORMSYSTEM().IsTerrainToolActive());
+    EXPECT_FALSE(terraform.IsTerrainToolActive());
 }
 
 TEST_F(BuildToolsTest, TakingAnInventoryItemIntoHandCancelsThePathControllers)

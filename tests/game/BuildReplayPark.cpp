@@ -7,7 +7,6 @@
 #include "app/events/EventSystem.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
-#include "buildmode/TerraformSystem.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "core/xml/XMLDocument.h"
 #include "game/links/GameServices.h"
@@ -15,6 +14,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
+#include "park/world/TerraformSystemLink.h"
 #include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "support/PathToolRecords.h"
@@ -131,13 +131,13 @@ bool BuildReplayPark::Start()
     m_buildMode = std::make_unique<BuildModeParts>();
     ParkServices& park = PARKSERVICES();
     park.undo = &m_buildMode->undo;
-    park.terraform = &TERRAFORMSYSTEM();
+    park.terraform = &m_buildMode->terraform;
     park.build = &BUILDSYSTEM();
     park.terrainSection = &m_ground;
     BUILDMODESERVICES().picks = this;
     GAMESERVICES().buildTools = &m_input;
     if (!BUILDSYSTEM().Initialize() || !BUILDTOOLS().Initialize() ||
-        !TERRAFORMSYSTEM().Initialize())
+        !m_buildMode->terraform.Initialize())
     {
         return false;
     }
@@ -184,7 +184,6 @@ void BuildReplayPark::DestroyBuildMode()
     Singleton<CBuildToolsImpl>::Destroy();
     Singleton<BuildSystemImpl>::Destroy();
     Singleton<CSnapSystemImpl>::Destroy();
-    Singleton<TerraformSystem>::Destroy();
     m_buildMode.reset();
 }
 
@@ -241,7 +240,10 @@ bool BuildReplayPark::PressBuildButton(const EventData& event)
 
 bool BuildReplayPark::StepTerraforming(const EventData& /*event*/)
 {
-    TERRAFORMSYSTEM().Integrate(EVENTSYSTEM().GetCurrentTime());
+    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+    {
+        terraform->Integrate(EVENTSYSTEM().GetCurrentTime());
+    }
     return false;
 }
 

@@ -1119,6 +1119,54 @@ public:
     }
     bool groundChanged = false;
     bool GroundChanged() const override { return groundChanged; }
+    bool flatGround = true;
+    bool CheckGroundUnderObject(const GameObject& object, bool lockedMode, float&) override
+    {
+        m_log.Add("TerraformSystem::CheckGroundUnderObject", object, lockedMode);
+        return flatGround;
+    }
+    bool FlattenAt(float x, float y, float z) override
+    {
+        m_log.Add("TerraformSystem::FlattenAt", NiPoint3(x, y, z));
+        return true;
+    }
+    bool terrainToolActive = false;
+    void SetTerrainToolActive(bool active) override
+    {
+        m_log.Add("TerraformSystem::SetTerrainToolActive", active);
+        terrainToolActive = active;
+    }
+    bool gridSnap = false;
+    void SetGridSnap(bool on) override
+    {
+        m_log.Add("TerraformSystem::SetGridSnap", on);
+        gridSnap = on;
+    }
+    void SetPlateauHeight(float worldHeight) override
+    {
+        m_log.Add("TerraformSystem::SetPlateauHeight", worldHeight);
+    }
+    void EndPlateauStroke() override { m_log.Add("TerraformSystem::EndPlateauStroke"); }
+    bool BulldozeSurfaces() override
+    {
+        m_log.Add("TerraformSystem::BulldozeSurfaces");
+        return false;
+    }
+    void SetPainting(bool painting) override
+    {
+        m_log.Add("TerraformSystem::SetPainting", painting);
+    }
+    bool PaintCell(int32_t cell, int32_t surface) override
+    {
+        m_log.Add("TerraformSystem::PaintCell", cell, surface);
+        return true;
+    }
+    void RevertPaint() override { m_log.Add("TerraformSystem::RevertPaint"); }
+    void CommitPaint() override { m_log.Add("TerraformSystem::CommitPaint"); }
+    void RefreshPaintedCells(bool area, bool painted) override
+    {
+        m_log.Add("TerraformSystem::RefreshPaintedCells", area, painted);
+    }
 };
 
 class FakeUndoSystem : public UndoSystemLink, FakeParkService

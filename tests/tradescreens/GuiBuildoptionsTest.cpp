@@ -5,7 +5,6 @@
 #include "app/options/SpecialFlags.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/TerraformSystem.h"
 #include "game/input/ObjectAction.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "gui/GuiKinds.h"
@@ -169,7 +168,6 @@ protected:
         Singleton<GuiBuildoptions>::Destroy();
         BUILDSYSTEM().SetBuildFolder(WString());
         BUILDSYSTEM().SetGridSnapDefault(false);
-        Singleton<TerraformSystem>::Destroy();
         Singleton<GraphicSystemImpl>::Destroy();
         BUILDMODESERVICES().tradeShopInfo = nullptr;
         TradeScreenTest::TearDown();
@@ -519,14 +517,14 @@ TEST_F(GuiBuildoptionsTest, TheGridSwitchShowsTheCategorysGridAndTheShapeSwitchT
     menu.SelectCategory(u"fencetool", false, false);
     choose(u"gridbased");
     EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridFence);
-    EXPECT_TRUE(TERRAFORMSYSTEM().GetGridSnap());
+    EXPECT_TRUE(park.terraform.gridSnap);
     EXPECT_TRUE(BUILDSYSTEM().IsGridSnapDefault());
     // Another category while snapping shows its own grid.
     menu.SelectCategory(u"terrain", false, false);
     EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridTerrain);
     choose(u"gridfree");
     EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridNone);
-    EXPECT_FALSE(TERRAFORMSYSTEM().GetGridSnap());
+    EXPECT_FALSE(park.terraform.gridSnap);
     EXPECT_FALSE(BUILDSYSTEM().IsGridSnapDefault());
 
     choose(u"rectangle");

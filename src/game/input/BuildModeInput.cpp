@@ -2,10 +2,10 @@
 
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/TerraformSystem.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "engine/main/math/NiPoint3.h"
 #include "park/ParkServices.h"
+#include "park/world/TerraformSystemLink.h"
 #include "park/world/UndoSystemLink.h"
 
 // The build system's pointer modes are the link's states: 0 follow (idle), 1 rotate
@@ -78,7 +78,10 @@ float BuildModeInput::GetCellSize() const
 
 void BuildModeInput::SetTerraformReferenceHeight(float height)
 {
-    TERRAFORMSYSTEM().SetPlateauHeight(height * TERRAIN().GetCellSize());
+    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+    {
+        terraform->SetPlateauHeight(height * TERRAIN().GetCellSize());
+    }
 }
 
 void BuildModeInput::StartTerraformPress()
@@ -174,7 +177,10 @@ bool BuildModeInput::IsGridBased() const
 void BuildModeInput::SetGridBased(bool on)
 {
     BUILDSYSTEM().SetGridSnapDefault(on);
-    TERRAFORMSYSTEM().SetGridSnap(on);
+    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+    {
+        terraform->SetGridSnap(on);
+    }
 }
 
 void BuildModeInput::Undo()

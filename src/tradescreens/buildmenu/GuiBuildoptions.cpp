@@ -6,7 +6,6 @@
 #include "app/events/ShownTimer.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/TerraformSystem.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
@@ -30,6 +29,7 @@
 #include "panels/TradeShopLink.h"
 #include "park/ParkServices.h"
 #include "park/level/LevelSettingsLink.h"
+#include "park/world/TerraformSystemLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
@@ -1252,7 +1252,10 @@ void GuiBuildoptions::OnGridModeChanged()
     const bool snapping = IsGridSnapping();
     BuildSystemImpl& build = BUILDSYSTEM();
     build.SetGridSnapDefault(snapping);
-    TERRAFORMSYSTEM().SetGridSnap(snapping);
+    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+    {
+        terraform->SetGridSnap(snapping);
+    }
     GRAPHICSYSTEM().SetGridType(snapping ? m_gridDisplay : kGridNone);
     if (snapping)
     {
