@@ -4,7 +4,6 @@
 #include "buildmode/BuildModeParts.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/tools/CBuildToolsImpl.h"
 #include "park/ParkServices.h"
 
 void BuildModeInstaller::Install(BuildModeParts& parts)
@@ -13,11 +12,14 @@ void BuildModeInstaller::Install(BuildModeParts& parts)
     park.undo = &parts.undo;
     park.terraform = &parts.terraform;
     park.build = &BUILDSYSTEM();
-    BUILDMODESERVICES().fenceTools = &BUILDTOOLS();
+    BuildModeServices& buildMode = BUILDMODESERVICES();
+    buildMode.fenceTools = &parts.tools;
+    buildMode.tools = &parts.tools;
     ServiceInstaller::Install(
         "BUILDSYSTEM", [] { return BUILDSYSTEM().Initialize(); }, nullptr);
     ServiceInstaller::Install(
-        "BUILDTOOLS", [] { return BUILDTOOLS().Initialize(); }, [] { BUILDTOOLS().Shutdown(); });
+        "BUILDTOOLS", [&parts] { return parts.tools.Initialize(); },
+        [&parts] { parts.tools.Shutdown(); });
     ServiceInstaller::Install(
         "TERRAFORMSYSTEM", [&parts] { return parts.terraform.Initialize(); },
         [&parts] { parts.terraform.Shutdown(); });

@@ -4,9 +4,11 @@
 
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
+#include "buildmode/tools/CBuildToolsImpl.h"
 
 struct BuildModeParts
 {
     CUndoSystemImpl undo;
     TerraformSystem terraform;
+    CBuildToolsImpl tools;
 };

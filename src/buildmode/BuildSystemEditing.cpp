@@ -7,7 +7,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
-#include "buildmode/tools/CBuildToolsImpl.h"
+#include "buildmode/BuildModeToolsLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/links/Multiselection.h"
@@ -155,8 +155,10 @@ void BuildSystemImpl::BeginGroundStroke()
     }
     if (TERRAIN().GetCurrentTool().kind == TerraformTool::kBulldozer)
     {
-        CBuildToolsImpl& tools = BUILDTOOLS();
-        tools.SetBulldozing(true);
-        tools.Bulldoze();
+        if (BuildModeToolsLink* tools = BUILDMODESERVICES().tools)
+        {
+            tools->SetBulldozing(true);
+            tools->Bulldoze();
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildAccounts.h"
 #include "buildmode/BuildModeServices.h"
+#include "buildmode/BuildModeToolsLink.h"
 #include "buildmode/controllers/CPathControllerSet.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "core/ApplicationFlags.h"
@@ -149,7 +150,10 @@ bool BuildSystemImpl::MoveInHand(const NiPoint3& groundPoint)
     if (CBuildToolsImpl::IsToolKind(m_toolName))
     {
         // The tool's cursor object or brush follows; a running stroke takes the move.
-        BUILDTOOLS().MoveCursorObject(m_objectInHand, groundPoint, GameObjectPtr());
+        if (BuildModeToolsLink* tools = BUILDMODESERVICES().tools)
+        {
+            tools->MoveCursorObject(m_objectInHand, groundPoint, GameObjectPtr());
+        }
         return true;
     }
     const GameObjectPtr object =
@@ -291,7 +295,8 @@ float BuildSystemImpl::AnimalLift(const NiPoint3& point, bool obstacle) const
 
 void BuildSystemImpl::CancelPathStroke() const
 {
-    if (CPathControllerSet* controllers = BUILDTOOLS().GetControllerSet())
+    const BuildModeToolsLink* tools = BUILDMODESERVICES().tools;
+    if (CPathControllerSet* controllers = tools ? tools->GetControllerSet() : nullptr)
     {
         controllers->Cancel();
     }
@@ -323,7 +328,8 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
         {
             terrain->ResetInfluenceOverlay(nullptr);
         }
-        m_objectInHand = BUILDTOOLS().SelectTool(record, m_toolName, m_buildFolder);
+        BuildModeToolsLink* tools = BUILDMODESERVICES().tools;
+        m_objectInHand = tools ? tools->SelectTool(record, m_toolName, m_buildFolder) : 0;
         return true;
     }
     NiPoint3 point;
@@ -487,7 +493,8 @@ bool BuildSystemImpl::PlaceInHand(const GameObjectPtr& target)
         {
             undo->BeginRecord();
         }
-        const bool used = BUILDTOOLS().PlaceWithPathTool(m_objectInHand, target);
+        BuildModeToolsLink* tools = BUILDMODESERVICES().tools;
+        const bool used = tools && tools->PlaceWithPathTool(m_objectInHand, target);
         PlaySound(used ? kBuildObjectSound : kFailedSound);
         return used;
     }
@@ -706,7 +713,10 @@ void BuildSystemImpl::DiscardInHand(uint32_t id)
     }
     if (id == 0)
     {
-        BUILDTOOLS().ClearTool();
+        if (BuildModeToolsLink* tools = BUILDMODESERVICES().tools)
+        {
+            tools->ClearTool();
+        }
         m_objectInHand = 0;
         if (BuildFocusLink* focus = BUILDMODESERVICES().focus)
         {
@@ -765,7 +775,10 @@ bool BuildSystemImpl::FinishAction()
             terraform->EndPlateauStroke();
         }
     }
-    BUILDTOOLS().SetBulldozing(false);
+    if (BuildModeToolsLink* tools = BUILDMODESERVICES().tools)
+    {
+        tools->SetBulldozing(false);
+    }
     return true;
 }
 

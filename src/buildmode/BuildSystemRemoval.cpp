@@ -8,9 +8,9 @@
 #include "app/Application.h"
 #include "app/FrameServices.h"
 #include "buildmode/BuildModeServices.h"
+#include "buildmode/BuildModeToolsLink.h"
 #include "buildmode/controllers/CPathBuildController.h"
 #include "buildmode/controllers/CPathControllerSet.h"
-#include "buildmode/tools/CBuildToolsImpl.h"
 #include "core/ApplicationFlags.h"
 #include "core/KeyNames.h"
 #include "objects/GameObjectManager.h"
@@ -342,7 +342,8 @@ bool BuildSystemImpl::DragPathStep()
     {
         return false;
     }
-    const CPathControllerSet* set = BUILDTOOLS().GetControllerSet();
+    const BuildModeToolsLink* tools = BUILDMODESERVICES().tools;
+    const CPathControllerSet* set = tools ? tools->GetControllerSet() : nullptr;
     CPathBuildController* controller = set ? set->GetActiveController() : nullptr;
     if (controller && set->GetBuildObject())
     {

@@ -99,7 +99,6 @@ protected:
             DATA().AddDataType<int32_t>(type);
         }
         System().GetQueryCallBack().budget = -1;
-        Singleton<CBuildToolsImpl>::Destroy();
         Singleton<BuildSystemImpl>::Destroy();
         Singleton<CSnapSystemImpl>::Destroy();
         PARKSERVICES().ecoSim = &ledger;
@@ -120,7 +119,6 @@ protected:
     {
         GAMEOBJECTMANAGER().RemoveAllObjects();
         BUILDMODESERVICES() = BuildModeServices();
-        Singleton<CBuildToolsImpl>::Destroy();
         Singleton<BuildSystemImpl>::Destroy();
         Singleton<CSnapSystemImpl>::Destroy();
     }
@@ -185,4 +183,5 @@ protected:
     FakeGroundUpdates groundUpdates;
     InstalledService<CUndoSystemImpl, &ParkServices::undo> undo;
     InstalledService<TerraformSystem, &ParkServices::terraform> terraform;
+    InstalledService<CBuildToolsImpl, &BuildModeServices::tools> tools;
 };

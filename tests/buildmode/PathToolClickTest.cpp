@@ -30,14 +30,13 @@ protected:
         });
         Record(u"post_j", [](GameObject& o) { o.AddVariable<bool>("jamb", true); });
         picks.ground = NiPoint3(700.0f, 500.0f, 0.0f);
-        EXPECT_TRUE(BUILDTOOLS().Initialize());
+        EXPECT_TRUE(tools.Initialize());
     }
     ~PathToolClickTest() override { PARKSERVICES().graphicData = nullptr; }
 
     // The gate of the record at the cursor with the tool armed; its build object id.
     uint32_t Arm(const std::u16string& record, float height = 0.0f)
     {
-        CBuildToolsImpl& tools = BUILDTOOLS();
         const uint32_t id = tools.SelectTool(WString(record), u"fencetool", u"fixture");
         tools.MoveCursorObject(id, NiPoint3(700.0f, 500.0f, 0.0f), GameObjectPtr());
         if (const GameObjectPtr gate = Cursor(); gate && height != 0.0f)
@@ -48,7 +47,7 @@ protected:
         undo.BeginRecord();
         return id;
     }
-    static GameObjectPtr Cursor() { return Find(BUILDTOOLS().GetCursorObjectId()); }
+    GameObjectPtr Cursor() { return Find(tools.GetCursorObjectId()); }
     static size_t LinkedJambs(const GameObjectPtr& gate)
     {
         size_t count = 0;
@@ -87,7 +86,7 @@ TEST_F(PathToolClickTest, AGateBecomesAParkObjectAndTheNextGateFollowsThePointer
     uint32_t buildObject = Arm(u"kiosk");
     const GameObjectPtr kiosk = Cursor();
     ASSERT_TRUE(kiosk);
-    ASSERT_TRUE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
+    ASSERT_TRUE(tools.PlaceWithPathTool(buildObject, GameObjectPtr()));
 
     EXPECT_TRUE(kiosk->GetFlag(ACTIVE));
     EXPECT_EQ(ledger.bookings, std::vector<std::string>{"construction -300"});
@@ -122,7 +121,7 @@ TEST_F(PathToolClickTest, AClientGateClickOnlyAsksTheLocationServiceForTheGate)
     const GameObjectPtr kiosk = Cursor();
     ASSERT_TRUE(kiosk);
     SetRole(kClient);
-    ASSERT_TRUE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
+    ASSERT_TRUE(tools.PlaceWithPathTool(buildObject, GameObjectPtr()));
 
     ASSERT_EQ(m_fakes.client.sent.size(), 2u);
     EXPECT_EQ(m_fakes.client.sent[0].kind,
@@ -136,7 +135,7 @@ TEST_F(PathToolClickTest, AClientGateClickOnlyAsksTheLocationServiceForTheGate)
 
     // Without the location service nothing could be asked: the click reports no placement.
     PARKSERVICES().client = nullptr;
-    EXPECT_FALSE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
+    EXPECT_FALSE(tools.PlaceWithPathTool(buildObject, GameObjectPtr()));
     EXPECT_EQ(Cursor(), kiosk);
 }
 
@@ -147,7 +146,7 @@ TEST_F(PathToolClickTest, DefaultJambsStandBesideAGateUpTo100AboveTheGround)
         uint32_t buildObject = Arm(u"stall", height);
         const GameObjectPtr gate = Cursor();
         ASSERT_TRUE(gate);
-        ASSERT_TRUE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
+        ASSERT_TRUE(tools.PlaceWithPathTool(buildObject, GameObjectPtr()));
         EXPECT_EQ(LinkedJambs(gate), jambs) << height;
         // Undoing the click takes the jambs away with the gate.
         const STDvector<uint32_t> linked = gate->GetVariable<STDvector<uint32_t>>(LINKEDOBJECTS);
@@ -156,7 +155,7 @@ TEST_F(PathToolClickTest, DefaultJambsStandBesideAGateUpTo100AboveTheGround)
         {
             EXPECT_FALSE(Find(id)) << height << ": " << id;
         }
-        BUILDTOOLS().ClearTool();
+        tools.ClearTool();
     }
 }
 
@@ -217,7 +216,6 @@ TEST_F(PathToolClickTest, TheBuildSystemHandsThePointerAndTheReleaseOfAGateToThe
 
 TEST_F(PathToolClickTest, ClicksThatPlaceNothing)
 {
-    CBuildToolsImpl& tools = BUILDTOOLS();
     uint32_t buildObject = Arm(u"stall");
     const GameObjectPtr gate = Cursor();
     ASSERT_TRUE(gate);
@@ -253,7 +251,7 @@ TEST_F(PathToolClickTest, ARailGateWithADefaultFenceEndsTheToolAndAddsRail)
     uint32_t buildObject = Arm(u"railgate");
     const GameObjectPtr gate = Cursor();
     ASSERT_TRUE(gate);
-    ASSERT_TRUE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
+    ASSERT_TRUE(tools.PlaceWithPathTool(buildObject, GameObjectPtr()));
     EXPECT_EQ(buildObject, 0u);
     EXPECT_EQ(pieMenu.addRailFrom, std::vector<uint32_t>{gate->id});
     EXPECT_NE(FindLinkedObjectWithFlag(gate, FENCE, 0), 0u);
@@ -336,7 +334,6 @@ TEST_F(PathToolClickTest, AJambDroppedOnAJambMergesWithItAndTheStrokeStartsFromT
         SetPoint(existing, "dimension", NiPoint3(10.0f, 10.0f, halfHeight));
         const GameObjectPtr door = PlaceAt(u"wicket", 730.0f, 500.0f);
         LinkObjects(existing, door);
-        CBuildToolsImpl& tools = BUILDTOOLS();
         uint32_t buildObject = tools.SelectTool(u"picket", u"fencetool", u"fixture");
         const GameObjectPtr dropped = Cursor();
         ASSERT_TRUE(dropped);

@@ -331,7 +331,6 @@ TEST_F(RailBuildControllerTest, CommitChargesTheSegmentsAndUndoGivesBackOnlyThat
 
 TEST_F(RailBuildControllerTest, DragStepsOfTheBuildSystemLiftTheRunningTrack)
 {
-    CBuildToolsImpl& tools = BUILDTOOLS();
     ASSERT_TRUE(tools.Initialize());
     BuildSystemImpl& build = BUILDSYSTEM();
     build.SetBuildFolder(u"fixture");

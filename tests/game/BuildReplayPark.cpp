@@ -133,10 +133,12 @@ bool BuildReplayPark::Start()
     park.undo = &m_buildMode->undo;
     park.terraform = &m_buildMode->terraform;
     park.build = &BUILDSYSTEM();
+    BUILDMODESERVICES().fenceTools = &m_buildMode->tools;
+    BUILDMODESERVICES().tools = &m_buildMode->tools;
     park.terrainSection = &m_ground;
     BUILDMODESERVICES().picks = this;
     GAMESERVICES().buildTools = &m_input;
-    if (!BUILDSYSTEM().Initialize() || !BUILDTOOLS().Initialize() ||
+    if (!BUILDSYSTEM().Initialize() || !m_buildMode->tools.Initialize() ||
         !m_buildMode->terraform.Initialize())
     {
         return false;
@@ -181,7 +183,6 @@ void BuildReplayPark::Finish()
 void BuildReplayPark::DestroyBuildMode()
 {
     BUILDMODESERVICES() = BuildModeServices();
-    Singleton<CBuildToolsImpl>::Destroy();
     Singleton<BuildSystemImpl>::Destroy();
     Singleton<CSnapSystemImpl>::Destroy();
     m_buildMode.reset();

@@ -5,6 +5,7 @@
 #include "app/options/SpecialFlags.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
+#include "buildmode/tools/CBuildToolsImpl.h"
 #include "game/input/ObjectAction.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "gui/GuiKinds.h"
@@ -14,6 +15,7 @@
 #include "panels/FakePanelLinks.h"
 #include "support/FakeBuildModeServices.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledService.h"
 #include "tradescreens/PanelSelectionHooks.h"
 #include "tradescreens/buildmenu/BuildMenuStamp.h"
 #include "tradescreens/buildmenu/GuiBuildoptions.h"
@@ -154,6 +156,7 @@ protected:
     FakeTradeShopInfo info;
     paneltest::FakePanelLinks links;
     FakeBuildProvider shop;
+    InstalledService<CBuildToolsImpl, &BuildModeServices::tools> tools;
 
     void SetUp() override
     {

@@ -1,8 +1,9 @@
 #include "game/input/BuildModeInput.h"
 
 #include "ai/terrain/TerrainImpl.h"
+#include "buildmode/BuildModeServices.h"
+#include "buildmode/BuildModeToolsLink.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/tools/CBuildToolsImpl.h"
 #include "engine/main/math/NiPoint3.h"
 #include "park/ParkServices.h"
 #include "park/world/TerraformSystemLink.h"
@@ -119,8 +120,8 @@ void BuildModeInput::UpdateDrag()
 
 bool BuildModeInput::CanStartDrag(std::u16string_view tool) const
 {
-    const CBuildToolsImpl& tools = BUILDTOOLS();
-    return tools.IsPathBuildActive(tool) && tools.QueryPathController();
+    const BuildModeToolsLink* tools = BUILDMODESERVICES().tools;
+    return tools && tools->IsPathBuildActive(tool) && tools->QueryPathController();
 }
 
 bool BuildModeInput::StartDrag()
@@ -145,7 +146,10 @@ void BuildModeInput::RemoveCollectedObjects()
 
 void BuildModeInput::ChangeToolSize(bool larger)
 {
-    BUILDTOOLS().ResizeBrush(larger);
+    if (BuildModeToolsLink* tools = BUILDMODESERVICES().tools)
+    {
+        tools->ResizeBrush(larger);
+    }
 }
 
 void BuildModeInput::TurnSelection(float angle)
