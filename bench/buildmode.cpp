@@ -6,6 +6,8 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
+#include "park/ParkServices.h"
+#include "support/InstalledService.h"
 
 #include "BenchDataRoot.h"
 
@@ -59,11 +61,11 @@ void TerraformStep(benchmark::State& state)
     brush.extentY = brush.extentX;
     brush.strength = 10.0f;
     brush.relaxation = 1.0f;
-    TerraformSystem& terraform = TERRAFORMSYSTEM();
+    InstalledService<TerraformSystem, &ParkServices::terraform> terraform;
     terraform.LoadSettings();
     terraform.SetTerrainToolActive(true);
     terraform.SetMouseHeld(true);
-    CUndoSystemImpl& undo = UNDOSYSTEM();
+    InstalledService<CUndoSystemImpl, &ParkServices::undo> undo;
     for (auto _ : state)
     {
         undo.BeginRecord();

@@ -13,6 +13,7 @@
 #include "buildmode/controllers/CFenceBuildController.h"
 #include "buildmode/controllers/CWayBuildController.h"
 #include "objects/links/ObjectSubordinator.h"
+#include "park/ParkServices.h"
 #include "parkdata/AppGameObject.h"
 #include "support/FakeBuildModeServices.h"
 #include "support/PathToolRecords.h"
@@ -114,15 +115,18 @@ void LayStroke(CPathBuildController& controller, const char* tool, const std::u1
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool loaded =
-        fuzzing::LoadFlatPark<BuildModeServices, BuildSystemImpl, CSnapSystemImpl, CUndoSystemImpl,
-                              TerraformSystem, ObjectSubordinator>();
+    static const bool loaded = fuzzing::LoadFlatPark<BuildModeServices, BuildSystemImpl,
+                                                     CSnapSystemImpl, ObjectSubordinator>();
     if (!loaded)
     {
         return 0;
     }
     static FakeBuildPicks picks;
     BUILDMODESERVICES().picks = &picks;
+    static CUndoSystemImpl undo;
+    static TerraformSystem terraform;
+    PARKSERVICES().undo = &undo;
+    PARKSERVICES().terraform = &terraform;
     GameObject::SetVariableHook(&StrokeRecordHook);
 
     fuzzing::ByteReader reader(data, size);
@@ -154,7 +158,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // The undo steps hold the committed pieces, whose collision agents must go while the
     // park's ground still exists.
-    CUndoSystemImpl& undo = UNDOSYSTEM();
     undo.Commit();
     undo.Clear();
     GAMEOBJECTMANAGER().RemoveAllObjects();

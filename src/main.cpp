@@ -16,6 +16,7 @@
 #include "app/window/SystemCheck.h"
 #include "audio/AudioSystem.h"
 #include "buildmode/BuildModeInstaller.h"
+#include "buildmode/BuildModeParts.h"
 #include "core/LanguageImpl.h"
 #include "core/Singleton.h"
 #include "core/SingletonRegistry.h"
@@ -407,6 +408,7 @@ int RunGame()
     NiD3DXEffectShaderLibModule::Register();
     InstallEngineErrorLog();
     auto parts = std::make_unique<ProgramParts>();
+    auto buildModeParts = std::make_unique<BuildModeParts>();
     // The focus display lies on the ground viewer's tiles, and the highlight outlines its objects.
     parts->focus.SetGroundViewer(&GROUNDVIEWER());
     HIGHLIGHTVISUALISATION().SetFocus(&parts->focus);
@@ -428,7 +430,7 @@ int RunGame()
     ActorInstaller::Install();
     GameInstaller::Install(*game);
     EconomyInstaller::Install(*game, parts->messages);
-    BuildModeInstaller::Install();
+    BuildModeInstaller::Install(*buildModeParts);
     GameInstaller::InstallBuildModeInput();
     QuestInstaller::Install(*game);
     GameInstaller::InstallMissions(*game);
@@ -487,6 +489,7 @@ int RunGame()
     parts.reset();
     FRAMESERVICES() = FrameServices();
     ServiceInstaller::ReleaseAll();
+    buildModeParts.reset();
     SingletonRegistry::Instance().DestroyAll();
     return scriptFailed || startupFailed ? 1 : 0;
 }

@@ -1,25 +1,26 @@
 #include "buildmode/BuildModeInstaller.h"
 
 #include "app/services/ServiceInstaller.h"
+#include "buildmode/BuildModeParts.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/CUndoSystemImpl.h"
-#include "buildmode/TerraformSystem.h"
-#include "buildmode/tools/CBuildToolsImpl.h"
 #include "park/ParkServices.h"
 
-void BuildModeInstaller::Install()
+void BuildModeInstaller::Install(BuildModeParts& parts)
 {
     ParkServices& park = PARKSERVICES();
-    park.undo = &UNDOSYSTEM();
-    park.terraform = &TERRAFORMSYSTEM();
+    park.undo = &parts.undo;
+    park.terraform = &parts.terraform;
     park.build = &BUILDSYSTEM();
-    BUILDMODESERVICES().fenceTools = &BUILDTOOLS();
+    BuildModeServices& buildMode = BUILDMODESERVICES();
+    buildMode.fenceTools = &parts.tools;
+    buildMode.tools = &parts.tools;
     ServiceInstaller::Install(
         "BUILDSYSTEM", [] { return BUILDSYSTEM().Initialize(); }, nullptr);
     ServiceInstaller::Install(
-        "BUILDTOOLS", [] { return BUILDTOOLS().Initialize(); }, [] { BUILDTOOLS().Shutdown(); });
+        "BUILDTOOLS", [&parts] { return parts.tools.Initialize(); },
+        [&parts] { parts.tools.Shutdown(); });
     ServiceInstaller::Install(
-        "TERRAFORMSYSTEM", [] { return TERRAFORMSYSTEM().Initialize(); },
-        [] { TERRAFORMSYSTEM().Shutdown(); });
+        "TERRAFORMSYSTEM", [&parts] { return parts.terraform.Initialize(); },
+        [&parts] { parts.terraform.Shutdown(); });
 }

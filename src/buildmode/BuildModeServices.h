@@ -143,6 +143,8 @@ public:
     virtual uint32_t PlaceDefaultFence(const WString& record, uint32_t jambId) = 0;
 };
 
+class BuildModeToolsLink;
+
 // The pie menu's commands that build mode runs.
 class BuildPieMenuLink
 {
@@ -175,6 +177,7 @@ struct BuildModeServices
     BuildSelectionLink* selection = nullptr;
     BuildQuantityLink* quantity = nullptr;
     BuildFenceToolsLink* fenceTools = nullptr;
+    BuildModeToolsLink* tools = nullptr;
     BuildPieMenuLink* pieMenu = nullptr;
     BuildStampMenuLink* buildMenu = nullptr;
 };

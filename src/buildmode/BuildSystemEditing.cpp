@@ -7,14 +7,14 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
-#include "buildmode/CUndoSystemImpl.h"
-#include "buildmode/tools/CBuildToolsImpl.h"
+#include "buildmode/BuildModeToolsLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/links/Multiselection.h"
 #include "park/ParkServices.h"
 #include "park/ui/CameraSystemLink.h"
 #include "park/ui/FocusSystem.h"
+#include "park/world/UndoSystemLink.h"
 
 #include <cmath>
 
@@ -149,11 +149,16 @@ void BuildSystemImpl::ClearGroundSelection()
 
 void BuildSystemImpl::BeginGroundStroke()
 {
-    UNDOSYSTEM().BeginRecord();
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->BeginRecord();
+    }
     if (TERRAIN().GetCurrentTool().kind == TerraformTool::kBulldozer)
     {
-        CBuildToolsImpl& tools = BUILDTOOLS();
-        tools.SetBulldozing(true);
-        tools.Bulldoze();
+        if (BuildModeToolsLink* tools = BUILDMODESERVICES().tools)
+        {
+            tools->SetBulldozing(true);
+            tools->Bulldoze();
+        }
     }
 }

@@ -7,8 +7,7 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildAccounts.h"
 #include "buildmode/BuildModeServices.h"
-#include "buildmode/CUndoSystemImpl.h"
-#include "buildmode/TerraformSystem.h"
+#include "buildmode/BuildModeToolsLink.h"
 #include "buildmode/controllers/CPathControllerSet.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "core/ApplicationFlags.h"
@@ -33,6 +32,8 @@
 #include "park/ui/AudioSystemLink.h"
 #include "park/ui/GraphicSystem.h"
 #include "park/world/AppTerrainLink.h"
+#include "park/world/TerraformSystemLink.h"
+#include "park/world/UndoSystemLink.h"
 #include "park/world/WaterQueries.h"
 #include "parkdata/AppGameObject.h"
 
@@ -41,6 +42,14 @@
 #include <utility>
 
 namespace {
+// The creation rules may remove a copy they refuse: while suspended, that is no undo step.
+void SuspendUndo(bool suspended)
+{
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->SuspendRecording(suspended);
+    }
+}
 
 constexpr float kHandPi = 3.14159265358979f;
 
@@ -64,7 +73,10 @@ bool BuildSystemImpl::Initialize()
     m_moveThreshold = config.Get<uint32_t>("mousemovethreshold", found, m_moveThreshold);
     m_moveSpecialDelay = config.Get<uint32_t>("mousemovespecialdelay", found, m_moveSpecialDelay);
     m_gridSnapDefault = config.Get<bool>("gridsnapdefaultactive", found, m_gridSnapDefault);
-    TERRAFORMSYSTEM().SetGridSnap(m_gridSnapDefault);
+    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+    {
+        terraform->SetGridSnap(m_gridSnapDefault);
+    }
     return true;
 }
 
@@ -138,7 +150,10 @@ bool BuildSystemImpl::MoveInHand(const NiPoint3& groundPoint)
     if (CBuildToolsImpl::IsToolKind(m_toolName))
     {
         // The tool's cursor object or brush follows; a running stroke takes the move.
-        BUILDTOOLS().MoveCursorObject(m_objectInHand, groundPoint, GameObjectPtr());
+        if (BuildModeToolsLink* tools = BUILDMODESERVICES().tools)
+        {
+            tools->MoveCursorObject(m_objectInHand, groundPoint, GameObjectPtr());
+        }
         return true;
     }
     const GameObjectPtr object =
@@ -280,7 +295,8 @@ float BuildSystemImpl::AnimalLift(const NiPoint3& point, bool obstacle) const
 
 void BuildSystemImpl::CancelPathStroke() const
 {
-    if (CPathControllerSet* controllers = BUILDTOOLS().GetControllerSet())
+    const BuildModeToolsLink* tools = BUILDMODESERVICES().tools;
+    if (CPathControllerSet* controllers = tools ? tools->GetControllerSet() : nullptr)
     {
         controllers->Cancel();
     }
@@ -312,7 +328,8 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
         {
             terrain->ResetInfluenceOverlay(nullptr);
         }
-        m_objectInHand = BUILDTOOLS().SelectTool(record, m_toolName, m_buildFolder);
+        BuildModeToolsLink* tools = BUILDMODESERVICES().tools;
+        m_objectInHand = tools ? tools->SelectTool(record, m_toolName, m_buildFolder) : 0;
         return true;
     }
     NiPoint3 point;
@@ -472,8 +489,12 @@ bool BuildSystemImpl::PlaceInHand(const GameObjectPtr& target)
     if (CBuildToolsImpl::IsStrokeToolKind(m_toolName))
     {
         // The click of a stroke tool; a placed gate arms the tool with the next one.
-        UNDOSYSTEM().BeginRecord();
-        const bool used = BUILDTOOLS().PlaceWithPathTool(m_objectInHand, target);
+        if (UndoSystemLink* undo = PARKSERVICES().undo)
+        {
+            undo->BeginRecord();
+        }
+        BuildModeToolsLink* tools = BUILDMODESERVICES().tools;
+        const bool used = tools && tools->PlaceWithPathTool(m_objectInHand, target);
         PlaySound(used ? kBuildObjectSound : kFailedSound);
         return used;
     }
@@ -492,7 +513,10 @@ bool BuildSystemImpl::PlaceInHand(const GameObjectPtr& target)
     {
         return SendPlacement(*inHand);
     }
-    UNDOSYSTEM().BeginRecord();
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->BeginRecord();
+    }
     const bool placed = m_inHandFromInventory ? PlaceFromInventory(inHand) : PlaceCopy(inHand);
     if (placed)
     {
@@ -552,11 +576,10 @@ bool BuildSystemImpl::PlaceCopy(const GameObjectPtr& inHand)
     const NiPoint3 position = inHand->GetVariable<NiPoint3>(TRANSLATION);
     const NiPoint3 rotation = inHand->GetVariable<NiPoint3>(ROTATION);
     const int64_t* life = inHand->FindVariableQuiet<int64_t>(LIFECOUNT);
-    CUndoSystemImpl& undo = UNDOSYSTEM();
-    undo.SuspendRecording(true);
+    SuspendUndo(true);
     const GameObjectPtr copy = AppGameObject::CreateObject(
         inHand->recordName, inHand->folderName, position, rotation.z, true, life ? *life : 0, 0, 0);
-    undo.SuspendRecording(false);
+    SuspendUndo(false);
     if (!copy)
     {
         // Nothing was made: nothing is booked or recorded.
@@ -598,14 +621,16 @@ void BuildSystemImpl::BringCopyToLife(const GameObjectPtr& copy)
     {
         StandActor(object);
     }
-    CUndoSystemImpl& undo = UNDOSYSTEM();
-    undo.AddObject(copy, true, true);
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->AddObject(copy, true, true);
+    }
     // A heater's or cooler's influence already counts: the copy's activation applied it.
     // A door that finds no place is taken back at once; recorded, an undo would bring it back
     // without its building.
-    undo.SuspendRecording(true);
+    SuspendUndo(true);
     AppGameObject::CreateEntranceDoor(copy);
-    undo.SuspendRecording(false);
+    SuspendUndo(false);
     OBJECTSUBORDINATOR().UpdateChildTransforms(copy);
     ActorActions* actions = PARKSERVICES().actors;
     if (object.GetFlag(STAFF) && actions)
@@ -688,7 +713,10 @@ void BuildSystemImpl::DiscardInHand(uint32_t id)
     }
     if (id == 0)
     {
-        BUILDTOOLS().ClearTool();
+        if (BuildModeToolsLink* tools = BUILDMODESERVICES().tools)
+        {
+            tools->ClearTool();
+        }
         m_objectInHand = 0;
         if (BuildFocusLink* focus = BUILDMODESERVICES().focus)
         {
@@ -742,9 +770,15 @@ bool BuildSystemImpl::FinishAction()
     }
     if (m_toolName == u"terraformtool")
     {
-        TERRAFORMSYSTEM().EndPlateauStroke();
+        if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+        {
+            terraform->EndPlateauStroke();
+        }
     }
-    BUILDTOOLS().SetBulldozing(false);
+    if (BuildModeToolsLink* tools = BUILDMODESERVICES().tools)
+    {
+        tools->SetBulldozing(false);
+    }
     return true;
 }
 
@@ -787,5 +821,8 @@ void BuildSystemImpl::PlaySound(int32_t index) const
 
 void BuildSystemImpl::CommitUndo() const
 {
-    UNDOSYSTEM().Commit();
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->Commit();
+    }
 }

@@ -10,7 +10,6 @@
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/CellRefresh.h"
 #include "buildmode/ObjectPoint.h"
-#include "buildmode/TerraformSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/files/PathHelpers.h"
@@ -23,6 +22,7 @@
 #include "park/economy/InventoryLink.h"
 #include "park/ui/GraphicSystem.h"
 #include "park/world/AppTerrainLink.h"
+#include "park/world/TerraformSystemLink.h"
 #include "park/world/WaterQueries.h"
 #include "parkdata/AppGameObject.h"
 
@@ -257,16 +257,17 @@ bool BuildSystemImpl::ChangeObjectTree(uint32_t id, bool activate, std::set<uint
         return true;
     }
     const ParkServices& services = PARKSERVICES();
-    if (object->GetFlag(OBSTACLE) && !object->GetFlag(GROUNDFIXED))
+    TerraformSystemLink* terraform = services.terraform;
+    if (terraform && object->GetFlag(OBSTACLE) && !object->GetFlag(GROUNDFIXED))
     {
         if (activate)
         {
-            TERRAFORMSYSTEM().FlattenUnderObject(*object);
-            TERRAFORMSYSTEM().LockGroundUnderObject(*object);
+            terraform->FlattenUnderObject(*object);
+            terraform->LockGroundUnderObject(*object);
         }
         else
         {
-            TERRAFORMSYSTEM().UnlockGroundUnderObject(*object);
+            terraform->UnlockGroundUnderObject(*object);
         }
     }
     if (object->GetFlag(ACTOR))
@@ -412,7 +413,8 @@ bool BuildSystemImpl::CheckPlacement(const GameObjectPtr& object, std::set<uint3
         }
     }
     float height = 0.0f;
-    if (o.GetFlag(TERRAFORMER) && !TERRAFORMSYSTEM().CheckGroundUnderObject(o, true, height))
+    TerraformSystemLink* terraform = PARKSERVICES().terraform;
+    if (o.GetFlag(TERRAFORMER) && terraform && !terraform->CheckGroundUnderObject(o, true, height))
     {
         SetRefusal(kBuildOnFlatGround, 0);
         return false;

@@ -8,10 +8,9 @@
 #include "app/Application.h"
 #include "app/FrameServices.h"
 #include "buildmode/BuildModeServices.h"
-#include "buildmode/CUndoSystemImpl.h"
+#include "buildmode/BuildModeToolsLink.h"
 #include "buildmode/controllers/CPathBuildController.h"
 #include "buildmode/controllers/CPathControllerSet.h"
-#include "buildmode/tools/CBuildToolsImpl.h"
 #include "core/ApplicationFlags.h"
 #include "core/KeyNames.h"
 #include "objects/GameObjectManager.h"
@@ -25,6 +24,7 @@
 #include "park/online/LocationObjectMessage.h"
 #include "park/ui/FocusSystem.h"
 #include "park/ui/GraphicSystem.h"
+#include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -130,10 +130,16 @@ void BuildSystemImpl::Delete(const std::vector<uint32_t>& ids, bool followUp)
                 second = back;
             }
         }
-        CUndoSystemImpl& undo = UNDOSYSTEM();
-        undo.BeginRecord();
+        UndoSystemLink* undo = services.undo;
+        if (undo)
+        {
+            undo->BeginRecord();
+        }
         AppGameObject::RemoveObject(id, true, 0, true);
-        undo.Commit();
+        if (undo)
+        {
+            undo->Commit();
+        }
     }
     if (!followUp || TestAppFlag(kClientRole))
     {
@@ -336,7 +342,8 @@ bool BuildSystemImpl::DragPathStep()
     {
         return false;
     }
-    const CPathControllerSet* set = BUILDTOOLS().GetControllerSet();
+    const BuildModeToolsLink* tools = BUILDMODESERVICES().tools;
+    const CPathControllerSet* set = tools ? tools->GetControllerSet() : nullptr;
     CPathBuildController* controller = set ? set->GetActiveController() : nullptr;
     if (controller && set->GetBuildObject())
     {

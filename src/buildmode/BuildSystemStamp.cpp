@@ -3,7 +3,7 @@
 #include "buildmode/BuildSystemImpl.h"
 
 #include "buildmode/BuildModeServices.h"
-#include "buildmode/tools/CBuildToolsImpl.h"
+#include "buildmode/BuildModeToolsLink.h"
 #include "core/ErrorImpl.h"
 #include "core/files/FolderRelations.h"
 #include "objects/GameObject.h"
@@ -90,7 +90,10 @@ bool BuildSystemImpl::AddRailFromObject(const GameObjectPtr& object)
         Reset();
         return false;
     }
-    BUILDTOOLS().MoveCursorObject(m_objectInHand, *front, object);
+    if (BuildModeToolsLink* tools = BUILDMODESERVICES().tools)
+    {
+        tools->MoveCursorObject(m_objectInHand, *front, object);
+    }
     if (Place(object))
     {
         return true;

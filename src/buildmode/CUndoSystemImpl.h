@@ -3,8 +3,7 @@
 // their money: undoing a purchase refunds the price, undoing a sale takes the
 // sale value back, undoing ground painting refunds its cost.
 
-#include "buildmode/UndoRecord.h"
-#include "core/Singleton.h"
+#include "park/world/UndoRecord.h"
 #include "park/world/UndoSystemLink.h"
 
 #include <deque>
@@ -22,20 +21,15 @@ public:
 
     using Stack = std::deque<std::unique_ptr<UndoRecord>>;
 
-    bool BeginRecord();
-    // A placed object; with withChildren its inventory items, or else its child,
-    // limb and layer objects, recursively, each after its parent. Only the
-    // object itself carries the charge: nothing was booked for its children.
-    bool AddObject(const GameObjectPtr& object, bool charged, bool withChildren);
+    bool BeginRecord() override;
+    bool AddObject(const GameObjectPtr& object, bool charged, bool withChildren) override;
     bool AddRemovedObject(const GameObject& object, bool charged) override;
-    bool AddHeights(const std::set<int32_t>& cells);
-    bool AddSurfaces(const std::map<int32_t, UndoRecord::SurfaceEntry>& entries);
-    bool Commit();
-    // While suspended nothing is recorded: the creation rules may remove a copy
-    // they refuse, which must not become a step of its own.
-    void SuspendRecording(bool suspended);
-    bool Undo();
-    bool Redo();
+    bool AddHeights(const std::set<int32_t>& cells) override;
+    bool AddSurfaces(const std::map<int32_t, UndoRecord::SurfaceEntry>& entries) override;
+    bool Commit() override;
+    void SuspendRecording(bool suspended) override;
+    bool Undo() override;
+    bool Redo() override;
     void ClearStack(Stack& stack) { stack.clear(); }
     void Clear() override;
 
@@ -62,8 +56,3 @@ private:
     bool m_replaying = false;
     bool m_suspended = false;
 };
-
-inline CUndoSystemImpl& UNDOSYSTEM()
-{
-    return Singleton<CUndoSystemImpl>::Instance();
-}

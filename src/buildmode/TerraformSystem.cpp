@@ -4,7 +4,6 @@
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
 #include "buildmode/BuildAccounts.h"
-#include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/CellRefresh.h"
 #include "buildmode/ObjectPoint.h"
 #include "core/ApplicationFlags.h"
@@ -13,6 +12,7 @@
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
+#include "park/world/UndoSystemLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -233,7 +233,10 @@ void TerraformSystem::RecordHeightEdit(const BrushCells& cells)
         indices.insert(cell);
         list.push_back(cell);
     }
-    UNDOSYSTEM().AddHeights(indices);
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->AddHeights(indices);
+    }
     Announce(list);
 }
 
@@ -507,7 +510,10 @@ void TerraformSystem::CommitSurfaceEdit(std::map<int32_t, UndoRecord::SurfaceEnt
         cells.push_back(entry->first);
         ++entry;
     }
-    UNDOSYSTEM().AddSurfaces(snapshot);
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->AddSurfaces(snapshot);
+    }
     Announce(cells);
 }
 
@@ -648,7 +654,10 @@ void TerraformSystem::CommitPaint()
         RestorePaintedCell(cell, old);
         cells.push_back(cell);
     }
-    UNDOSYSTEM().AddSurfaces(m_paintedCells);
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->AddSurfaces(m_paintedCells);
+    }
     for (const auto& [cell, old] : m_paintedCells)
     {
         RepaintCell(cell, surface, old.amount);

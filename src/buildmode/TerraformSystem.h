@@ -6,9 +6,8 @@
 // from "ground" and announced to the online peers.
 
 #include "buildmode/Integrator.h"
-#include "buildmode/UndoRecord.h"
-#include "core/Singleton.h"
 #include "park/world/TerraformSystemLink.h"
+#include "park/world/UndoRecord.h"
 
 #include <array>
 #include <cstdint>
@@ -54,12 +53,11 @@ public:
 
     // The left mouse button's state, kept by the event callback.
     void SetMouseHeld(bool held) { m_mouseHeld = held; }
-    void SetTerrainToolActive(bool active) { m_terrainToolActive = active; }
+    void SetTerrainToolActive(bool active) override { m_terrainToolActive = active; }
     bool IsTerrainToolActive() const { return m_terrainToolActive; }
-    void SetGridSnap(bool on) { m_gridSnap = on; }
+    void SetGridSnap(bool on) override { m_gridSnap = on; }
     bool GetGridSnap() const { return m_gridSnap; }
-    // The height of the pressed point (world units) that the plateau tools level to.
-    void SetPlateauHeight(float worldHeight);
+    void SetPlateauHeight(float worldHeight) override;
     void SetGroundUpdates(GroundUpdateLink* link) { m_groundUpdates = link; }
     void SetSmoothingLength(float length) { m_smoothingLength = length; }
 
@@ -71,29 +69,22 @@ public:
     bool PaintSurface();
     bool PaintSurfaceValue();
     bool PaintArea();
-    // Turns way ground under the brush back into plain ground, refreshes and records it
-    // (nothing is booked); true when cells changed.
-    bool BulldozeSurfaces();
-    void EndPlateauStroke();
+    bool BulldozeSurfaces() override;
+    void EndPlateauStroke() override;
 
-    // Way previews: cells repainted with the way's surface, each with what it had before.
-    // False for a cell that has the surface already or may not be built on.
-    bool PaintCell(int32_t cell, int32_t surface);
-    // Gives the painted cells their old surfaces back and forgets them.
-    void RevertPaint();
-    // Keeps the painted cells painted: recorded for undo and paid from "ground".
-    void CommitPaint();
-    // The area refresh of the changed cells and the surface refresh of the painted ones.
-    void RefreshPaintedCells(bool area, bool painted);
-    void SetPainting(bool painting) { m_painting = painting; }
+    bool PaintCell(int32_t cell, int32_t surface) override;
+    void RevertPaint() override;
+    void CommitPaint() override;
+    void RefreshPaintedCells(bool area, bool painted) override;
+    void SetPainting(bool painting) override { m_painting = painting; }
     bool IsPainting() const { return m_painting; }
     const std::map<int32_t, UndoRecord::SurfaceEntry>& GetPaintedCells() const
     {
         return m_paintedCells;
     }
 
-    bool FlattenAt(float x, float y, float z);
-    bool CheckGroundUnderObject(const GameObject& object, bool lockedMode, float& height);
+    bool FlattenAt(float x, float y, float z) override;
+    bool CheckGroundUnderObject(const GameObject& object, bool lockedMode, float& height) override;
     bool CheckFlatness(float z, bool lockedMode, float& height);
     void FlattenUnderObject(GameObject& object) override;
     void LockGroundUnderObject(GameObject& object) override;
@@ -153,8 +144,3 @@ private:
     float m_surfaceTarget = 1.0f;
     GroundUpdateLink* m_groundUpdates = nullptr;
 };
-
-inline TerraformSystem& TERRAFORMSYSTEM()
-{
-    return Singleton<TerraformSystem>::Instance();
-}

@@ -15,8 +15,10 @@
 #include "buildmode/TerraformSystem.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
 #include "support/FakeBuildModeServices.h"
+#include "support/InstalledService.h"
 
 #include <gtest/gtest.h>
 
@@ -97,21 +99,16 @@ protected:
             DATA().AddDataType<int32_t>(type);
         }
         System().GetQueryCallBack().budget = -1;
-        Singleton<CUndoSystemImpl>::Destroy();
-        Singleton<TerraformSystem>::Destroy();
-        Singleton<CBuildToolsImpl>::Destroy();
         Singleton<BuildSystemImpl>::Destroy();
         Singleton<CSnapSystemImpl>::Destroy();
         PARKSERVICES().ecoSim = &ledger;
-        PARKSERVICES().undo = &UNDOSYSTEM();
-        PARKSERVICES().terraform = &TERRAFORMSYSTEM();
         BuildModeServices& services = BUILDMODESERVICES();
         services.tradeShopInfo = &tradeShopInfo;
         services.picks = &picks;
         services.focus = &focus;
         services.quantity = &quantity;
-        TERRAFORMSYSTEM().SetGroundUpdates(&groundUpdates);
-        TERRAFORMSYSTEM().LoadSettings();
+        terraform.SetGroundUpdates(&groundUpdates);
+        terraform.LoadSettings();
         Record(u"crate", [](GameObject& o) {
             GroundObstacle(o);
             o.AddVariable<int32_t>("price", 500);
@@ -122,11 +119,8 @@ protected:
     {
         GAMEOBJECTMANAGER().RemoveAllObjects();
         BUILDMODESERVICES() = BuildModeServices();
-        Singleton<CBuildToolsImpl>::Destroy();
         Singleton<BuildSystemImpl>::Destroy();
         Singleton<CSnapSystemImpl>::Destroy();
-        Singleton<TerraformSystem>::Destroy();
-        Singleton<CUndoSystemImpl>::Destroy();
     }
 
     // The parameters of a ground-fixed obstacle (of size 40 x 40 x 50 unless given) that
@@ -187,4 +181,7 @@ protected:
     FakeBuildFocus focus;
     FakeBuildQuantity quantity;
     FakeGroundUpdates groundUpdates;
+    InstalledService<CUndoSystemImpl, &ParkServices::undo> undo;
+    InstalledService<TerraformSystem, &ParkServices::terraform> terraform;
+    InstalledService<CBuildToolsImpl, &BuildModeServices::tools> tools;
 };

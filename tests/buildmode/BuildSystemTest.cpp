@@ -23,7 +23,7 @@ protected:
     {
         return object->GetVariable<NiPoint3>(ROTATION).z;
     }
-    size_t UndoSteps() const { return UNDOSYSTEM().GetUndoStack().size(); }
+    size_t UndoSteps() { return undo.GetUndoStack().size(); }
 };
 
 TEST_F(BuildSystemTest, SnapToGridCentresOddAndEvenSizes)
@@ -61,7 +61,7 @@ TEST_F(BuildSystemTest, InitializeReadsTheSettingsRecord)
     EXPECT_EQ(build.GetMoveThreshold(), 30u);
     EXPECT_EQ(build.GetMoveSpecialDelay(), 4u);
     EXPECT_TRUE(build.IsGridSnapDefault());
-    EXPECT_TRUE(TERRAFORMSYSTEM().GetGridSnap());
+    EXPECT_TRUE(terraform.GetGridSnap());
 }
 
 TEST_F(BuildSystemTest, RotateInHandStepsUnderGridSnapAndAppliesHeadingZero)
@@ -282,9 +282,9 @@ TEST_F(BuildSystemTest, AGroundPressHighlightsItsCellAndOpensTheStrokesUndoStep)
     build.SelectGroundCell(-5.0f * cell, 0.0f);
     EXPECT_EQ(focus.highlightedCell, -1) << "off the terrain nothing is highlighted";
 
-    ASSERT_EQ(UNDOSYSTEM().GetOpenRecord(), nullptr);
+    ASSERT_EQ(undo.GetOpenRecord(), nullptr);
     build.BeginGroundStroke();
-    EXPECT_NE(UNDOSYSTEM().GetOpenRecord(), nullptr);
+    EXPECT_NE(undo.GetOpenRecord(), nullptr);
 }
 
 } // namespace

@@ -30,8 +30,8 @@ protected:
     ~BuildToolsTest() override { PARKSERVICES().graphicData = nullptr; }
 
     // A shaping definition with the brush limits.
-    static void Define(const std::u16string& name, float maxRadius, float minRadius,
-                       int32_t surface = 0, int32_t price = 0)
+    void Define(const std::u16string& name, float maxRadius, float minRadius, int32_t surface = 0,
+                int32_t price = 0)
     {
         auto tool = std::make_unique<TerraformTool>();
         tool->Select(WString(name), nullptr);
@@ -39,13 +39,12 @@ protected:
         tool->baseSize = minRadius;
         tool->surfaceIndex = surface;
         tool->price = price;
-        BUILDTOOLS().StoreDefinition(WString(name), std::move(tool));
+        tools.StoreDefinition(WString(name), std::move(tool));
     }
     static const TerraformTool& Brush() { return TERRAIN().GetCurrentTool(); }
     // The bulldozer of the record over a round brush of radius 150 around (x, y).
-    static void DozeAt(const std::u16string& record, float x, float y)
+    void DozeAt(const std::u16string& record, float x, float y)
     {
-        CBuildToolsImpl& tools = BUILDTOOLS();
         ASSERT_TRUE(tools.Initialize());
         tools.SetTerrainBrushSize(150.0f, 150.0f);
         tools.SelectTool(WString(record), u"bulldozertool", u"bulldozer");
@@ -60,13 +59,12 @@ protected:
 
 TEST_F(BuildToolsTest, RememberedSizeIsLoweredToTheMaximumButNotRaisedToTheMinimum)
 {
-    CBuildToolsImpl& tools = BUILDTOOLS();
     Define(u"raise", 150.0f, 100.0f);
     EXPECT_EQ(tools.SelectTool(u"raise", u"terraformtool", u"terraform"), 0u);
     EXPECT_FLOAT_EQ(Brush().extentX, 150.0f);
     EXPECT_FLOAT_EQ(Brush().extentY, 150.0f);
     EXPECT_FLOAT_EQ(tools.GetTerrainBrushSize(0), 150.0f);
-    EXPECT_TRUE(TERRAFORMSYSTEM().IsTerrainToolActive());
+    EXPECT_TRUE(terraform.IsTerrainToolActive());
 
     Define(u"raise", 150.0f, 300.0f);
     tools.SelectTool(u"raise", u"terraformtool", u"terraform");
@@ -79,7 +77,6 @@ TEST_F(BuildToolsTest, RememberedSizeIsLoweredToTheMaximumButNotRaisedToTheMinim
 
 TEST_F(BuildToolsTest, ResizingStepsByTheMinimumRadiusWithinTheBrushLimits)
 {
-    CBuildToolsImpl& tools = BUILDTOOLS();
     Define(u"grass", 1000.0f, 40.0f, 6);
     tools.SelectTool(u"grass", u"groundtool", u"ground");
     ASSERT_FLOAT_EQ(tools.GetGroundBrushSize(0), 100.0f);
@@ -108,7 +105,6 @@ TEST_F(BuildToolsTest, ResizingStepsByTheMinimumRadiusWithinTheBrushLimits)
 
 TEST_F(BuildToolsTest, InitializeLoadsTheDefinitionsOfTheToolFolders)
 {
-    CBuildToolsImpl& tools = BUILDTOOLS();
     ASSERT_TRUE(tools.Initialize());
     const TerraformTool* raise = tools.FindDefinition(u"raise");
     ASSERT_NE(raise, nullptr);
@@ -135,7 +131,7 @@ TEST_F(BuildToolsTest, BulldozerSparesStaffHomesAndSellsTheRest)
     const GameObjectPtr home = PlaceAt(u"staffroom", 840.0f, 760.0f);
     const GameObjectPtr far = PlaceAt(u"crate", 200.0f, 200.0f);
     SetSurface(Cell(4, 4), 8);
-    UNDOSYSTEM().BeginRecord();
+    undo.BeginRecord();
 
     DozeAt(u"dozer", 800.0f, 800.0f);
 
@@ -144,8 +140,8 @@ TEST_F(BuildToolsTest, BulldozerSparesStaffHomesAndSellsTheRest)
     EXPECT_TRUE(Find(far->id));
     EXPECT_EQ(ledger.deposit, 100000 + 200);
     EXPECT_EQ(Surface(Cell(4, 4)).baseSurface, 5) << "way ground becomes plain ground";
-    ASSERT_TRUE(UNDOSYSTEM().Commit());
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Commit());
+    ASSERT_TRUE(undo.Undo());
     EXPECT_EQ(Surface(Cell(4, 4)).baseSurface, 8);
     EXPECT_EQ(ledger.deposit, 100000);
 }
@@ -184,7 +180,6 @@ TEST_F(BuildToolsTest, PathToolsShowTheirJambOrGateAtTheCursor)
         {u"wicket", u"fencetool", u"wicket", false},
     };
     graphicEntries.entries.insert(u"fence\\wicket");
-    CBuildToolsImpl& tools = BUILDTOOLS();
     for (const Case& c : cases)
     {
         const uint32_t id = tools.SelectTool(WString(c.record), WString(c.kind), u"fixture");
@@ -211,7 +206,6 @@ TEST_F(BuildToolsTest, CursorHeadingSnapsToQuarterTurnsWithGridSnap)
 {
     Record(u"wire", [](GameObject& o) { o.AddVariable<bool>("fence", true); });
     BUILDSYSTEM().SetGridSnapDefault(true);
-    CBuildToolsImpl& tools = BUILDTOOLS();
     const float quarter = 3.14159265f / 2.0f;
     for (const auto& [heading, snapped] : {std::pair{0.8f, quarter}, {0.7f, 0.0f}})
     {
@@ -228,7 +222,6 @@ TEST_F(BuildToolsTest, CursorHeadingSnapsToQuarterTurnsWithGridSnap)
 
 TEST_F(BuildToolsTest, PathControllerQuestionsFollowTheSet)
 {
-    CBuildToolsImpl& tools = BUILDTOOLS();
     EXPECT_FALSE(tools.IsPathBuildActive(u"waytool")) << "no set before Initialize";
     ASSERT_TRUE(tools.Initialize());
     Record(u"gravel", [](GameObject& o) { o.AddVariable<String>("buildtool", String("waytool")); });
@@ -245,12 +238,11 @@ TEST_F(BuildToolsTest, PathControllerQuestionsFollowTheSet)
     tools.ClearTool();
     EXPECT_EQ(set.GetActiveIndex(), CPathControllerSet::kIdle);
     EXPECT_EQ(Brush().kind, CBuildToolsImpl::kNoBrush);
-    EXPECT_FALSE(TERRAFORMSYSTEM().IsTerrainToolActive());
+    EXPECT_FALSE(terraform.IsTerrainToolActive());
 }
 
 TEST_F(BuildToolsTest, TakingAnInventoryItemIntoHandCancelsThePathControllers)
 {
-    CBuildToolsImpl& tools = BUILDTOOLS();
     ASSERT_TRUE(tools.Initialize());
     Record(u"gravel", [](GameObject& o) { o.AddVariable<String>("buildtool", String("waytool")); });
     CPathControllerSet& set = *tools.GetControllerSet();
@@ -273,12 +265,12 @@ TEST_F(BuildToolsTest, ChoosingABuildToolRecordHandsItToTheTools)
     const GameObjectPtr inHand = Find(build.GetObjectInHand());
     ASSERT_TRUE(inHand);
     EXPECT_EQ(inHand->recordName, u"picket");
-    const uint32_t jamb = BUILDTOOLS().GetCursorObjectId();
+    const uint32_t jamb = tools.GetCursorObjectId();
     EXPECT_TRUE(Find(jamb));
 
     build.SetBuildFolder(u"fixture");
     EXPECT_FALSE(Find(jamb)) << "a new build folder ends the tool";
-    EXPECT_TRUE(BUILDTOOLS().GetToolKind().empty());
+    EXPECT_TRUE(tools.GetToolKind().empty());
 }
 
 TEST_F(BuildToolsTest, PlacementChecksOfCursorObjects)
@@ -323,19 +315,19 @@ TEST_F(BuildToolsTest, PlacementChecksOfCursorObjects)
         const GameObjectPtr o =
             Create(c.record, u"fixture", 0.0f, NiPoint3(1000.0f, 1000.0f, 0.0f));
         ASSERT_TRUE(System().PlaceObjectAt(o, 1000.0f, 1000.0f, c.height)) << c.name;
-        EXPECT_EQ(BUILDTOOLS().CanPlace(o, c.target), c.code == 0) << c.name;
+        EXPECT_EQ(tools.CanPlace(o, c.target), c.code == 0) << c.name;
         EXPECT_EQ(tradeShopInfo.code, c.code) << c.name;
     }
 
     const GameObjectPtr crate = PlaceAt(u"crate", 400.0f, 400.0f);
     const GameObjectPtr other = PlaceAt(u"crate", 420.0f, 400.0f);
-    EXPECT_FALSE(BUILDTOOLS().CanPlace(other, nullptr));
+    EXPECT_FALSE(tools.CanPlace(other, nullptr));
     EXPECT_EQ(tradeShopInfo.code, 6);
     EXPECT_EQ(tradeShopInfo.objectId, crate->id);
-    EXPECT_TRUE(BUILDTOOLS().CanPlace(other, crate)) << "the target itself does not block";
+    EXPECT_TRUE(tools.CanPlace(other, crate)) << "the target itself does not block";
 
     ledger.blocked.insert(String("construction"));
-    EXPECT_FALSE(BUILDTOOLS().CanPlace(other, crate));
+    EXPECT_FALSE(tools.CanPlace(other, crate));
     EXPECT_EQ(tradeShopInfo.code, 4);
 }
 
@@ -348,7 +340,6 @@ TEST_F(BuildToolsTest, TheCursorObjectFollowsThePointerAndShowsWhetherItFits)
         o.AddVariable<float>("deepness", 4.0f);
         o.AddVariable<bool>("invisible", true);
     });
-    CBuildToolsImpl& tools = BUILDTOOLS();
     const GameObjectPtr sign = Create(u"sign", u"fixture");
     tools.SetCursorObjectId(sign->id);
 

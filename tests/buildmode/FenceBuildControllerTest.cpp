@@ -73,12 +73,11 @@ TEST_F(FenceBuildControllerTest, CommitBooksLinksAndRecordsTheFenceAsOneUndoStep
     // The stroke goes on from the last post.
     EXPECT_TRUE(fence.IsActive());
     EXPECT_EQ(SNAPSYSTEM().firstTarget, posts[2]);
-    EXPECT_EQ(UNDOSYSTEM().GetUndoStack().size(), 1u);
+    EXPECT_EQ(undo.GetUndoStack().size(), 1u);
 
     // Removing a wall and undoing that brings it back with its id, links and child.
     const uint32_t plank = Find(walls[1])->GetVariable<STDvector<uint32_t>>(CHILDIDLIST)[0];
     fence.EndStroke();
-    CUndoSystemImpl& undo = UNDOSYSTEM();
     undo.BeginRecord();
     AppGameObject::RemoveObject(walls[1], true, 0, true);
     undo.Commit();
@@ -121,7 +120,7 @@ TEST_F(FenceBuildControllerTest, CancelRemovesThePreviewAndTheCursorJamb)
     EXPECT_EQ(fence.GetCursorJambId(), 0u);
     EXPECT_FLOAT_EQ(quantity.quantities.back(), 0.0f);
     EXPECT_EQ(ledger.deposit, 100000);
-    EXPECT_TRUE(UNDOSYSTEM().GetUndoStack().empty());
+    EXPECT_TRUE(undo.GetUndoStack().empty());
 }
 
 TEST_F(FenceBuildControllerTest, AGateAcrossThePreviewBlocksItAndAClickCommitsNothing)

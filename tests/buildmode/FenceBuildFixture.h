@@ -48,7 +48,7 @@ protected:
         BuildModeServices& services = BUILDMODESERVICES();
         services.fenceTools = &fenceTools;
         services.pieMenu = &pieMenu;
-        UNDOSYSTEM().BeginRecord();
+        undo.BeginRecord();
     }
 
     // A standing piece of the "standard" collision kind, which the paling's walking

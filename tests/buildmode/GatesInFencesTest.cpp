@@ -82,9 +82,9 @@ TEST_F(GatesInFencesTest, AGateCutsAPieceIntoTwoShorterPiecesWithJambsBesideIt)
     const GameObjectPtr piece = Piece();
     const uint32_t pieceId = piece->id;
     const GameObjectPtr gate = Dropped(u"gate", 400.0f, 50.0f, 30.0f);
-    const size_t steps = UNDOSYSTEM().GetUndoStack().size();
+    const size_t steps = undo.GetUndoStack().size();
 
-    BUILDTOOLS().InsertGateIntoFence(gate, piece);
+    tools.InsertGateIntoFence(gate, piece);
 
     EXPECT_FALSE(Find(pieceId)) << "the cut piece is gone";
     const std::vector<GameObjectPtr> jambs = Live(u"boa_j");
@@ -106,13 +106,13 @@ TEST_F(GatesInFencesTest, AGateCutsAPieceIntoTwoShorterPiecesWithJambsBesideIt)
     EXPECT_EQ(ledger.deposit, 100000) << "the cut sells nothing";
     // The cut went into the open undo step: undoing it brings the piece back in place of the
     // jambs and the two pieces, and redoing it cuts again, all without money.
-    ASSERT_TRUE(UNDOSYSTEM().Commit());
-    EXPECT_EQ(UNDOSYSTEM().GetUndoStack().size(), steps + 1);
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Commit());
+    EXPECT_EQ(undo.GetUndoStack().size(), steps + 1);
+    ASSERT_TRUE(undo.Undo());
     EXPECT_TRUE(Find(pieceId));
     EXPECT_TRUE(Live(u"boa_j").empty());
     EXPECT_EQ(Live(u"board").size(), 1u);
-    ASSERT_TRUE(UNDOSYSTEM().Redo());
+    ASSERT_TRUE(undo.Redo());
     EXPECT_FALSE(Find(pieceId));
     EXPECT_EQ(Live(u"boa_j").size(), 2u);
     EXPECT_EQ(Live(u"board").size(), 2u);
@@ -144,7 +144,7 @@ TEST_F(GatesInFencesTest, JambRecordsFollowThePieceNameAndItsHeight)
             SetValue(dropped, "jamb", true);
         }
         const size_t before = Live(c.jambRecord).size();
-        BUILDTOOLS().InsertGateIntoFence(dropped, piece);
+        tools.InsertGateIntoFence(dropped, piece);
         const std::vector<GameObjectPtr> jambs = Live(c.jambRecord);
         EXPECT_EQ(jambs.size() - before, c.jamb ? 1u : 2u) << c.name;
         if (c.jamb)
@@ -161,7 +161,7 @@ TEST_F(GatesInFencesTest, APieceThatCannotBeCutStays)
 {
     // A name too short to lose its two-letter suffix names no jamb.
     const GameObjectPtr shortName = Piece(u"x");
-    BUILDTOOLS().InsertGateIntoFence(Dropped(u"gate", 400.0f, 50.0f, 30.0f), shortName);
+    tools.InsertGateIntoFence(Dropped(u"gate", 400.0f, 50.0f, 30.0f), shortName);
     EXPECT_TRUE(Find(shortName->id));
     EXPECT_TRUE(m_log.HasError("No jamb can be named after x of fixture: the fence is not cut"));
 
@@ -169,7 +169,7 @@ TEST_F(GatesInFencesTest, APieceThatCannotBeCutStays)
     const GameObjectPtr part = Piece(u"board");
     SetValue(part, "fencepart", true);
     const size_t objects = GAMEOBJECTMANAGER().GetObjectCount();
-    BUILDTOOLS().InsertGateIntoFence(Dropped(u"gate", 400.0f, 50.0f, 30.0f), part);
+    tools.InsertGateIntoFence(Dropped(u"gate", 400.0f, 50.0f, 30.0f), part);
     EXPECT_TRUE(Find(part->id));
     EXPECT_TRUE(m_fakes.log.Has("GuiConsole::AddLine Fencetool /boa has no steps defined"));
     EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), objects + 1) << "only the dropped gate";
@@ -179,7 +179,7 @@ TEST_F(GatesInFencesTest, ASideShorterThanThePieceIsThickGetsNoPiece)
 {
     const GameObjectPtr piece = Piece();
     // The gate's left jamb lands 0.5 from the back end.
-    BUILDTOOLS().InsertGateIntoFence(Dropped(u"gate", 250.5f, 50.0f, 30.0f), piece);
+    tools.InsertGateIntoFence(Dropped(u"gate", 250.5f, 50.0f, 30.0f), piece);
     const std::vector<GameObjectPtr> pieces = Live(u"board");
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_FLOAT_EQ(pieces[0]->GetVariable<NiPoint3>(BACKTRANSLATION).x, 300.5f);
@@ -187,7 +187,7 @@ TEST_F(GatesInFencesTest, ASideShorterThanThePieceIsThickGetsNoPiece)
 
     // A jamb exactly on the back end: no direction along the piece, and no NaN.
     const GameObjectPtr other = Piece();
-    const uint32_t jamb = BUILDTOOLS().CreateJamb(u"boa_j", other, NiPoint3(200, 400, 0), 25.0f);
+    const uint32_t jamb = tools.CreateJamb(u"boa_j", other, NiPoint3(200, 400, 0), 25.0f);
     ASSERT_TRUE(Find(jamb));
     EXPECT_FLOAT_EQ(Find(jamb)->GetVariable<NiPoint3>(TRANSLATION).x, 200.0f);
 }
@@ -205,7 +205,7 @@ TEST_F(GatesInFencesTest, DefaultFenceSpansTheGateAndJoinsTheSnappedPiece)
     SNAPSYSTEM().secondTarget = joined->id;
     SNAPSYSTEM().secondEnd = CSnapSystemImpl::kBackEnd;
 
-    const GameObjectPtr fence = Find(BUILDTOOLS().PlaceDefaultFence(u"rope", gate));
+    const GameObjectPtr fence = Find(tools.PlaceDefaultFence(u"rope", gate));
     ASSERT_TRUE(fence);
     EXPECT_FLOAT_EQ(fence->GetVariable<NiPoint3>(BACKTRANSLATION).x, 330.0f);
     EXPECT_FLOAT_EQ(fence->GetVariable<NiPoint3>(FRONTTRANSLATION).x, 470.0f);
@@ -213,7 +213,7 @@ TEST_F(GatesInFencesTest, DefaultFenceSpansTheGateAndJoinsTheSnappedPiece)
     EXPECT_TRUE(Linked(gate, fence));
     EXPECT_TRUE(Linked(joined, fence));
     EXPECT_FLOAT_EQ(joined->GetVariable<float>(BACKROTATION), 0.0f);
-    EXPECT_EQ(BUILDTOOLS().PlaceDefaultFence(u"rope", GameObjectPtr()), 0u);
+    EXPECT_EQ(tools.PlaceDefaultFence(u"rope", GameObjectPtr()), 0u);
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(ObjectTreeTest, DeletingFocusedObjectsGivesOneUndoStepEach)
     const GameObjectPtr c = PlaceAt(u"crate", 1200.0f, 400.0f);
     m_fakes.focus.focused = {a->id, b->id, c->id};
     BUILDSYSTEM().DeleteFocused();
-    EXPECT_EQ(UNDOSYSTEM().GetUndoStack().size(), 3u);
+    EXPECT_EQ(undo.GetUndoStack().size(), 3u);
     EXPECT_EQ(ledger.deposit, 100000 + 3 * 200);
 }
 

@@ -30,14 +30,13 @@ protected:
         });
         Record(u"post_j", [](GameObject& o) { o.AddVariable<bool>("jamb", true); });
         picks.ground = NiPoint3(700.0f, 500.0f, 0.0f);
-        EXPECT_TRUE(BUILDTOOLS().Initialize());
+        EXPECT_TRUE(tools.Initialize());
     }
     ~PathToolClickTest() override { PARKSERVICES().graphicData = nullptr; }
 
     // The gate of the record at the cursor with the tool armed; its build object id.
     uint32_t Arm(const std::u16string& record, float height = 0.0f)
     {
-        CBuildToolsImpl& tools = BUILDTOOLS();
         const uint32_t id = tools.SelectTool(WString(record), u"fencetool", u"fixture");
         tools.MoveCursorObject(id, NiPoint3(700.0f, 500.0f, 0.0f), GameObjectPtr());
         if (const GameObjectPtr gate = Cursor(); gate && height != 0.0f)
@@ -45,10 +44,10 @@ protected:
             gate->GetVariable<NiPoint3>(TRANSLATION).z = height;
         }
         // The left press opens the undo step that the release fills.
-        UNDOSYSTEM().BeginRecord();
+        undo.BeginRecord();
         return id;
     }
-    static GameObjectPtr Cursor() { return Find(BUILDTOOLS().GetCursorObjectId()); }
+    GameObjectPtr Cursor() { return Find(tools.GetCursorObjectId()); }
     static size_t LinkedJambs(const GameObjectPtr& gate)
     {
         size_t count = 0;
@@ -87,7 +86,7 @@ TEST_F(PathToolClickTest, AGateBecomesAParkObjectAndTheNextGateFollowsThePointer
     uint32_t buildObject = Arm(u"kiosk");
     const GameObjectPtr kiosk = Cursor();
     ASSERT_TRUE(kiosk);
-    ASSERT_TRUE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
+    ASSERT_TRUE(tools.PlaceWithPathTool(buildObject, GameObjectPtr()));
 
     EXPECT_TRUE(kiosk->GetFlag(ACTIVE));
     EXPECT_EQ(ledger.bookings, std::vector<std::string>{"construction -300"});
@@ -106,7 +105,7 @@ TEST_F(PathToolClickTest, AGateBecomesAParkObjectAndTheNextGateFollowsThePointer
     EXPECT_EQ(Find(buildObject), next);
 
     // Undoing the click takes the placed gate away and refunds it.
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Undo());
     EXPECT_FALSE(Find(kiosk->id));
     EXPECT_EQ(ledger.deposit, 100000);
 }
@@ -122,7 +121,7 @@ TEST_F(PathToolClickTest, AClientGateClickOnlyAsksTheLocationServiceForTheGate)
     const GameObjectPtr kiosk = Cursor();
     ASSERT_TRUE(kiosk);
     SetRole(kClient);
-    ASSERT_TRUE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
+    ASSERT_TRUE(tools.PlaceWithPathTool(buildObject, GameObjectPtr()));
 
     ASSERT_EQ(m_fakes.client.sent.size(), 2u);
     EXPECT_EQ(m_fakes.client.sent[0].kind,
@@ -132,11 +131,11 @@ TEST_F(PathToolClickTest, AClientGateClickOnlyAsksTheLocationServiceForTheGate)
     EXPECT_FALSE(kiosk->GetFlag(ACTIVE)) << "nothing is placed here";
     EXPECT_EQ(Cursor(), kiosk) << "the gate stays at the pointer";
     EXPECT_TRUE(ledger.bookings.empty());
-    EXPECT_TRUE(UNDOSYSTEM().GetUndoStack().empty());
+    EXPECT_TRUE(undo.GetUndoStack().empty());
 
     // Without the location service nothing could be asked: the click reports no placement.
     PARKSERVICES().client = nullptr;
-    EXPECT_FALSE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
+    EXPECT_FALSE(tools.PlaceWithPathTool(buildObject, GameObjectPtr()));
     EXPECT_EQ(Cursor(), kiosk);
 }
 
@@ -147,16 +146,16 @@ TEST_F(PathToolClickTest, DefaultJambsStandBesideAGateUpTo100AboveTheGround)
         uint32_t buildObject = Arm(u"stall", height);
         const GameObjectPtr gate = Cursor();
         ASSERT_TRUE(gate);
-        ASSERT_TRUE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
+        ASSERT_TRUE(tools.PlaceWithPathTool(buildObject, GameObjectPtr()));
         EXPECT_EQ(LinkedJambs(gate), jambs) << height;
         // Undoing the click takes the jambs away with the gate.
         const STDvector<uint32_t> linked = gate->GetVariable<STDvector<uint32_t>>(LINKEDOBJECTS);
-        ASSERT_TRUE(UNDOSYSTEM().Undo());
+        ASSERT_TRUE(undo.Undo());
         for (const uint32_t id : linked)
         {
             EXPECT_FALSE(Find(id)) << height << ": " << id;
         }
-        BUILDTOOLS().ClearTool();
+        tools.ClearTool();
     }
 }
 
@@ -199,11 +198,11 @@ TEST_F(PathToolClickTest, TheBuildSystemHandsThePointerAndTheReleaseOfAGateToThe
     EXPECT_EQ(flag->GetVariable<uint32_t>(PARENTID), gate->id);
     EXPECT_FLOAT_EQ(flag->GetVariable<NiPoint3>(TRANSLATION).x, 650.0f);
     EXPECT_FLOAT_EQ(flag->GetVariable<NiPoint3>(TRANSLATION).y, 450.0f);
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Undo());
     EXPECT_FALSE(Find(gate->id));
     EXPECT_FALSE(Find(flag->id));
     EXPECT_EQ(ledger.deposit, 100000);
-    ASSERT_TRUE(UNDOSYSTEM().Redo());
+    ASSERT_TRUE(undo.Redo());
     EXPECT_TRUE(Find(gate->id));
     EXPECT_TRUE(Find(flag->id));
     EXPECT_EQ(ledger.deposit, 100000 - 300) << "only the gate is paid for";
@@ -217,7 +216,6 @@ TEST_F(PathToolClickTest, TheBuildSystemHandsThePointerAndTheReleaseOfAGateToThe
 
 TEST_F(PathToolClickTest, ClicksThatPlaceNothing)
 {
-    CBuildToolsImpl& tools = BUILDTOOLS();
     uint32_t buildObject = Arm(u"stall");
     const GameObjectPtr gate = Cursor();
     ASSERT_TRUE(gate);
@@ -253,7 +251,7 @@ TEST_F(PathToolClickTest, ARailGateWithADefaultFenceEndsTheToolAndAddsRail)
     uint32_t buildObject = Arm(u"railgate");
     const GameObjectPtr gate = Cursor();
     ASSERT_TRUE(gate);
-    ASSERT_TRUE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
+    ASSERT_TRUE(tools.PlaceWithPathTool(buildObject, GameObjectPtr()));
     EXPECT_EQ(buildObject, 0u);
     EXPECT_EQ(pieMenu.addRailFrom, std::vector<uint32_t>{gate->id});
     EXPECT_NE(FindLinkedObjectWithFlag(gate, FENCE, 0), 0u);
@@ -336,12 +334,11 @@ TEST_F(PathToolClickTest, AJambDroppedOnAJambMergesWithItAndTheStrokeStartsFromT
         SetPoint(existing, "dimension", NiPoint3(10.0f, 10.0f, halfHeight));
         const GameObjectPtr door = PlaceAt(u"wicket", 730.0f, 500.0f);
         LinkObjects(existing, door);
-        CBuildToolsImpl& tools = BUILDTOOLS();
         uint32_t buildObject = tools.SelectTool(u"picket", u"fencetool", u"fixture");
         const GameObjectPtr dropped = Cursor();
         ASSERT_TRUE(dropped);
         tools.MoveCursorObject(buildObject, NiPoint3(700.0f, 500.0f, 0.0f), existing);
-        UNDOSYSTEM().BeginRecord();
+        undo.BeginRecord();
 
         ASSERT_TRUE(tools.PlaceWithPathTool(buildObject, existing)) << kept;
         EXPECT_EQ(tools.GetCursorObjectId(), 0u) << kept;
@@ -351,10 +348,10 @@ TEST_F(PathToolClickTest, AJambDroppedOnAJambMergesWithItAndTheStrokeStartsFromT
         EXPECT_TRUE(Find(start->id)) << kept;
         EXPECT_NE(static_cast<bool>(Find(existing->id)), static_cast<bool>(Find(dropped->id)))
             << kept << ": one of the two jambs is left";
-        ASSERT_TRUE(UNDOSYSTEM().Commit()) << kept;
+        ASSERT_TRUE(undo.Commit()) << kept;
 
         // Undoing brings the old jamb and its door back, without the new jamb.
-        ASSERT_TRUE(UNDOSYSTEM().Undo()) << kept;
+        ASSERT_TRUE(undo.Undo()) << kept;
         EXPECT_TRUE(Find(existing->id)) << kept;
         EXPECT_TRUE(Find(door->id)) << kept;
         EXPECT_FALSE(Find(dropped->id)) << kept;

@@ -133,7 +133,7 @@ TEST_F(PlacedCopyTest, ANewObstacleTakesTheLitterUnderItsFootprint)
         EXPECT_TRUE(Find(BUILDSYSTEM().GetObjectInHand())) << name;
         EXPECT_EQ(ledger.bookings.size(), 1u) << name << ": litter is taken, not sold";
         // The placement's undo brings the litter back.
-        ASSERT_TRUE(UNDOSYSTEM().Undo()) << name;
+        ASSERT_TRUE(undo.Undo()) << name;
         EXPECT_FALSE(Find(copy->id)) << name;
         for (size_t i = 0; i < ids.size(); ++i)
         {
@@ -256,7 +256,7 @@ TEST_F(PlacedCopyTest, UndoingABuildingTakesItsDoorsAndLeavesNoneThatFoundNoPlac
     const GameObjectPtr shack = PlaceCopy(u"shack", 1550.0f, 800.0f);
     ASSERT_TRUE(shack);
     ASSERT_EQ(doors(), 1u);
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Undo());
     EXPECT_FALSE(Find(shack->id));
     EXPECT_EQ(doors(), 0u);
 }

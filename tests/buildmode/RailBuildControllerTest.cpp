@@ -317,7 +317,7 @@ TEST_F(RailBuildControllerTest, CommitChargesTheSegmentsAndUndoGivesBackOnlyThat
     EXPECT_TRUE(rail.GetDecorations().at(0).empty());
 
     rail.EndStroke();
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Undo());
     EXPECT_EQ(ledger.deposit, 100000);
     for (const uint32_t id : parts)
     {
@@ -331,7 +331,6 @@ TEST_F(RailBuildControllerTest, CommitChargesTheSegmentsAndUndoGivesBackOnlyThat
 
 TEST_F(RailBuildControllerTest, DragStepsOfTheBuildSystemLiftTheRunningTrack)
 {
-    CBuildToolsImpl& tools = BUILDTOOLS();
     ASSERT_TRUE(tools.Initialize());
     BuildSystemImpl& build = BUILDSYSTEM();
     build.SetBuildFolder(u"fixture");
@@ -392,7 +391,7 @@ TEST_F(RailBuildControllerTest, AClientSegmentOnlyAsksTheLocationServiceForItsPi
             EXPECT_FALSE(Find(id)) << name << ": the preview piece " << id << " stays";
         }
         EXPECT_EQ(ledger.deposit, 100000) << name;
-        EXPECT_TRUE(UNDOSYSTEM().GetUndoStack().empty()) << name;
+        EXPECT_TRUE(undo.GetUndoStack().empty()) << name;
         EXPECT_TRUE(controller.IsActive()) << name << ": the stroke goes on";
         controller.EndStroke();
     };

@@ -16,7 +16,6 @@ protected:
         {
             Surface(cell).flags = SurfaceData::kModifiable;
         }
-        TerraformSystem& terraform = TERRAFORMSYSTEM();
         terraform.SetTerrainToolActive(true);
         terraform.SetMouseHeld(true);
     }
@@ -45,9 +44,8 @@ protected:
         return Create(record, u"fixture", 0.0f, NiPoint3(800.0f, 800.0f, 0.0f));
     }
     // Runs n whole steps of the integrator.
-    static void Steps(int32_t n)
+    void Steps(int32_t n)
     {
-        TerraformSystem& terraform = TERRAFORMSYSTEM();
         terraform.Integrate(terraform.GetStepTime() + float(n) * TerraformSystem::kStepLength +
                             0.001f);
     }
@@ -55,7 +53,6 @@ protected:
 
 TEST_F(TerraformSystemTest, IntegratorRunsWholeStepsAndKeepsTheFraction)
 {
-    TerraformSystem& terraform = TERRAFORMSYSTEM();
     terraform.SetMouseHeld(false);
     EXPECT_FALSE(terraform.Integrate(0.04f));
     EXPECT_TRUE(terraform.Integrate(0.12f));
@@ -71,7 +68,6 @@ TEST_F(TerraformSystemTest, IntegratorRunsWholeStepsAndKeepsTheFraction)
 
 TEST_F(TerraformSystemTest, EditingFollowsTheRepeatsAndReleaseOfTheButton)
 {
-    TerraformSystem& terraform = TERRAFORMSYSTEM();
     terraform.SetMouseHeld(false);
     Brush(TerraformTool::kRaise).strength = 100.0f;
     EventData event;
@@ -88,7 +84,6 @@ TEST_F(TerraformSystemTest, EditingFollowsTheRepeatsAndReleaseOfTheButton)
 
 TEST_F(TerraformSystemTest, HeightsAreClampedButSmoothingIsNot)
 {
-    TerraformSystem& terraform = TERRAFORMSYSTEM();
     const int32_t centre = Cell(4, 4);
     Brush(TerraformTool::kRaise).strength = 1.0e6f;
     Steps(1);
@@ -133,7 +128,6 @@ TEST_F(TerraformSystemTest, RelaxMovesEveryInnerCellByOneStep)
 
 TEST_F(TerraformSystemTest, PlateauStepUpRaisesOncePerStroke)
 {
-    TerraformSystem& terraform = TERRAFORMSYSTEM();
     const int32_t centre = Cell(4, 4);
     SetHeight(centre, 0.0f);
     Brush(TerraformTool::kPlateauStepUp, 150.0f);
@@ -148,7 +142,6 @@ TEST_F(TerraformSystemTest, TwoLocksNeedTwoUnlocks)
 {
     const GameObjectPtr kiosk = FootprintObject(u"kiosk", "groundlocker");
     ASSERT_TRUE(kiosk);
-    TerraformSystem& terraform = TERRAFORMSYSTEM();
     const int32_t centre = Cell(4, 4);
     const auto editable = [centre] {
         return (Surface(centre).flags & SurfaceData::kModifiable) != 0;
@@ -177,7 +170,7 @@ TEST_F(TerraformSystemTest, PaintLeavesWaySurfacesAndUndoBooksItBack)
     TerraformTool& brush = Brush(TerraformTool::kGroundSurface, 250.0f);
     brush.surfaceIndex = 6;
     brush.price = 3;
-    UNDOSYSTEM().BeginRecord();
+    undo.BeginRecord();
     Steps(1);
     for (size_t i = 0; i < 5; ++i)
     {
@@ -187,8 +180,8 @@ TEST_F(TerraformSystemTest, PaintLeavesWaySurfacesAndUndoBooksItBack)
     EXPECT_EQ(Surface(Cell(4, 4)).baseSurface, 6);
     const int64_t paid = 100000 - ledger.deposit;
     EXPECT_GT(paid, 0);
-    ASSERT_TRUE(UNDOSYSTEM().Commit());
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Commit());
+    ASSERT_TRUE(undo.Undo());
     EXPECT_EQ(ledger.deposit, 100000);
     EXPECT_EQ(Surface(Cell(4, 4)).baseSurface, 1);
 }
@@ -196,10 +189,10 @@ TEST_F(TerraformSystemTest, PaintLeavesWaySurfacesAndUndoBooksItBack)
 TEST_F(TerraformSystemTest, UndoingAStrokeBooksNothing)
 {
     Brush(TerraformTool::kRaise).strength = 100.0f;
-    UNDOSYSTEM().BeginRecord();
+    undo.BeginRecord();
     Steps(2);
-    ASSERT_TRUE(UNDOSYSTEM().Commit());
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Commit());
+    ASSERT_TRUE(undo.Undo());
     EXPECT_NEAR(Height(Cell(4, 4)), 0.0f, 1e-2f);
     EXPECT_TRUE(ledger.bookings.empty());
 }
@@ -220,14 +213,14 @@ TEST_F(TerraformSystemTest, TerraformerOverALockedCellFlattensToIt)
     ASSERT_TRUE(hall);
     SetHeight(Cell(4, 4), 15.0f);
     Surface(Cell(4, 4)).flags &= ~SurfaceData::kModifiable;
-    TERRAFORMSYSTEM().FlattenUnderObject(*hall);
+    terraform.FlattenUnderObject(*hall);
     EXPECT_NEAR(Height(Cell(5, 4)), 15.0f, 1e-2f);
 
     // A second locked cell far off the first: the ground stays.
     SetHeight(Cell(5, 5), 100.0f);
     Surface(Cell(5, 5)).flags &= ~SurfaceData::kModifiable;
     SetHeight(Cell(3, 4), 0.0f);
-    TERRAFORMSYSTEM().FlattenUnderObject(*hall);
+    terraform.FlattenUnderObject(*hall);
     EXPECT_NEAR(Height(Cell(3, 4)), 0.0f, 1e-2f);
 }
 

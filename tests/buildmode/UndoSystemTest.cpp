@@ -23,9 +23,8 @@ protected:
         return placed;
     }
     // Removes the object as the bulldozer does: one undo step.
-    static void Remove(uint32_t id)
+    void Remove(uint32_t id)
     {
-        CUndoSystemImpl& undo = UNDOSYSTEM();
         undo.BeginRecord();
         AppGameObject::RemoveObject(id, true, 0, true);
         undo.Commit();
@@ -46,7 +45,6 @@ protected:
 
 TEST_F(UndoSystemTest, RecordsOnlyInsideAnOpenRecord)
 {
-    CUndoSystemImpl& undo = UNDOSYSTEM();
     const GameObjectPtr crate = PlaceAt(u"crate", 400.0f, 400.0f);
     EXPECT_FALSE(undo.AddObject(crate, true, false)) << "no record open";
     EXPECT_TRUE(undo.BeginRecord());
@@ -61,7 +59,6 @@ TEST_F(UndoSystemTest, RecordsOnlyInsideAnOpenRecord)
 
 TEST_F(UndoSystemTest, ElevenCommitsKeepTheNewestTen)
 {
-    CUndoSystemImpl& undo = UNDOSYSTEM();
     for (int32_t step = 0; step < 11; ++step)
     {
         undo.BeginRecord();
@@ -76,10 +73,10 @@ TEST_F(UndoSystemTest, UndoOfAPlacementRefundsTheFullPrice)
 {
     ASSERT_TRUE(PlaceCrate(400.0f, 400.0f));
     EXPECT_EQ(ledger.deposit, 100000 - 500);
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Undo());
     EXPECT_EQ(ledger.deposit, 100000) << "the price, not the sale value, comes back";
     EXPECT_TRUE(Crates().empty());
-    ASSERT_TRUE(UNDOSYSTEM().Redo());
+    ASSERT_TRUE(undo.Redo());
     EXPECT_EQ(ledger.deposit, 100000 - 500);
     EXPECT_EQ(Crates().size(), 1u);
     EXPECT_TRUE(m_fakes.log.Starting("EcoSim::").empty()) << "the ledger books, not the fake";
@@ -88,10 +85,10 @@ TEST_F(UndoSystemTest, UndoOfAPlacementRefundsTheFullPrice)
 TEST_F(UndoSystemTest, PlacingAfterUndoEmptiesTheRedoStack)
 {
     ASSERT_TRUE(PlaceCrate(400.0f, 400.0f));
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
-    EXPECT_EQ(UNDOSYSTEM().GetRedoStack().size(), 1u);
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(undo.GetRedoStack().size(), 1u);
     ASSERT_TRUE(PlaceCrate(800.0f, 800.0f));
-    EXPECT_TRUE(UNDOSYSTEM().GetRedoStack().empty());
+    EXPECT_TRUE(undo.GetRedoStack().empty());
 }
 
 TEST_F(UndoSystemTest, UndoOfARemovalRestoresIdLinksAndChildren)
@@ -118,7 +115,7 @@ TEST_F(UndoSystemTest, UndoOfARemovalRestoresIdLinksAndChildren)
     Remove(id);
     ASSERT_FALSE(Find(id));
     EXPECT_EQ(ledger.deposit, 100000 + 30);
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Undo());
     const GameObjectPtr back = Find(id);
     ASSERT_TRUE(back);
     EXPECT_EQ(ledger.deposit, 100000) << "the sale value is taken back";
@@ -154,33 +151,33 @@ TEST_F(UndoSystemTest, AnySequenceUndoneToTheStartRestoresTheDeposit)
                 }
                 break;
             case 2:
-                UNDOSYSTEM().Undo();
+                undo.Undo();
                 break;
             default:
-                UNDOSYSTEM().Redo();
+                undo.Redo();
                 break;
             }
         }
-        while (UNDOSYSTEM().Undo())
+        while (undo.Undo())
         {
         }
         EXPECT_EQ(ledger.deposit, start) << "sequence " << sequence;
         // The next sequence starts from this park.
-        UNDOSYSTEM().Clear();
+        undo.Clear();
     }
 }
 
 TEST_F(UndoSystemTest, AnEarlierStepFindsARestoredObjectByItsId)
 {
     ASSERT_TRUE(PlaceCrate(400.0f, 400.0f));
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
-    ASSERT_TRUE(UNDOSYSTEM().Redo());
+    ASSERT_TRUE(undo.Undo());
+    ASSERT_TRUE(undo.Redo());
     const std::vector<uint32_t> crates = Crates();
     ASSERT_EQ(crates.size(), 1u);
     Remove(crates[0]);
     // The crate comes back as the copy the removal kept.
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
-    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(undo.Undo());
+    ASSERT_TRUE(undo.Undo());
     EXPECT_TRUE(Crates().empty());
     EXPECT_EQ(ledger.deposit, 100000);
 }
@@ -193,9 +190,9 @@ TEST_F(UndoSystemTest, AnEntryWhoseObjectIsGoneIsSkippedUnbooked)
     // Taken away by other means, without an undo step.
     AppGameObject::RemoveObject(crates[0], false, 0, false);
     const int64_t before = ledger.deposit;
-    EXPECT_TRUE(UNDOSYSTEM().Undo());
+    EXPECT_TRUE(undo.Undo());
     EXPECT_EQ(ledger.deposit, before);
-    EXPECT_TRUE(UNDOSYSTEM().GetRedoStack().back()->objects.empty());
+    EXPECT_TRUE(undo.GetRedoStack().back()->objects.empty());
 }
 
 TEST_F(UndoSystemTest, ChildrenOfAPlacementAreNotRefunded)
@@ -205,7 +202,6 @@ TEST_F(UndoSystemTest, ChildrenOfAPlacementAreNotRefunded)
     const GameObjectPtr bag = PlaceAt(u"bag", 400.0f, 400.0f);
     crate->GetVariable<STDvector<uint32_t>>(CHILDIDLIST) = {bag->id};
     bag->GetVariable<uint32_t>(PARENTID) = crate->id;
-    CUndoSystemImpl& undo = UNDOSYSTEM();
     undo.BeginRecord();
     ASSERT_TRUE(undo.AddObject(crate, true, true));
     ASSERT_TRUE(undo.Commit());
@@ -221,7 +217,6 @@ TEST_F(UndoSystemTest, HeightsComeBackFromBeforeTheStrokeAndBookNothing)
 {
     const int32_t cell = Cell(4, 4);
     SetHeight(cell, 10.0f);
-    CUndoSystemImpl& undo = UNDOSYSTEM();
     undo.BeginRecord();
     undo.AddHeights({cell});
     SetHeight(cell, 20.0f);
@@ -241,7 +236,6 @@ TEST_F(UndoSystemTest, SurfacesWaitWhileGroundIsBlocked)
     const int32_t b = Cell(3, 2);
     SetSurface(a, 1);
     SetSurface(b, 1);
-    CUndoSystemImpl& undo = UNDOSYSTEM();
     undo.BeginRecord();
     undo.AddSurfaces({{a, {1, 0.0f, 25, true}}, {b, {1, 0.0f, 25, true}}});
     SetSurface(a, 6);

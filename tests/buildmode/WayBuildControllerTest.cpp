@@ -22,7 +22,7 @@ protected:
         brush.extentX = 80.0f;
         brush.extentY = 80.0f;
         brush.price = kWayPrice;
-        UNDOSYSTEM().BeginRecord();
+        undo.BeginRecord();
     }
 
     // The cells that carry the way's surface.
@@ -83,10 +83,10 @@ TEST_F(WayBuildControllerTest, CommitBooksAndRecordsThePaintAndCancelRevertsIt)
     EXPECT_EQ(ledger.deposit, 100000 - 4 * kWayPrice);
     EXPECT_EQ(Find(start)->GetVariable<cPosition>(POSITION).x, 900);
     EXPECT_EQ(way.GetStartPosition().x, 900);
-    ASSERT_TRUE(UNDOSYSTEM().Commit());
+    ASSERT_TRUE(undo.Commit());
 
     // The next segment is previewed and then cancelled: only it goes away.
-    UNDOSYSTEM().BeginRecord();
+    undo.BeginRecord();
     CursorAt(900.0f, 1000.0f);
     EXPECT_TRUE(way.MoveStroke(object));
     EXPECT_GT(WayCells().size(), 4u);
@@ -97,7 +97,7 @@ TEST_F(WayBuildControllerTest, CommitBooksAndRecordsThePaintAndCancelRevertsIt)
     EXPECT_EQ(quantity.quantities.back(), 0.0f);
 
     // Undoing the committed segment gives the ground and the money back.
-    EXPECT_TRUE(UNDOSYSTEM().Undo());
+    EXPECT_TRUE(undo.Undo());
     EXPECT_TRUE(WayCells().empty());
     EXPECT_EQ(ledger.deposit, 100000);
 }

@@ -7,8 +7,6 @@
 #include "app/events/EventSystem.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
-#include "buildmode/CUndoSystemImpl.h"
-#include "buildmode/TerraformSystem.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "core/xml/XMLDocument.h"
 #include "game/links/GameServices.h"
@@ -16,6 +14,8 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
+#include "park/world/TerraformSystemLink.h"
+#include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "support/PathToolRecords.h"
 
@@ -128,15 +128,18 @@ bool BuildReplayPark::Start()
     }
 
     DestroyBuildMode();
+    m_buildMode = std::make_unique<BuildModeParts>();
     ParkServices& park = PARKSERVICES();
-    park.undo = &UNDOSYSTEM();
-    park.terraform = &TERRAFORMSYSTEM();
+    park.undo = &m_buildMode->undo;
+    park.terraform = &m_buildMode->terraform;
     park.build = &BUILDSYSTEM();
+    BUILDMODESERVICES().fenceTools = &m_buildMode->tools;
+    BUILDMODESERVICES().tools = &m_buildMode->tools;
     park.terrainSection = &m_ground;
     BUILDMODESERVICES().picks = this;
     GAMESERVICES().buildTools = &m_input;
-    if (!BUILDSYSTEM().Initialize() || !BUILDTOOLS().Initialize() ||
-        !TERRAFORMSYSTEM().Initialize())
+    if (!BUILDSYSTEM().Initialize() || !m_buildMode->tools.Initialize() ||
+        !m_buildMode->terraform.Initialize())
     {
         return false;
     }
@@ -180,11 +183,9 @@ void BuildReplayPark::Finish()
 void BuildReplayPark::DestroyBuildMode()
 {
     BUILDMODESERVICES() = BuildModeServices();
-    Singleton<CBuildToolsImpl>::Destroy();
     Singleton<BuildSystemImpl>::Destroy();
     Singleton<CSnapSystemImpl>::Destroy();
-    Singleton<TerraformSystem>::Destroy();
-    Singleton<CUndoSystemImpl>::Destroy();
+    m_buildMode.reset();
 }
 
 bool BuildReplayPark::AddRecordVariables(GameObject& object)
@@ -224,8 +225,8 @@ bool BuildReplayPark::PressBuildButton(const EventData& event)
 {
     if (event.key == kUndoKey || event.key == kRedoKey)
     {
-        CUndoSystemImpl& undo = UNDOSYSTEM();
-        return event.key == kUndoKey ? undo.Undo() : undo.Redo();
+        UndoSystemLink* undo = PARKSERVICES().undo;
+        return undo && (event.key == kUndoKey ? undo->Undo() : undo->Redo());
     }
     const int32_t entry = event.key - kFirstMenuKey;
     if (entry < 0 || entry >= int32_t(std::size(kBuildMenu)))
@@ -240,7 +241,10 @@ bool BuildReplayPark::PressBuildButton(const EventData& event)
 
 bool BuildReplayPark::StepTerraforming(const EventData& /*event*/)
 {
-    TERRAFORMSYSTEM().Integrate(EVENTSYSTEM().GetCurrentTime());
+    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+    {
+        terraform->Integrate(EVENTSYSTEM().GetCurrentTime());
+    }
     return false;
 }
 

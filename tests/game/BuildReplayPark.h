@@ -15,12 +15,14 @@
 // the replay records; their parameters are added here as objects are made.
 
 #include "ai/terrain/FakeGroundServices.h"
+#include "buildmode/BuildModeParts.h"
 #include "buildmode/BuildModeServices.h"
 #include "game/input/BuildModeInput.h"
 #include "park/ParkServices.h"
 #include "park/world/TerrainSectionLink.h"
 
 #include <cstdint>
+#include <memory>
 
 class GameObject;
 struct EventData;
@@ -84,12 +86,13 @@ private:
     static bool AddRecordVariables(GameObject& object);
     static bool PressBuildButton(const EventData& event);
     static bool StepTerraforming(const EventData& event);
-    static void DestroyBuildMode();
+    void DestroyBuildMode();
 
     Surfaces m_surfaces;
     FakeGroundViewer m_viewer;
     GroundSection m_ground;
     BuildModeInput m_input;
+    std::unique_ptr<BuildModeParts> m_buildMode;
     // The park services that build mode replaces while it runs.
     ParkServices m_replaced;
     bool m_running = false;

@@ -2,7 +2,6 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/tools/CBuildToolsImpl.h"
 #include "core/Singleton.h"
 #include "core/files/FolderRelations.h"
 #include "game/level/LevelSettings.h"
@@ -29,11 +28,7 @@ protected:
     GameOrders orders;
     InstalledService<LevelSettings, &ParkServices::levelSettings> levelSettings;
 
-    void TearDown() override
-    {
-        Singleton<BuildSystemImpl>::Destroy();
-        Singleton<CBuildToolsImpl>::Destroy();
-    }
+    void TearDown() override { Singleton<BuildSystemImpl>::Destroy(); }
 };
 
 TEST_F(GameOrdersTest, TheForcedCursorIsTheWholePointUntilReleased)

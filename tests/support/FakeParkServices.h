@@ -1120,15 +1120,102 @@ public:
     }
     bool groundChanged = false;
     bool GroundChanged() const override { return groundChanged; }
+    bool flatGround = true;
+    bool CheckGroundUnderObject(const GameObject& object, bool lockedMode, float&) override
+    {
+        m_log.Add("TerraformSystem::CheckGroundUnderObject", object, lockedMode);
+        return flatGround;
+    }
+    bool FlattenAt(float x, float y, float z) override
+    {
+        m_log.Add("TerraformSystem::FlattenAt", NiPoint3(x, y, z));
+        return true;
+    }
+    bool terrainToolActive = false;
+    void SetTerrainToolActive(bool active) override
+    {
+        m_log.Add("TerraformSystem::SetTerrainToolActive", active);
+        terrainToolActive = active;
+    }
+    bool gridSnap = false;
+    void SetGridSnap(bool on) override
+    {
+        m_log.Add("TerraformSystem::SetGridSnap", on);
+        gridSnap = on;
+    }
+    void SetPlateauHeight(float worldHeight) override
+    {
+        m_log.Add("TerraformSystem::SetPlateauHeight", worldHeight);
+    }
+    void EndPlateauStroke() override { m_log.Add("TerraformSystem::EndPlateauStroke"); }
+    bool BulldozeSurfaces() override
+    {
+        m_log.Add("TerraformSystem::BulldozeSurfaces");
+        return false;
+    }
+    void SetPainting(bool painting) override
+    {
+        m_log.Add("TerraformSystem::SetPainting", painting);
+    }
+    bool PaintCell(int32_t cell, int32_t surface) override
+    {
+        m_log.Add("TerraformSystem::PaintCell", cell, surface);
+        return true;
+    }
+    void RevertPaint() override { m_log.Add("TerraformSystem::RevertPaint"); }
+    void CommitPaint() override { m_log.Add("TerraformSystem::CommitPaint"); }
+    void RefreshPaintedCells(bool area, bool painted) override
+    {
+        m_log.Add("TerraformSystem::RefreshPaintedCells", area, painted);
+    }
 };
 
 class FakeUndoSystem : public UndoSystemLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
+    bool BeginRecord() override
+    {
+        m_log.Add("UndoSystem::BeginRecord");
+        return true;
+    }
+    bool AddObject(const GameObjectPtr& object, bool charged, bool withChildren) override
+    {
+        m_log.Add("UndoSystem::AddObject", object, charged, withChildren);
+        return true;
+    }
     bool AddRemovedObject(const GameObject& object, bool charged) override
     {
         m_log.Add("UndoSystem::AddRemovedObject", object, charged);
+        return true;
+    }
+    bool AddHeights(const std::set<int32_t>& cells) override
+    {
+        m_log.Add("UndoSystem::AddHeights", cells.size());
+        return true;
+    }
+    bool AddSurfaces(const std::map<int32_t, UndoRecord::SurfaceEntry>& entries) override
+    {
+        m_log.Add("UndoSystem::AddSurfaces", entries.size());
+        return true;
+    }
+    bool Commit() override
+    {
+        m_log.Add("UndoSystem::Commit");
+        return true;
+    }
+    void SuspendRecording(bool suspended) override
+    {
+        m_log.Add("UndoSystem::SuspendRecording", suspended);
+    }
+    bool Undo() override
+    {
+        m_log.Add("UndoSystem::Undo");
+        return true;
+    }
+    bool Redo() override
+    {
+        m_log.Add("UndoSystem::Redo");
         return true;
     }
     void Clear() override { m_log.Add("UndoSystem::Clear"); }

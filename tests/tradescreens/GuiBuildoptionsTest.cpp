@@ -5,7 +5,7 @@
 #include "app/options/SpecialFlags.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/TerraformSystem.h"
+#include "buildmode/tools/CBuildToolsImpl.h"
 #include "game/input/ObjectAction.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "gui/GuiKinds.h"
@@ -15,6 +15,7 @@
 #include "panels/FakePanelLinks.h"
 #include "support/FakeBuildModeServices.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledService.h"
 #include "tradescreens/PanelSelectionHooks.h"
 #include "tradescreens/buildmenu/BuildMenuStamp.h"
 #include "tradescreens/buildmenu/GuiBuildoptions.h"
@@ -155,6 +156,7 @@ protected:
     FakeTradeShopInfo info;
     paneltest::FakePanelLinks links;
     FakeBuildProvider shop;
+    InstalledService<CBuildToolsImpl, &BuildModeServices::tools> tools;
 
     void SetUp() override
     {
@@ -169,7 +171,6 @@ protected:
         Singleton<GuiBuildoptions>::Destroy();
         BUILDSYSTEM().SetBuildFolder(WString());
         BUILDSYSTEM().SetGridSnapDefault(false);
-        Singleton<TerraformSystem>::Destroy();
         Singleton<GraphicSystemImpl>::Destroy();
         BUILDMODESERVICES().tradeShopInfo = nullptr;
         TradeScreenTest::TearDown();
@@ -519,14 +520,14 @@ TEST_F(GuiBuildoptionsTest, TheGridSwitchShowsTheCategorysGridAndTheShapeSwitchT
     menu.SelectCategory(u"fencetool", false, false);
     choose(u"gridbased");
     EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridFence);
-    EXPECT_TRUE(TERRAFORMSYSTEM().GetGridSnap());
+    EXPECT_TRUE(park.terraform.gridSnap);
     EXPECT_TRUE(BUILDSYSTEM().IsGridSnapDefault());
     // Another category while snapping shows its own grid.
     menu.SelectCategory(u"terrain", false, false);
     EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridTerrain);
     choose(u"gridfree");
     EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridNone);
-    EXPECT_FALSE(TERRAFORMSYSTEM().GetGridSnap());
+    EXPECT_FALSE(park.terraform.gridSnap);
     EXPECT_FALSE(BUILDSYSTEM().IsGridSnapDefault());
 
     choose(u"rectangle");

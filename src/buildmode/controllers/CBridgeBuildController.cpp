@@ -4,11 +4,12 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
-#include "buildmode/TerraformSystem.h"
 #include "core/ErrorImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/world/TerraformSystemLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -226,7 +227,10 @@ void CBridgeBuildController::FinishPart(const GameObjectPtr& part)
         float height = 0.0f;
         if (terrain.GetHeightAndNormal(at.x, at.y, part->GetFlag(OBSTACLE), height, nullptr))
         {
-            TERRAFORMSYSTEM().FlattenAt(at.x, at.y, height);
+            if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+            {
+                terraform->FlattenAt(at.x, at.y, height);
+            }
         }
         terrain.PopTool();
     }

@@ -6,7 +6,6 @@
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
-#include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
 #include "core/ErrorImpl.h"
 #include "core/records/DataImpl.h"
@@ -19,6 +18,7 @@
 #include "objects/variables/HashKeyCache.h"
 #include "park/ParkServices.h"
 #include "park/ui/GraphicSystem.h"
+#include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -454,9 +454,11 @@ bool CFenceBuildController::CommitPreview(const GameObjectPtr& buildObject)
         EndStroke();
         BUILDSYSTEM().Reset();
     }
-    CUndoSystemImpl& undo = UNDOSYSTEM();
-    undo.Commit();
-    undo.BeginRecord();
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->Commit();
+        undo->BeginRecord();
+    }
     return true;
 }
 

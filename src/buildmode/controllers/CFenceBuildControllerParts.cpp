@@ -9,7 +9,6 @@
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
-#include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
 #include "buildmode/WallLayout.h"
 #include "buildmode/rails/RailEnds.h"
@@ -27,6 +26,7 @@
 #include "park/economy/EcoSimLink.h"
 #include "park/ui/GraphicSystem.h"
 #include "park/ui/GuiConsole.h"
+#include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -405,7 +405,10 @@ void CFenceBuildController::FinishPart(const GameObjectPtr& part)
     }
     AppGameObject::ActivateObject(part, true);
     // The part carries the charge; its children come with it and were not paid.
-    UNDOSYSTEM().AddObject(part, true, true);
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->AddObject(part, true, true);
+    }
     if (EcoSimLink* ecoSim = PARKSERVICES().ecoSim)
     {
         ecoSim->BookObjectFee(*part, BuildAccounts::Construction(), true, false, 1.0f);

@@ -5,7 +5,6 @@
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
-#include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
 #include "buildmode/rails/RailEnds.h"
 #include "buildmode/rails/RailLayoutChecks.h"
@@ -22,6 +21,7 @@
 #include "objects/variables/HashKeyCache.h"
 #include "park/ParkServices.h"
 #include "park/ui/GraphicSystem.h"
+#include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -502,9 +502,11 @@ bool CRailBuildController::CommitPreview(const GameObjectPtr& buildObject)
         EndStroke();
         BUILDSYSTEM().Reset();
     }
-    CUndoSystemImpl& undo = UNDOSYSTEM();
-    undo.Commit();
-    undo.BeginRecord();
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->Commit();
+        undo->BeginRecord();
+    }
     m_blocked = false;
     return true;
 }
@@ -564,7 +566,10 @@ void CRailBuildController::CommitDecorations() const
             AppGameObject::ActivateObject(object, true);
             // Decorations come with the track: nothing was booked for them, so an undo
             // must not pay anything back.
-            UNDOSYSTEM().AddObject(object, false, true);
+            if (UndoSystemLink* undo = PARKSERVICES().undo)
+            {
+                undo->AddObject(object, false, true);
+            }
         }
     }
 }

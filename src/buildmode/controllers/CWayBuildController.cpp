@@ -4,13 +4,13 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/ObjectPoint.h"
-#include "buildmode/TerraformSystem.h"
 #include "core/ErrorImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/ui/GraphicSystem.h"
+#include "park/world/TerraformSystemLink.h"
 
 #include <set>
 
@@ -101,14 +101,14 @@ bool CWayBuildController::BeginStroke(const GameObjectPtr& buildObject)
 
 bool CWayBuildController::LayoutPreview(const GameObjectPtr& buildObject)
 {
-    if (!HasPath() || !buildObject)
+    TerraformSystemLink* terraform = PARKSERVICES().terraform;
+    if (!HasPath() || !buildObject || !terraform)
     {
         return false;
     }
-    TerraformSystem& terraform = TERRAFORMSYSTEM();
     TerrainImpl& terrain = TERRAIN();
-    terraform.SetPainting(true);
-    terraform.RevertPaint();
+    terraform->SetPainting(true);
+    terraform->RevertPaint();
     const TerraformTool& brush = terrain.GetCurrentTool();
     const float halfX = brush.extentX * 0.5f;
     const float halfY = brush.extentY * 0.5f;
@@ -133,14 +133,14 @@ bool CWayBuildController::LayoutPreview(const GameObjectPtr& buildObject)
         terrain.GetCellsInRectangle(cells, float(p.x), float(p.y), halfX, halfY, 0.0f, false);
         for (const int32_t cell : cells)
         {
-            if (terraform.PaintCell(cell, stamp.surfaceIndex))
+            if (terraform->PaintCell(cell, stamp.surfaceIndex))
             {
                 ++count;
             }
         }
     }
-    terraform.RefreshPaintedCells(false, true);
-    terraform.SetPainting(false);
+    terraform->RefreshPaintedCells(false, true);
+    terraform->SetPainting(false);
     PlaceMarker(m_endMarker, *buildObject);
     ReportQuantity(float(count));
     return true;
@@ -148,7 +148,10 @@ bool CWayBuildController::LayoutPreview(const GameObjectPtr& buildObject)
 
 bool CWayBuildController::CommitPreview(const GameObjectPtr& buildObject)
 {
-    TERRAFORMSYSTEM().CommitPaint();
+    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+    {
+        terraform->CommitPaint();
+    }
     if (buildObject)
     {
         PlaceMarker(m_startMarker, *buildObject);
@@ -158,9 +161,11 @@ bool CWayBuildController::CommitPreview(const GameObjectPtr& buildObject)
 
 bool CWayBuildController::CancelStroke()
 {
-    TerraformSystem& terraform = TERRAFORMSYSTEM();
-    terraform.RevertPaint();
-    terraform.RefreshPaintedCells(false, true);
+    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+    {
+        terraform->RevertPaint();
+        terraform->RefreshPaintedCells(false, true);
+    }
     TERRAIN().PopTool();
     for (const uint32_t marker : {m_startMarker, m_endMarker})
     {

@@ -7,7 +7,6 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
-#include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
 #include "buildmode/WallLayout.h"
 #include "buildmode/controllers/CFenceBuildController.h"
@@ -22,6 +21,7 @@
 #include "park/ParkServices.h"
 #include "park/ui/GraphicSystem.h"
 #include "park/ui/GuiConsole.h"
+#include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -165,7 +165,10 @@ void CBuildToolsImpl::InsertGateIntoFence(const GameObjectPtr& dropped, const Ga
     {
         if (const GameObjectPtr part = GAMEOBJECTMANAGER().FindObject(id))
         {
-            UNDOSYSTEM().AddObject(part, false, false);
+            if (UndoSystemLink* undo = PARKSERVICES().undo)
+            {
+                undo->AddObject(part, false, false);
+            }
         }
     }
     AppGameObject::RemoveObject(piece->id, false, 0, true);
@@ -381,7 +384,10 @@ uint32_t CBuildToolsImpl::PlaceDefaultFence(const WString& record, const GameObj
     front.z = back.z;
     LayOutWall(back, fence, front, false, true);
     AppGameObject::ActivateObject(fence, true);
-    UNDOSYSTEM().AddObject(fence, false, true);
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->AddObject(fence, false, true);
+    }
     LinkObjects(gate, fence);
     RefreshRailEndsByLinks(fence);
 
@@ -420,7 +426,10 @@ void CBuildToolsImpl::CreateDefaultJambs(const GameObjectPtr& gate, const WStrin
         {
             LinkObjectsById(jamb->id, gate->id);
             // Taken away with the gate when its placement is undone; nothing is booked.
-            UNDOSYSTEM().AddObject(jamb, false, false);
+            if (UndoSystemLink* undo = PARKSERVICES().undo)
+            {
+                undo->AddObject(jamb, false, false);
+            }
         }
     }
 }

@@ -9,7 +9,6 @@
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
-#include "buildmode/TerraformSystem.h"
 #include "buildmode/controllers/CPathBuildController.h"
 #include "buildmode/controllers/CPathControllerSet.h"
 #include "core/ErrorImpl.h"
@@ -27,6 +26,7 @@
 #include "park/economy/EcoSimLink.h"
 #include "park/ui/GraphicDataLink.h"
 #include "park/ui/GraphicSystem.h"
+#include "park/world/TerraformSystemLink.h"
 #include "park/world/WaterQueries.h"
 #include "parkdata/AppGameObject.h"
 
@@ -191,7 +191,10 @@ uint32_t CBuildToolsImpl::SelectTool(const WString& name, const WString& kind,
     m_toolKind = kind;
     m_toolFolder = folder;
     WString focus;
-    TERRAFORMSYSTEM().SetTerrainToolActive(false);
+    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+    {
+        terraform->SetTerrainToolActive(false);
+    }
     m_toolName = name;
     if (IsTerrainToolKind(kind))
     {
@@ -200,7 +203,10 @@ uint32_t CBuildToolsImpl::SelectTool(const WString& name, const WString& kind,
         {
             return 0;
         }
-        TERRAFORMSYSTEM().SetTerrainToolActive(true);
+        if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+        {
+            terraform->SetTerrainToolActive(true);
+        }
         TerraformTool& brush = TERRAIN().GetCurrentTool();
         const bool square = brush.rectangle;
         brush.Assign(*definition);
@@ -398,7 +404,10 @@ void CBuildToolsImpl::SetFocusTexture(const WString& name, bool square)
 void CBuildToolsImpl::ClearTool()
 {
     TERRAIN().GetCurrentTool().kind = kNoBrush;
-    TERRAFORMSYSTEM().SetTerrainToolActive(false);
+    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+    {
+        terraform->SetTerrainToolActive(false);
+    }
     if (m_cursorObjectId != 0)
     {
         COLLISIONSYSTEM().RemoveObject(m_cursorObjectId);
@@ -516,7 +525,10 @@ bool CBuildToolsImpl::Bulldoze()
     if (targets.empty() ||
         std::find(targets.begin(), targets.end(), String("waytool")) != targets.end())
     {
-        TERRAFORMSYSTEM().BulldozeSurfaces();
+        if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+        {
+            terraform->BulldozeSurfaces();
+        }
     }
     return true;
 }
@@ -625,7 +637,9 @@ int32_t CBuildToolsImpl::CheckCursorObject(const GameObjectPtr& object, const Ga
         return BuildSystemImpl::kBuildLessMoney;
     }
     float groundHeight = 0.0f;
-    if (o.GetFlag(TERRAFORMER) && !TERRAFORMSYSTEM().CheckGroundUnderObject(o, true, groundHeight))
+    TerraformSystemLink* terraform = PARKSERVICES().terraform;
+    if (o.GetFlag(TERRAFORMER) && terraform &&
+        !terraform->CheckGroundUnderObject(o, true, groundHeight))
     {
         return BuildSystemImpl::kBuildOnFlatGround;
     }

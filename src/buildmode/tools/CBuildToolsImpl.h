@@ -7,8 +7,7 @@
 // whether the cursor object of a path tool may be placed.
 
 #include "ai/terrain/TerraformTool.h"
-#include "buildmode/BuildModeServices.h"
-#include "core/Singleton.h"
+#include "buildmode/BuildModeToolsLink.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
@@ -27,7 +26,7 @@ class iShape;
 
 class GameObject;
 
-class CBuildToolsImpl : public BuildFenceToolsLink
+class CBuildToolsImpl : public BuildModeToolsLink
 {
 public:
     // Brush kind of a terrain without a brush.
@@ -47,14 +46,14 @@ public:
 
     // Makes the tool current; the id of the object the build system keeps in hand (0 for
     // terrain tools and on failure).
-    uint32_t SelectTool(const WString& name, const WString& kind, const WString& folder);
-    void ClearTool();
-    void ResizeBrush(bool grow);
-    void SetBrushSquare(const WString* toolName, bool square);
+    uint32_t SelectTool(const WString& name, const WString& kind, const WString& folder) override;
+    void ClearTool() override;
+    void ResizeBrush(bool grow) override;
+    void SetBrushSquare(const WString* toolName, bool square) override;
     int32_t GetSurfacePrice(int32_t surface) const;
-    bool IsPathBuildActive(std::u16string_view kind) const;
-    bool QueryPathController() const;
-    bool Bulldoze();
+    bool IsPathBuildActive(std::u16string_view kind) const override;
+    bool QueryPathController() const override;
+    bool Bulldoze() override;
     // Takes the droppings and waste filed under the cells out of the park, unsold and
     // recorded in the open undo step.
     static void RemoveDroppings(const std::set<int32_t>& cells);
@@ -70,14 +69,11 @@ public:
     // The tools laid by dragging a stroke: the path tools and the way tool.
     static bool IsStrokeToolKind(std::u16string_view kind);
 
-    // The brush or the cursor object follows the ground point under the pointer, with grid
-    // snap and snapping, and shows whether it may be placed; a running stroke takes the move.
-    void MoveCursorObject(uint32_t buildObjectId, NiPoint3 point, const GameObjectPtr& hovered);
-    // The left release with a way or path tool: hands the click to the running stroke, or
-    // places the cursor object (a gate becomes a park object, a jamb starts a stroke or
-    // merges with the jamb it was dropped on). A placed gate arms the tool again and
-    // buildObjectId becomes the next gate's. True when the click was used.
-    bool PlaceWithPathTool(uint32_t& buildObjectId, const GameObjectPtr& hovered);
+    void MoveCursorObject(uint32_t buildObjectId, NiPoint3 point,
+                          const GameObjectPtr& hovered) override;
+    // A gate becomes a park object; a jamb starts a stroke or merges with the jamb it was
+    // dropped on.
+    bool PlaceWithPathTool(uint32_t& buildObjectId, const GameObjectPtr& hovered) override;
 
     // ---- Gates in fences -----------------------------------------------------
     // Cuts the fence piece where the gate or jamb was dropped: jambs at the drop, and the
@@ -95,14 +91,14 @@ public:
     uint32_t PlaceDefaultFence(const WString& record, const GameObjectPtr& gate);
     uint32_t PlaceDefaultFence(const WString& record, uint32_t jambId) override;
 
-    void SetBulldozing(bool on) { m_bulldozing = on; }
+    void SetBulldozing(bool on) override { m_bulldozing = on; }
     bool IsBulldozing() const { return m_bulldozing; }
     const WString& GetToolKind() const { return m_toolKind; }
     const WString& GetToolName() const { return m_toolName; }
     const WString& GetToolFolder() const { return m_toolFolder; }
     uint32_t GetCursorObjectId() const { return m_cursorObjectId; }
     void SetCursorObjectId(uint32_t id) { m_cursorObjectId = id; }
-    CPathControllerSet* GetControllerSet() const { return m_controllerSet.get(); }
+    CPathControllerSet* GetControllerSet() const override { return m_controllerSet.get(); }
     const TerraformTool* FindDefinition(const WString& name) const;
     // Stores a terrain tool definition; a later one of the same name replaces the earlier.
     void StoreDefinition(const WString& name, std::unique_ptr<TerraformTool> tool)
@@ -185,8 +181,3 @@ private:
     bool m_bulldozing = false;
     bool m_initialised = false;
 };
-
-inline CBuildToolsImpl& BUILDTOOLS()
-{
-    return Singleton<CBuildToolsImpl>::Instance();
-}

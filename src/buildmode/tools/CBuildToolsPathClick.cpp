@@ -11,7 +11,6 @@
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
-#include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
 #include "buildmode/controllers/CPathControllerSet.h"
 #include "core/ErrorImpl.h"
@@ -24,6 +23,7 @@
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
 #include "park/ui/GraphicSystem.h"
+#include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "parkdata/FacilityDefaults.h"
 
@@ -77,7 +77,10 @@ void CreateDefaultChild(const GameObjectPtr& parent)
     {
         graphics->AddObject(child);
     }
-    UNDOSYSTEM().AddObject(child, false, false);
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->AddObject(child, false, false);
+    }
 }
 
 } // namespace
@@ -155,7 +158,10 @@ void CBuildToolsImpl::TakeOverCursorObject(const GameObjectPtr& object)
     COLLISIONSYSTEM().RemoveObject(object->id);
     HideObjectTree(object);
     AppGameObject::ActivateObject(object, true);
-    UNDOSYSTEM().AddObject(object, true, false);
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->AddObject(object, true, false);
+    }
     if (EcoSimLink* ecoSim = PARKSERVICES().ecoSim)
     {
         ecoSim->BookObjectFee(*object, BuildAccounts::Construction(), true, false, 1.0f);
@@ -207,11 +213,14 @@ bool CBuildToolsImpl::PlaceGate(uint32_t& buildObjectId, const GameObjectPtr& ga
     OpenProvidedItems(*gate, ERRORLOG().At(u"BuildTools", __LINE__), true);
     ResetFeeAndUpgrades(*gate);
 
-    CUndoSystemImpl& undo = UNDOSYSTEM();
+    UndoSystemLink* undo = PARKSERVICES().undo;
     if (defaultFence)
     {
         buildObjectId = 0;
-        undo.Commit();
+        if (undo)
+        {
+            undo->Commit();
+        }
         BUILDSYSTEM().AddRailAfterPlace(gate->id);
         return true;
     }
@@ -219,8 +228,11 @@ bool CBuildToolsImpl::PlaceGate(uint32_t& buildObjectId, const GameObjectPtr& ga
     const WString kind = m_toolKind;
     const WString folder = m_toolFolder;
     buildObjectId = SelectTool(gate->recordName, kind, folder);
-    undo.Commit();
-    undo.BeginRecord();
+    if (undo)
+    {
+        undo->Commit();
+        undo->BeginRecord();
+    }
     return true;
 }
 
@@ -342,7 +354,10 @@ bool CBuildToolsImpl::MergeJambs(const GameObjectPtr& jamb, const GameObjectPtr&
         snap.firstTarget = jamb->id;
         AppGameObject::ActivateObject(jamb, true);
         // Undoing the step takes the new jamb away again when it brings the old one back.
-        UNDOSYSTEM().AddObject(jamb, false, false);
+        if (UndoSystemLink* undo = PARKSERVICES().undo)
+        {
+            undo->AddObject(jamb, false, false);
+        }
         AppGameObject::RemoveLinkedDoors(jamb);
     }
     m_cursorObjectId = 0;

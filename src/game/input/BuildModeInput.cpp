@@ -1,11 +1,13 @@
 #include "game/input/BuildModeInput.h"
 
 #include "ai/terrain/TerrainImpl.h"
+#include "buildmode/BuildModeServices.h"
+#include "buildmode/BuildModeToolsLink.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/CUndoSystemImpl.h"
-#include "buildmode/TerraformSystem.h"
-#include "buildmode/tools/CBuildToolsImpl.h"
 #include "engine/main/math/NiPoint3.h"
+#include "park/ParkServices.h"
+#include "park/world/TerraformSystemLink.h"
+#include "park/world/UndoSystemLink.h"
 
 // The build system's pointer modes are the link's states: 0 follow (idle), 1 rotate
 // (turning), 3 path drag (dragging).
@@ -77,7 +79,10 @@ float BuildModeInput::GetCellSize() const
 
 void BuildModeInput::SetTerraformReferenceHeight(float height)
 {
-    TERRAFORMSYSTEM().SetPlateauHeight(height * TERRAIN().GetCellSize());
+    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+    {
+        terraform->SetPlateauHeight(height * TERRAIN().GetCellSize());
+    }
 }
 
 void BuildModeInput::StartTerraformPress()
@@ -115,8 +120,8 @@ void BuildModeInput::UpdateDrag()
 
 bool BuildModeInput::CanStartDrag(std::u16string_view tool) const
 {
-    const CBuildToolsImpl& tools = BUILDTOOLS();
-    return tools.IsPathBuildActive(tool) && tools.QueryPathController();
+    const BuildModeToolsLink* tools = BUILDMODESERVICES().tools;
+    return tools && tools->IsPathBuildActive(tool) && tools->QueryPathController();
 }
 
 bool BuildModeInput::StartDrag()
@@ -141,7 +146,10 @@ void BuildModeInput::RemoveCollectedObjects()
 
 void BuildModeInput::ChangeToolSize(bool larger)
 {
-    BUILDTOOLS().ResizeBrush(larger);
+    if (BuildModeToolsLink* tools = BUILDMODESERVICES().tools)
+    {
+        tools->ResizeBrush(larger);
+    }
 }
 
 void BuildModeInput::TurnSelection(float angle)
@@ -173,15 +181,24 @@ bool BuildModeInput::IsGridBased() const
 void BuildModeInput::SetGridBased(bool on)
 {
     BUILDSYSTEM().SetGridSnapDefault(on);
-    TERRAFORMSYSTEM().SetGridSnap(on);
+    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+    {
+        terraform->SetGridSnap(on);
+    }
 }
 
 void BuildModeInput::Undo()
 {
-    UNDOSYSTEM().Undo();
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->Undo();
+    }
 }
 
 void BuildModeInput::Redo()
 {
-    UNDOSYSTEM().Redo();
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->Redo();
+    }
 }

@@ -5,9 +5,8 @@
 #include "app/events/EventSystem.h"
 #include "app/events/ShownTimer.h"
 #include "buildmode/BuildModeServices.h"
+#include "buildmode/BuildModeToolsLink.h"
 #include "buildmode/BuildSystemImpl.h"
-#include "buildmode/TerraformSystem.h"
-#include "buildmode/tools/CBuildToolsImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
@@ -30,6 +29,7 @@
 #include "panels/TradeShopLink.h"
 #include "park/ParkServices.h"
 #include "park/level/LevelSettingsLink.h"
+#include "park/world/TerraformSystemLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
@@ -373,7 +373,10 @@ bool GuiBuildoptions::InitToolButtons()
     m_rotateLeft = BindCaptioned(u"rotateleft", [&build] { build.RotateInHand(-0.5f); });
     m_rotateRight = BindCaptioned(u"rotateright", [&build] { build.RotateInHand(0.5f); });
     const auto resize = [this](bool grow) {
-        BUILDTOOLS().ResizeBrush(grow);
+        if (BuildModeToolsLink* tools = BUILDMODESERVICES().tools)
+        {
+            tools->ResizeBrush(grow);
+        }
         UpdateToolButtons();
     };
     m_increase = BindCaptioned(u"increase", [resize] { resize(true); });
@@ -1238,7 +1241,10 @@ void GuiBuildoptions::OnBrushShapeChanged()
 {
     if (IsInitialised())
     {
-        BUILDTOOLS().SetBrushSquare(&m_rememberedName, !m_circle->IsSelected());
+        if (BuildModeToolsLink* tools = BUILDMODESERVICES().tools)
+        {
+            tools->SetBrushSquare(&m_rememberedName, !m_circle->IsSelected());
+        }
     }
 }
 
@@ -1252,7 +1258,10 @@ void GuiBuildoptions::OnGridModeChanged()
     const bool snapping = IsGridSnapping();
     BuildSystemImpl& build = BUILDSYSTEM();
     build.SetGridSnapDefault(snapping);
-    TERRAFORMSYSTEM().SetGridSnap(snapping);
+    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
+    {
+        terraform->SetGridSnap(snapping);
+    }
     GRAPHICSYSTEM().SetGridType(snapping ? m_gridDisplay : kGridNone);
     if (snapping)
     {
