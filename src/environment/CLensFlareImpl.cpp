@@ -11,7 +11,8 @@
 #include "engine/main/scene/lights/NiDirectionalLight.h"
 #include "graphics/gui/GuiGraphicSystem.h"
 #include "graphics/scene/CameraSystem.h"
-#include "graphics/scene/LightSystem.h"
+#include "park/ParkServices.h"
+#include "park/world/LightSystemLink.h"
 
 #include <cmath>
 #include <string>
@@ -167,7 +168,9 @@ bool CLensFlareImpl::Update(const EventData&)
     {
         return false;
     }
-    const auto* sun = NiDynamicCast<NiDirectionalLight>(LIGHTSYSTEM().GetMasterLight());
+    const LightSystemLink* lights = PARKSERVICES().lights;
+    const auto* sun =
+        NiDynamicCast<NiDirectionalLight>(lights ? lights->GetMasterLight() : nullptr);
     const NiRenderer* renderer = NiRenderer::GetCurrentRenderer();
     if (!sun || !renderer)
     {

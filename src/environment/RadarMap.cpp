@@ -9,8 +9,8 @@
 #include "engine/main/math/NiViewFrustum.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/scene/NiCamera.h"
+#include "environment/EnvironmentShading.h"
 #include "graphics/scene/CameraSystem.h"
-#include "graphics/scene/LightSystem.h"
 #include "objects/Config.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -333,7 +333,7 @@ bool RadarMap::UpdateTexture(const EventData&)
     }
     const int32_t n = m_iVertices;
     const int64_t side = m_iSide;
-    const NiPoint3& sun = LIGHTSYSTEM().GetSunDirection();
+    const NiPoint3 sun = SunDirection();
     const int32_t end = std::min(m_iBandRow + GetRowsPerCall(), n);
     for (int32_t row = m_iBandRow; row < end; ++row)
     {

@@ -17,11 +17,13 @@
 #include "park/ParkServices.h"
 #include "park/online/FunctionSection.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 void GraphicsInstaller::Install(Application& application, const GraphicServiceSlots& slots,
+                                LightSystem& lights,
                                 std::function<void(const GraphicSettings&)> beforeStart)
 {
     FrameServices& frame = FRAMESERVICES();
@@ -31,7 +33,7 @@ void GraphicsInstaller::Install(Application& application, const GraphicServiceSl
     frame.graphics = &graphics;
     park.graphics = &graphics;
     park.cameras = &CAMERASYSTEM();
-    park.lights = &LIGHTSYSTEM();
+    park.lights = &lights;
     frame.selectDevice = [](HWND window) {
         return DeviceSelectionDialog().ShowDeviceSelection(window, window);
     };
@@ -72,17 +74,17 @@ void GraphicsInstaller::Install(Application& application, const GraphicServiceSl
         },
         [] { CAMERASYSTEM().Initialize(); });
     // The lights read the master light from saves and location files; they write no section.
-    static FunctionSection lightSection(
-        [](XMLDocument& document, int32_t) { return LIGHTSYSTEM().Load(document); }, nullptr);
+    auto lightSection = std::make_shared<FunctionSection>(
+        [&lights](XMLDocument& document, int32_t) { return lights.Load(document); }, nullptr);
     ServiceInstaller::Install(
         "LIGHTSYSTEM",
-        [] {
-            PARKSERVICES().lightSection = &lightSection;
-            return LIGHTSYSTEM().Initialize();
+        [&lights, lightSection] {
+            PARKSERVICES().lightSection = lightSection.get();
+            return lights.Initialize();
         },
-        [] {
+        [&lights] {
             PARKSERVICES().lightSection = nullptr;
-            LIGHTSYSTEM().Release();
+            lights.Release();
         });
     ServiceInstaller::Install(
         "GRAPHICSYSTEM",

@@ -7,13 +7,16 @@
 #include <functional>
 
 class Application;
+class LightSystem;
 struct GraphicSettings;
 
 class GraphicsInstaller
 {
 public:
+    // The lights belong to the caller and must outlive the park's slots.
     // beforeStart hands the applied settings to the services of higher layers
     // that draw with the graphic system, before it starts.
     static void Install(Application& application, const GraphicServiceSlots& slots,
+                        LightSystem& lights,
                         std::function<void(const GraphicSettings&)> beforeStart);
 };

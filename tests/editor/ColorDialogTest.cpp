@@ -7,8 +7,10 @@
 #include "environment/weather/CWeatherSystemImpl.h"
 #include "graphics/scene/LightSystem.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win32/MessageBox.h"
+#include "support/InstalledService.h"
 #include "support/TempFolder.h"
 
 #include <cmath>
@@ -28,14 +30,13 @@ protected:
         weather.fogBaseColor = NiColor(0.0F, 1.0F, 0.0F);
         EXTERIORAREA().baseSkyColor = NiColorA(0.1F, 0.2F, 0.3F, 0.5F);
         WATERSETTINGS().SetColor(1.0F, 1.0F, 1.0F);
-        LIGHTSYSTEM().Initialize();
-        LIGHTSYSTEM().SetShadowFactor(0.25F);
+        lightSystem.Initialize();
+        lightSystem.SetShadowFactor(0.25F);
         Color::WriteLightAngles(359, 89);
     }
     ~ColorDialogTest() override
     {
         Singleton<DialogSystem>::Destroy();
-        Singleton<LightSystem>::Destroy();
         Singleton<CWeatherSystemImpl>::Destroy();
         Singleton<WaterSettings>::Destroy();
         Singleton<GroundViewer>::Destroy();
@@ -53,7 +54,7 @@ protected:
     }
     NiPoint3 Rotation() const
     {
-        return LIGHTSYSTEM().GetMasterObject()->GetVariable<NiPoint3>(ROTATION);
+        return lightSystem.GetMasterObject()->GetVariable<NiPoint3>(ROTATION);
     }
     std::vector<std::string> BoxTexts() const
     {
@@ -73,6 +74,7 @@ protected:
     }
 
     TempFolder folder;
+    InstalledService<LightSystem, &ParkServices::lights> lightSystem;
 };
 
 TEST_F(ColorDialogTest, RadioButtonsShowTheirTargetAndTrackbarsApplyToIt)
@@ -116,8 +118,7 @@ TEST_F(ColorDialogTest, ShadowStrengthIsHeldToItsRange)
     for (const auto& c : cases)
     {
         platform::UserType(Control(Color::kShadow), c.typed);
-        EXPECT_NEAR(LIGHTSYSTEM().GetShadowFactor(), c.shadowFactor, 1e-6F)
-            << WideToNarrow(c.typed);
+        EXPECT_NEAR(lightSystem.GetShadowFactor(), c.shadowFactor, 1e-6F) << WideToNarrow(c.typed);
     }
 }
 
@@ -184,11 +185,11 @@ TEST_F(ColorDialogTest, ExportWritesTheTableAndImportAppliesWhatAFileHolds)
 
     // The full file brings everything back and reads the controls again.
     platform::ResetBoxes();
-    LIGHTSYSTEM().SetShadowFactor(0.0F);
+    lightSystem.SetShadowFactor(0.0F);
     platform::PushChooserAnswer({std::u16string(folder.Wide("full.xml")), 0});
     Click(Color::kImport);
     EXPECT_TRUE(platform::ShownBoxes().empty());
-    EXPECT_NEAR(LIGHTSYSTEM().GetShadowFactor(), 0.25F, 1e-6F);
+    EXPECT_NEAR(lightSystem.GetShadowFactor(), 0.25F, 1e-6F);
     EXPECT_EQ(Position(Color::kRed), 51);
 }
 

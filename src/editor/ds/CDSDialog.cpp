@@ -16,13 +16,13 @@
 #include "editor/ds/DSUnits.h"
 #include "editor/ds/DSVariable.h"
 #include "graphics/scene/CameraSystem.h"
-#include "graphics/scene/LightSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 #include "park/ParkServices.h"
 #include "park/ui/CameraControllerLink.h"
+#include "park/world/LightSystemLink.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/MessageBox.h"
 
@@ -43,6 +43,13 @@ constexpr const char16_t* kDSNoTarget = u"<none>";
 constexpr std::array<const char16_t*, 9> kDSGamemodes = {u"camp",      u"carestation", u"dressing",
                                                          u"medicroom", u"new",         u"paddock",
                                                          u"shop",      u"training",    u"village"};
+
+// The sun's game object; none without a light system.
+GameObjectPtr SunObject()
+{
+    const LightSystemLink* lights = PARKSERVICES().lights;
+    return lights ? lights->GetMasterObject() : GameObjectPtr();
+}
 
 // The colour picker's custom colours, kept for the whole run.
 std::array<COLORREF, 16>& DSCustomColours()
@@ -224,7 +231,7 @@ void CDSDialog::FollowMasterCamera()
 
 void CDSDialog::ReadSunColours()
 {
-    const GameObjectPtr& sun = LIGHTSYSTEM().GetMasterObject();
+    const GameObjectPtr sun = SunObject();
     if (!sun)
     {
         return;
@@ -913,7 +920,7 @@ void CDSDialog::RefreshControls(int id)
     {
         SetChecked(window, kSaveOnLeave, settings.saveonleave);
     }
-    const GameObjectPtr& sun = LIGHTSYSTEM().GetMasterObject();
+    const GameObjectPtr sun = SunObject();
     bool lightsChanged = false;
     for (const auto& [control, key, bytes] :
          {std::tuple{kAmbient, AMBIENT, settings.ambient.data()},
@@ -931,9 +938,10 @@ void CDSDialog::RefreshControls(int id)
             lightsChanged = true;
         }
     }
-    if (lightsChanged)
+    LightSystemLink* lights = PARKSERVICES().lights;
+    if (lightsChanged && lights)
     {
-        LIGHTSYSTEM().Update();
+        lights->Update();
     }
     if (wants(kFogColor))
     {
@@ -973,7 +981,7 @@ void CDSDialog::RefreshControls(int id)
 
 void CDSDialog::ApplySunDirection()
 {
-    const GameObjectPtr& sun = LIGHTSYSTEM().GetMasterObject();
+    const GameObjectPtr sun = SunObject();
     NiPoint3* rotation = sun ? sun->FindVariableQuiet<NiPoint3>(ROTATION) : nullptr;
     if (!rotation)
     {
@@ -1005,7 +1013,7 @@ void CDSDialog::ApplySunDirection()
 
 void CDSDialog::ReadSunDirection()
 {
-    const GameObjectPtr& sun = LIGHTSYSTEM().GetMasterObject();
+    const GameObjectPtr sun = SunObject();
     const NiPoint3* rotation = sun ? sun->FindVariableQuiet<NiPoint3>(ROTATION) : nullptr;
     if (!rotation)
     {

@@ -19,7 +19,6 @@
 #include "environment/ground/GroundViewer.h"
 #include "environment/water/WaterSettings.h"
 #include "graphics/scene/CameraSystem.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/scene/PlantSystemLink.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/Config.h"
@@ -36,6 +35,7 @@
 #include "park/ui/AudioSystemLink.h"
 #include "park/ui/MessageSystemLink.h"
 #include "park/world/BuildSystemLink.h"
+#include "park/world/LightSystemLink.h"
 #include "park/world/TerraformSystemLink.h"
 #include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
@@ -475,7 +475,10 @@ bool AppTerrain::NewTerrain(int32_t tiles, int32_t cellsPerTileSide, float cellS
     }
     Sleep(0);
     CAMERASYSTEM().Initialize();
-    LIGHTSYSTEM().Initialize();
+    if (LightSystemLink* lights = PARKSERVICES().lights)
+    {
+        lights->Initialize();
+    }
     Sleep(0);
 
     terrain.GetGroundGrid().ComputeHeightRange();

@@ -18,7 +18,6 @@
 #include "graphics/batch/BatchRendererLink.h"
 #include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/EnvironmentWaterLink.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/scene/PlantSystemLink.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/SceneVisibility.h"
@@ -26,6 +25,8 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectSubordinator.h"
+#include "park/ParkServices.h"
+#include "park/world/LightSystemLink.h"
 
 #include <algorithm>
 
@@ -329,9 +330,10 @@ void GraphicSystemImpl::RecycleGraphic(GraphicObjectPtr graphic)
     }
     if (NiAVObject* root = graphic->GetRoot())
     {
-        if (auto* node = NiDynamicCast<NiNode>(root))
+        LightSystemLink* lights = PARKSERVICES().lights;
+        if (auto* node = NiDynamicCast<NiNode>(root); node && lights)
         {
-            LIGHTSYSTEM().DetachAffectedNode(node);
+            lights->DetachAffectedNode(node);
         }
         root->RemoveExtraData("ID");
     }

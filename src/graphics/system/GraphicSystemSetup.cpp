@@ -17,11 +17,12 @@
 #include "graphicobjects/data/GraphicDataEntry.h"
 #include "graphicobjects/indication/IndicationSystem.h"
 #include "graphics/scene/CameraSystem.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "graphics/system/GraphicSettings.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/world/LightSystemLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -451,9 +452,10 @@ GraphicObject* GraphicSystemImpl::CreateGraphic(GameObject& object)
     {
         root->RemoveExtraData("ID");
         root->AddExtraData("ID", new NiIntegerExtraData(static_cast<int32_t>(object.id)));
-        if (auto* node = NiDynamicCast<NiNode>(root))
+        LightSystemLink* lights = PARKSERVICES().lights;
+        if (auto* node = NiDynamicCast<NiNode>(root); node && lights)
         {
-            LIGHTSYSTEM().AttachAffectedNode(node);
+            lights->AttachAffectedNode(node);
         }
     }
     if (object.GetFlag(PARTICLE))

@@ -11,6 +11,7 @@
 #include "graphicobjects/GraphicObjectGrid.h"
 #include "graphics/FakeGraphicServices.h"
 #include "graphics/GLTextureReadback.h"
+#include "support/InstalledService.h"
 #include "support/PreviewScene.h"
 
 #include "core/StringConvert.h"
@@ -25,6 +26,7 @@
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
+#include "park/ParkServices.h"
 #include "platform/d3d9/GLDeviceFixture.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +91,6 @@ protected:
         graphics.SetServiceSlots(GraphicServiceSlots());
         CAMERASYSTEM().RemoveCamera(kPassCameraId);
         CAMERASYSTEM().SetMaster(0);
-        LIGHTSYSTEM().Release();
         GAMEOBJECTMANAGER().RemoveAllObjects();
         GRAPHICDATA().Clear();
         DEVICECAPS().Reset();
@@ -174,6 +175,7 @@ protected:
     PreviewGLRenderer m_kGL;
     FakeGraphicServices m_kServices;
     CastFolder m_kCast;
+    InstalledService<LightSystem, &ParkServices::lights> m_kLights;
 };
 
 // A half-float value of at least 0.5.
@@ -195,9 +197,9 @@ TEST_F(ScenePassGLTest, ShadowTexelsDifferUnderAQuad)
     sun->AddVariable<float>("defaultdirection", 0.0f);
     sun->AddVariable<float>("defaultpitch", -60.0f);
     sun->AddVariable<NiPoint3>("rotation", NiPoint3());
-    ASSERT_TRUE(LIGHTSYSTEM().AddLight(sun));
-    LIGHTSYSTEM().Update();
-    ASSERT_LT(LIGHTSYSTEM().GetSunDirection().z, -0.5f) << "the sun shines down";
+    ASSERT_TRUE(m_kLights.AddLight(sun));
+    m_kLights.Update();
+    ASSERT_LT(m_kLights.GetSunDirection().z, -0.5f) << "the sun shines down";
 
     AddSlab(50.0f, 0.0f);
     ShadowMapping shadow;
