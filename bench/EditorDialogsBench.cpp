@@ -10,7 +10,9 @@
 #include "game/camera/DirectCameraControllerImpl.h"
 #include "graphics/scene/CameraSystem.h"
 #include "objects/GameObjectManager.h"
+#include "park/ParkServices.h"
 #include "support/InstalledCameraController.h"
+#include "support/InstalledService.h"
 #include "support/MasterCameraLink.h"
 
 #include <benchmark/benchmark.h>
@@ -30,12 +32,13 @@ void FillBenchObjects()
         object->AddVariable<bool>("camera", id == 1);
         GAMEOBJECTMANAGER().AddObject(object);
     }
-    CAMERASYSTEM().SetMaster(1);
 }
 
 void BM_CameraEditorLists(benchmark::State& state)
 {
     FillBenchObjects();
+    InstalledService<CameraSystem, &ParkServices::cameras> cameras;
+    cameras.SetMaster(1);
     CameraSystemMasterLink link;
     DirectCameraControllerImpl::SetLink(&link);
     const InstalledCameraController controller;

@@ -59,6 +59,7 @@
 #include "graphics/effects/PostProcessingService.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/focus/HighlightVisualisation.h"
+#include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/LightSystem.h"
 #include "graphics/scene/PlantSystemService.h"
 #include "graphics/screenshot/ScreenshotService.h"
@@ -202,11 +203,12 @@ void AnswerDialogsUnattended()
 // hands to the services that drive it, the option targets in their chain
 // (graphics, sky and water, weather effects, ground, then the program's own),
 // the water surface, the exterior area's ground source, the screenshot
-// slot, the scene's lights, the focus display and the run's drivers. They go before the
+// slot, the scene's cameras and lights, the focus display and the run's drivers. They go before the
 // services' singletons do.
 struct ProgramParts
 {
     AudioSystem& audio = Singleton<AudioSystem>::Instance();
+    CameraSystem cameras;
     LightSystem lights;
     ProgramOptionTargets programTargets{audio};
     GroundOptionTargets groundTargets{GROUNDVIEWER(), &programTargets};
@@ -409,7 +411,7 @@ int RunGame()
     PARKSERVICES().focus = &parts->focus;
     // Each layer installs its services into the park context and the frame; the order
     // is the one the program has always installed them in.
-    GraphicsInstaller::Install(*game, parts->Slots(), parts->lights,
+    GraphicsInstaller::Install(*game, parts->Slots(), parts->cameras, parts->lights,
                                &EnvironmentInstaller::ApplyShaderVersions);
     EnvironmentInstaller::InstallPasses(parts->water);
     GameInstaller::InstallScene();

@@ -10,8 +10,8 @@
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/lights/NiDirectionalLight.h"
 #include "graphics/gui/GuiGraphicSystem.h"
-#include "graphics/scene/CameraSystem.h"
 #include "park/ParkServices.h"
+#include "park/ui/ParkCamera.h"
 #include "park/world/LightSystemLink.h"
 
 #include <cmath>
@@ -177,8 +177,8 @@ bool CLensFlareImpl::Update(const EventData&)
         Hide();
         return false;
     }
-    Place(CAMERASYSTEM().GetCurrentCamera(), sun->GetWorldDirection(),
-          float(renderer->GetBackBufferWidth()), float(renderer->GetBackBufferHeight()));
+    Place(CurrentCamera(), sun->GetWorldDirection(), float(renderer->GetBackBufferWidth()),
+          float(renderer->GetBackBufferHeight()));
     return false;
 }
 

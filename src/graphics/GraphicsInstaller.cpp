@@ -23,7 +23,7 @@
 #include <vector>
 
 void GraphicsInstaller::Install(Application& application, const GraphicServiceSlots& slots,
-                                LightSystem& lights,
+                                CameraSystem& cameras, LightSystem& lights,
                                 std::function<void(const GraphicSettings&)> beforeStart)
 {
     FrameServices& frame = FRAMESERVICES();
@@ -32,7 +32,7 @@ void GraphicsInstaller::Install(Application& application, const GraphicServiceSl
     frame.cursor = &Singleton<CursorSystemImpl>::Instance();
     frame.graphics = &graphics;
     park.graphics = &graphics;
-    park.cameras = &CAMERASYSTEM();
+    park.cameras = &cameras;
     park.lights = &lights;
     frame.selectDevice = [](HWND window) {
         return DeviceSelectionDialog().ShowDeviceSelection(window, window);
@@ -68,11 +68,11 @@ void GraphicsInstaller::Install(Application& application, const GraphicServiceSl
         "GUIGRAPHICSYSTEM", [] { return GUIGRAPHICSYSTEM().Initialize(); }, nullptr);
     ServiceInstaller::Install(
         "CAMERASYSTEM",
-        [] {
-            CAMERASYSTEM().Initialize();
+        [&cameras] {
+            cameras.Initialize();
             return true;
         },
-        [] { CAMERASYSTEM().Initialize(); });
+        [&cameras] { cameras.Initialize(); });
     // The lights read the master light from saves and location files; they write no section.
     auto lightSection = std::make_shared<FunctionSection>(
         [&lights](XMLDocument& document, int32_t) { return lights.Load(document); }, nullptr);

@@ -1241,6 +1241,16 @@ public:
     uint32_t master = 0;
     void SetMaster(uint32_t objectId) override { master = objectId; }
     uint32_t GetMaster() const override { return master; }
+
+    void Initialize() override {}
+    void UpdateCamera(GameObjectPtr) override {}
+    void Update() override {}
+    bool SetCamera(std::u16string_view) override { return false; }
+    NiCamera* GetCurrentCamera() const override { return nullptr; }
+    NiRotMatrix masterRotation = NiRotMatrix::IDENTITY;
+    NiPoint3 masterPosition;
+    const NiRotMatrix& GetMasterRotation() const override { return masterRotation; }
+    const NiPoint3& GetMasterPosition() const override { return masterPosition; }
 };
 
 // Logs the objects' lights; the sun is a set of values a test may change.

@@ -15,13 +15,14 @@
 #include "editor/ds/DSObjectTable.h"
 #include "editor/ds/DSUnits.h"
 #include "editor/ds/DSVariable.h"
-#include "graphics/scene/CameraSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 #include "park/ParkServices.h"
 #include "park/ui/CameraControllerLink.h"
+#include "park/ui/CameraSystemLink.h"
+#include "park/ui/ParkCamera.h"
 #include "park/world/LightSystemLink.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/MessageBox.h"
@@ -177,12 +178,14 @@ bool CDSDialog::OnKeyDown(const EventData& event)
         return false;
     }
     const GameObjectPtr object = Selected();
-    if (!object)
+    const CameraSystemLink* cameras = PARKSERVICES().cameras;
+    if (!object || !cameras)
     {
         return false;
     }
     const float step = event.modifier == kDSFastModifier ? 8.0F : 2.0F;
-    NiPoint3 d = CAMERASYSTEM().GetMasterRotation() * NiPoint3(1.0F, 0.0F, 0.0F);
+    // The object moves along the view, turned by the master camera.
+    NiPoint3 d = cameras->GetMasterRotation() * NiPoint3(1.0F, 0.0F, 0.0F);
     d = NiPoint3(d.x * step, d.y * step, 0.0F);
     switch (event.key)
     {
@@ -210,7 +213,7 @@ GameObjectPtr CDSDialog::Selected() const
 
 void CDSDialog::FollowMasterCamera()
 {
-    const uint32_t master = CAMERASYSTEM().GetMaster();
+    const uint32_t master = MasterCameraId();
     if (master == m_masterCameraId)
     {
         return;

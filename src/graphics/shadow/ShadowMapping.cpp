@@ -7,12 +7,12 @@
 #include "engine/main/scene/lights/NiDirectionalLight.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/data/GraphicData.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/shadow/ShadowLightFit.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSettingsRecord.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "park/ParkServices.h"
+#include "park/ui/ParkCamera.h"
 #include "park/world/LightSystemLink.h"
 
 #include <algorithm>
@@ -253,7 +253,7 @@ void ShadowMapping::Render()
         return;
     }
     NiDX9Renderer* renderer = PassRenderTexture::CurrentRenderer();
-    NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+    NiCamera* camera = CurrentCamera();
     if (!renderer || renderer->IsDeviceLost() || !camera ||
         !renderer->SetRenderTarget(m_kShadowMap.GetTarget()))
     {

@@ -12,10 +12,10 @@
 #include "graphicobjects/indication/IndicationSystem.h"
 #include "graphics/effects/PostProcessingLink.h"
 #include "graphics/focus/FocusSystemLink.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/GroundViewerLink.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "park/ParkServices.h"
+#include "park/ui/ParkCamera.h"
 #include "park/world/LightSystemLink.h"
 
 #include <string>
@@ -87,7 +87,7 @@ bool GraphicSystemImpl::IsNormalMapShader(int32_t number)
 
 NiCamera* GraphicSystemImpl::GetCurrentCamera()
 {
-    return CAMERASYSTEM().GetCurrentCamera();
+    return CurrentCamera();
 }
 
 GraphicsCoreLink::Sun GraphicSystemImpl::GetSun()

@@ -16,7 +16,6 @@
 #include "graphicobjects/indication/IndicationSystem.h"
 #include "graphicobjects/sprites/BillboardSystem.h"
 #include "graphics/batch/BatchRendererLink.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/EnvironmentWaterLink.h"
 #include "graphics/scene/PlantSystemLink.h"
 #include "graphics/system/GraphicSettings.h"
@@ -26,6 +25,7 @@
 #include "objects/Keywords.h"
 #include "objects/links/ObjectSubordinator.h"
 #include "park/ParkServices.h"
+#include "park/ui/ParkCamera.h"
 #include "park/world/LightSystemLink.h"
 
 #include <algorithm>
@@ -365,7 +365,7 @@ bool GraphicSystemImpl::AttachChildGraphic(const String& nodeName, GameObject& o
         if (updateFirst)
         {
             const float time = GameTimeSeconds();
-            NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+            NiCamera* camera = CurrentCamera();
             GraphicObject* parent = nullptr;
             const uint32_t* parentId = object.FindVariableQuiet<uint32_t>(PARENTID);
             if (parentId && *parentId != 0 &&

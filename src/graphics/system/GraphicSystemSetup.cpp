@@ -16,12 +16,12 @@
 #include "graphicobjects/SceneGraphHelpers.h"
 #include "graphicobjects/data/GraphicDataEntry.h"
 #include "graphicobjects/indication/IndicationSystem.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "graphics/system/GraphicSettings.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
+#include "park/ui/ParkCamera.h"
 #include "park/world/LightSystemLink.h"
 #include "parkdata/AppGameObject.h"
 
@@ -462,8 +462,8 @@ GraphicObject* GraphicSystemImpl::CreateGraphic(GameObject& object)
     {
         SetParticleSystemsShown(graphic->GetRoot(), object.GetFlag(STARTED));
     }
-    UpdateGraphic(object, GameTimeSeconds(), graphic, CAMERASYSTEM().GetCurrentCamera(), nullptr,
-                  false, false, false);
+    UpdateGraphic(object, GameTimeSeconds(), graphic, CurrentCamera(), nullptr, false, false,
+                  false);
     return graphic;
 }
 

@@ -89,8 +89,6 @@ protected:
         graphics.SetRenderMode(GraphicSystemImpl::RenderMain);
         graphics.Shutdown();
         graphics.SetServiceSlots(GraphicServiceSlots());
-        CAMERASYSTEM().RemoveCamera(kPassCameraId);
-        CAMERASYSTEM().SetMaster(0);
         GAMEOBJECTMANAGER().RemoveAllObjects();
         GRAPHICDATA().Clear();
         DEVICECAPS().Reset();
@@ -112,10 +110,9 @@ protected:
         object->AddVariable<float>("zoom", 1.0f);
         object->AddVariable<WString>("objectname", WString(u"main"));
         GAMEOBJECTMANAGER().AddObject(object);
-        CameraSystem& cameras = CAMERASYSTEM();
-        ASSERT_TRUE(cameras.CreateCamera(object));
-        cameras.SetMaster(kPassCameraId);
-        NiCamera* camera = cameras.GetCurrentCamera();
+        ASSERT_TRUE(m_kCameras.CreateCamera(object));
+        m_kCameras.SetMaster(kPassCameraId);
+        NiCamera* camera = m_kCameras.GetCurrentCamera();
         ASSERT_NE(camera, nullptr);
         camera->Update(0.0f);
         ASSERT_LT(camera->GetWorldDirection().z, -0.99f) << "the camera looks down";
@@ -144,7 +141,7 @@ protected:
         ASSERT_NE(graphic, nullptr);
         // An earlier frame's main view saw the slab; the frame the passes
         // belong to begins.
-        graphic->Cull(*CAMERASYSTEM().GetCurrentCamera());
+        graphic->Cull(*m_kCameras.GetCurrentCamera());
         GRAPHICSYSTEM().PrepareFrame();
     }
 
@@ -175,6 +172,7 @@ protected:
     PreviewGLRenderer m_kGL;
     FakeGraphicServices m_kServices;
     CastFolder m_kCast;
+    InstalledService<CameraSystem, &ParkServices::cameras> m_kCameras;
     InstalledService<LightSystem, &ParkServices::lights> m_kLights;
 };
 
