@@ -33,12 +33,13 @@ void FillBenchObjects()
         object->AddVariable<bool>("camera", id == 1);
         GAMEOBJECTMANAGER().AddObject(object);
     }
-    CAMERASYSTEM().SetMaster(1);
 }
 
 void BM_CameraEditorLists(benchmark::State& state)
 {
     FillBenchObjects();
+    InstalledService<CameraSystem, &ParkServices::cameras> cameras;
+    cameras.SetMaster(1);
     CameraSystemMasterLink link;
     DirectCameraControllerImpl::SetLink(&link);
     const InstalledCameraController controller;

@@ -13,7 +13,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/variables/HashKeyCache.h"
 #include "park/ParkServices.h"
-#include "park/ui/CameraSystemLink.h"
+#include "support/FakeParkServices.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -25,21 +25,6 @@
 
 namespace {
 using soundwriter::PcmLayout;
-
-class BenchCamera : public CameraSystemLink
-{
-public:
-    void CreateCamera(GameObject&) override {}
-    void RemoveCamera(uint32_t) override {}
-    void SetMaster(uint32_t) override {}
-    uint32_t GetMaster() const override { return 0; }
-    bool GetCurrentCameraFrame(CameraFrame& frame) const override
-    {
-        frame = {NiPoint3(0.0f, 1.0f, 0.0f), NiPoint3(0.0f, 0.0f, 1.0f),
-                 NiPoint3(0.0f, 0.0f, 0.0f)};
-        return true;
-    }
-};
 
 void WriteBytes(const TempFolder& folder, const std::string& name, const soundwriter::Bytes& bytes)
 {
@@ -72,7 +57,11 @@ private:
             WriteBytes(folder, "sound/object" + std::to_string(i) + ".wav", second);
         }
         WriteBytes(folder, "sound/long.wav", soundwriter::ToneWave(PcmLayout{}, 22050 * 20, 220.0));
-        static BenchCamera camera;
+        static ParkCallLog cameraLog;
+        static FakeCameraSystem camera(cameraLog);
+        camera.hasCurrentCamera = true;
+        camera.currentFrame = {NiPoint3(0.0f, 1.0f, 0.0f), NiPoint3(0.0f, 0.0f, 1.0f),
+                               NiPoint3(0.0f, 0.0f, 0.0f)};
         PARKSERVICES().cameras = &camera;
         // Four animation sounds and the default sound per object.
         AnimCodes::SoundKey.clear();

@@ -20,11 +20,14 @@
 #include "graphics/batch/BatchRenderer.h"
 #include "graphics/batch/BatchSwitches.h"
 #include "graphics/batch/StateBatch.h"
+#include "graphics/scene/LightSystem.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "platform/win32/FileSystem.h"
+#include "support/InstalledService.h"
 
 #include <benchmark/benchmark.h>
 
@@ -117,6 +120,8 @@ void RunFrameBench(benchmark::State& state, uint32_t count, FrameBenchBatching b
     GRAPHICSETTINGS().options &= ~kFeatureBillboardTextures;
     FrameBenchCast cast(batching != FrameBenchBatching::None);
     BatchRenderer batches;
+    // The frame applies the scene's lights and reads the sun for every object.
+    InstalledService<LightSystem, &ParkServices::lights> lights;
     BatchSwitches& switches = BATCHSWITCHES();
     switches.batching =
         batching == FrameBenchBatching::States || batching == FrameBenchBatching::Full;

@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::QuietServices<DataImpl, MTRand, ParkServices, CAIWeatherSystemImpl, LightSystem,
                            GraphicSystemData>();
+    PARKSERVICES().lights = &Singleton<LightSystem>::Instance();
     // The light sets live below the run folder's "level" folder.
     static fuzzing::FuzzApplication application;
     static const bool ready = [] {

@@ -22,9 +22,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The lights are made before the graphic system, which may still detach nodes as it goes.
     fuzzing::QuietServices<DataImpl, FolderRelations, ParkServices, GraphicData, TerrainImpl,
-                           AppTerrain, GraphicSystemImpl, LightSystem, CExteriorAreaImpl,
+                           AppTerrain, LightSystem, GraphicSystemImpl, CExteriorAreaImpl,
                            GroundViewer, WaterSettings, PostProcessSettings, GraphicSystemData>();
+    PARKSERVICES().lights = &Singleton<LightSystem>::Instance();
     const fuzzing::InputPath input("level.xml");
     input.Write(data, size);
     XMLDocument document;

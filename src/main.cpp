@@ -62,6 +62,8 @@
 #include "graphics/effects/PostProcessingService.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/focus/HighlightVisualisation.h"
+#include "graphics/scene/CameraSystem.h"
+#include "graphics/scene/LightSystem.h"
 #include "graphics/scene/PlantSystemService.h"
 #include "graphics/screenshot/ScreenshotService.h"
 #include "graphics/shadow/DepthMap.h"
@@ -204,12 +206,14 @@ void AnswerDialogsUnattended()
 // hands to the services that drive it, the option targets in their chain
 // (graphics, sky and water, weather effects, ground, then the program's own),
 // the water surface, the visible weather, the exterior area's ground source,
-// the screenshot slot, the focus display, the player's messages, the editor's
-// dialog registry and the run's drivers. They go before the services'
-// singletons do.
+// the screenshot slot, the scene's cameras and lights, the focus display, the
+// player's messages, the editor's dialog registry and the run's drivers. They
+// go before the services' singletons do.
 struct ProgramParts
 {
     AudioSystem& audio = Singleton<AudioSystem>::Instance();
+    CameraSystem cameras;
+    LightSystem lights;
     ProgramOptionTargets programTargets{audio};
     GroundOptionTargets groundTargets{GROUNDVIEWER(), &programTargets};
     WaterSurface water;
@@ -415,7 +419,8 @@ int RunGame()
     PARKSERVICES().focus = &parts->focus;
     // Each layer installs its services into the park context and the frame; the order
     // is the one the program has always installed them in.
-    GraphicsInstaller::Install(*game, parts->Slots(), &EnvironmentInstaller::ApplyShaderVersions);
+    GraphicsInstaller::Install(*game, parts->Slots(), parts->cameras, parts->lights,
+                               &EnvironmentInstaller::ApplyShaderVersions);
     EnvironmentInstaller::InstallPasses(parts->water);
     GameInstaller::InstallScene();
     GuiInstaller::InstallTextRenderer(*game);

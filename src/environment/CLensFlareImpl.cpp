@@ -10,8 +10,9 @@
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/lights/NiDirectionalLight.h"
 #include "graphics/gui/GuiGraphicSystem.h"
-#include "graphics/scene/CameraSystem.h"
-#include "graphics/scene/LightSystem.h"
+#include "park/ParkServices.h"
+#include "park/ui/ParkCamera.h"
+#include "park/world/LightSystemLink.h"
 
 #include <cmath>
 #include <string>
@@ -167,15 +168,17 @@ bool CLensFlareImpl::Update(const EventData&)
     {
         return false;
     }
-    const auto* sun = NiDynamicCast<NiDirectionalLight>(LIGHTSYSTEM().GetMasterLight());
+    const LightSystemLink* lights = PARKSERVICES().lights;
+    const auto* sun =
+        NiDynamicCast<NiDirectionalLight>(lights ? lights->GetMasterLight() : nullptr);
     const NiRenderer* renderer = NiRenderer::GetCurrentRenderer();
     if (!sun || !renderer)
     {
         Hide();
         return false;
     }
-    Place(CAMERASYSTEM().GetCurrentCamera(), sun->GetWorldDirection(),
-          float(renderer->GetBackBufferWidth()), float(renderer->GetBackBufferHeight()));
+    Place(CurrentCamera(), sun->GetWorldDirection(), float(renderer->GetBackBufferWidth()),
+          float(renderer->GetBackBufferHeight()));
     return false;
 }
 

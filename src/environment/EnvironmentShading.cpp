@@ -3,8 +3,9 @@
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/shaders/CShaderSystem.h"
+#include "park/ParkServices.h"
+#include "park/world/LightSystemLink.h"
 
 #include <algorithm>
 
@@ -50,25 +51,40 @@ void SetEnvironmentConstant(const char* name, const NiColorA& value)
 
 namespace {
 
-const LightSystem::ColorSet& SunColors()
+// One colour of the sun's active set times the dimmer.
+NiColorA DimmedSunColor(NiColor LightSystemLink::ColorSet::*channel)
 {
-    return LIGHTSYSTEM().GetColorSet(LIGHTSYSTEM().GetActiveColorSet());
+    const LightSystemLink* lights = PARKSERVICES().lights;
+    if (!lights)
+    {
+        return NiColorA(0.0f, 0.0f, 0.0f, 1.0f);
+    }
+    const NiColor& colour = lights->GetColorSet(lights->GetActiveColorSet()).*channel;
+    const float dimmer = lights->GetDimmer();
+    return NiColorA(colour.r * dimmer, colour.g * dimmer, colour.b * dimmer, 1.0f);
 }
 
 } // namespace
 
+NiPoint3 SunDirection()
+{
+    const LightSystemLink* lights = PARKSERVICES().lights;
+    return lights ? lights->GetSunDirection() : NiPoint3::ZERO;
+}
+
 NiColorA SunAmbientColor()
 {
-    const NiColor& ambient = SunColors().ambient;
-    const float dimmer = LIGHTSYSTEM().GetDimmer();
-    return NiColorA(ambient.r * dimmer, ambient.g * dimmer, ambient.b * dimmer, 1.0f);
+    return DimmedSunColor(&LightSystemLink::ColorSet::ambient);
 }
 
 NiColorA SunDiffuseColor()
 {
-    const NiColor& diffuse = SunColors().diffuse;
-    const float dimmer = LIGHTSYSTEM().GetDimmer();
-    return NiColorA(diffuse.r * dimmer, diffuse.g * dimmer, diffuse.b * dimmer, 1.0f);
+    return DimmedSunColor(&LightSystemLink::ColorSet::diffuse);
+}
+
+NiColorA SunSpecularColor()
+{
+    return DimmedSunColor(&LightSystemLink::ColorSet::specular);
 }
 
 NiColorA SunLightColor(float lit)

@@ -21,9 +21,13 @@ void SetEnvironmentConstant(const char* name, int32_t value);
 void SetEnvironmentConstant(const char* name, const NiPoint3& value);
 void SetEnvironmentConstant(const char* name, const NiColorA& value);
 
-// The sun's ambient and diffuse colours, each times the dimmer, alpha 1.
+// The sun's world direction; zero without a light system.
+NiPoint3 SunDirection();
+// The sun's ambient, diffuse and specular colours, each times the dimmer,
+// alpha 1; black without a light system.
 NiColorA SunAmbientColor();
 NiColorA SunDiffuseColor();
+NiColorA SunSpecularColor();
 // ambient + diffuse x lit, per channel clamped to 0 ... 1, alpha 1; lit is
 // how much of the diffuse light falls on the surface.
 NiColorA SunLightColor(float lit = 1.0f);

@@ -12,11 +12,12 @@
 #include "environment/ground/GroundViewer.h"
 #include "environment/terrain/AppTerrain.h"
 #include "environment/water/WaterSettings.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "graphics/water/MirrorWaterLink.h"
 #include "objects/ColorPacking.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/world/LightSystemLink.h"
 
 #include <array>
 #include <cmath>
@@ -107,7 +108,8 @@ bool ReadColor(XMLDocument& document, const char* name, NiColorA& color)
 std::array<float*, 9> LightValues()
 {
     std::array<float*, 9> values{};
-    GameObject* light = LIGHTSYSTEM().GetMasterObject().Get();
+    const LightSystemLink* lights = PARKSERVICES().lights;
+    GameObject* light = lights ? lights->GetMasterObject().Get() : nullptr;
     size_t next = 0;
     for (const HashKey key : {AMBIENT, DIFFUSE, ROTATION})
     {

@@ -9,13 +9,13 @@
 #include "engine/main/math/NiViewFrustum.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/scene/NiCamera.h"
-#include "graphics/scene/CameraSystem.h"
-#include "graphics/scene/LightSystem.h"
+#include "environment/EnvironmentShading.h"
 #include "objects/Config.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/variables/HashKeyCache.h"
 #include "objects/variables/VariableTypes.h"
+#include "park/ui/ParkCamera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -333,7 +333,7 @@ bool RadarMap::UpdateTexture(const EventData&)
     }
     const int32_t n = m_iVertices;
     const int64_t side = m_iSide;
-    const NiPoint3& sun = LIGHTSYSTEM().GetSunDirection();
+    const NiPoint3 sun = SunDirection();
     const int32_t end = std::min(m_iBandRow + GetRowsPerCall(), n);
     for (int32_t row = m_iBandRow; row < end; ++row)
     {
@@ -403,7 +403,7 @@ void RadarMap::MarkObject(uint32_t id, uint8_t red, uint8_t green, uint8_t blue)
 
 bool RadarMap::ScreenToGround(int32_t x, int32_t y, NiPoint3& point) const
 {
-    const NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+    const NiCamera* camera = CurrentCamera();
     NiPoint3 origin;
     NiPoint3 direction;
     if (!camera || !camera->WindowPtToRay(x, y, origin, direction))
@@ -469,7 +469,7 @@ bool RadarMap::UpdateFovTexture(const EventData&)
     MarkObject(m_uiMarkedObject, 255, 0, 0);
     MarkObject(m_uiHighlightedObject, RadarByte(m_kHighlightColor.r),
                RadarByte(m_kHighlightColor.g), RadarByte(m_kHighlightColor.b));
-    if (const NiCamera* camera = CAMERASYSTEM().GetCurrentCamera())
+    if (const NiCamera* camera = CurrentCamera())
     {
         DrawViewArea(camera->GetWorldLocation(), int32_t(renderer->GetBackBufferWidth()),
                      int32_t(renderer->GetBackBufferHeight()));

@@ -22,7 +22,6 @@
 #include "graphics/focus/FocusSystemLink.h"
 #include "graphics/focus/HighlightVisualisation.h"
 #include "graphics/gui/GuiGraphicSystem.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/PlantSystemLink.h"
 #include "graphics/shadow/DepthMap.h"
 #include "graphics/shadow/ShadowMapping.h"
@@ -30,6 +29,8 @@
 #include "graphics/water/MirrorWater.h"
 #include "park/ParkServices.h"
 #include "park/ui/AudioSystemLink.h"
+#include "park/ui/CameraSystemLink.h"
+#include "park/ui/ParkCamera.h"
 
 namespace {
 // Clear masks of NiRenderer::ClearBuffer.
@@ -71,9 +72,13 @@ bool Game::UpdateGraphic(const EventData& /*event*/)
     {
         return false;
     }
-    CameraSystem& cameras = CAMERASYSTEM();
-    cameras.Update();
-    NiCamera* camera = cameras.GetCurrentCamera();
+    CameraSystemLink* cameras = PARKSERVICES().cameras;
+    if (!cameras)
+    {
+        return false;
+    }
+    cameras->Update();
+    NiCamera* camera = cameras->GetCurrentCamera();
     if (!camera)
     {
         return false;
@@ -146,7 +151,7 @@ void Game::Draw()
     {
         return;
     }
-    NiCamera* camera = graphics.IsInitialized() ? CAMERASYSTEM().GetCurrentCamera() : nullptr;
+    NiCamera* camera = graphics.IsInitialized() ? CurrentCamera() : nullptr;
     uint32_t clearMask = kClearAll;
     if (camera && !graphics.NeedsBackgroundClear())
     {

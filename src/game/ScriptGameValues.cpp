@@ -17,7 +17,6 @@
 #include "game/level/LoadSaveImpl.h"
 #include "game/recording/WorldDigest.h"
 #include "graphicobjects/GraphicObject.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "graphics/shaders/EShader.h"
 #include "graphics/system/GraphicSystemImpl.h"
@@ -30,6 +29,7 @@
 #include "park/economy/EcoSimLink.h"
 #include "park/ui/CameraControllerLink.h"
 #include "park/ui/FocusSystem.h"
+#include "park/ui/ParkCamera.h"
 
 #include <algorithm>
 #include <charconv>
@@ -152,7 +152,7 @@ bool ReadShaderName(std::string_view record, std::string& value)
 
 bool ScriptGameValues::GroundToWindow(float x, float y, int32_t& windowX, int32_t& windowY) const
 {
-    const NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+    const NiCamera* camera = CurrentCamera();
     const Application* application = GetApplication();
     float portX = 0.0f;
     float portY = 0.0f;
@@ -423,7 +423,7 @@ bool ScriptGameValues::ReadCameraValue(std::string_view name, std::string& value
         value = PARKSERVICES().cameraController->IsFlying() ? "1" : "0";
         return true;
     }
-    const GameObjectPtr camera = GAMEOBJECTMANAGER().FindObject(CAMERASYSTEM().GetMaster());
+    const GameObjectPtr camera = GAMEOBJECTMANAGER().FindObject(MasterCameraId());
     const struct
     {
         std::string_view name;

@@ -17,11 +17,13 @@
 #include "park/ParkServices.h"
 #include "park/online/FunctionSection.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 void GraphicsInstaller::Install(Application& application, const GraphicServiceSlots& slots,
+                                CameraSystem& cameras, LightSystem& lights,
                                 std::function<void(const GraphicSettings&)> beforeStart)
 {
     FrameServices& frame = FRAMESERVICES();
@@ -30,8 +32,8 @@ void GraphicsInstaller::Install(Application& application, const GraphicServiceSl
     frame.cursor = &Singleton<CursorSystemImpl>::Instance();
     frame.graphics = &graphics;
     park.graphics = &graphics;
-    park.cameras = &CAMERASYSTEM();
-    park.lights = &LIGHTSYSTEM();
+    park.cameras = &cameras;
+    park.lights = &lights;
     frame.selectDevice = [](HWND window) {
         return DeviceSelectionDialog().ShowDeviceSelection(window, window);
     };
@@ -66,23 +68,23 @@ void GraphicsInstaller::Install(Application& application, const GraphicServiceSl
         "GUIGRAPHICSYSTEM", [] { return GUIGRAPHICSYSTEM().Initialize(); }, nullptr);
     ServiceInstaller::Install(
         "CAMERASYSTEM",
-        [] {
-            CAMERASYSTEM().Initialize();
+        [&cameras] {
+            cameras.Initialize();
             return true;
         },
-        [] { CAMERASYSTEM().Initialize(); });
+        [&cameras] { cameras.Initialize(); });
     // The lights read the master light from saves and location files; they write no section.
-    static FunctionSection lightSection(
-        [](XMLDocument& document, int32_t) { return LIGHTSYSTEM().Load(document); }, nullptr);
+    auto lightSection = std::make_shared<FunctionSection>(
+        [&lights](XMLDocument& document, int32_t) { return lights.Load(document); }, nullptr);
     ServiceInstaller::Install(
         "LIGHTSYSTEM",
-        [] {
-            PARKSERVICES().lightSection = &lightSection;
-            return LIGHTSYSTEM().Initialize();
+        [&lights, lightSection] {
+            PARKSERVICES().lightSection = lightSection.get();
+            return lights.Initialize();
         },
-        [] {
+        [&lights] {
             PARKSERVICES().lightSection = nullptr;
-            LIGHTSYSTEM().Release();
+            lights.Release();
         });
     ServiceInstaller::Install(
         "GRAPHICSYSTEM",

@@ -14,7 +14,6 @@
 #include "game/input/ObjectSelectionLink.h"
 #include "game/links/GameServices.h"
 #include "graphics/gui/GuiGraphics.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/ObjectConnector.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "gui/IGuiApplication.h"
@@ -26,6 +25,7 @@
 #include "park/ParkServices.h"
 #include "park/level/LevelSettingsLink.h"
 #include "park/ui/CameraControllerLink.h"
+#include "park/ui/ParkCamera.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestServices.h"
 #include "quest/ShopLink.h"
@@ -263,7 +263,7 @@ void GameOrders::SetQueryRange(int32_t radius)
 void GameOrders::DrawObjectConnector(int32_t x, int32_t y, uint32_t objectId)
 {
     const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(objectId);
-    const NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+    const NiCamera* camera = CurrentCamera();
     GuiRenderer* renderer = GUIGRAPHICS().renderer;
     const gui::IGuiApplication* application = gui::IGuiApplication::Installed();
     const NiPoint3* position = object ? object->FindVariableQuiet<NiPoint3>(TRANSLATION) : nullptr;

@@ -51,14 +51,13 @@ protected:
         GameObject& visitor = Add(14, u"visitor", u"Ann");
         visitor.AddVariable<bool>("actor", true);
         visitor.AddVariable<bool>("waypoint", false);
-        CAMERASYSTEM().SetMaster(1);
+        cameras.SetMaster(1);
     }
     ~CDialogCameraEditorTest() override
     {
         dialogs.CloseAll();
         DirectCameraControllerImpl::SetLink(nullptr);
         GAMEOBJECTMANAGER().RemoveAllObjects();
-        CAMERASYSTEM().SetMaster(0);
     }
     static GameObject& Add(uint32_t id, const char16_t* folder, const char16_t* name)
     {
@@ -70,6 +69,7 @@ protected:
     }
     static GameObject& Camera(uint32_t id) { return *GAMEOBJECTMANAGER().FindObject(id); }
 
+    InstalledService<CameraSystem, &ParkServices::cameras> cameras;
     CameraSystemMasterLink link;
     InstalledCameraController controller;
     InstalledService<CFocusSystemImpl, &ParkServices::focus> focus;
@@ -127,13 +127,13 @@ TEST_F(CDialogCameraEditorTest, ChoosingACameraMakesItTheMaster)
     ASSERT_NE(Open(DialogSystem::kCameraEditor), nullptr);
     Camera(2).GetVariable<float>(LIFTHEIGHT) = 4.0F;
     platform::UserSelect(Item(Cameras::kCameras), 1);
-    EXPECT_EQ(CAMERASYSTEM().GetMaster(), 2u);
+    EXPECT_EQ(cameras.GetMaster(), 2u);
     EXPECT_EQ(Text(1217), "4.00");
 }
 
 TEST_F(CDialogCameraEditorTest, WithoutACameraObjectNothingChanges)
 {
-    CAMERASYSTEM().SetMaster(99);
+    cameras.SetMaster(99);
     ASSERT_NE(Open(DialogSystem::kCameraEditor), nullptr);
     EXPECT_TRUE(Entries(Cameras::kChaseTargets, true).empty());
     Type(1217, u"8");

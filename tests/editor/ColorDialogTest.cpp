@@ -29,14 +29,13 @@ protected:
         weather.fogBaseColor = NiColor(0.0F, 1.0F, 0.0F);
         EXTERIORAREA().baseSkyColor = NiColorA(0.1F, 0.2F, 0.3F, 0.5F);
         WATERSETTINGS().SetColor(1.0F, 1.0F, 1.0F);
-        LIGHTSYSTEM().Initialize();
-        LIGHTSYSTEM().SetShadowFactor(0.25F);
+        lightSystem.Initialize();
+        lightSystem.SetShadowFactor(0.25F);
         Color::WriteLightAngles(359, 89);
     }
     ~ColorDialogTest() override
     {
         dialogs.CloseAll();
-        Singleton<LightSystem>::Destroy();
         Singleton<WaterSettings>::Destroy();
         Singleton<GroundViewer>::Destroy();
         EXTERIORAREA().baseSkyColor = EXTERIORAREA().startSkyColor;
@@ -53,7 +52,7 @@ protected:
     }
     NiPoint3 Rotation() const
     {
-        return LIGHTSYSTEM().GetMasterObject()->GetVariable<NiPoint3>(ROTATION);
+        return lightSystem.GetMasterObject()->GetVariable<NiPoint3>(ROTATION);
     }
     std::vector<std::string> BoxTexts() const
     {
@@ -74,6 +73,7 @@ protected:
 
     InstalledService<CWeatherSystemImpl, &ParkServices::weather> weather;
     TempFolder folder;
+    InstalledService<LightSystem, &ParkServices::lights> lightSystem;
 };
 
 TEST_F(ColorDialogTest, RadioButtonsShowTheirTargetAndTrackbarsApplyToIt)
@@ -117,8 +117,7 @@ TEST_F(ColorDialogTest, ShadowStrengthIsHeldToItsRange)
     for (const auto& c : cases)
     {
         platform::UserType(Control(Color::kShadow), c.typed);
-        EXPECT_NEAR(LIGHTSYSTEM().GetShadowFactor(), c.shadowFactor, 1e-6F)
-            << WideToNarrow(c.typed);
+        EXPECT_NEAR(lightSystem.GetShadowFactor(), c.shadowFactor, 1e-6F) << WideToNarrow(c.typed);
     }
 }
 
@@ -185,11 +184,11 @@ TEST_F(ColorDialogTest, ExportWritesTheTableAndImportAppliesWhatAFileHolds)
 
     // The full file brings everything back and reads the controls again.
     platform::ResetBoxes();
-    LIGHTSYSTEM().SetShadowFactor(0.0F);
+    lightSystem.SetShadowFactor(0.0F);
     platform::PushChooserAnswer({std::u16string(folder.Wide("full.xml")), 0});
     Click(Color::kImport);
     EXPECT_TRUE(platform::ShownBoxes().empty());
-    EXPECT_NEAR(LIGHTSYSTEM().GetShadowFactor(), 0.25F, 1e-6F);
+    EXPECT_NEAR(lightSystem.GetShadowFactor(), 0.25F, 1e-6F);
     EXPECT_EQ(Position(Color::kRed), 51);
 }
 

@@ -42,8 +42,8 @@ protected:
         UseFixtureRecords();
         TERRAIN().SetWaterUnavailable(false);
         ASSERT_TRUE(TERRAIN().Initialize(1, 5, 100.0f, 1));
-        ASSERT_TRUE(LIGHTSYSTEM().Initialize());
-        ASSERT_TRUE(LIGHTSYSTEM().GetMasterObject());
+        ASSERT_TRUE(m_kLights.Initialize());
+        ASSERT_TRUE(m_kLights.GetMasterObject());
         m_kSlots = GRAPHICSYSTEM().GetServiceSlots();
         GraphicServiceSlots slots = m_kSlots;
         slots.mirror = &m_kMirror;
@@ -70,12 +70,13 @@ protected:
         ASSERT_TRUE(written.Close());
         ASSERT_TRUE(document.Open(Path("park.xml"), XMLDocument::kRead));
     }
-    static NiPoint3& Ambient()
+    NiPoint3& Ambient() const
     {
-        return LIGHTSYSTEM().GetMasterObject()->GetVariable<NiPoint3>(AMBIENT);
+        return m_kLights.GetMasterObject()->GetVariable<NiPoint3>(AMBIENT);
     }
 
     TempFolder m_kFolder;
+    InstalledService<LightSystem, &ParkServices::lights> m_kLights;
     std::optional<InstalledService<AppTerrain, &ParkServices::appTerrain>> m_kTerrain;
     FakeMirrorWater m_kMirror;
     GraphicServiceSlots m_kSlots;

@@ -12,6 +12,8 @@
 #include "graphics/scene/CameraSystem.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
+#include "park/ParkServices.h"
+#include "support/InstalledService.h"
 #include "support/NullRenderer.h"
 #include "support/TempFolder.h"
 
@@ -29,12 +31,11 @@ protected:
         // A camera of the level as the master, looking with a frustum of its own.
         master = GAMEOBJECTMANAGER().RegisterObject(u"camera", u"levelshot", 0);
         master->GetVariable<float>(ZOOM) = 2.0f;
-        CAMERASYSTEM().CreateCamera(master);
-        CAMERASYSTEM().SetMaster(master->id);
+        cameras.CreateCamera(master);
+        cameras.SetMaster(master->id);
     }
     ~GameLevelShotTest() override
     {
-        CAMERASYSTEM().Initialize();
         GraphicSystemImpl& graphics = GRAPHICSYSTEM();
         graphics.SetGridType(0);
         graphics.SetFarMultiplier(1.0f);
@@ -54,6 +55,7 @@ protected:
         ChangeTo("jyq3test");
     }
 
+    InstalledService<CameraSystem, &ParkServices::cameras> cameras;
     const GraphicSettings settings = GRAPHICSETTINGS();
     NiRefPtr<NullRendererOf<NiDX9Renderer>> renderer = new NullRendererOf<NiDX9Renderer>;
     GameLevelShot levelShot;
@@ -65,7 +67,6 @@ TEST_F(GameLevelShotTest, TheFrameIsDrawnFromAboveAndEverythingChangedIsRestored
 {
     ReadyForAShot();
     GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-    CameraSystem& cameras = CAMERASYSTEM();
     graphics.SetGridType(2);
     graphics.SetFarMultiplier(3.0f);
     graphics.SetHideMultiplier(4.0f);
@@ -139,8 +140,8 @@ TEST_F(GameLevelShotTest, TheFrameIsDrawnFromAboveAndEverythingChangedIsRestored
 TEST_F(GameLevelShotTest, TheCameraHeightNeedsAFrustumThatOpensUpwards)
 {
     master->GetVariable<float>(ZOOM) = 4.0f;
-    CAMERASYSTEM().UpdateCamera(master);
-    const float usable = CAMERASYSTEM().GetCurrentCamera()->GetViewFrustum().m_fTop;
+    cameras.UpdateCamera(master);
+    const float usable = cameras.GetCurrentCamera()->GetViewFrustum().m_fTop;
     ASSERT_GT(usable, 0.0f);
     EXPECT_FLOAT_EQ(levelShot.GetFrustumTop(), usable);
 
@@ -150,11 +151,11 @@ TEST_F(GameLevelShotTest, TheCameraHeightNeedsAFrustumThatOpensUpwards)
         master->AddVariable<float>("aspect", 0.0f);
     }
     master->GetVariable<float>(ASPECT) = 0.0f;
-    CAMERASYSTEM().UpdateCamera(master);
-    ASSERT_EQ(CAMERASYSTEM().GetCurrentCamera()->GetViewFrustum().m_fTop, 0.0f);
+    cameras.UpdateCamera(master);
+    ASSERT_EQ(cameras.GetCurrentCamera()->GetViewFrustum().m_fTop, 0.0f);
     EXPECT_EQ(levelShot.GetFrustumTop(), GameLevelShot::kDefaultFrustumTop);
 
-    CAMERASYSTEM().SetMaster(0);
+    cameras.SetMaster(0);
     EXPECT_EQ(levelShot.GetFrustumTop(), GameLevelShot::kDefaultFrustumTop);
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 // A graphic system over a renderer on a recording device, with every service
-// slot filled by a journalling stand-in and the settings at their defaults
-// (the sprite atlas switched off, as it would read the data folders).
+// slot filled by a journalling stand-in, the scene's lights installed and the
+// settings at their defaults (the sprite atlas switched off, as it would read
+// the data folders).
 
 #include "graphics/FakeGraphicServices.h"
 
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
 #include "engine/renderer/shaderdesc/NiD3DShaderFactory.h"
+#include "graphics/scene/LightSystem.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
+#include "park/ParkServices.h"
 #include "support/CapturedLog.h"
+#include "support/InstalledService.h"
 
 #include <gtest/gtest.h>
 
@@ -56,5 +60,6 @@ protected:
     NiDX9RendererMachine m_kMachine;
     NiDX9RendererPtr m_spRenderer;
     CapturedLog m_kLog;
+    InstalledService<LightSystem, &ParkServices::lights> m_kLights;
     std::unique_ptr<GraphicSystemImpl> m_pkSystem = std::make_unique<GraphicSystemImpl>();
 };

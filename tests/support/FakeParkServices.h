@@ -63,6 +63,7 @@
 #include "support/FakeMessageNews.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -1328,8 +1329,19 @@ public:
     uint32_t master = 0;
     void SetMaster(uint32_t objectId) override { master = objectId; }
     uint32_t GetMaster() const override { return master; }
+
+    void Initialize() override {}
+    void UpdateCamera(GameObjectPtr) override {}
+    void Update() override {}
+    bool SetCamera(std::u16string_view) override { return false; }
+    NiCamera* GetCurrentCamera() const override { return nullptr; }
+    NiRotMatrix masterRotation = NiRotMatrix::IDENTITY;
+    NiPoint3 masterPosition;
+    const NiRotMatrix& GetMasterRotation() const override { return masterRotation; }
+    const NiPoint3& GetMasterPosition() const override { return masterPosition; }
 };
 
+// Logs the objects' lights; the sun is a set of values a test may change.
 class FakeLightSystem : public LightSystemLink, FakeParkService
 {
 public:
@@ -1342,6 +1354,32 @@ public:
     {
         m_log.Add("LightSystemLink::RemoveObjectLights", id);
     }
+
+    bool Initialize() override { return true; }
+    void Release() override {}
+    void Update() override {}
+    bool Load(XMLDocument&) override { return true; }
+    bool AttachAffectedNode(NiNode*) override { return true; }
+    bool DetachAffectedNode(NiNode*) override { return true; }
+
+    NiPoint3 sunDirection;
+    float dimmer = 1.0f;
+    float shadowFactor = 0.0f;
+    GameObjectPtr master;
+    std::array<ColorSet, 2> colorSets;
+    int32_t activeColorSet = kObjectColors;
+    const NiPoint3& GetSunDirection() const override { return sunDirection; }
+    float GetDimmer() const override { return dimmer; }
+    float GetShadowFactor() const override { return shadowFactor; }
+    void SetShadowFactor(float factor) override { shadowFactor = factor; }
+    NiLight* GetMasterLight() const override { return nullptr; }
+    const GameObjectPtr& GetMasterObject() const override { return master; }
+    const ColorSet& GetColorSet(int32_t index) const override
+    {
+        return colorSets[index == kUnderwaterColors ? 1 : 0];
+    }
+    int32_t GetActiveColorSet() const override { return activeColorSet; }
+    void SetActiveColorSet(int32_t index) override { activeColorSet = index; }
 };
 
 class FakeFocusSystem : public FakeFocusList, FakeParkService

@@ -3,7 +3,7 @@
 // other service does nothing and finds nothing.
 
 #include "game/camera/CameraControlLink.h"
-#include "graphics/scene/CameraSystem.h"
+#include "park/ui/ParkCamera.h"
 
 class MasterCameraLink : public CameraControlLink
 {
@@ -33,9 +33,9 @@ private:
     uint32_t m_id;
 };
 
-// The camera system's master camera, whichever it is at the moment.
+// The installed camera system's master camera, whichever it is at the moment.
 class CameraSystemMasterLink final : public MasterCameraLink
 {
 public:
-    uint32_t GetMasterCameraId() const override { return CAMERASYSTEM().GetMaster(); }
+    uint32_t GetMasterCameraId() const override { return MasterCameraId(); }
 };

@@ -15,14 +15,15 @@
 #include "editor/ds/DSObjectTable.h"
 #include "editor/ds/DSUnits.h"
 #include "editor/ds/DSVariable.h"
-#include "graphics/scene/CameraSystem.h"
-#include "graphics/scene/LightSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 #include "park/ParkServices.h"
 #include "park/ui/CameraControllerLink.h"
+#include "park/ui/CameraSystemLink.h"
+#include "park/ui/ParkCamera.h"
+#include "park/world/LightSystemLink.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/MessageBox.h"
 
@@ -43,6 +44,13 @@ constexpr const char16_t* kDSNoTarget = u"<none>";
 constexpr std::array<const char16_t*, 9> kDSGamemodes = {u"camp",      u"carestation", u"dressing",
                                                          u"medicroom", u"new",         u"paddock",
                                                          u"shop",      u"training",    u"village"};
+
+// The sun's game object; none without a light system.
+GameObjectPtr SunObject()
+{
+    const LightSystemLink* lights = PARKSERVICES().lights;
+    return lights ? lights->GetMasterObject() : GameObjectPtr();
+}
 
 // The colour picker's custom colours, kept for the whole run.
 std::array<COLORREF, 16>& DSCustomColours()
@@ -170,12 +178,14 @@ bool CDSDialog::OnKeyDown(const EventData& event)
         return false;
     }
     const GameObjectPtr object = Selected();
-    if (!object)
+    const CameraSystemLink* cameras = PARKSERVICES().cameras;
+    if (!object || !cameras)
     {
         return false;
     }
     const float step = event.modifier == kDSFastModifier ? 8.0F : 2.0F;
-    NiPoint3 d = CAMERASYSTEM().GetMasterRotation() * NiPoint3(1.0F, 0.0F, 0.0F);
+    // The object moves along the view, turned by the master camera.
+    NiPoint3 d = cameras->GetMasterRotation() * NiPoint3(1.0F, 0.0F, 0.0F);
     d = NiPoint3(d.x * step, d.y * step, 0.0F);
     switch (event.key)
     {
@@ -203,7 +213,7 @@ GameObjectPtr CDSDialog::Selected() const
 
 void CDSDialog::FollowMasterCamera()
 {
-    const uint32_t master = CAMERASYSTEM().GetMaster();
+    const uint32_t master = MasterCameraId();
     if (master == m_masterCameraId)
     {
         return;
@@ -224,7 +234,7 @@ void CDSDialog::FollowMasterCamera()
 
 void CDSDialog::ReadSunColours()
 {
-    const GameObjectPtr& sun = LIGHTSYSTEM().GetMasterObject();
+    const GameObjectPtr sun = SunObject();
     if (!sun)
     {
         return;
@@ -913,7 +923,7 @@ void CDSDialog::RefreshControls(int id)
     {
         SetChecked(window, kSaveOnLeave, settings.saveonleave);
     }
-    const GameObjectPtr& sun = LIGHTSYSTEM().GetMasterObject();
+    const GameObjectPtr sun = SunObject();
     bool lightsChanged = false;
     for (const auto& [control, key, bytes] :
          {std::tuple{kAmbient, AMBIENT, settings.ambient.data()},
@@ -931,9 +941,10 @@ void CDSDialog::RefreshControls(int id)
             lightsChanged = true;
         }
     }
-    if (lightsChanged)
+    LightSystemLink* lights = PARKSERVICES().lights;
+    if (lightsChanged && lights)
     {
-        LIGHTSYSTEM().Update();
+        lights->Update();
     }
     if (wants(kFogColor))
     {
@@ -973,7 +984,7 @@ void CDSDialog::RefreshControls(int id)
 
 void CDSDialog::ApplySunDirection()
 {
-    const GameObjectPtr& sun = LIGHTSYSTEM().GetMasterObject();
+    const GameObjectPtr sun = SunObject();
     NiPoint3* rotation = sun ? sun->FindVariableQuiet<NiPoint3>(ROTATION) : nullptr;
     if (!rotation)
     {
@@ -1005,7 +1016,7 @@ void CDSDialog::ApplySunDirection()
 
 void CDSDialog::ReadSunDirection()
 {
-    const GameObjectPtr& sun = LIGHTSYSTEM().GetMasterObject();
+    const GameObjectPtr sun = SunObject();
     const NiPoint3* rotation = sun ? sun->FindVariableQuiet<NiPoint3>(ROTATION) : nullptr;
     if (!rotation)
     {

@@ -5,13 +5,14 @@
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "game/input/developer/DeveloperGraphicsLink.h"
 #include "game/links/GameServices.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/PlantSystemLink.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/ui/CameraControllerLink.h"
+#include "park/ui/CameraSystemLink.h"
+#include "park/ui/ParkCamera.h"
 #include "park/world/AppTerrainLink.h"
 #include "park/world/WayManagerLink.h"
 #include "parkdata/AppGameObject.h"
@@ -76,22 +77,29 @@ void DSParkScene::RemoveAllObjects()
 
 uint32_t DSParkScene::GetMasterCamera() const
 {
-    return CAMERASYSTEM().GetMaster();
+    return MasterCameraId();
 }
 
 void DSParkScene::RemoveCamera(uint32_t id)
 {
-    CAMERASYSTEM().RemoveCamera(id);
+    if (CameraSystemLink* cameras = PARKSERVICES().cameras)
+    {
+        cameras->RemoveCamera(id);
+    }
 }
 
 bool DSParkScene::GetCameraEye(uint32_t id, NiPoint3& eye)
 {
-    CameraSystem& cameras = CAMERASYSTEM();
-    const uint32_t master = cameras.GetMaster();
-    cameras.SetMaster(id);
+    CameraSystemLink* cameras = PARKSERVICES().cameras;
+    if (!cameras)
+    {
+        return false;
+    }
+    const uint32_t master = cameras->GetMaster();
+    cameras->SetMaster(id);
     CameraSystemLink::CameraFrame frame;
-    const bool found = cameras.GetCurrentCameraFrame(frame);
-    cameras.SetMaster(master);
+    const bool found = cameras->GetCurrentCameraFrame(frame);
+    cameras->SetMaster(master);
     if (found)
     {
         eye = frame.translation;

@@ -6,10 +6,10 @@
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "environment/ground/GroundViewer.h"
 #include "environment/water/WaterSettings.h"
-#include "graphics/scene/LightSystem.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 #include "park/ParkServices.h"
+#include "park/world/LightSystemLink.h"
 #include "park/world/WeatherSystemLink.h"
 #include "platform/win32/MessageBox.h"
 
@@ -34,18 +34,24 @@ NiColorA OpaqueOf(const NiColorA& colour)
 
 NiPoint3* MasterRotation()
 {
-    const GameObjectPtr& master = LIGHTSYSTEM().GetMasterObject();
+    const LightSystemLink* lights = PARKSERVICES().lights;
+    GameObject* master = lights ? lights->GetMasterObject().Get() : nullptr;
     return master ? master->FindVariableQuiet<NiPoint3>(ROTATION) : nullptr;
 }
 
+// Without a light system there is no shadow to weaken: full strength.
 float ShadowStrength()
 {
-    return 1.0F - LIGHTSYSTEM().GetShadowFactor();
+    const LightSystemLink* lights = PARKSERVICES().lights;
+    return 1.0F - (lights ? lights->GetShadowFactor() : 0.0F);
 }
 
 void StoreShadowStrength(float strength)
 {
-    LIGHTSYSTEM().SetShadowFactor(std::clamp(1.0F - std::clamp(strength, 0.0F, 1.0F), 0.0F, 1.0F));
+    if (LightSystemLink* lights = PARKSERVICES().lights)
+    {
+        lights->SetShadowFactor(std::clamp(1.0F - std::clamp(strength, 0.0F, 1.0F), 0.0F, 1.0F));
+    }
 }
 
 // The weather's colour of an ambient, diffuse or fog target; null for the
@@ -209,7 +215,10 @@ void CColorDialog::Apply()
                 NiColorA(m_current[0] * kColourByteScale, m_current[1] * kColourByteScale,
                          m_current[2] * kColourByteScale, 1.0F));
     WriteLightAngles(GetTrackbarPos(window, kDirection), GetTrackbarPos(window, kPitch));
-    LIGHTSYSTEM().Update();
+    if (LightSystemLink* lights = PARKSERVICES().lights)
+    {
+        lights->Update();
+    }
     ShowShadowStrength();
 }
 

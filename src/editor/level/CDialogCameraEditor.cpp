@@ -3,12 +3,13 @@
 #include "buildmode/BuildSystemImpl.h"
 #include "core/StringConvert.h"
 #include "editor/DialogFields.h"
-#include "graphics/scene/CameraSystem.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/ui/CameraControllerLink.h"
+#include "park/ui/CameraSystemLink.h"
 #include "park/ui/FocusSystem.h"
+#include "park/ui/ParkCamera.h"
 
 #include <algorithm>
 #include <vector>
@@ -79,7 +80,7 @@ int CDialogCameraEditor::OnInitDialog(WPARAM, LPARAM)
 void CDialogCameraEditor::ReadTargets()
 {
     const CameraControllerLink& controller = *PARKSERVICES().cameraController;
-    m_camera = CAMERASYSTEM().GetMaster();
+    m_camera = MasterCameraId();
     m_lookAtTarget = controller.GetLookAtId();
     m_chaseTarget = controller.GetInteractorId();
 }
@@ -233,7 +234,10 @@ int CDialogCameraEditor::OnCommand(WPARAM wParam, LPARAM)
     case kCameras:
         if (SelectedId(kCameras, m_camera))
         {
-            CAMERASYSTEM().SetMaster(m_camera);
+            if (CameraSystemLink* cameras = PARKSERVICES().cameras)
+            {
+                cameras->SetMaster(m_camera);
+            }
         }
         ReloadCamera();
         return 1;

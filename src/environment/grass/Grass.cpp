@@ -15,7 +15,6 @@
 #include "environment/ground/GroundSurfaceManager.h"
 #include "graphicobjects/SceneGraphHelpers.h"
 #include "graphicobjects/data/GraphicData.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/shadow/ShadowMappingLink.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/Config.h"
@@ -373,7 +372,7 @@ float Grass::Fade(float distance) const
 
 void Grass::SetLightConstants(bool alphaBlend) const
 {
-    const float lit = std::max(0.0f, -LIGHTSYSTEM().GetSunDirection().z);
+    const float lit = std::max(0.0f, -SunDirection().z);
     const NiColorA diffuse = SunDiffuseColor();
     SetEnvironmentConstant("LIGHT_COLOR_AMB", SunAmbientColor());
     SetEnvironmentConstant("LIGHT_COLOR_DIFF",

@@ -11,7 +11,6 @@
 #include "environment/ground/ExteriorGroundRing.h"
 #include "graphicobjects/SceneGraphHelpers.h"
 #include "graphicobjects/data/GraphicData.h"
-#include "graphics/scene/LightSystem.h"
 #include "objects/Config.h"
 
 #include <algorithm>
@@ -163,8 +162,7 @@ void CExteriorAreaImpl::DrawGround(NiCamera& camera)
     {
         return;
     }
-    const LightSystem& lights = LIGHTSYSTEM();
-    const NiPoint3& sun = lights.GetSunDirection();
+    const NiPoint3 sun = SunDirection();
     NiColorA light = SunLightColor(std::max(0.0f, -sun.z));
     NiColorA tint;
     if (m_pkGroundSource && m_pkGroundSource->GetHighlightTint(tint))

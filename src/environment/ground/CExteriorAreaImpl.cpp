@@ -9,9 +9,9 @@
 #include "engine/main/scene/NiCamera.h"
 #include "environment/EnvironmentShading.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/LightSystem.h"
 #include "objects/Config.h"
+#include "park/ui/ParkCamera.h"
 
 #include <algorithm>
 #include <array>
@@ -213,7 +213,7 @@ bool CExteriorAreaImpl::SetSkydome(const WString& name, const WString& folder)
 
 bool CExteriorAreaImpl::Update(const EventData&)
 {
-    NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+    NiCamera* camera = CurrentCamera();
     if (camera && AITIME().ticksPerTimerEvent != 0)
     {
         ScrollClouds(camera->GetWorldLocation().z);

@@ -5,11 +5,11 @@
 
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiCamera.h"
+#include "environment/EnvironmentShading.h"
 #include "environment/ground/GroundSurfaceManager.h"
 #include "environment/water/CausticsFlipBook.h"
 #include "graphicobjects/SceneGraphHelpers.h"
 #include "graphicobjects/data/GraphicData.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "graphics/shadow/ShadowMappingLink.h"
 
@@ -29,12 +29,6 @@ NiTexture* BuiltInTexture(uint32_t index)
 template <typename T> void SetGroundConstant(const char* name, const T& value)
 {
     NiShaderCreator::SetGlobalConstant(name, sizeof(T), &value);
-}
-
-void SetGroundColorConstant(const char* name, const NiColor& colour, float dimmer)
-{
-    SetGroundConstant(name,
-                      NiColorA(colour.r * dimmer, colour.g * dimmer, colour.b * dimmer, 1.0f));
 }
 } // namespace
 
@@ -203,13 +197,10 @@ void GroundViewer::SetShaderConstants(NiCamera* camera)
 {
     SetGroundConstant("GROUND_FILL_MODE", static_cast<uint32_t>(wireframe ? 2 : 3));
     SetGroundConstant("WATERGROUND_COLOR", waterGroundColor);
-    const LightSystem& lights = LIGHTSYSTEM();
-    const LightSystem::ColorSet& colours = lights.GetColorSet(lights.GetActiveColorSet());
-    const float dimmer = lights.GetDimmer();
-    SetGroundConstant("SUN_LIGHT_DIRECTION_WS", lights.GetSunDirection());
-    SetGroundColorConstant("SUN_LIGHT_AMBIENT", colours.ambient, dimmer);
-    SetGroundColorConstant("SUN_LIGHT_DIFFUSE", colours.diffuse, dimmer);
-    SetGroundColorConstant("SUN_LIGHT_SPECULAR", colours.specular, dimmer);
+    SetGroundConstant("SUN_LIGHT_DIRECTION_WS", SunDirection());
+    SetGroundConstant("SUN_LIGHT_AMBIENT", SunAmbientColor());
+    SetGroundConstant("SUN_LIGHT_DIFFUSE", SunDiffuseColor());
+    SetGroundConstant("SUN_LIGHT_SPECULAR", SunSpecularColor());
     const GroundSurfaceManager::LayerColorPair& layer = m_kSurfaces.GetLayerColors(highlightLayer);
     SetGroundConstant("GROUND_BLEND_COLOR_MIN", layer.min);
     SetGroundConstant("GROUND_BLEND_COLOR_MAX", layer.max);

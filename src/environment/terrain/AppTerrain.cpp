@@ -18,8 +18,6 @@
 #include "environment/ground/GroundSurfaceManager.h"
 #include "environment/ground/GroundViewer.h"
 #include "environment/water/WaterSettings.h"
-#include "graphics/scene/CameraSystem.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/scene/PlantSystemLink.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/Config.h"
@@ -34,8 +32,10 @@
 #include "park/level/GameLevelLink.h"
 #include "park/online/LocationServiceLocationManagerLink.h"
 #include "park/ui/AudioSystemLink.h"
+#include "park/ui/CameraSystemLink.h"
 #include "park/ui/MessageSystemLink.h"
 #include "park/world/BuildSystemLink.h"
+#include "park/world/LightSystemLink.h"
 #include "park/world/TerraformSystemLink.h"
 #include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
@@ -445,7 +445,10 @@ void AppTerrain::ResetGameState()
         services.level->ResetUserLevel();
     }
     GAMEOBJECTMANAGER().RemoveAllObjects();
-    CAMERASYSTEM().Initialize();
+    if (services.cameras)
+    {
+        services.cameras->Initialize();
+    }
     if (services.level)
     {
         services.level->ResetLevelSettings();
@@ -474,8 +477,15 @@ bool AppTerrain::NewTerrain(int32_t tiles, int32_t cellsPerTileSide, float cellS
         return false;
     }
     Sleep(0);
-    CAMERASYSTEM().Initialize();
-    LIGHTSYSTEM().Initialize();
+    ParkServices& services = PARKSERVICES();
+    if (services.cameras)
+    {
+        services.cameras->Initialize();
+    }
+    if (services.lights)
+    {
+        services.lights->Initialize();
+    }
     Sleep(0);
 
     terrain.GetGroundGrid().ComputeHeightRange();
@@ -488,7 +498,6 @@ bool AppTerrain::NewTerrain(int32_t tiles, int32_t cellsPerTileSide, float cellS
     Sleep(0);
 
     RestartLevelServices(tiles, cellsPerTileSide, cellSize);
-    ParkServices& services = PARKSERVICES();
     AITIME().SetCount(0);
     if (services.audio)
     {
@@ -563,8 +572,9 @@ void AppTerrain::CreateCameras()
         AppGameObject::CreateObject(DATA().GetRecordName(u"camera", i), u"camera", centre,
                                     AppGameObject::kDefaultRotation, true, 0, 0, 0);
     }
-    if (!CAMERASYSTEM().GetCurrentCamera())
+    CameraSystemLink* cameras = PARKSERVICES().cameras;
+    if (cameras && !cameras->GetCurrentCamera())
     {
-        CAMERASYSTEM().SetCamera(u"master");
+        cameras->SetCamera(u"master");
     }
 }

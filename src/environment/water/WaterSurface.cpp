@@ -17,7 +17,6 @@
 #include "environment/water/WaterSettings.h"
 #include "graphicobjects/GraphicObject.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/shadow/ShadowMappingLink.h"
 #include "graphics/water/MirrorWaterLink.h"
 
@@ -312,15 +311,14 @@ void WaterSurface::SetShaderConstants(NiCamera& camera, bool underWater) const
     // Direct3D's cull and fill modes: clockwise/wireframe 2, counter-clockwise/solid 3.
     SetEnvironmentConstant("EW_CULL_MODE", underWater ? 3 : 2);
     SetEnvironmentConstant("ENVIRONMENT_WATER_FILL_MODE", wireframe ? 2 : 3);
-    const LightSystem& lights = LIGHTSYSTEM();
-    SetEnvironmentConstant("SUN_LIGHT_DIRECTION_WS", lights.GetSunDirection());
+    SetEnvironmentConstant("SUN_LIGHT_DIRECTION_WS", SunDirection());
     SetEnvironmentConstant("SUN_LIGHT_AMBIENT", SunAmbientColor());
     SetEnvironmentConstant("SUN_LIGHT_DIFFUSE", SunDiffuseColor());
-    const NiColor& specular = lights.GetColorSet(lights.GetActiveColorSet()).specular;
-    const float dimmer = lights.GetDimmer();
-    const auto squared = [dimmer](float channel) { return channel * dimmer * channel * dimmer; };
-    SetEnvironmentConstant("SUN_LIGHT_SPECULAR", NiColorA(squared(specular.r), squared(specular.g),
-                                                          squared(specular.b), 1.0f));
+    // The water's highlight is the dimmed specular colour squared.
+    const NiColorA specular = SunSpecularColor();
+    SetEnvironmentConstant(
+        "SUN_LIGHT_SPECULAR",
+        NiColorA(specular.r * specular.r, specular.g * specular.g, specular.b * specular.b, 1.0f));
     SetEnvironmentConstant("CAMERA_POS_WS", camera.GetWorldLocation());
     SetEnvironmentConstant("WIND_AND_TIME", NiPoint3(0.4f, 0.7f, WaterGameTime()));
     const auto motion = [](const char* name, const WaterSettings::Motion& m) {

@@ -10,11 +10,12 @@
 #include "environment/ground/GroundViewer.h"
 #include "environment/weather/LightningSettings.h"
 #include "environment/weather/WeatherEffectSettings.h"
-#include "graphics/scene/CameraSystem.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/DataRef.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/ParkCamera.h"
+#include "park/world/LightSystemLink.h"
 #include "platform/d3d9/D3D9States.h"
 
 #include <algorithm>
@@ -350,7 +351,7 @@ bool CWeatherSystemImpl::Update(const EventData& event)
 
 void CWeatherSystemImpl::UpdateEmitters(float time)
 {
-    NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+    NiCamera* camera = CurrentCamera();
     if (particlesShown && camera)
     {
         UpdateEffects(*camera, time);
@@ -398,7 +399,8 @@ void CWeatherSystemImpl::UpdateEffects(NiCamera& camera, float time)
 
 void CWeatherSystemImpl::UpdateLighting()
 {
-    GameObject* sun = LIGHTSYSTEM().GetMasterObject().Get();
+    const LightSystemLink* lights = PARKSERVICES().lights;
+    GameObject* sun = lights ? lights->GetMasterObject().Get() : nullptr;
     if (lightingControl && sun)
     {
         float badness = weather;

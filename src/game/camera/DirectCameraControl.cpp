@@ -14,6 +14,9 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraSystemLink.h"
+#include "park/ui/ParkCamera.h"
 
 #include <cmath>
 #include <numbers>
@@ -36,7 +39,7 @@ float WrappedAngle(float angle)
 
 uint32_t DirectCameraControl::GetMasterCameraId() const
 {
-    return CAMERASYSTEM().GetMaster();
+    return MasterCameraId();
 }
 
 void DirectCameraControl::SetMoveTarget(GameObject& camera, const NiPoint3& movement,
@@ -123,7 +126,10 @@ float DirectCameraControl::GetSurfaceHeight(GameObject& camera)
 
 void DirectCameraControl::UpdateFromObject(GameObject& camera)
 {
-    CAMERASYSTEM().UpdateCamera(Handle(camera));
+    if (CameraSystemLink* cameras = PARKSERVICES().cameras)
+    {
+        cameras->UpdateCamera(Handle(camera));
+    }
 }
 
 void DirectCameraControl::ClampToBounds(GameObject& camera)
@@ -134,7 +140,7 @@ void DirectCameraControl::ClampToBounds(GameObject& camera)
 bool DirectCameraControl::PickRayFromScreen(int32_t x, int32_t y, NiPoint3& origin,
                                             NiPoint3& direction)
 {
-    const NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+    const NiCamera* camera = CurrentCamera();
     return camera && camera->WindowPtToRay(x, y, origin, direction);
 }
 

@@ -4,11 +4,12 @@
 #include "engine/main/scene/NiCamera.h"
 #include "environment/ground/GroundViewer.h"
 #include "game/input/GamePicking.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/GroundPicker.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "park/ParkServices.h"
+#include "park/ui/CameraSystemLink.h"
 #include "park/ui/FocusSystem.h"
+#include "park/ui/ParkCamera.h"
 
 namespace {
 FocusSystem* Focus()
@@ -25,7 +26,8 @@ bool BuildModeGraphics::GetLastGroundPoint(NiPoint3& point) const
 bool BuildModeGraphics::GetCameraPosition(NiPoint3& point) const
 {
     CameraSystemLink::CameraFrame frame;
-    if (!CAMERASYSTEM().GetCurrentCameraFrame(frame))
+    const CameraSystemLink* cameras = PARKSERVICES().cameras;
+    if (!cameras || !cameras->GetCurrentCameraFrame(frame))
     {
         return false;
     }
@@ -46,7 +48,7 @@ bool BuildModeGraphics::GetGroundPointWithOffset(NiPoint3& point, float offset) 
 
 bool BuildModeGraphics::GetMousePickRay(NiPoint3& origin, NiPoint3& direction) const
 {
-    const NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+    const NiCamera* camera = CurrentCamera();
     const EventSystem& events = EVENTSYSTEM();
     return camera &&
            camera->WindowPtToRay(events.GetMouseX(), events.GetMouseY(), origin, direction);

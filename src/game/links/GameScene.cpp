@@ -3,14 +3,18 @@
 #include "app/events/EventSystem.h"
 #include "app/options/OptionTargets.h"
 #include "graphicobjects/indication/IndicationSystem.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraSystemLink.h"
 
 void GameScene::SetCamera(std::u16string_view name)
 {
     // The camera system logs a name no camera has.
-    CAMERASYSTEM().SetCamera(name);
+    if (CameraSystemLink* cameras = PARKSERVICES().cameras)
+    {
+        cameras->SetCamera(name);
+    }
 }
 
 void GameScene::SetGroundViewer(bool on)

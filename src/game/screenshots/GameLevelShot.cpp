@@ -2,10 +2,12 @@
 
 #include "engine/main/scene/NiCamera.h"
 #include "graphicobjects/data/GraphicData.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraSystemLink.h"
+#include "park/ui/ParkCamera.h"
 
 #include <cmath>
 
@@ -13,42 +15,54 @@ float GameLevelShot::GetFrustumTop() const
 {
     // The camera's height is the terrain's half extent divided by this: a
     // flat or broken frustum would put it at infinity.
-    const NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+    const NiCamera* camera = CurrentCamera();
     const float top = camera ? camera->GetViewFrustum().m_fTop : 0.0f;
     return top > 0.0f && std::isfinite(top) ? top : kDefaultFrustumTop;
 }
 
 uint32_t GameLevelShot::GetMasterCamera() const
 {
-    return CAMERASYSTEM().GetMaster();
+    return MasterCameraId();
 }
 
 void GameLevelShot::SetMasterCamera(uint32_t objectId)
 {
-    CAMERASYSTEM().SetMaster(objectId);
+    if (CameraSystemLink* cameras = PARKSERVICES().cameras)
+    {
+        cameras->SetMaster(objectId);
+    }
 }
 
 void GameLevelShot::CreateCamera(const GameObjectPtr& object)
 {
-    CAMERASYSTEM().CreateCamera(object);
+    if (CameraSystemLink* cameras = PARKSERVICES().cameras; cameras && object)
+    {
+        cameras->CreateCamera(*object);
+    }
 }
 
 void GameLevelShot::UpdateCameraFromObject(const GameObjectPtr& object)
 {
-    CAMERASYSTEM().UpdateCamera(object);
+    if (CameraSystemLink* cameras = PARKSERVICES().cameras)
+    {
+        cameras->UpdateCamera(object);
+    }
 }
 
 void GameLevelShot::RemoveCamera(uint32_t objectId)
 {
-    CAMERASYSTEM().RemoveCamera(objectId);
+    if (CameraSystemLink* cameras = PARKSERVICES().cameras)
+    {
+        cameras->RemoveCamera(objectId);
+    }
 }
 
 void GameLevelShot::UpdateMasterCamera()
 {
-    CameraSystem& cameras = CAMERASYSTEM();
-    if (GameObjectPtr master = GAMEOBJECTMANAGER().FindObject(cameras.GetMaster()))
+    CameraSystemLink* cameras = PARKSERVICES().cameras;
+    if (GameObjectPtr master = GAMEOBJECTMANAGER().FindObject(MasterCameraId()); master && cameras)
     {
-        cameras.UpdateCamera(master);
+        cameras->UpdateCamera(master);
     }
 }
 
@@ -97,7 +111,7 @@ void GameLevelShot::SetEnabledFeatures(uint32_t bits)
 void GameLevelShot::UpdateObjects(float gameTime)
 {
     GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-    NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+    NiCamera* camera = CurrentCamera();
     if (!graphics.IsInitialized() || !camera)
     {
         return;

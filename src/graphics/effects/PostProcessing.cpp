@@ -5,11 +5,12 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/data/TextureUtilities.h"
 #include "graphics/effects/ScreenQuad.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "graphics/shadow/DepthMap.h"
 #include "graphics/shadow/PassRenderTexture.h"
 #include "graphics/shadow/ShadowMapping.h"
+#include "park/ParkServices.h"
+#include "park/world/LightSystemLink.h"
 #include "platform/d3d9/D3D9.h"
 
 #include <algorithm>
@@ -393,7 +394,8 @@ void PostProcessing::RenderGodRays()
     const PostProcessPreset preset = Preset();
     NiShaderCreator::SetGlobalConstant("matLightViewProj", sizeof(D3DMATRIX),
                                        SHADOWMAPPING().GetLightViewProj());
-    const NiPoint3& sun = LIGHTSYSTEM().GetSunDirection();
+    const LightSystemLink* lights = PARKSERVICES().lights;
+    const NiPoint3 sun = lights ? lights->GetSunDirection() : NiPoint3::ZERO;
     NiShaderCreator::SetGlobalConstant("g_LightForward", sizeof(sun), &sun);
     SetPostFloat("g_InvSamplingRate", kRayInvSamplingRate);
     SetPostFloat("g_MaxTraceDistance", kRayMaxTraceDistance);

@@ -13,11 +13,12 @@
 #include "graphics/focus/FocusColours.h"
 #include "graphics/focus/HighlightedObject.h"
 #include "graphics/scene/GroundViewerLink.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/world/LightSystemLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,7 +113,10 @@ bool CFocusSystemImpl::InitializeFocusArrow()
     NiAVObject* root = m_spArrow->GetRoot();
     if (auto* node = NiDynamicCast<NiNode>(root))
     {
-        LIGHTSYSTEM().AttachAffectedNode(node);
+        if (LightSystemLink* lights = PARKSERVICES().lights)
+        {
+            lights->AttachAffectedNode(node);
+        }
     }
     m_bArrowVisible = false;
     NiRefPtr<NiAlphaProperty> alpha = new NiAlphaProperty;

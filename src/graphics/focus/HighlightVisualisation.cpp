@@ -8,11 +8,11 @@
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/focus/FocusColours.h"
 #include "graphics/focus/HighlightedObject.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/variables/HashKeyCache.h"
+#include "park/ui/ParkCamera.h"
 
 #include <algorithm>
 #include <bit>
@@ -240,8 +240,8 @@ void HighlightVisualisation::RenderMask()
     {
         return;
     }
-    NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
-    if (!camera || !GAMEOBJECTMANAGER().FindObject(CAMERASYSTEM().GetMaster()) ||
+    NiCamera* camera = CurrentCamera();
+    if (!camera || !GAMEOBJECTMANAGER().FindObject(MasterCameraId()) ||
         m_pkRenderer->IsDeviceLost())
     {
         return;

@@ -8,7 +8,6 @@
 // controller works with: eye, view direction, looking at and centring on a
 // point and keeping the camera inside the terrain.
 
-#include "core/Singleton.h"
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/math/NiRotMatrix.h"
 #include "engine/main/object/NiMapTpl.h"
@@ -33,24 +32,21 @@ public:
     CameraSystem(const CameraSystem&) = delete;
     CameraSystem& operator=(const CameraSystem&) = delete;
 
-    // Removes every camera and forgets the master.
-    void Initialize();
+    void Initialize() override;
+    // False for an object without a camera.
     bool CreateCamera(GameObjectPtr object);
-    void UpdateCamera(GameObjectPtr object);
-    // Updates every camera whose object still exists.
-    void Update();
+    void UpdateCamera(GameObjectPtr object) override;
+    void Update() override;
     void RemoveCamera(uint32_t objectId) override;
     void SelectNextCamera();
     void SetMaster(uint32_t objectId) override { m_uiMasterCameraId = objectId; }
     uint32_t GetMaster() const override { return m_uiMasterCameraId; }
-    // The camera object of folder "camera" named (or marked) so, else the
-    // first whose name contains the text, becomes the master.
-    bool SetCamera(std::u16string_view name);
-    NiCamera* GetCurrentCamera() const;
+    bool SetCamera(std::u16string_view name) override;
+    NiCamera* GetCurrentCamera() const override;
     // The camera node of an object, or null.
     NiNode* GetCameraNode(uint32_t objectId) const;
-    const NiRotMatrix& GetMasterRotation() const { return m_kMasterRotation; }
-    const NiPoint3& GetMasterPosition() const { return m_kMasterPosition; }
+    const NiRotMatrix& GetMasterRotation() const override { return m_kMasterRotation; }
+    const NiPoint3& GetMasterPosition() const override { return m_kMasterPosition; }
 
     // Geometry of camera objects.
     static NiPoint3 GetEyePosition(GameObjectPtr object);
@@ -70,8 +66,3 @@ private:
     NiRotMatrix m_kMasterRotation;
     NiPoint3 m_kMasterPosition;
 };
-
-inline CameraSystem& CAMERASYSTEM()
-{
-    return Singleton<CameraSystem>::Instance();
-}

@@ -7,7 +7,6 @@
 // camera is under water the sun shows the underwater colour set; the cache
 // keeps the object's own colours.
 
-#include "core/Singleton.h"
 #include "engine/main/math/NiColor.h"
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/math/NiRotMatrix.h"
@@ -31,53 +30,41 @@ public:
         MASTER_SPOT = 1,
         MASTER_POINT = 2
     };
-    struct ColorSet
-    {
-        NiColor ambient{0.5f, 0.5f, 0.5f};
-        NiColor diffuse{1.0f, 1.0f, 1.0f};
-        NiColor specular{0.0f, 0.0f, 0.0f};
-    };
-    static constexpr int32_t kObjectColors = 0;
-    static constexpr int32_t kUnderwaterColors = 1;
 
     LightSystem();
     ~LightSystem() override;
     LightSystem(const LightSystem&) = delete;
     LightSystem& operator=(const LightSystem&) = delete;
 
-    // Makes the master light from its record again; always true.
-    bool Initialize();
-    void Release();
+    bool Initialize() override;
+    void Release() override;
     bool AddLight(GameObjectPtr object);
     void ApplyLightSettings(GameObjectPtr object);
-    // Applies every light and drops those whose objects are gone.
-    void Update();
-    bool AttachAffectedNode(NiNode* node);
-    bool DetachAffectedNode(NiNode* node);
-    // Reads the master object and the shadow factor from a save's "lights"
-    // element; without one the master light starts afresh. Always true.
-    bool Load(XMLDocument& document);
+    void Update() override;
+    bool AttachAffectedNode(NiNode* node) override;
+    bool DetachAffectedNode(NiNode* node) override;
+    bool Load(XMLDocument& document) override;
 
     // The cache the passes read.
-    const NiPoint3& GetSunDirection() const { return m_kSunDirection; }
-    float GetDimmer() const { return m_fDimmer; }
-    float GetShadowFactor() const { return m_fShadowFactor; }
-    void SetShadowFactor(float factor) { m_fShadowFactor = factor; }
+    const NiPoint3& GetSunDirection() const override { return m_kSunDirection; }
+    float GetDimmer() const override { return m_fDimmer; }
+    float GetShadowFactor() const override { return m_fShadowFactor; }
+    void SetShadowFactor(float factor) override { m_fShadowFactor = factor; }
     int32_t GetMasterKind() const { return m_iMasterKind; }
     const NiRotMatrix& GetMasterRotation() const { return m_kMasterRotation; }
     const NiPoint3& GetMasterTranslation() const { return m_kMasterTranslation; }
-    NiLight* GetMasterLight() const { return m_spMasterLight; }
-    const GameObjectPtr& GetMasterObject() const { return m_spMasterObject; }
+    NiLight* GetMasterLight() const override { return m_spMasterLight; }
+    const GameObjectPtr& GetMasterObject() const override { return m_spMasterObject; }
     NiLight* GetLight(uint32_t objectId) const;
 
-    // Colour set 0 caches the master object's colours; set 1 is the
-    // underwater override the sun shows while it is active.
-    const ColorSet& GetColorSet(int32_t index) const { return m_akColorSets[SetIndex(index)]; }
+    const ColorSet& GetColorSet(int32_t index) const override
+    {
+        return m_akColorSets[SetIndex(index)];
+    }
     ColorSet& GetColorSet(int32_t index) { return m_akColorSets[SetIndex(index)]; }
-    int32_t GetActiveColorSet() const { return m_iActiveColorSet; }
-    void SetActiveColorSet(int32_t index) { m_iActiveColorSet = SetIndex(index); }
+    int32_t GetActiveColorSet() const override { return m_iActiveColorSet; }
+    void SetActiveColorSet(int32_t index) override { m_iActiveColorSet = SetIndex(index); }
 
-    // The park's view of the lights.
     void AddObjectLight(GameObject& object) override;
     void RemoveObjectLights(uint32_t objectId) override;
 
@@ -98,8 +85,3 @@ private:
     std::array<ColorSet, 2> m_akColorSets;
     int32_t m_iActiveColorSet = kObjectColors;
 };
-
-inline LightSystem& LIGHTSYSTEM()
-{
-    return Singleton<LightSystem>::Instance();
-}

@@ -7,12 +7,13 @@
 #include "engine/main/scene/lights/NiDirectionalLight.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/data/GraphicData.h"
-#include "graphics/scene/CameraSystem.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/shadow/ShadowLightFit.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSettingsRecord.h"
 #include "graphics/system/GraphicSystemImpl.h"
+#include "park/ParkServices.h"
+#include "park/ui/ParkCamera.h"
+#include "park/world/LightSystemLink.h"
 
 #include <algorithm>
 #include <span>
@@ -224,8 +225,8 @@ bool ShadowMapping::IsFrameDue()
 
 bool ShadowMapping::FitLightCamera(const NiCamera& camera)
 {
-    LightSystem& lights = LIGHTSYSTEM();
-    if (!NiDynamicCast<NiDirectionalLight>(lights.GetMasterLight()))
+    const LightSystemLink* lights = PARKSERVICES().lights;
+    if (!lights || !NiDynamicCast<NiDirectionalLight>(lights->GetMasterLight()))
     {
         return false;
     }
@@ -233,7 +234,7 @@ bool ShadowMapping::FitLightCamera(const NiCamera& camera)
                                     camera.GetWorldRightVector(), camera.GetWorldUpVector(),
                                     camera.GetViewFrustum()};
     const ShadowLightFit fit = ShadowLightFit::Fit(
-        view, lights.GetSunDirection(), m_fMaxDistance, TERRAIN().GetMinHeight(),
+        view, lights->GetSunDirection(), m_fMaxDistance, TERRAIN().GetMinHeight(),
         NiCamera::GetMinNearPlane(), NiCamera::GetMaxFarNearRatio());
     NiRotMatrix rotation;
     rotation.SetColumns(fit.direction, fit.up, fit.right);
@@ -252,7 +253,7 @@ void ShadowMapping::Render()
         return;
     }
     NiDX9Renderer* renderer = PassRenderTexture::CurrentRenderer();
-    NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+    NiCamera* camera = CurrentCamera();
     if (!renderer || renderer->IsDeviceLost() || !camera ||
         !renderer->SetRenderTarget(m_kShadowMap.GetTarget()))
     {

@@ -23,7 +23,6 @@
 #include "graphics/scene/ExteriorAreaLink.h"
 #include "graphics/scene/GroundPicker.h"
 #include "graphics/scene/GroundViewerLink.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/scene/PlantSystemLink.h"
 #include "graphics/scene/WeatherLink.h"
 #include "graphics/shaders/CShaderSystem.h"
@@ -39,6 +38,8 @@
 #include "graphics/water/MirrorWaterLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/world/LightSystemLink.h"
 #include "platform/d3d9/D3D9.h"
 
 #include <algorithm>
@@ -205,11 +206,14 @@ void GraphicSystemImpl::DrawIndication(uint32_t kind, GraphicObject* graphic,
     const float height = graphic->GetDimension().z;
     if (type->lightRay && m_pkIconSprites)
     {
+        // The ray faces the sun; without a light system it has no direction to face.
+        const LightSystemLink* lights = PARKSERVICES().lights;
         const LightRaySettings& ray = *type->lightRay;
         const NiPoint3 at(position.x, position.y, position.z + 2.0f * height + ray.offsetZ);
-        m_pkIconSprites->AddOrientedBillboard(
-            at, ray.spriteIndex, ray.width, ray.height, LIGHTSYSTEM().GetSunDirection(),
-            NiColorA(1.0f, 1.0f, 1.0f, ray.alpha * fade), kind == 2);
+        m_pkIconSprites->AddOrientedBillboard(at, ray.spriteIndex, ray.width, ray.height,
+                                              lights ? lights->GetSunDirection() : NiPoint3::ZERO,
+                                              NiColorA(1.0f, 1.0f, 1.0f, ray.alpha * fade),
+                                              kind == 2);
     }
     if (!type->textureLayer.empty())
     {
@@ -788,11 +792,11 @@ void GraphicSystemImpl::StoreFrameTextures(float time)
 
 bool GraphicSystemImpl::UpdateUnderwater(float depth)
 {
-    LightSystem& lights = LIGHTSYSTEM();
+    LightSystemLink* lights = PARKSERVICES().lights;
     const bool below = depth > 0.0f;
-    if (below && !m_bUnderWater)
+    if (below && !m_bUnderWater && lights)
     {
-        lights.SetActiveColorSet(LightSystem::kUnderwaterColors);
+        lights->SetActiveColorSet(LightSystemLink::kUnderwaterColors);
     }
     else if (!below && m_bUnderWater)
     {
@@ -800,7 +804,10 @@ bool GraphicSystemImpl::UpdateUnderwater(float depth)
         {
             m_kSlots.weather->ClearFogLock();
         }
-        lights.SetActiveColorSet(LightSystem::kObjectColors);
+        if (lights)
+        {
+            lights->SetActiveColorSet(LightSystemLink::kObjectColors);
+        }
     }
     m_bUnderWater = below;
     return m_bUnderWater;
@@ -819,7 +826,10 @@ void GraphicSystemImpl::Render(const NiPlaneEq* clipPlane, NiCamera* camera, Fra
     renderer.SetSorter(nullptr);
 
     const bool underWater = UpdateUnderwater(m_fUnderwaterDepth);
-    LIGHTSYSTEM().Update();
+    if (LightSystemLink* lights = PARKSERVICES().lights)
+    {
+        lights->Update();
+    }
     if (m_kSlots.weather)
     {
         m_kSlots.weather->SetFog(false);
@@ -976,9 +986,8 @@ void GraphicSystemImpl::SetFurConstants(const GraphicObject& graphic)
 void GraphicSystemImpl::SetObjectShaderConstants(NiCamera* camera, GraphicObject* graphic)
 {
     const bool special = (m_uiRenderMode & SpecialPasses) != 0;
-    LightSystem& lights = LIGHTSYSTEM();
-    const LightSystem::ColorSet& colours = lights.GetColorSet(LightSystem::kObjectColors);
-    const float dimmer = lights.GetDimmer();
+    // Without a light system the sun's constants keep their values.
+    const LightSystemLink* lights = PARKSERVICES().lights;
     if (graphic)
     {
         const auto shader = static_cast<EShader>(graphic->GetShaderId());
@@ -1002,9 +1011,13 @@ void GraphicSystemImpl::SetObjectShaderConstants(NiCamera* camera, GraphicObject
         ShaderGlobals::Set("g_fSnowConstFactor", graphic->GetSnowConstant() - 0.75f);
         const float attenuation = m_kSlots.weather ? m_kSlots.weather->GetSunAttenuation() : 0.0f;
         const float shine = graphic->GetSpecularStrength();
-        NiColorA specular = Dimmed(colours.specular, dimmer * (1.0f - attenuation) * shine);
-        specular.a = shine;
-        ShaderGlobals::Set("LightSpecular", specular);
+        if (lights)
+        {
+            const NiColor& colour = lights->GetColorSet(LightSystemLink::kObjectColors).specular;
+            NiColorA specular = Dimmed(colour, lights->GetDimmer() * (1.0f - attenuation) * shine);
+            specular.a = shine;
+            ShaderGlobals::Set("LightSpecular", specular);
+        }
         ShaderGlobals::Set("ColorBase", graphic->GetBaseColor());
         if (CShaderSystem::IsFurShader(shader))
         {
@@ -1018,10 +1031,16 @@ void GraphicSystemImpl::SetObjectShaderConstants(NiCamera* camera, GraphicObject
         return;
     }
 
-    ShaderGlobals::Set("LightDir", lights.GetSunDirection(), 1.0f);
-    ShaderGlobals::Set("LightAmbient", Dimmed(colours.ambient, dimmer));
-    ShaderGlobals::Set("LightDiffuse", Dimmed(colours.diffuse, dimmer));
-    ShaderGlobals::Set("ShadowFactor", lights.GetShadowFactor());
+    if (lights)
+    {
+        const LightSystemLink::ColorSet& colours =
+            lights->GetColorSet(LightSystemLink::kObjectColors);
+        const float dimmer = lights->GetDimmer();
+        ShaderGlobals::Set("LightDir", lights->GetSunDirection(), 1.0f);
+        ShaderGlobals::Set("LightAmbient", Dimmed(colours.ambient, dimmer));
+        ShaderGlobals::Set("LightDiffuse", Dimmed(colours.diffuse, dimmer));
+        ShaderGlobals::Set("ShadowFactor", lights->GetShadowFactor());
+    }
     const int32_t fillMode = GetWireframe() ? 2 : 3;
     ShaderGlobals::Set("GROUND_FILL_MODE", sizeof(fillMode), &fillMode);
     ShaderGlobals::Set("WaterHeight", m_kFrame.waterHeight);

@@ -10,11 +10,11 @@
 #include "graphicobjects/data/TextureUtilities.h"
 #include "graphicobjects/sprites/BillboardSystem.h"
 #include "graphicobjects/sprites/SpriteRepository.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "graphics/shadow/DepthMap.h"
 #include "graphics/shadow/ShadowMapping.h"
 #include "graphics/water/MirrorWaterLink.h"
+#include "park/ui/ParkCamera.h"
 
 #include <algorithm>
 
@@ -127,7 +127,7 @@ NiDX9Renderer* GraphicSystemImpl::GetRenderer()
 
 NiCamera* GraphicSystemImpl::GetMainCamera()
 {
-    return CAMERASYSTEM().GetCurrentCamera();
+    return CurrentCamera();
 }
 
 void GraphicSystemImpl::RequestBoneScales(GraphicObject& graphic)

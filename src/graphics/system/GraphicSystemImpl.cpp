@@ -28,7 +28,6 @@
 #include "graphics/scene/GroundPicker.h"
 #include "graphics/scene/GroundViewerLink.h"
 #include "graphics/scene/LensFlareLink.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/scene/PlantSystemLink.h"
 #include "graphics/scene/WeatherLink.h"
 #include "graphics/screenshot/ScreenshotWriterLink.h"
@@ -43,6 +42,8 @@
 #include "graphics/water/MirrorWaterLink.h"
 #include "objects/DataRef.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/world/LightSystemLink.h"
 
 #include <algorithm>
 
@@ -712,12 +713,16 @@ void GraphicSystemImpl::ToggleScreenOverlay()
 
 void GraphicSystemImpl::RefreshLightReceivers()
 {
-    LightSystem& lights = LIGHTSYSTEM();
+    LightSystemLink* lights = PARKSERVICES().lights;
+    if (!lights)
+    {
+        return;
+    }
     for (auto& [id, entry] : m_pkRegistry->Entries())
     {
         if (auto* node = NiDynamicCast<NiNode>(entry.graphic->GetRoot()))
         {
-            lights.DetachAffectedNode(node);
+            lights->DetachAffectedNode(node);
         }
     }
     for (auto& [id, entry] : m_pkRegistry->Entries())
@@ -725,7 +730,7 @@ void GraphicSystemImpl::RefreshLightReceivers()
         NiAVObject* root = entry.graphic->GetRoot();
         if (auto* node = NiDynamicCast<NiNode>(root))
         {
-            lights.AttachAffectedNode(node);
+            lights->AttachAffectedNode(node);
         }
         if (root)
         {

@@ -12,10 +12,11 @@
 #include "graphicobjects/indication/IndicationSystem.h"
 #include "graphics/effects/PostProcessingLink.h"
 #include "graphics/focus/FocusSystemLink.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/GroundViewerLink.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/shaders/CShaderSystem.h"
+#include "park/ParkServices.h"
+#include "park/ui/ParkCamera.h"
+#include "park/world/LightSystemLink.h"
 
 #include <string>
 
@@ -86,18 +87,22 @@ bool GraphicSystemImpl::IsNormalMapShader(int32_t number)
 
 NiCamera* GraphicSystemImpl::GetCurrentCamera()
 {
-    return CAMERASYSTEM().GetCurrentCamera();
+    return CurrentCamera();
 }
 
 GraphicsCoreLink::Sun GraphicSystemImpl::GetSun()
 {
-    const LightSystem& lights = LIGHTSYSTEM();
-    const LightSystem::ColorSet& colours = lights.GetColorSet(lights.GetActiveColorSet());
     Sun sun;
-    sun.direction = lights.GetSunDirection();
+    const LightSystemLink* lights = PARKSERVICES().lights;
+    if (!lights)
+    {
+        return sun;
+    }
+    const LightSystemLink::ColorSet& colours = lights->GetColorSet(lights->GetActiveColorSet());
+    sun.direction = lights->GetSunDirection();
     sun.ambient = colours.ambient;
     sun.diffuse = colours.diffuse;
-    sun.dimmer = lights.GetDimmer();
+    sun.dimmer = lights->GetDimmer();
     return sun;
 }
 

@@ -10,11 +10,13 @@
 #include "engine/main/properties/NiVertexColorProperty.h"
 #include "engine/main/properties/NiZBufferProperty.h"
 #include "engine/main/scene/NiCamera.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/GroundPicker.h"
 #include "graphics/scene/PlantSystemLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraSystemLink.h"
+#include "park/ui/ParkCamera.h"
 
 #include <algorithm>
 
@@ -79,13 +81,16 @@ void GraphicSystemImpl::CollectChildIds(GameObjectManager& objects, std::vector<
 uint32_t GraphicSystemImpl::PickObjectByColor(int32_t x, int32_t y)
 {
     ProcessPendingObjects();
-    CameraSystem& cameras = CAMERASYSTEM();
-    cameras.Update();
+    CameraSystemLink* cameras = PARKSERVICES().cameras;
+    if (cameras)
+    {
+        cameras->Update();
+    }
     if (m_kSlots.plants)
     {
         m_kFrame.plantShadingFactor = m_kSlots.plants->GetShadingFactor();
     }
-    NiCamera* camera = cameras.GetCurrentCamera();
+    NiCamera* camera = cameras ? cameras->GetCurrentCamera() : nullptr;
     return camera ? m_pkPicker->Pick(*camera, x, y) : 0;
 }
 
@@ -104,7 +109,7 @@ bool GraphicSystemImpl::PickGround(NiPoint3& position, float heightOffset)
 {
     bool hit = false;
     position = NiPoint3();
-    NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+    NiCamera* camera = CurrentCamera();
     if (!camera)
     {
         return false;

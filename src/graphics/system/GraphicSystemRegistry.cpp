@@ -16,9 +16,7 @@
 #include "graphicobjects/indication/IndicationSystem.h"
 #include "graphicobjects/sprites/BillboardSystem.h"
 #include "graphics/batch/BatchRendererLink.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/EnvironmentWaterLink.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/scene/PlantSystemLink.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/SceneVisibility.h"
@@ -26,6 +24,9 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectSubordinator.h"
+#include "park/ParkServices.h"
+#include "park/ui/ParkCamera.h"
+#include "park/world/LightSystemLink.h"
 
 #include <algorithm>
 
@@ -329,9 +330,10 @@ void GraphicSystemImpl::RecycleGraphic(GraphicObjectPtr graphic)
     }
     if (NiAVObject* root = graphic->GetRoot())
     {
-        if (auto* node = NiDynamicCast<NiNode>(root))
+        LightSystemLink* lights = PARKSERVICES().lights;
+        if (auto* node = NiDynamicCast<NiNode>(root); node && lights)
         {
-            LIGHTSYSTEM().DetachAffectedNode(node);
+            lights->DetachAffectedNode(node);
         }
         root->RemoveExtraData("ID");
     }
@@ -363,7 +365,7 @@ bool GraphicSystemImpl::AttachChildGraphic(const String& nodeName, GameObject& o
         if (updateFirst)
         {
             const float time = GameTimeSeconds();
-            NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+            NiCamera* camera = CurrentCamera();
             GraphicObject* parent = nullptr;
             const uint32_t* parentId = object.FindVariableQuiet<uint32_t>(PARENTID);
             if (parentId && *parentId != 0 &&

@@ -16,12 +16,13 @@
 #include "graphicobjects/SceneGraphHelpers.h"
 #include "graphicobjects/data/GraphicDataEntry.h"
 #include "graphicobjects/indication/IndicationSystem.h"
-#include "graphics/scene/CameraSystem.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "graphics/system/GraphicSettings.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/ParkCamera.h"
+#include "park/world/LightSystemLink.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -451,17 +452,18 @@ GraphicObject* GraphicSystemImpl::CreateGraphic(GameObject& object)
     {
         root->RemoveExtraData("ID");
         root->AddExtraData("ID", new NiIntegerExtraData(static_cast<int32_t>(object.id)));
-        if (auto* node = NiDynamicCast<NiNode>(root))
+        LightSystemLink* lights = PARKSERVICES().lights;
+        if (auto* node = NiDynamicCast<NiNode>(root); node && lights)
         {
-            LIGHTSYSTEM().AttachAffectedNode(node);
+            lights->AttachAffectedNode(node);
         }
     }
     if (object.GetFlag(PARTICLE))
     {
         SetParticleSystemsShown(graphic->GetRoot(), object.GetFlag(STARTED));
     }
-    UpdateGraphic(object, GameTimeSeconds(), graphic, CAMERASYSTEM().GetCurrentCamera(), nullptr,
-                  false, false, false);
+    UpdateGraphic(object, GameTimeSeconds(), graphic, CurrentCamera(), nullptr, false, false,
+                  false);
     return graphic;
 }
 

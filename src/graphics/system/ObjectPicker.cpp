@@ -9,7 +9,6 @@
 #include "graphicobjects/ColorPicker.h"
 #include "graphicobjects/PickColorSource.h"
 #include "graphicobjects/sprites/BillboardSystem.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/GroundViewerLink.h"
 #include "graphics/scene/WeatherLink.h"
 #include "graphics/shaders/CShaderSystem.h"
@@ -18,6 +17,7 @@
 #include "graphics/system/ShaderGlobals.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ui/ParkCamera.h"
 
 #include <algorithm>
 
@@ -172,7 +172,7 @@ uint32_t ObjectPicker::ChasedId() const
     {
         return 0;
     }
-    GameObjectPtr master = GAMEOBJECTMANAGER().FindObject(CAMERASYSTEM().GetMaster());
+    GameObjectPtr master = GAMEOBJECTMANAGER().FindObject(MasterCameraId());
     if (master && master->GetFlag(CHASEMODE))
     {
         if (const uint32_t* interactor = master->FindVariableQuiet<uint32_t>(INTERACTORID))

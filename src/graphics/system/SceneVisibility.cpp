@@ -5,10 +5,11 @@
 #include "graphics/system/SceneVisibility.h"
 
 #include "engine/main/scene/NiCamera.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/CameraSystemLink.h"
 
 #include <algorithm>
 #include <limits>
@@ -67,7 +68,9 @@ bool SceneVisibility::Test(GraphicObject* graphic, GameObject& object, NiCamera&
         }
         else
         {
-            distance = (translation - CAMERASYSTEM().GetMasterPosition()).Length();
+            const CameraSystemLink* cameras = PARKSERVICES().cameras;
+            const NiPoint3 eye = cameras ? cameras->GetMasterPosition() : NiPoint3::ZERO;
+            distance = (translation - eye).Length();
         }
         if (object.GetFlag(HIDEONSTOP))
         {

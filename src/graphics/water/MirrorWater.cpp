@@ -5,7 +5,6 @@
 #include "engine/main/scene/NiNode.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphics/device/DeviceCaps.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/ExteriorAreaLink.h"
 #include "graphics/scene/GroundViewerLink.h"
 #include "graphics/shadow/PassRenderTexture.h"
@@ -15,6 +14,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ui/ParkCamera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -315,9 +315,8 @@ void MirrorWater::Render(float depth)
     {
         return;
     }
-    CameraSystem& cameras = CAMERASYSTEM();
-    NiCamera* camera = cameras.GetCurrentCamera();
-    GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(cameras.GetMaster());
+    NiCamera* camera = CurrentCamera();
+    GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(MasterCameraId());
     if (!camera || !object)
     {
         return;

@@ -3,7 +3,6 @@
 #include "graphicobjects/GraphicObjectGrid.h"
 #include "graphicobjects/GraphicObjectNIF.h"
 #include "graphicobjects/indication/IndicationSystem.h"
-#include "graphics/scene/LightSystem.h"
 #include "objects/Keywords.h"
 #include "platform/d3d9/D3D9CallLog.h"
 #include "platform/d3d9/D3D9Perf.h"
@@ -353,7 +352,7 @@ TEST_F(GraphicSystemFrameTest, FittingACameraToAnEmptyPassKeepsItsFrustum)
 
 TEST_F(GraphicSystemFrameTest, UnderWaterTheSunShowsTheUnderwaterColours)
 {
-    LightSystem& lights = LIGHTSYSTEM();
+    const LightSystem& lights = m_kLights;
     EXPECT_TRUE(m_pkSystem->UpdateUnderwater(5.0f));
     EXPECT_EQ(lights.GetActiveColorSet(), LightSystem::kUnderwaterColors);
     EXPECT_TRUE(m_pkSystem->UpdateUnderwater(8.0f));

@@ -11,6 +11,7 @@
 #include "graphicobjects/GraphicObjectGrid.h"
 #include "graphics/FakeGraphicServices.h"
 #include "graphics/GLTextureReadback.h"
+#include "support/InstalledService.h"
 #include "support/PreviewScene.h"
 
 #include "core/StringConvert.h"
@@ -25,6 +26,7 @@
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
+#include "park/ParkServices.h"
 #include "platform/d3d9/GLDeviceFixture.h"
 
 #include <gtest/gtest.h>
@@ -87,9 +89,6 @@ protected:
         graphics.SetRenderMode(GraphicSystemImpl::RenderMain);
         graphics.Shutdown();
         graphics.SetServiceSlots(GraphicServiceSlots());
-        CAMERASYSTEM().RemoveCamera(kPassCameraId);
-        CAMERASYSTEM().SetMaster(0);
-        LIGHTSYSTEM().Release();
         GAMEOBJECTMANAGER().RemoveAllObjects();
         GRAPHICDATA().Clear();
         DEVICECAPS().Reset();
@@ -111,10 +110,9 @@ protected:
         object->AddVariable<float>("zoom", 1.0f);
         object->AddVariable<WString>("objectname", WString(u"main"));
         GAMEOBJECTMANAGER().AddObject(object);
-        CameraSystem& cameras = CAMERASYSTEM();
-        ASSERT_TRUE(cameras.CreateCamera(object));
-        cameras.SetMaster(kPassCameraId);
-        NiCamera* camera = cameras.GetCurrentCamera();
+        ASSERT_TRUE(m_kCameras.CreateCamera(object));
+        m_kCameras.SetMaster(kPassCameraId);
+        NiCamera* camera = m_kCameras.GetCurrentCamera();
         ASSERT_NE(camera, nullptr);
         camera->Update(0.0f);
         ASSERT_LT(camera->GetWorldDirection().z, -0.99f) << "the camera looks down";
@@ -143,7 +141,7 @@ protected:
         ASSERT_NE(graphic, nullptr);
         // An earlier frame's main view saw the slab; the frame the passes
         // belong to begins.
-        graphic->Cull(*CAMERASYSTEM().GetCurrentCamera());
+        graphic->Cull(*m_kCameras.GetCurrentCamera());
         GRAPHICSYSTEM().PrepareFrame();
     }
 
@@ -174,6 +172,8 @@ protected:
     PreviewGLRenderer m_kGL;
     FakeGraphicServices m_kServices;
     CastFolder m_kCast;
+    InstalledService<CameraSystem, &ParkServices::cameras> m_kCameras;
+    InstalledService<LightSystem, &ParkServices::lights> m_kLights;
 };
 
 // A half-float value of at least 0.5.
@@ -195,9 +195,9 @@ TEST_F(ScenePassGLTest, ShadowTexelsDifferUnderAQuad)
     sun->AddVariable<float>("defaultdirection", 0.0f);
     sun->AddVariable<float>("defaultpitch", -60.0f);
     sun->AddVariable<NiPoint3>("rotation", NiPoint3());
-    ASSERT_TRUE(LIGHTSYSTEM().AddLight(sun));
-    LIGHTSYSTEM().Update();
-    ASSERT_LT(LIGHTSYSTEM().GetSunDirection().z, -0.5f) << "the sun shines down";
+    ASSERT_TRUE(m_kLights.AddLight(sun));
+    m_kLights.Update();
+    ASSERT_LT(m_kLights.GetSunDirection().z, -0.5f) << "the sun shines down";
 
     AddSlab(50.0f, 0.0f);
     ShadowMapping shadow;

@@ -10,11 +10,11 @@
 #include "engine/main/scene/NiAVObject.h"
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "graphicobjects/GraphicObject.h"
-#include "graphics/scene/CameraSystem.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObject.h"
 #include "park/ParkServices.h"
 #include "park/economy/MarketingLink.h"
+#include "park/ui/ParkCamera.h"
 #include "park/world/WayManagerLink.h"
 
 #include <string>
@@ -147,5 +147,5 @@ void GameDeveloperWorld::LoadExteriorArea()
 
 bool GameDeveloperWorld::HasCurrentCamera() const
 {
-    return CAMERASYSTEM().GetCurrentCamera() != nullptr;
+    return CurrentCamera() != nullptr;
 }

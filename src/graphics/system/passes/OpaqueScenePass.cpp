@@ -6,12 +6,13 @@
 #include "graphics/batch/BatchRendererLink.h"
 #include "graphics/scene/ExteriorAreaLink.h"
 #include "graphics/scene/GroundViewerLink.h"
-#include "graphics/scene/LightSystem.h"
 #include "graphics/scene/PlantSystemLink.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "graphics/system/ShaderGlobals.h"
+#include "park/ParkServices.h"
+#include "park/world/LightSystemLink.h"
 
 #include <algorithm>
 
@@ -46,8 +47,13 @@ void DrawOpaqueGraphic(SceneDrawContext& context, GraphicObject& graphic)
 // The exterior area's elements are lit by the objects' ambient and diffuse light.
 void SetElementLight()
 {
-    const LightSystem::ColorSet& colours = LIGHTSYSTEM().GetColorSet(LightSystem::kObjectColors);
-    const float dimmer = LIGHTSYSTEM().GetDimmer();
+    const LightSystemLink* lights = PARKSERVICES().lights;
+    if (!lights)
+    {
+        return;
+    }
+    const LightSystemLink::ColorSet& colours = lights->GetColorSet(LightSystemLink::kObjectColors);
+    const float dimmer = lights->GetDimmer();
     const auto channel = [dimmer](float ambient, float diffuse) {
         return std::clamp(ambient * dimmer + diffuse * dimmer, 0.0f, 1.0f);
     };
