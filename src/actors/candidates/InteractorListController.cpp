@@ -13,6 +13,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/HotVariables.h"
 #include "objects/Keywords.h"
+#include "objects/world/ObjectInfluence.h"
 
 #include <algorithm>
 #include <array>
@@ -527,12 +528,15 @@ void InteractorListController::Update(GameObjectPtr actor)
         return;
     }
     ClassifyNewInteractors(actor);
-    m_updatingPosition = GameObject::GetPosition(actor);
+    // An actor's controller answers for its place and reach: it is found once for both.
+    ObjectInfluence* influence = ObjectInfluence::Find(actor->controllerName);
+    m_updatingPosition = influence ? influence->GetPosition(actor) : GameObject::GetPosition(actor);
     m_updating = actor.Get();
     m_keptChecks.clear();
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
     collision.SetQueryCentre(m_updatingPosition);
-    const auto radius = static_cast<int32_t>(GameObject::GetInfluenceRadius(actor));
+    const auto radius = static_cast<int32_t>(influence ? influence->GetInfluenceRadius(actor)
+                                                       : GameObject::GetInfluenceRadius(actor));
     collision.SetQueryRange(radius);
     // The actor's variables are read through handles: the update runs for every actor.
     if (const auto* needs = FindHot<NEEDLIST, STDvector<NeedCode>>(*actor))
