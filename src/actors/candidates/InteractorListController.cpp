@@ -13,6 +13,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/HotVariables.h"
 #include "objects/Keywords.h"
+#include "objects/world/ObjectInfluence.h"
 
 #include <algorithm>
 #include <array>
@@ -159,6 +160,16 @@ bool InteractorListController::IsInMaxRange(GameObjectPtr actor, GameObjectPtr o
     const cPosition centre =
         actor.Get() == m_updating ? m_updatingPosition : GameObject::GetPosition(actor);
     return IsInSquareRange(centre, *target, m_maxRange.squared);
+}
+
+bool InteractorListController::IsInInfluence(const GameObjectPtr& actor,
+                                             const GameObjectPtr& object) const
+{
+    if (actor.Get() != m_updating || !m_updatingInfluence || !object)
+    {
+        return GameObject::IsObjectInInfluenceRange(actor, object);
+    }
+    return m_updatingInfluence->IsInInfluenceRange(actor, object->GetVariable<cPosition>(POSITION));
 }
 
 void AddToInteractorList(GameObjectPtr actor, GameObjectPtr object, const CandidateListKeys& keys,
@@ -340,7 +351,7 @@ bool InteractorListController::KeepsRatedValue(const GameObjectPtr& actor,
     }
     float value = 1.0f;
     const AnimCode code = InteractorOffer(actor, object, need, value);
-    if (value == 0.0f || !GameObject::IsObjectInInfluenceRange(actor, object))
+    if (value == 0.0f || !IsInInfluence(actor, object))
     {
         return false;
     }
@@ -408,7 +419,7 @@ bool InteractorListController::RateNextInteractor(GameObjectPtr actor,
         list.Remove(cursor);
         return true;
     }
-    if (!GameObject::IsObjectInInfluenceRange(actor, object))
+    if (!IsInInfluence(actor, object))
     {
         value = 0.0f;
     }
@@ -527,12 +538,16 @@ void InteractorListController::Update(GameObjectPtr actor)
         return;
     }
     ClassifyNewInteractors(actor);
-    m_updatingPosition = GameObject::GetPosition(actor);
+    // An actor's controller answers for its place and reach: it is found once for the update.
+    ObjectInfluence* influence = ObjectInfluence::Find(actor->controllerName);
+    m_updatingPosition = influence ? influence->GetPosition(actor) : GameObject::GetPosition(actor);
     m_updating = actor.Get();
+    m_updatingInfluence = influence;
     m_keptChecks.clear();
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
     collision.SetQueryCentre(m_updatingPosition);
-    const auto radius = static_cast<int32_t>(GameObject::GetInfluenceRadius(actor));
+    const auto radius = static_cast<int32_t>(influence ? influence->GetInfluenceRadius(actor)
+                                                       : GameObject::GetInfluenceRadius(actor));
     collision.SetQueryRange(radius);
     // The actor's variables are read through handles: the update runs for every actor.
     if (const auto* needs = FindHot<NEEDLIST, STDvector<NeedCode>>(*actor))
@@ -585,6 +600,7 @@ void InteractorListController::Update(GameObjectPtr actor)
     }
     collision.SetQueryRange(0);
     m_updating = nullptr;
+    m_updatingInfluence = nullptr;
 }
 
 #undef INTERACTOR_LIST_KEYS

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+class ObjectInfluence;
+
 class InteractorListController : public AIController
 {
 public:
@@ -48,6 +50,9 @@ private:
     void ClassifyObject(const GameObjectPtr& actor, const GameObjectPtr& object);
     // The other's KIND is one the actor has watched already.
     static bool IsWatchedKind(const GameObject& actor, const GameObject& other);
+    // The object lies within the actor's influence; the updated actor's controller is asked
+    // directly, as it was found once for the update.
+    bool IsInInfluence(const GameObjectPtr& actor, const GameObjectPtr& object) const;
     // A rated entry keeps its value while its object still serves and is reachable.
     bool KeepsRatedValue(const GameObjectPtr& actor, const GameObjectPtr& object, NeedCode need);
     // KeepsRatedValue of the object with the id, answered once per id and need in
@@ -66,9 +71,11 @@ private:
     };
 
     // The actor being updated (null outside an update), its position, which
-    // stays put while its lists are rated, and the answers of its checks.
+    // stays put while its lists are rated, the controller answering for its
+    // influence (null when it has none) and the answers of its checks.
     const GameObject* m_updating = nullptr;
     cPosition m_updatingPosition;
+    ObjectInfluence* m_updatingInfluence = nullptr;
     std::vector<KeptCheck> m_keptChecks;
 
     MaxRangeSetting m_maxRange;

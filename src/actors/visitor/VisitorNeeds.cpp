@@ -432,8 +432,10 @@ bool SeekWaySideObject(VisitorAIController& controller, const GameObjectPtr& vis
 
 bool RestWhenTired(VisitorAIController& controller, const GameObjectPtr& visitor)
 {
-    if (!visitor || !visitor->FindVariableQuiet<float>(NeedCodes::SatKey[NEED_REST]) ||
-        GetVisitorNeedLevel(visitor, NEED_REST, 1.0f) > kRestLevel)
+    // Asked on every step: the level is read once, where it is also tested for presence.
+    const float* rest =
+        visitor ? visitor->FindVariableQuiet<float>(NeedCodes::SatKey[NEED_REST]) : nullptr;
+    if (!rest || *rest > kRestLevel)
     {
         return false;
     }
@@ -460,9 +462,12 @@ bool RestWhenTired(VisitorAIController& controller, const GameObjectPtr& visitor
 
 bool DropGarbage(const GameObjectPtr& visitor)
 {
-    if (!visitor || FlagOf(*visitor, INDOOR) ||
-        !visitor->FindVariableQuiet<float>(NeedCodes::SatKey[NEED_GARBAGE]) ||
-        GetVisitorNeedLevel(visitor, NEED_GARBAGE, 1.0f) > 0.0f)
+    if (!visitor || FlagOf(*visitor, INDOOR))
+    {
+        return false;
+    }
+    const float* garbage = visitor->FindVariableQuiet<float>(NeedCodes::SatKey[NEED_GARBAGE]);
+    if (!garbage || *garbage > 0.0f)
     {
         return false;
     }
