@@ -333,7 +333,7 @@ void NeedController::AdjustDecrease(const GameObjectPtr& object, NeedCode code, 
             amount *= GetExertionFactor(animation);
         }
         float scale = 0.0f;
-        const String* disease = object->FindVariableQuiet<String>(DISEASE);
+        const String* disease = FindHot<DISEASE, String>(*object);
         if (disease && !disease->empty() &&
             DISEASETABLE().GetDiseaseScaleNeedRest(*disease, scale) && scale > 1.0f)
         {
@@ -409,7 +409,7 @@ void NeedController::AdjustIncrease(const GameObjectPtr& object, NeedCode code, 
     switch (code)
     {
     case NEED_REST: {
-        const String* disease = object->FindVariableQuiet<String>(DISEASE);
+        const String* disease = FindHot<DISEASE, String>(*object);
         if (disease && !disease->empty())
         {
             amount = 0.0f;

@@ -28,14 +28,14 @@ bool ReadPlaceStanding(const GameObjectPtr& object, PlaceStanding& standing)
     {
         return false;
     }
-    standing.position = object->FindVariableQuiet<cPosition>(POSITION);
+    standing.position = FindHot<POSITION, cPosition>(*object);
     if (!standing.position)
     {
         return false;
     }
     standing.controller = ActorControllerOf(*object);
     standing.centre = GameObject::GetPosition(object);
-    const NiPoint3* rotation = object->FindVariableQuiet<NiPoint3>(ROTATION);
+    const NiPoint3* rotation = FindHot<ROTATION, NiPoint3>(*object);
     standing.heading = rotation ? rotation->z : 0.0f;
     return true;
 }
@@ -82,7 +82,8 @@ void CheckPlace(const GameObjectPtr& object, NeedCode code, const PlaceStanding&
 
 void NeedPositionController::Update(GameObjectPtr object)
 {
-    const auto* needs = object ? object->FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST) : nullptr;
+    // The object's variables are read through handles: the update runs for every actor.
+    const auto* needs = object ? FindHot<NEEDLIST, STDvector<NeedCode>>(*object) : nullptr;
     if (!needs)
     {
         return;

@@ -200,7 +200,8 @@ TEST_F(NeedControllerTest, TheServerSendsEveryChangeToTheClients)
     application.m_specialFlags = 1 | 4;
     GameObjectPtr animal = MakeNeedy(4, {NEED_DRINK}, 0.5f);
     needs.IncreaseNeed(animal, NEED_DRINK, 0.25f);
-    needs.DecreaseNeed(animal, NEED_DRINK, 0.5f);
+    needs.DecreaseNeed(animal, NEED_DRINK, 0.5f,
+                       animal->FindVariableQuiet<float>(NeedCodes::SatKey[NEED_DRINK]));
     const auto sent = fakes.log.Starting("LocationServiceLocationManager::SendObjectOperation");
     const std::string key = std::to_string(NeedCodes::SatKey[NEED_DRINK]);
     EXPECT_EQ(sent,

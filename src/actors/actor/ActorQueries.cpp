@@ -10,6 +10,7 @@
 #include "core/KeyNames.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 #include "park/ParkServices.h"
@@ -86,7 +87,8 @@ GameObjectPtr GetInteractor(GameObjectPtr actor)
     {
         return {};
     }
-    const uint32_t* id = actor->FindVariableQuiet<uint32_t>(INTERACTORID);
+    // The actor's interactor variables through handles: every actor asks every step.
+    const uint32_t* id = FindHot<INTERACTORID, uint32_t>(*actor);
     if (!id)
     {
         return {};
@@ -110,17 +112,17 @@ bool IsInteractorValid(GameObjectPtr actor)
     const GameObjectPtr interactor = GetInteractor(actor);
     if (!interactor)
     {
-        return VariableOr<uint32_t>(*actor, INTERACTORID, 0) == 0;
+        return HotOr<INTERACTORID, uint32_t>(*actor, 0) == 0;
     }
-    const int32_t allowed = VariableOr<int32_t>(*actor, INTERACTORDIFF, -1);
+    const int32_t allowed = HotOr<INTERACTORDIFF, int32_t>(*actor, -1);
     if (allowed < 0)
     {
         return true;
     }
     const cPosition now = VariableOr<cPosition>(*interactor, POSITION, cPosition{});
-    const cPosition then = VariableOr<cPosition>(*actor, INTERACTORPOS, cPosition{});
+    const cPosition then = HotOr<INTERACTORPOS, cPosition>(*actor, cPosition{});
     // Headings lie in [0, 2 pi): a small turn across 0 is a small turn, not one of 2 pi.
-    const float raw = GetObjectHeading(interactor) - VariableOr<float>(*actor, INTERACTORDIR, 0.0f);
+    const float raw = GetObjectHeading(interactor) - HotOr<INTERACTORDIR, float>(*actor, 0.0f);
     if (!std::isfinite(raw))
     {
         return false;

@@ -66,7 +66,7 @@ template <typename Entry> class CandidateList
 {
 public:
     CandidateList(GameObject& object, const CandidateListKeys& keys)
-        : CandidateList(object, CandidateListHandles<Entry>::For(keys))
+        : CandidateList(object, CandidateListHandles<Entry>::For(keys, object.GetShape()))
     {
     }
 

@@ -131,13 +131,13 @@ bool HasListFlag(NeedCode code)
            NeedCodes::ListKey[code] != 0;
 }
 
-bool IsOnBuilding(const GameObject& object)
+bool IsOnBuilding(GameObject& object)
 {
-    if (object.GetFlag(BUILDING))
+    if (HotFlag<BUILDING>(object))
     {
         return true;
     }
-    const uint32_t* parentId = object.FindVariableQuiet<uint32_t>(PARENTID);
+    const uint32_t* parentId = FindHot<PARENTID, uint32_t>(object);
     const GameObjectPtr parent = parentId ? GAMEOBJECTMANAGER().FindObject(*parentId) : nullptr;
     return parent && parent->GetFlag(BUILDING);
 }
@@ -220,7 +220,7 @@ void InteractorListController::ClassifyNewInteractors(GameObjectPtr actor)
         {
             continue;
         }
-        if (object->GetFlag(ACTOR))
+        if (HotFlag<ACTOR>(*object))
         {
             ClassifyActor(actor, object);
         }
@@ -280,8 +280,9 @@ bool InteractorListController::IsWatchedKind(const GameObject& actor, const Game
 void InteractorListController::ClassifyObject(const GameObjectPtr& actor,
                                               const GameObjectPtr& object)
 {
+    // The object's flags through handles: the objects met are of a few shapes.
     const bool animal = HotFlag<ANIMAL>(*actor);
-    if (object->GetFlag(DOOR) && animal && !object->GetFlag(VENDOR) &&
+    if (HotFlag<DOOR>(*object) && animal && !HotFlag<VENDOR>(*object) &&
         actor->HasVariable<STDvector<uint32_t>>(LISTDOOR))
     {
         cPosition point;
@@ -291,11 +292,11 @@ void InteractorListController::ClassifyObject(const GameObjectPtr& actor,
             AddToInteractorList(actor, object, INTERACTOR_LIST_KEYS(LISTDOOR), 0.0f);
         }
     }
-    else if (object->GetFlag(ROOFING) && !object->GetFlag(BUILDING) && animal)
+    else if (HotFlag<ROOFING>(*object) && !HotFlag<BUILDING>(*object) && animal)
     {
         AddToInteractorList(actor, object, INTERACTOR_LIST_KEYS(LISTROOFING), 0.0f);
     }
-    else if (object->GetFlag(FENCE) && object->HasVariable<float>(STABILITY) &&
+    else if (HotFlag<FENCE>(*object) && FindHot<STABILITY, float>(*object) &&
              actor->HasVariable<STDvector<uint32_t>>(LISTFENCE))
     {
         const NiPoint3* fence = object->FindVariableQuiet<NiPoint3>(DIMENSION);
@@ -305,7 +306,7 @@ void InteractorListController::ClassifyObject(const GameObjectPtr& actor,
             AddToInteractorList(actor, object, INTERACTOR_LIST_KEYS(LISTFENCE), 0.0f);
         }
     }
-    if (IsOnBuilding(*object) || object->GetFlag(RAILVEHICLE) || object->GetFlag(BOAT))
+    if (IsOnBuilding(*object) || HotFlag<RAILVEHICLE>(*object) || HotFlag<BOAT>(*object))
     {
         return;
     }

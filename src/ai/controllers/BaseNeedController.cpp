@@ -110,9 +110,9 @@ void BaseNeedController::UpdateNeeds(GameObjectPtr object)
     }
 }
 
-bool BaseNeedController::IsFrozen(const GameObject& object)
+bool BaseNeedController::IsFrozen(GameObject& object)
 {
-    const int32_t* state = object.FindVariableQuiet<int32_t>(AISTATE);
+    const int32_t* state = FindHot<AISTATE, int32_t>(object);
     return state && *state == kFrozenAIState;
 }
 
@@ -178,9 +178,10 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
             continue;
         }
         const float rate = VariableThrough(*object, rates.For(code));
-        const float* satisfaction = object->FindVariableQuiet(satisfactions.For(code));
+        float* satisfaction = object->FindVariableQuiet(satisfactions.For(code));
         const float value = satisfaction ? *satisfaction : 1.0f;
-        DecreaseNeed(object, code, m_needFactors[code] * m_needScale * rate * seconds);
+        DecreaseNeed(object, code, m_needFactors[code] * m_needScale * rate * seconds,
+                     satisfaction);
         needs = object->FindVariableQuiet(needList);
         // A known need is not ranked against an unknown one before it.
         if (needs && i > 0 && i < needs->size() && IsKnownNeed((*needs)[i - 1]) &&
@@ -237,13 +238,13 @@ bool BaseNeedController::IncreaseNeed(const GameObjectPtr& object, NeedCode code
     return false;
 }
 
-void BaseNeedController::DecreaseNeed(const GameObjectPtr& object, NeedCode code, float amount)
+void BaseNeedController::DecreaseNeed(const GameObjectPtr& object, NeedCode code, float amount,
+                                      float* satisfaction)
 {
     if (!object)
     {
         return;
     }
-    float* satisfaction = object->FindVariableQuiet(NeedKeyHandles::Satisfactions().For(code));
     // A missing satisfaction reads as the logged fallback 0 and is left alone.
     if (!satisfaction)
     {

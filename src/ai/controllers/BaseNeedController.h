@@ -44,8 +44,11 @@ protected:
     // Raises the satisfaction by the adjusted amount, capped at 1; the result
     // of OnNeedSatisfied when it reached 1, else false.
     virtual bool IncreaseNeed(const GameObjectPtr& object, NeedCode code, float amount);
-    // Lowers the satisfaction by the adjusted amount, not below 0.
-    virtual void DecreaseNeed(const GameObjectPtr& object, NeedCode code, float amount);
+    // Lowers the satisfaction by the adjusted amount, not below 0. The caller has found the
+    // object's satisfaction variable of the code (null when the object lacks it): the need
+    // decrease reads it before, for the urgency order.
+    void DecreaseNeed(const GameObjectPtr& object, NeedCode code, float amount,
+                      float* satisfaction);
     // Fills the current needs; false when nothing is to be satisfied.
     virtual bool CollectSatisfiedNeeds(const GameObjectPtr& object) = 0;
     virtual void AdjustDecrease(const GameObjectPtr& object, NeedCode code, float& amount) = 0;
@@ -63,7 +66,7 @@ private:
     // True when need a at satisfaction x is more urgent than need b at y, for
     // an animal or another object.
     static bool NeedBefore(bool animal, NeedCode a, float x, NeedCode b, float y);
-    static bool IsFrozen(const GameObject& object);
+    static bool IsFrozen(GameObject& object);
 
     float m_updateSeconds = 0.0f;
     float m_decreaseSeconds = 0.0f;

@@ -23,7 +23,8 @@ public:
     }
     void Lower(GameObjectPtr object, NeedCode code, float amount)
     {
-        DecreaseNeed(object, code, amount);
+        DecreaseNeed(object, code, amount,
+                     object->FindVariableQuiet<float>(NeedCodes::SatKey[code]));
     }
 
     std::set<NeedCode> satisfying;
