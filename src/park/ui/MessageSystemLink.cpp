@@ -30,7 +30,7 @@ WString MessageText(const MessageSystemLink::tMessageLocal& message)
         return ReplaceValuePlaceholders(language.GetText(message.key.c_str()), {p[0], p[1], p[2]});
     default:
         ERRORLOG()
-            .At(u"MessageSystem", __LINE__)
+            .At(u"MessageSystemLink", __LINE__)
             .Debug("Messagesystem has more than 3 Parameters!");
         return WString();
     }
