@@ -58,4 +58,3 @@ WString MessageSystemLink::tMessage::GetText() const
 {
     return MessageText(*this);
 }
-
