@@ -444,7 +444,7 @@ int RunGame()
     ScreenInstaller::Install(*game);
     TradeScreenInstaller::Install();
     ScreenInstaller::InstallOnlineLinks(*game);
-    OnlineInstaller::Install();
+    OnlineInstaller::Install(buildModeParts->terraform);
     PanelInstaller::Install(*game);
     TradeScreenInstaller::InstallBuildMenu();
     DevToolsInstaller::Install();

@@ -1,10 +1,12 @@
 #include "online/OnlineInstaller.h"
 
 #include "app/services/ServiceInstaller.h"
+#include "buildmode/TerraformSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/Singleton.h"
 #include "core/StringConvert.h"
 #include "core/files/UserFolders.h"
+#include "online/GroundUpdateSender.h"
 #include "online/client/ClientConnectionManager.h"
 #include "online/client/ClientLocationManager.h"
 #include "online/locationservice/LocationServiceConnectionManager.h"
@@ -20,24 +22,27 @@
 #include <memory>
 #include <utility>
 
-void OnlineInstaller::Install()
+void OnlineInstaller::Install(TerraformSystem& terraform)
 {
+    static GroundUpdateSender groundUpdates;
     ServiceInstaller::Install(
         "CLIENTCONNECTION",
-        [] {
+        [&terraform] {
             ClientLocationManager& location = Singleton<ClientLocationManager>::Instance();
             CLIENTCONNECTIONMANAGER().SetLocationEntry(&location);
             PARKSERVICES().client = &location;
+            terraform.SetGroundUpdates(&groundUpdates);
             return CLIENTCONNECTIONMANAGER().Initialize();
         },
-        [] {
+        [&terraform] {
+            terraform.SetGroundUpdates(nullptr);
             CLIENTCONNECTIONMANAGER().Shutdown();
             PARKSERVICES().client = nullptr;
         });
     static std::unique_ptr<ServiceHost> host;
     ServiceInstaller::Install(
         "LOCATIONSERVICECONNECTION",
-        [] {
+        [&terraform] {
             AccountBook accounts;
             const std::filesystem::path folder(platform::ToHostPath(GetAppDataFolder()));
             if (!accounts.Load(folder / "server" / "accounts"))
@@ -54,6 +59,7 @@ void OnlineInstaller::Install()
                 Singleton<LocationServiceLocationManager>::Instance();
             service.SetLocationEntry(&location);
             PARKSERVICES().locationService = &location;
+            terraform.SetGroundUpdates(&groundUpdates);
             if (!service.Initialize())
             {
                 return false;
@@ -70,7 +76,8 @@ void OnlineInstaller::Install()
             // The location-service state connects the object service once its location loaded.
             return true;
         },
-        [] {
+        [&terraform] {
+            terraform.SetGroundUpdates(nullptr);
             LOCATIONSERVICECONNECTIONMANAGER().Disconnect();
             LOCATIONSERVICECONNECTIONMANAGER().SetObjectService(nullptr);
             PARKSERVICES().locationService = nullptr;

@@ -11,6 +11,7 @@
 #include "ai/codes/NeedCodes.h"
 #include "core/Singleton.h"
 #include "objects/Keywords.h"
+#include "online/GroundUpdateSender.h"
 #include "online/OnlineServices.h"
 #include "online/client/ClientConnectionManager.h"
 #include "online/messages/client/ClientCreateLocation.h"
@@ -23,6 +24,7 @@
 #include "online/messages/client/ClientUpdateLocationObject.h"
 #include "online/messages/client/ClientUpdateLocationWater.h"
 #include "online/messages/locationservice/LocationServiceDestroyObject.h"
+#include "online/messages/locationservice/LocationServiceUpdateLocationGround.h"
 #include "online/messages/objectservice/ObjectServiceLeaveLocation.h"
 #include "online/transport/NetStream.h"
 #include "support/FakeParkServices.h"
@@ -283,6 +285,32 @@ TEST_F(ClientLocation, SendsOnlyFromInsideALocationAndLeavesOnce)
         leaves += sent.id == MID_OBJECTSERVICE_LEAVELOCATION;
     }
     EXPECT_EQ(leaves, 1u);
+}
+
+TEST_F(ClientLocation, AGroundEditReachesTheLocationServiceOnlyFromInsideALocation)
+{
+    GroundUpdateSender sender;
+    const auto sentEdits = [&] {
+        return std::count_if(transport->sent.begin(), transport->sent.end(), [](const auto& sent) {
+            return sent.id == MID_LOCATIONSERVICE_UPDATEGROUND;
+        });
+    };
+    sender.SendToLocationService({0, 1});
+    EXPECT_EQ(sentEdits(), 0) << "in no location";
+
+    CreateLocation(5, 1);
+    sender.SendToLocationService({2, 3});
+    ASSERT_EQ(sentEdits(), 1);
+    EXPECT_EQ(transport->sent.back().port, 34567u);
+    const auto edit =
+        transport->Last<LocationServiceUpdateLocationGround>(MID_LOCATIONSERVICE_UPDATEGROUND);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->roleId, 5u);
+    EXPECT_EQ(edit->ground.cells, (std::vector<int32_t>{2, 3}));
+
+    location.LeaveLocation();
+    sender.SendToLocationService({2, 3});
+    EXPECT_EQ(sentEdits(), 1) << "after leaving the location";
 }
 
 TEST_F(ClientLocation, OnlyTheCurrentLocationsDestructionAborts)

@@ -5,6 +5,7 @@
 #include "app/events/JobManager.h"
 #include "core/Singleton.h"
 #include "objects/Keywords.h"
+#include "online/GroundUpdateSender.h"
 #include "online/locationservice/LocationServiceConnectionManager.h"
 #include "online/locationservice/ObjectServiceLink.h"
 #include "online/messages/client/ClientCreateLocationFinished.h"
@@ -417,6 +418,25 @@ TEST_F(LocationManager, AClientsGroundEditRefreshesTheTerrainOnceItIsChecked)
               std::vector<std::string>{"AppTerrain::RefreshCells 1 2"})
         << "only the edited cells, once";
     EXPECT_EQ(service.Count(MID_CLIENT_UPDATELOCATIONGROUND), 1u) << "relayed to the other client";
+}
+
+TEST_F(LocationManager, AGroundEditOfTheLocationServiceReachesEveryClient)
+{
+    ASSERT_TRUE(MakeTerrain(4, 2, 1.0f));
+    Enter(4);
+    Enter(6);
+    RunJobs();
+    service.rows.clear();
+    GroundUpdateSender().SendToClients({5, 9});
+    std::vector<uint32_t> clients;
+    for (const auto& row : service.rows)
+    {
+        EXPECT_EQ(row.id, MID_CLIENT_UPDATELOCATIONGROUND);
+        EXPECT_EQ(row.cells, (std::vector<int32_t>{5, 9}));
+        clients.push_back(row.client);
+    }
+    std::sort(clients.begin(), clients.end());
+    EXPECT_EQ(clients, (std::vector<uint32_t>{4, 6}));
 }
 
 } // namespace

@@ -27,6 +27,9 @@ public:
     // Addresses a message to the location service; nothing while in no location. The caller
     // hands it to the transport.
     void SendMessage(NetMessage& message);
+    // Addresses the message and sends it over the client's connection; nothing while in no
+    // location or without a connection.
+    void Transmit(NetMessage& message);
 
     // ClientLocationManagerLink.
     void SendMessage(const LocationObjectMessage& message) override;
@@ -56,8 +59,6 @@ public:
 private:
     // True for the current location; otherwise the message (named by what) is logged.
     bool IsCurrentLocation(uint32_t locationId, const char* what) const;
-    // Sends the addressed message over the client's connection.
-    void Transmit(NetMessage& message);
 
     uint32_t m_currentLocationId = 0;
     String m_currentLocationName;
