@@ -1,6 +1,9 @@
 #include "park/TextPlaceholders.h"
 
-WString ReplaceValuePlaceholders(WString text, std::initializer_list<std::u16string_view> values)
+#include <utility>
+
+namespace {
+template <typename Value> WString Replace(WString text, std::initializer_list<Value> values)
 {
     constexpr std::u16string_view kPlaceholder = u"<value>";
     size_t from = 0;
@@ -16,4 +19,15 @@ WString ReplaceValuePlaceholders(WString text, std::initializer_list<std::u16str
         from = at + value.size();
     }
     return text;
+}
+} // namespace
+
+WString ReplaceValuePlaceholders(WString text, std::initializer_list<std::u16string_view> values)
+{
+    return Replace(std::move(text), values);
+}
+
+WString ReplaceValuePlaceholders(WString text, std::initializer_list<WString> values)
+{
+    return Replace(std::move(text), values);
 }

@@ -9,3 +9,4 @@
 // The text with the first "<value>" replaced by the first value, the next by
 // the second and so on; values beyond the placeholders are dropped.
 WString ReplaceValuePlaceholders(WString text, std::initializer_list<std::u16string_view> values);
+WString ReplaceValuePlaceholders(WString text, std::initializer_list<WString> values);

@@ -1,31 +1,15 @@
 #include "quest/ObjectiveText.h"
 
 #include "core/LanguageImpl.h"
+#include "park/TextPlaceholders.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/Objective.h"
 #include "quest/QuestServices.h"
 
-namespace {
-constexpr std::u16string_view kValuePlaceholder = u"<value>";
-}
-
 WString ObjectiveText::FormatObjectiveText(const WString& key,
                                            std::initializer_list<WString> values)
 {
-    WString text = LANGUAGE().GetText(key.c_str());
-    size_t from = 0;
-    for (const WString& value : values)
-    {
-        const size_t at = text.find(kValuePlaceholder, from);
-        if (at == WString::npos)
-        {
-            break;
-        }
-        text.replace(at, kValuePlaceholder.size(), value);
-        // A value that itself holds "<value>" is not filled again.
-        from = at + value.size();
-    }
-    return text;
+    return ReplaceValuePlaceholders(LANGUAGE().GetText(key.c_str()), values);
 }
 
 WString ObjectiveText::FormatInObjectiveSection(const WString& key,
