@@ -31,6 +31,13 @@ bool InstallBank()
     return bank.Init();
 }
 
+// The statistics the daily update is measured on, made once like the program's.
+Statistic& Statistics()
+{
+    static Statistic statistics;
+    return statistics;
+}
+
 bool EconomyReady()
 {
     static const bool ready =
@@ -59,7 +66,7 @@ bool EconomyReady()
                                          "0, 0, 0\n"
                                          "accountdelimitlist = 0, 0, 0, 0, 0, 0, 0, 0\n"
                                          "interestrate = 0.1\n"}}) &&
-        InstallBank() && STATISTIC().Initialize();
+        InstallBank() && Statistics().Initialize();
     return ready;
 }
 
@@ -127,7 +134,7 @@ void BM_StatisticUpdateDay(benchmark::State& state)
         return;
     }
     FillStatisticPark(state.range(0));
-    Statistic& statistic = STATISTIC();
+    Statistic& statistic = Statistics();
     for (auto _ : state)
     {
         statistic.UpdateDay();

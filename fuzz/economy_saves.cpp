@@ -29,9 +29,9 @@ bool EconomyFuzzSave(const WString& path)
     {
         return false;
     }
-    const bool written = PARKSERVICES().economySection->Save(out) &&
-                         PARKSERVICES().messageSection->Save(out) &&
-                         PARKSERVICES().marketingSection->Save(out) && STATISTIC().Save(out);
+    const bool written =
+        PARKSERVICES().economySection->Save(out) && PARKSERVICES().messageSection->Save(out) &&
+        PARKSERVICES().marketingSection->Save(out) && PARKSERVICES().statisticsSection->Save(out);
     return out.Close() && written;
 }
 
@@ -43,7 +43,7 @@ void EconomyFuzzLoad(const WString& path)
         PARKSERVICES().economySection->Load(in, 0);
         PARKSERVICES().messageSection->Load(in, 0);
         PARKSERVICES().marketingSection->Load(in, 0);
-        STATISTIC().Load(in, Statistic::kFirstSaveVersion);
+        PARKSERVICES().statisticsSection->Load(in, Statistic::kFirstSaveVersion);
     }
 }
 } // namespace
@@ -51,7 +51,7 @@ void EconomyFuzzLoad(const WString& path)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::QuietServices<DataImpl, ParkServices, LanguageImpl, AITime, CDateImpl,
-                           GameObjectManager, EcoSimImpl, MarketingSystem, Statistic>();
+                           GameObjectManager, EcoSimImpl, MarketingSystem>();
     static const bool records = [] {
         const fuzzing::InputPath root("records");
         root.Write("accounttypelist = string_vector\naccountlimitlist = long_vector\n"
@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         root.Write("accounttypelist = construction, shop\naccountlimitlist = -100, 0\n"
                    "accountdelimitlist = 100, 0\ninterestrate = 0.1\n",
                    "ecosim.ini");
-        // Installed as the program does: the bank's and the messages' slots and save sections.
+        // Installed as the program does: the bank's, the messages' and the statistics' slots
+        // and save sections.
         EcoSimImpl& bank = Singleton<EcoSimImpl>::Instance();
         PARKSERVICES().ecoSim = &bank;
         PARKSERVICES().economySection = &bank;
@@ -70,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         static MessageSystem messages;
         PARKSERVICES().messages = &messages;
         PARKSERVICES().messageSection = &messages;
+        static Statistic statistics;
+        PARKSERVICES().statistics = &statistics;
+        PARKSERVICES().statisticsSection = &statistics;
         return fuzzing::InitDataService(root.Path(), &GameObject::MakeRecordObject) && bank.Init();
     }();
     if (!records)

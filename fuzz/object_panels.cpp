@@ -139,10 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = [] {
         fuzzing::QuietServices<DataImpl, LanguageImpl, GameObjectManager, CDateImpl, AISystemImpl,
-                               ParkServices, TerrainImpl, Statistic>();
-        // The object information reads the local messages, as in the program.
+                               ParkServices, TerrainImpl>();
+        // The object information reads the local messages and the statistics, as in the program.
         static MessageSystem messages;
         PARKSERVICES().messages = &messages;
+        static Statistic statistics;
+        PARKSERVICES().statistics = &statistics;
         NeedCodes::_Initialize();
         NeedCodes::Build();
         return true;

@@ -107,8 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::QuietServices<EventSystem, LanguageImpl, gui::StdValues, DataImpl, FolderRelations,
                            FrameServices, ParkServices, BuildModeServices, PanelServices,
-                           ScreenServices, CDateImpl, Statistic, EcoSimImpl, AITime,
-                           CAIWeatherSystemImpl, gui::ToolTip, gui::Console, gui::Manager>();
+                           ScreenServices, CDateImpl, EcoSimImpl, AITime, CAIWeatherSystemImpl,
+                           gui::ToolTip, gui::Console, gui::Manager>();
+    // The front menu's bars and the deposit's adrenaline read the statistics, as in the program.
+    static Statistic statistics;
+    PARKSERVICES().statistics = &statistics;
     static LayerFolder folder;
     static const bool installed = gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
     (void)installed;

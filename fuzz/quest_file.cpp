@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         MTRAND();
         DATA();
         PARKSERVICES().ecoSim = &Singleton<EcoSimImpl>::Instance();
-        STATISTIC();
+        static Statistic statistics;
+        PARKSERVICES().statistics = &statistics;
         GLOBALDATE();
         AIWEATHERSYSTEM();
         OBJECTSUBORDINATOR();

@@ -66,15 +66,16 @@ void ReadGuestBook(std::string_view bytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::QuietServices<ParkServices, LanguageImpl, AITime, CDateImpl, GameObjectManager,
-                           Statistic, HashKeyCache, DataImpl>();
+                           HashKeyCache, DataImpl>();
+    // Kept from one input to the next, as the program keeps its statistics between loads.
+    static Statistic statistic;
     const fuzzing::InputPath folder("statistics");
     folder.Write(data, size, "input.sav");
     XMLDocument in;
     if (in.Open(folder.Wide() + u"/input.sav", XMLDocument::kRead))
     {
-        STATISTIC().Load(in, Statistic::kFirstSaveVersion);
+        statistic.Load(in, Statistic::kFirstSaveVersion);
     }
-    const Statistic& statistic = STATISTIC();
     std::vector<MonthData> records;
     for (uint32_t i = 0; i < statistic.GetMonthCount(); ++i)
     {

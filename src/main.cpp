@@ -24,6 +24,7 @@
 #include "devtools/DevToolsInstaller.h"
 #include "economy/EconomyInstaller.h"
 #include "economy/MessageSystem.h"
+#include "economy/Statistic.h"
 #include "editor/DialogSystem.h"
 #include "editor/EditorInstaller.h"
 #include "engine/animation/NiAnimationLibrary.h"
@@ -207,8 +208,8 @@ void AnswerDialogsUnattended()
 // (graphics, sky and water, weather effects, ground, then the program's own),
 // the water surface, the visible weather, the exterior area's ground source,
 // the screenshot slot, the scene's cameras and lights, the focus display, the
-// player's messages, the editor's dialog registry and the run's drivers. They
-// go before the services' singletons do.
+// player's messages, the park statistics, the editor's dialog registry and the
+// run's drivers. They go before the services' singletons do.
 struct ProgramParts
 {
     AudioSystem& audio = Singleton<AudioSystem>::Instance();
@@ -226,6 +227,7 @@ struct ProgramParts
     ScreenshotService screenshots;
     CFocusSystemImpl focus;
     MessageSystem messages;
+    Statistic statistics;
     DialogSystem dialogs;
     GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER()};
     BatchRenderer batches;
@@ -434,7 +436,7 @@ int RunGame()
     ParkDataInstaller::Install();
     ActorInstaller::Install();
     GameInstaller::Install(*game);
-    EconomyInstaller::Install(*game, parts->messages);
+    EconomyInstaller::Install(*game, parts->messages, parts->statistics);
     BuildModeInstaller::Install(*buildModeParts);
     GameInstaller::InstallBuildModeInput();
     QuestInstaller::Install(*game);

@@ -16,7 +16,8 @@
 #include "economy/market/MarketplaceController.h"
 #include "park/ParkServices.h"
 
-void EconomyInstaller::Install(const Application& application, MessageSystem& messages)
+void EconomyInstaller::Install(const Application& application, MessageSystem& messages,
+                               Statistic& statistics)
 {
     ParkServices& park = PARKSERVICES();
     // The bank is reached through its slot alone; the registry still orders its destruction.
@@ -29,8 +30,8 @@ void EconomyInstaller::Install(const Application& application, MessageSystem& me
     park.messageSection = &messages;
     park.inventory = &Singleton<Inventory>::Instance();
     park.kontor = &Singleton<Kontor>::Instance();
-    park.statistics = &STATISTIC();
-    park.statisticsSection = &STATISTIC();
+    park.statistics = &statistics;
+    park.statisticsSection = &statistics;
     park.messages = &messages;
     park.ways = &Singleton<WayManager>::Instance();
     park.market = &Singleton<MarketService>::Instance();
@@ -45,7 +46,7 @@ void EconomyInstaller::Install(const Application& application, MessageSystem& me
     ServiceInstaller::Install(
         "ECOSIM", [&bank] { return bank.Init(); }, nullptr);
     ServiceInstaller::Install(
-        "STATISTIC", [] { return STATISTIC().Initialize(); }, nullptr);
+        "STATISTIC", [&statistics] { return statistics.Initialize(); }, nullptr);
     ServiceInstaller::Install(
         "MARKETINGSYSTEM",
         [&marketing] {

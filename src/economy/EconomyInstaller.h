@@ -4,10 +4,12 @@
 // the notices' settings read from the init folders.
 class Application;
 class MessageSystem;
+class Statistic;
 
 class EconomyInstaller
 {
 public:
-    // The message system belongs to the composition root.
-    static void Install(const Application& application, MessageSystem& messages);
+    // The message system and the statistics belong to the composition root.
+    static void Install(const Application& application, MessageSystem& messages,
+                        Statistic& statistics);
 };

@@ -6,8 +6,7 @@
 // and closes the month's record with the economy's takings per account. The
 // last record is always the provisional record of the running month.
 
-#include "core/Singleton.h"
-#include "economy/MonthData.h"
+#include "park/economy/MonthData.h"
 #include "park/economy/StatisticLink.h"
 #include "park/online/LocationSection.h"
 
@@ -41,8 +40,7 @@ public:
     // The rating held within maxparkvalue, truncated; 0 while maxparkvalue is 0.
     int32_t GetBoundedParkValue() const;
     int32_t GetParkLevel() const override { return m_parkLevel; }
-    // Also shows the notice of a new park level.
-    void SetParkLevel(int32_t level);
+    void SetParkLevel(int32_t level) override;
     double GetRating() const { return m_parkValue; }
     double GetParkSellValue() const { return m_parkSellValue; }
     float GetVisitorSatisfaction() const override { return m_visitorSatisfaction; }
@@ -50,9 +48,9 @@ public:
     float GetStaffSatisfaction() const { return m_staffSatisfaction; }
     float GetVisitorAdrenaline() const override { return m_visitorAdrenalin; }
     uint32_t GetMaxNumAnimals() const override { return m_maxNumAnimals; }
-    uint16_t GetMaxParkLevel() const { return m_maxParkLevel; }
-    void SetMaxParkLevel(uint16_t level) { m_maxParkLevel = level; }
-    uint32_t GetVisitorCount() const { return m_visitors; }
+    uint16_t GetMaxParkLevel() const override { return m_maxParkLevel; }
+    void SetMaxParkLevel(uint16_t level) override { m_maxParkLevel = level; }
+    uint32_t GetVisitorCount() const override { return m_visitors; }
 
     // The link's names of the same operations.
     double GetParkValue() const override { return GetBoundedParkValue(); }
@@ -121,8 +119,3 @@ private:
     uint16_t m_year = 0;
     uint16_t m_month = 0;
 };
-
-inline Statistic& STATISTIC()
-{
-    return Singleton<Statistic>::Instance();
-}

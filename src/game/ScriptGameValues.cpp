@@ -10,9 +10,9 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "app/Application.h"
 #include "core/ErrorImpl.h"
+#include "core/ServiceNotice.h"
 #include "core/Singleton.h"
 #include "core/StringConvert.h"
-#include "economy/Statistic.h"
 #include "engine/main/scene/NiCamera.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/recording/WorldDigest.h"
@@ -27,6 +27,8 @@
 #include "objects/variables/HashKeyCache.h"
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
+#include "park/economy/MonthData.h"
+#include "park/economy/StatisticLink.h"
 #include "park/ui/CameraControllerLink.h"
 #include "park/ui/FocusSystem.h"
 #include "park/ui/ParkCamera.h"
@@ -118,6 +120,13 @@ bool CountGroundCells(std::string_view surfaceName, std::string& value)
     return true;
 }
 
+// The park statistics, which the visitor count and the takings are read from.
+const StatisticLink* Statistics()
+{
+    return AvailableOrReport(PARKSERVICES().statistics, u"Source\\ScriptGameValues", __LINE__,
+                             "statistics");
+}
+
 // The first object of the record by id, so that the same one answers every time.
 GameObjectPtr FirstOfRecord(std::string_view record)
 {
@@ -183,7 +192,12 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     }
     else if (name == "visitors")
     {
-        value = NumberText(STATISTIC().GetVisitorCount());
+        const StatisticLink* statistics = Statistics();
+        if (!statistics)
+        {
+            return false;
+        }
+        value = NumberText(statistics->GetVisitorCount());
     }
     else if (name == "visitors.left")
     {
@@ -378,12 +392,16 @@ bool ScriptGameValues::ReadIncome(std::string_view account, std::string& value)
         return false;
     }
     // The last record is the current month's, which every daily update refreshes.
-    const Statistic& statistic = STATISTIC();
-    const uint32_t months = statistic.GetMonthCount();
+    const StatisticLink* statistics = Statistics();
+    if (!statistics)
+    {
+        return false;
+    }
+    const uint32_t months = statistics->GetMonthCount();
     int32_t income = 0;
     if (months > 0)
     {
-        const auto& byAccount = statistic.GetMonthData(months - 1).incomeByAccount;
+        const auto& byAccount = statistics->GetMonthData(months - 1).incomeByAccount;
         const auto found = byAccount.find(String(account));
         income = found == byAccount.end() ? 0 : found->second;
     }

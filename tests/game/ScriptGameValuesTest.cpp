@@ -3,9 +3,12 @@
 #include "objects/AnimCode.h"
 #include "objects/GameObjectManager.h"
 #include "objects/variables/VariableTypes.h"
+#include "park/ParkServices.h"
 #include "support/CapturedLog.h"
+#include "support/FakeParkServices.h"
 #include "support/FixtureRecords.h"
 #include "support/InstalledBank.h"
+#include "support/InstalledService.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +95,19 @@ TEST_F(ScriptGameValuesTest, ReadsAVariableOfTheFirstObjectOfARecordByItsId)
     EXPECT_FALSE(values.ReadValue("value:nosuchrecord.movestate", value));
 }
 
+TEST_F(ScriptGameValuesTest, TheVisitorCountComesFromTheStatisticsAndIsRefusedWithoutThem)
+{
+    std::string value;
+    ASSERT_EQ(PARKSERVICES().statistics, nullptr);
+    EXPECT_FALSE(values.ReadValue("visitors", value));
+    ParkCallLog calls;
+    FakeStatistic statistics(calls);
+    statistics.visitors = 42;
+    PARKSERVICES().statistics = &statistics;
+    EXPECT_EQ(Read("visitors"), "42");
+    PARKSERVICES().statistics = nullptr;
+}
+
 TEST_F(ScriptGameValuesTest, ReadsAnAccountsIncomeFromTheMonthsRecordAndRefusesAnUnknownAccount)
 {
     CapturedLog log;
@@ -99,8 +115,7 @@ TEST_F(ScriptGameValuesTest, ReadsAnAccountsIncomeFromTheMonthsRecordAndRefusesA
     InstalledBank bank;
     ASSERT_TRUE(bank.Init());
     bank.Reset();
-    Statistic& statistic = STATISTIC();
-    statistic.Reset();
+    InstalledService<Statistic, &ParkServices::statistics> statistic;
     bank.Book("shop", 7, 1.0f, false, false);
     statistic.UpdateMonth(true);
     EXPECT_EQ(Read("income:shop"), "7");

@@ -6,7 +6,9 @@
 #include "gui/widgets/Radiobutton.h"
 #include "gui/widgets/Text.h"
 #include "panels/status/GuiAvatarStatusQuestlist.h"
+#include "park/ParkServices.h"
 #include "screens/ScreenSingleton.h"
+#include "support/InstalledService.h"
 
 #include <cmath>
 #include <limits>
@@ -38,11 +40,8 @@ constexpr char kFrontMenuLayer[] = "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSiz
 class FrontMenuTest : public paneltest::PanelTest
 {
 protected:
-    void TearDown() override
-    {
-        Singleton<Statistic>::Destroy();
-        PanelTest::TearDown();
-    }
+    InstalledService<Statistic, &ParkServices::statistics> statistics;
+
     GuiFrontMenu& Menu(std::string_view layer = kFrontMenuLayer)
     {
         return Loaded(GUIFRONTMENU(), layer);
@@ -72,14 +71,14 @@ TEST_F(FrontMenuTest, TheLevelBarShowsFifthsOfTheFiveLevelsWhileTheMenuIsShown)
     } cases[] = {{3, 0.6f}, {6, 1.0f}, {0, 0.0f}};
     for (const auto& step : cases)
     {
-        STATISTIC().SetParkLevel(step.level);
+        statistics.SetParkLevel(step.level);
         EXPECT_FALSE(menu.UpdateBarValues(EventData()));
         EXPECT_FLOAT_EQ(menu.GetLevelBar()->GetFillRatio(), step.fill) << step.level;
     }
     EXPECT_EQ(menu.GetVisitorValue()->GetText(), u"0");
 
     menu.HideImmediately();
-    STATISTIC().SetParkLevel(3);
+    statistics.SetParkLevel(3);
     menu.UpdateBarValues(EventData());
     EXPECT_FLOAT_EQ(menu.GetLevelBar()->GetFillRatio(), 0.0f) << "a hidden menu keeps its bars";
 }

@@ -12,6 +12,8 @@
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/Text.h"
 #include "panels/statistics/GuiStatistics.h"
+#include "park/ParkServices.h"
+#include "support/InstalledService.h"
 #include "support/ShippedRecords.h"
 #include "support/TempFolder.h"
 
@@ -27,6 +29,7 @@ class StatisticsScreenTest : public StatusPanelTest
 protected:
     std::unique_ptr<ShippedRecords> records;
     NiRefPtr<FakeDX9Renderer> renderer = new FakeDX9Renderer;
+    InstalledService<Statistic, &ParkServices::statistics> statistics;
 
     void SetUp() override
     {
@@ -40,7 +43,6 @@ protected:
     void TearDown() override
     {
         Singleton<GuiStatistics>::Destroy();
-        Singleton<Statistic>::Destroy();
         renderer = nullptr;
         NiRenderer::ResetCurrentRenderer();
         StatusPanelTest::TearDown();
@@ -82,8 +84,8 @@ protected:
         }
         XMLDocument in;
         ASSERT_TRUE(in.Open(path, XMLDocument::kRead));
-        ASSERT_TRUE(STATISTIC().Load(in, Statistic::kFirstSaveVersion));
-        ASSERT_EQ(STATISTIC().GetMonthCount(), months.size());
+        ASSERT_TRUE(statistics.Load(in, Statistic::kFirstSaveVersion));
+        ASSERT_EQ(statistics.GetMonthCount(), months.size());
     }
     // The text with the line breaks of its box's word wrap as blanks.
     static std::string Text(const gui::Component* widget)

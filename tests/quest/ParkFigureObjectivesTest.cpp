@@ -76,13 +76,13 @@ TEST_F(ParkFigureObjectivesTest, AccountObjectivesLookAtTheLastCompletedMonth)
     EXPECT_FALSE(income->IsFulfilled());
     EXPECT_EQ(Narrow(income->GetText()), "0");
 
-    StatisticLink::MonthRecord last;
+    MonthData last;
     last.income = 700;
     last.outgo = 900;
     last.incomeByAccount["ride"] = 500;
     last.outgoByAccount["ride"] = 800;
     // The running month does not count.
-    services.statistics.months = {last, StatisticLink::MonthRecord{}};
+    services.statistics.months = {last, MonthData{}};
     EXPECT_FALSE(profit->IsFulfilled());
     EXPECT_EQ(Narrow(profit->GetText()), "-300");
     EXPECT_TRUE(income->IsFulfilled());

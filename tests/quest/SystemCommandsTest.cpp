@@ -3,6 +3,7 @@
 #include "QuestTestSupport.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "economy/Statistic.h"
+#include "park/ParkServices.h"
 #include "quest/commands/gui/CameraLock.h"
 #include "quest/commands/gui/SetCategories.h"
 #include "quest/commands/market/SetMaxParkLevel.h"
@@ -18,19 +19,17 @@
 #include "quest/commands/system/SystemWeatherSim.h"
 #include "support/InstalledBank.h"
 #include "support/InstalledQuests.h"
+#include "support/InstalledService.h"
 
 namespace {
 class SystemCommandsTest : public ObjectiveFixture
 {
 protected:
-    ~SystemCommandsTest() override
-    {
-        Singleton<Statistic>::Destroy();
-        Singleton<CAIWeatherSystemImpl>::Destroy();
-    }
+    ~SystemCommandsTest() override { Singleton<CAIWeatherSystemImpl>::Destroy(); }
 
     FakeQuestGame game{services.log};
     InstalledBank bank;
+    InstalledService<Statistic, &ParkServices::statistics> statistics;
 };
 
 std::string SystemCommandsList(const std::string& tag, const std::vector<std::string>& entries)
@@ -145,9 +144,9 @@ TEST_F(SystemCommandsTest, ParkLevelIsAnnouncedAndItsMaximumIsNot)
     auto maximum = LoadCommand<SetMaxParkLevel>("<value.s>7</value.s>");
     ASSERT_TRUE(level && maximum);
     EXPECT_TRUE(level->Execute());
-    EXPECT_EQ(STATISTIC().GetParkLevel(), -1);
+    EXPECT_EQ(statistics.GetParkLevel(), -1);
     EXPECT_TRUE(maximum->Execute());
-    EXPECT_EQ(STATISTIC().GetMaxParkLevel(), 7);
+    EXPECT_EQ(statistics.GetMaxParkLevel(), 7);
     EXPECT_EQ(services.log.Starting("Notice::"),
               std::vector<std::string>{"Notice::ShowNotice newparklevel"});
 

@@ -1,6 +1,5 @@
 #include "screens/maps/GuiMapSelection.h"
 #include "MapSelectionFixture.h"
-#include "economy/Statistic.h"
 #include "gui/widgets/Text.h"
 #include "screens/widgets/SpinControlStartCredits.h"
 
@@ -122,7 +121,7 @@ TEST_F(GuiMapSelectionTest, TheParkLevelStaysWithinOneAndTheMaximum)
     screen.DecreaseParkLevel();
     EXPECT_EQ(screen.GetSummaries()[0].parkLevel, 1);
     EXPECT_EQ(screen.GetSummaries()[0].flags, 0u) << "no change, no flag";
-    const int32_t maximum = STATISTIC().GetMaxParkLevel();
+    const int32_t maximum = statistics.GetMaxParkLevel();
     for (int32_t i = 0; i < maximum + 2; ++i)
     {
         screen.IncreaseParkLevel();

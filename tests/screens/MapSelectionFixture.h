@@ -3,11 +3,14 @@
 // tests fill directly. The free-play screen and the campaign menu share it.
 
 #include "ScreenTestSupport.h"
+#include "economy/Statistic.h"
 #include "game/level/LevelLists.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Picture.h"
+#include "park/ParkServices.h"
 #include "screens/frontend/GuiMainMenu.h"
 #include "screens/maps/GuiBaseMapSelection.h"
+#include "support/InstalledService.h"
 
 #include <filesystem>
 #include <fstream>
@@ -45,6 +48,9 @@ inline constexpr char kMapSelectionLayout[] =
 class MapSelectionTest : public ScreenTest
 {
 protected:
+    // The highest park level a map may start at comes from the statistics.
+    InstalledService<Statistic, &ParkServices::statistics> statistics;
+
     void SetUp() override
     {
         ScreenTest::SetUp();

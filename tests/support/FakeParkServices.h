@@ -22,6 +22,7 @@
 #include "park/economy/KontorLink.h"
 #include "park/economy/MarketLink.h"
 #include "park/economy/MarketingLink.h"
+#include "park/economy/MonthData.h"
 #include "park/economy/ObjectRatingLink.h"
 #include "park/economy/StatisticLink.h"
 #include "park/economy/VisitorItemsLink.h"
@@ -1787,16 +1788,22 @@ public:
     float adrenaline = 0.0f;
     double parkValue = 0.0;
     int32_t parkLevel = 0;
+    uint16_t maxParkLevel = 5;
     uint32_t evaluation = 0;
-    std::vector<MonthRecord> months;
+    uint32_t visitors = 0;
+    std::vector<MonthData> months;
     float GetVisitorSatisfaction() const override { return visitorSatisfaction; }
     float GetPlantSatisfaction() const override { return plantSatisfaction; }
     float GetVisitorAdrenaline() const override { return adrenaline; }
     double GetParkValue() const override { return parkValue; }
     int32_t GetParkLevel() const override { return parkLevel; }
+    void SetParkLevel(int32_t level) override { parkLevel = level; }
+    uint16_t GetMaxParkLevel() const override { return maxParkLevel; }
+    void SetMaxParkLevel(uint16_t level) override { maxParkLevel = level; }
     uint32_t GetParkEvaluation() const override { return evaluation; }
+    uint32_t GetVisitorCount() const override { return visitors; }
     uint32_t GetMonthCount() const override { return static_cast<uint32_t>(months.size()); }
-    const MonthRecord& GetMonthData(uint32_t n) const override { return months.at(n); }
+    const MonthData& GetMonthData(uint32_t n) const override { return months.at(n); }
     uint32_t maxNumAnimals = 0;
     uint32_t GetMaxNumAnimals() const override { return maxNumAnimals; }
     void Reset() override { m_log.Add("Statistic::Reset"); }

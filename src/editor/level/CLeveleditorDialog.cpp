@@ -3,7 +3,6 @@
 #include "actors/actor/ObjectEvaluations.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "economy/Statistic.h"
 #include "editor/DialogFields.h"
 #include "gui/Manager.h"
 #include "gui/dialogs/MessageBoxW.h"
@@ -11,6 +10,7 @@
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
+#include "park/economy/StatisticLink.h"
 #include "park/level/LevelSettingsLink.h"
 #include "parkdata/AppGameObject.h"
 
@@ -114,7 +114,10 @@ void CLeveleditorDialog::ResetClock()
     AITIME().SetCount(0);
     GLOBALDATE().Update(true);
     PARKSERVICES().ecoSim->Reset();
-    STATISTIC().Reset();
+    if (StatisticLink* statistics = PARKSERVICES().statistics)
+    {
+        statistics->Reset();
+    }
     // Copied first: clearing a blog must not disturb the walk over the index.
     std::vector<GameObjectPtr> blogs;
     for (const auto& [id, object] : GAMEOBJECTMANAGER().ObjectsWithFlag(BLOG))

@@ -8,7 +8,6 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/SubstituteTextParameters.h"
-#include "economy/Statistic.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Radiobutton.h"
 #include "gui/widgets/Text.h"
@@ -18,6 +17,7 @@
 #include "panels/statistics/StatisticsLink.h"
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
+#include "park/economy/StatisticLink.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/widgets/ScreenWidgets.h"
@@ -243,7 +243,11 @@ void GuiDeposit::UpdateDate()
 void GuiDeposit::UpdateAdrenaline()
 {
     // The same percentage as the front menu's satisfaction: truncated, within 32 bits.
-    m_adrenaline->SetText(GuiFrontMenu::SatisfactionText(STATISTIC().GetVisitorAdrenaline()), true);
+    if (const StatisticLink* statistics = PARKSERVICES().statistics)
+    {
+        m_adrenaline->SetText(GuiFrontMenu::SatisfactionText(statistics->GetVisitorAdrenaline()),
+                              true);
+    }
 }
 
 void GuiDeposit::SetSpeed(int32_t ticksPerTimerEvent)

@@ -3,7 +3,6 @@
 #include "app/events/EventSystem.h"
 #include "app/events/ShownTimer.h"
 #include "core/StringConvert.h"
-#include "economy/Statistic.h"
 #include "gui/Manager.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/LifeBar.h"
@@ -12,6 +11,8 @@
 #include "gui/widgets/Text.h"
 #include "panels/PanelBars.h"
 #include "panels/ToggleScreen.h"
+#include "park/ParkServices.h"
+#include "park/economy/StatisticLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
@@ -152,10 +153,14 @@ bool GuiFrontMenu::UpdateBarValues(const EventData& /*event*/)
     {
         return false;
     }
-    const Statistic& statistic = STATISTIC();
-    SetBarValue(m_levelBar, static_cast<float>(statistic.GetParkLevel()) * 0.2f);
-    SetBarValue(m_levelProgressBar, static_cast<float>(statistic.GetParkLevelProgress()) * 0.01f);
-    const float satisfaction = statistic.GetVisitorSatisfaction();
+    const StatisticLink* statistics = PARKSERVICES().statistics;
+    if (!statistics)
+    {
+        return false;
+    }
+    SetBarValue(m_levelBar, static_cast<float>(statistics->GetParkLevel()) * 0.2f);
+    SetBarValue(m_levelProgressBar, static_cast<float>(statistics->GetParkEvaluation()) * 0.01f);
+    const float satisfaction = statistics->GetVisitorSatisfaction();
     SetBarValue(m_visitorBar, satisfaction);
     m_visitorValue->SetAlignment(4);
     m_visitorValue->RefreshLayout();

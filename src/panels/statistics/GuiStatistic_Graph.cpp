@@ -2,7 +2,6 @@
 
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "economy/Statistic.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/dx9/textures/NiDX9TextureData.h"
 #include "graphics/gui/GuiGraphics.h"
@@ -18,6 +17,8 @@
 #include "panels/statistics/StatisticRadioGroup.h"
 #include "panels/statistics/StatisticTableColumns.h"
 #include "panels/statistics/StatisticWidgets.h"
+#include "park/ParkServices.h"
+#include "park/economy/StatisticLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/widgets/ScreenWidgets.h"
 
@@ -387,7 +388,8 @@ void GuiStatistics::GuiStatistic_Graph::OnAnnual()
 void GuiStatistics::GuiStatistic_Graph::OnComplete()
 {
     // At least one month a step, so the chart never divides by an empty axis.
-    const uint64_t months = STATISTIC().GetMonthCount();
+    const StatisticLink* statistics = PARKSERVICES().statistics;
+    const uint64_t months = statistics ? statistics->GetMonthCount() : 0;
     m_monthsPerStep = static_cast<int32_t>(std::clamp<uint64_t>((months + 6) / 7, 1, 1u << 20));
     Redraw();
 }

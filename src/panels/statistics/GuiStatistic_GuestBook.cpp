@@ -2,7 +2,6 @@
 
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "economy/Statistic.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/LifeBar.h"
 #include "gui/widgets/Picture.h"
@@ -13,6 +12,8 @@
 #include "panels/PanelBars.h"
 #include "panels/statistics/GuestBookRow.h"
 #include "panels/statistics/GuiGuestBookEntry.h"
+#include "park/ParkServices.h"
+#include "park/economy/StatisticLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/widgets/ScreenWidgets.h"
 
@@ -124,7 +125,10 @@ void GuiStatistics::GuiStatistic_GuestBook::Refresh()
         entry.SetMessage(language.GetText(NarrowToWide(rows[i].textKey).c_str()));
         entry.SetValues(rows[i].satisfaction, rows[i].level);
     }
-    SetBarValue(m_parkBar, static_cast<float>(STATISTIC().GetParkLevelProgress()) * 0.01f);
+    if (const StatisticLink* statistics = PARKSERVICES().statistics)
+    {
+        SetBarValue(m_parkBar, static_cast<float>(statistics->GetParkEvaluation()) * 0.01f);
+    }
     m_list->UpdateScroll();
     BringToFront(m_list);
     m_list->SetScrollPosition(std::clamp(position, 0.0f, 1.0f));

@@ -1,7 +1,6 @@
 #include "panels/statistics/GuiStatistics.h"
 
 #include "app/events/EventCallback.h"
-#include "economy/Statistic.h"
 #include "gui/Manager.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Radiobutton.h"
@@ -12,6 +11,7 @@
 #include "panels/statistics/GuiStatistic_Table.h"
 #include "panels/statistics/StatisticRadioGroup.h"
 #include "park/ParkServices.h"
+#include "park/economy/StatisticLink.h"
 #include "park/ui/GuiDepositLink.h"
 #include "screens/ScreenSingleton.h"
 
@@ -44,12 +44,16 @@ GuiStatistics::~GuiStatistics() = default;
 
 std::vector<MonthData> GuiStatistics::MonthRecords()
 {
-    const Statistic& statistic = STATISTIC();
     std::vector<MonthData> records;
-    records.reserve(statistic.GetMonthCount());
-    for (uint32_t i = 0; i < statistic.GetMonthCount(); ++i)
+    const StatisticLink* statistics = PARKSERVICES().statistics;
+    if (!statistics)
     {
-        records.push_back(statistic.GetMonthData(i));
+        return records;
+    }
+    records.reserve(statistics->GetMonthCount());
+    for (uint32_t i = 0; i < statistics->GetMonthCount(); ++i)
+    {
+        records.push_back(statistics->GetMonthData(i));
     }
     return records;
 }

@@ -5,8 +5,8 @@
 // buttons select and refreshes it every five seconds while shown.
 
 #include "app/events/ShownTimer.h"
-#include "economy/MonthData.h"
 #include "panels/statistics/StatisticsLink.h"
+#include "park/economy/MonthData.h"
 #include "screens/GuiAppContainer.h"
 
 #include <cstdint>
@@ -48,7 +48,7 @@ public:
     void RefreshPage();
     bool UpdateCallback(const EventData& event);
 
-    // The month records of the statistics service, the oldest first.
+    // The month records of the statistics service, the oldest first; none without the service.
     static std::vector<MonthData> MonthRecords();
     // The economy's account names in display order; empty without the "ecosim" record.
     static StringList AccountTypes();

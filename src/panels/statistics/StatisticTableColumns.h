@@ -6,7 +6,7 @@
 // years and amounts are taken as untrusted and never read past the end.
 
 #include "core/Strings.h"
-#include "economy/MonthData.h"
+#include "park/economy/MonthData.h"
 
 #include <array>
 #include <cstdint>

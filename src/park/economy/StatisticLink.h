@@ -1,12 +1,15 @@
 #pragma once
-// What the lower layers need of the park statistics: the park-wide figures
-// and the month records the quest objectives and prices read, and the resets
-// of a level being created or loaded.
+// The park statistics as the rest of the program reaches them: the park-wide
+// figures, the month records the quest objectives, prices and statistics
+// screens read, the park level the quests set, and the resets of a level
+// being created or loaded.
 
 #include "core/Strings.h"
 
 #include <cstdint>
 #include <map>
+
+struct MonthData;
 
 class StatisticLink
 {
@@ -28,11 +31,17 @@ public:
     virtual float GetVisitorAdrenaline() const = 0;
     virtual double GetParkValue() const = 0;
     virtual int32_t GetParkLevel() const = 0;
+    // Also shows the notice of a new park level.
+    virtual void SetParkLevel(int32_t level) = 0;
+    virtual uint16_t GetMaxParkLevel() const = 0;
+    virtual void SetMaxParkLevel(uint16_t level) = 0;
     // The park evaluation, a percentage from 0 to 100.
     virtual uint32_t GetParkEvaluation() const = 0;
+    // The visitors counted by the last daily update.
+    virtual uint32_t GetVisitorCount() const = 0;
     virtual uint32_t GetMonthCount() const = 0;
     // The n-th record counted from 0; n must be below GetMonthCount().
-    virtual const MonthRecord& GetMonthData(uint32_t n) const = 0;
+    virtual const MonthData& GetMonthData(uint32_t n) const = 0;
     // The most animals the park may hold; 0 for no limit.
     virtual uint32_t GetMaxNumAnimals() const = 0;
 

@@ -4,7 +4,6 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/files/FileAccess.h"
-#include "economy/Statistic.h"
 #include "game/level/LevelLists.h"
 #include "game/level/LevelSettings.h"
 #include "graphics/gui/GuiGraphics.h"
@@ -18,6 +17,8 @@
 #include "gui/widgets/ScrollBar.h"
 #include "gui/widgets/ScrollableContainer.h"
 #include "gui/widgets/Text.h"
+#include "park/ParkServices.h"
+#include "park/economy/StatisticLink.h"
 #include "screens/GameLocationLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
@@ -435,7 +436,8 @@ void GuiBaseMapSelection::RefreshSelection()
     m_description->SetText(language.GetText(summary->fileName.c_str()), true);
     m_creditsValue->SetText(ToWString(summary->startCredits), true);
 
-    const uint16_t maxLevel = STATISTIC().GetMaxParkLevel();
+    const StatisticLink* statistics = PARKSERVICES().statistics;
+    const uint16_t maxLevel = statistics ? statistics->GetMaxParkLevel() : 0;
     const float level = maxLevel > 0 ? float(summary->parkLevel) / float(maxLevel) : 0.0f;
     m_parkLevelBar->SetValue(std::clamp(level, 0.0f, 1.0f), true);
 

@@ -2,9 +2,10 @@
 
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
-#include "economy/Statistic.h"
 #include "game/level/LevelLists.h"
 #include "game/level/LevelSettings.h"
+#include "park/ParkServices.h"
+#include "park/economy/StatisticLink.h"
 #include "screens/frontend/GuiMainMenu.h"
 #include "screens/widgets/SpinControlStartCredits.h"
 
@@ -117,9 +118,11 @@ void GuiMapSelection::Restart()
 
 void GuiMapSelection::IncreaseParkLevel()
 {
-    if (MapInfo* summary = Selected())
+    MapInfo* summary = Selected();
+    const StatisticLink* statistics = PARKSERVICES().statistics;
+    if (summary && statistics)
     {
-        SetParkLevel(std::min<int32_t>(summary->parkLevel + 1, STATISTIC().GetMaxParkLevel()));
+        SetParkLevel(std::min<int32_t>(summary->parkLevel + 1, statistics->GetMaxParkLevel()));
     }
 }
 

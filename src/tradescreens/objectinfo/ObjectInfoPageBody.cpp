@@ -8,12 +8,12 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/SubstituteTextParameters.h"
-#include "economy/Statistic.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
+#include "park/economy/StatisticLink.h"
 #include "park/ui/MessageSystemLink.h"
 #include "tradescreens/objectinfo/LocalMessageReports.h"
 #include "tradescreens/objectinfo/ObjectInfoNumbers.h"
@@ -378,7 +378,8 @@ void FillBuilding(GameObject& object, int32_t page, ObjectInfoPageBody& body)
     if (page == 11)
     {
         const String* account = object.FindVariableQuiet<String>(ACCOUNTTYPE);
-        if (account && *account == "entrance")
+        const StatisticLink* statistics = PARKSERVICES().statistics;
+        if (account && *account == "entrance" && statistics)
         {
             LANGUAGE().SelectFolder(u"global");
             body.rows.push_back(
@@ -386,7 +387,7 @@ void FillBuilding(GameObject& object, int32_t page, ObjectInfoPageBody& body)
             body.rows.push_back(ObjectInfoRow::Columns(
                 Text(u"visitor"), ToWString(GAMEOBJECTMANAGER().ObjectsWithFlag(VISITOR).size()),
                 // The statistics count every visitor that entered the park.
-                ToWString(STATISTIC().GetVisitorCount())));
+                ToWString(statistics->GetVisitorCount())));
         }
         return;
     }

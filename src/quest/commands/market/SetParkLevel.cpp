@@ -1,7 +1,9 @@
 #include "quest/commands/market/SetParkLevel.h"
 
-#include "economy/Statistic.h"
+#include "park/ParkServices.h"
+#include "park/economy/StatisticLink.h"
 #include "quest/QuestCodes.h"
+#include "quest/RequiredLink.h"
 
 SetParkLevel::SetParkLevel() : Command(COMMAND_SETPARKLEVEL) {}
 
@@ -13,6 +15,9 @@ QuestParameters SetParkLevel::Parameters()
 
 bool SetParkLevel::Execute()
 {
-    STATISTIC().SetParkLevel(m_sValue);
+    if (StatisticLink* statistics = RequiredLink(PARKSERVICES().statistics, "statistics"))
+    {
+        statistics->SetParkLevel(m_sValue);
+    }
     return true;
 }

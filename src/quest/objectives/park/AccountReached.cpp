@@ -2,6 +2,7 @@
 
 #include "core/StringConvert.h"
 #include "park/ParkServices.h"
+#include "park/economy/MonthData.h"
 #include "quest/ObjectiveText.h"
 
 namespace {
