@@ -8,7 +8,8 @@
 #include "game/links/GameServices.h"
 #include "graphics/water/MirrorWater.h"
 #include "gui/GuiTextureView.h"
-#include "online/client/ClientConnectionManager.h"
+#include "online/OnlineServices.h"
+#include "online/client/ClientConnectionManagerLink.h"
 #include "park/ParkServices.h"
 #include "park/ui/DialogSystemLink.h"
 
@@ -60,7 +61,10 @@ void DeveloperStates::ShowMirrorTextureView(bool show)
 
 void DeveloperStates::ResetRoundTripStatistics()
 {
-    CLIENTCONNECTIONMANAGER().ResetRoundTrips();
+    if (ClientConnectionManagerLink* client = ONLINESERVICES().clientConnection)
+    {
+        client->ResetRoundTrips();
+    }
 }
 
 void DeveloperStates::SetDSEditorMode(bool on)

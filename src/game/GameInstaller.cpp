@@ -36,7 +36,8 @@
 #include "game/screenshots/GameLevelShot.h"
 #include "game/screenshots/ScreenshotHandler.h"
 #include "game/users/UserManager.h"
-#include "online/client/ClientConnectionManager.h"
+#include "online/OnlineServices.h"
+#include "online/client/ClientConnectionManagerLink.h"
 #include "online/locationservice/LocationServiceConnectionManager.h"
 #include "park/ParkServices.h"
 #include "park/online/PortalLink.h"
@@ -188,7 +189,8 @@ void GameInstaller::InstallDeveloperActions(const Game& game, PostProcessingServ
     static GameClientConnection client;
     GAMESERVICES().clientConnection = &client;
     static const GameNetRecording recording(game, [] {
-        return GameNetRecording::Connections{CLIENTCONNECTIONMANAGER().GetConnection(),
+        const ClientConnectionManagerLink* client = ONLINESERVICES().clientConnection;
+        return GameNetRecording::Connections{client ? client->GetConnection() : nullptr,
                                              LOCATIONSERVICECONNECTIONMANAGER().GetConnection()};
     });
     GAMESERVICES().openNetRecording = [](const WString& path, bool replay) {

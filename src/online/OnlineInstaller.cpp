@@ -7,6 +7,7 @@
 #include "core/StringConvert.h"
 #include "core/files/UserFolders.h"
 #include "online/GroundUpdateSender.h"
+#include "online/OnlineServices.h"
 #include "online/client/ClientConnectionManager.h"
 #include "online/client/ClientLocationManager.h"
 #include "online/locationservice/LocationServiceConnectionManager.h"
@@ -25,19 +26,31 @@
 void OnlineInstaller::Install(TerraformSystem& terraform)
 {
     static GroundUpdateSender groundUpdates;
+    // The client's session lives from the start of the client role to its stop.
+    static std::unique_ptr<ClientConnectionManager> client;
     ServiceInstaller::Install(
         "CLIENTCONNECTION",
         [&terraform] {
+            if (!client)
+            {
+                client = std::make_unique<ClientConnectionManager>();
+            }
             ClientLocationManager& location = Singleton<ClientLocationManager>::Instance();
-            CLIENTCONNECTIONMANAGER().SetLocationEntry(&location);
+            client->SetLocationEntry(&location);
+            ONLINESERVICES().clientConnection = client.get();
             PARKSERVICES().client = &location;
             terraform.SetGroundUpdates(&groundUpdates);
-            return CLIENTCONNECTIONMANAGER().Initialize();
+            return client->Initialize();
         },
         [&terraform] {
             terraform.SetGroundUpdates(nullptr);
-            CLIENTCONNECTIONMANAGER().Shutdown();
+            if (client)
+            {
+                client->Shutdown();
+            }
+            ONLINESERVICES().clientConnection = nullptr;
             PARKSERVICES().client = nullptr;
+            client.reset();
         });
     static std::unique_ptr<ServiceHost> host;
     ServiceInstaller::Install(

@@ -1,6 +1,7 @@
 #pragma once
 // The services of higher layers that the online managers call: the game's states and
-// selection, the login screen, the user manager's active user and the world's scenery. The
+// selection, the login screen, the user manager's active user, the world's scenery and the chat
+// window's session; and the client's connection manager while the client role runs. The
 // composition root installs them; a missing one logs "<service> not available" once and its step
 // goes on.
 
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <string_view>
 
+class ChatSession;
+class ClientConnectionManagerLink;
 class LocationSceneryLink;
 
 class OnlineGameLink
@@ -44,6 +47,10 @@ struct OnlineServices
     ActiveUserLink* users = nullptr;
     // The exterior textures and water look a location carries to its clients.
     LocationSceneryLink* scenery = nullptr;
+    // Shows the chat lines other users send; none drops them.
+    ChatSession* chat = nullptr;
+    // Filled while the client role runs.
+    ClientConnectionManagerLink* clientConnection = nullptr;
 
     // The installed link, or null after logging "<name> not available" once per name.
     template <typename T> T* Get(T* link, std::string_view name) const

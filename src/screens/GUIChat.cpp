@@ -17,6 +17,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "online/OnlineServices.h"
 #include "online/SettingsRecord.h"
 #include "online/client/ClientConnectionManagerLink.h"
 #include "park/ParkServices.h"
@@ -39,7 +40,7 @@ constexpr std::u16string_view kEnterLocation = u"enterlocation ";
 
 ClientConnectionManagerLink* ChatConnection()
 {
-    return SCREENSERVICES().clientConnection;
+    return ONLINESERVICES().clientConnection;
 }
 
 // Drops whole lines from the front until the text fits.

@@ -7,7 +7,6 @@
 #include "game/links/GameServices.h"
 #include "game/quests/ShowNoticeWithValues.h"
 #include "online/OnlineServices.h"
-#include "online/client/ClientConnectionManager.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
 #include "park/ui/NoticeData.h"
@@ -123,8 +122,7 @@ void ScreenInstaller::InstallOnlineLinks(Game& game)
     // The chat window shows the lines of other users once the client's start-up made it.
     SCREENSERVICES().screens["GUICHAT"] = [] {
         GUIChat& chat = GUICHAT();
-        CLIENTCONNECTIONMANAGER().SetChatSession(&chat);
+        ONLINESERVICES().chat = &chat;
         return &chat;
     };
-    SCREENSERVICES().clientConnection = &CLIENTCONNECTIONMANAGER();
 }

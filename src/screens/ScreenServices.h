@@ -13,7 +13,6 @@
 #include <set>
 #include <string_view>
 
-class ClientConnectionManagerLink;
 class DeveloperBrowserLink;
 class GameLocationLink;
 class GameObject;
@@ -47,7 +46,6 @@ struct ScreenServices
     // The program runs as an online client (set by InitGui).
     bool clientMode = false;
 
-    ClientConnectionManagerLink* clientConnection = nullptr;
     DeveloperBrowserLink* developerBrowser = nullptr;
     GameLocationLink* gameLocation = nullptr;
 

@@ -9,10 +9,12 @@
 #include "game/input/developer/FrameRateView.h"
 #include "graphics/gui/GuiGraphicSystem.h"
 #include "objects/GameObjectManager.h"
+#include "online/OnlineServices.h"
 #include "online/client/ClientConnectionManager.h"
 #include "online/messages/NetworkPing.h"
 #include "support/CapturedLog.h"
 #include "support/InstalledDialogs.h"
+#include "support/InstalledService.h"
 #include "support/PlainDSScene.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +76,7 @@ TEST_F(DeveloperStatesTest, WithoutTheDialogRegistryTheDialogActionsAreSkippedAn
 
 TEST_F(DeveloperStatesTest, RoundTripFiguresStartAgain)
 {
-    ClientConnectionManager& client = CLIENTCONNECTIONMANAGER();
+    InstalledService<ClientConnectionManager, &OnlineServices::clientConnection> client;
     NetworkPing ping;
     ping.sendTime = 0;
     client.OnPing(&ping);

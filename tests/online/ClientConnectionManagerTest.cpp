@@ -17,6 +17,7 @@
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 #include "support/FixtureRecords.h"
+#include "support/InstalledService.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -38,15 +39,11 @@ protected:
         transport = fake.get();
         manager().GetConnection()->SetTransport(std::move(fake));
     }
-    ~ClientSession() override
-    {
-        Singleton<ClientConnectionManager>::Destroy();
-        ONLINESERVICES() = OnlineServices{};
-    }
-
-    static ClientConnectionManager& manager() { return CLIENTCONNECTIONMANAGER(); }
+    ~ClientSession() override { ONLINESERVICES() = OnlineServices{}; }
 
 public:
+    ClientConnectionManager& manager() { return session; }
+
     FakeTransport* transport = nullptr;
 
     void Deliver(NetMessage& message) { manager().GetConnection()->Dispatch(message); }
@@ -59,8 +56,7 @@ public:
 
     bool AnswerLogin(const LoginVerifier& account = Anna())
     {
-        return transport->AnswerLogin(account,
-                                      [] { CLIENTCONNECTIONMANAGER().TimedUpdate(EventData{}); });
+        return transport->AnswerLogin(account, [this] { manager().TimedUpdate(EventData{}); });
     }
 
     void LogIn()
@@ -92,6 +88,7 @@ protected:
     CapturedLog log;
     FakeParkServices park;
     RecordingOnlineLinks links;
+    InstalledService<ClientConnectionManager, &OnlineServices::clientConnection> session;
 };
 
 TEST_F(ClientSession, SettingsAndInitialisingOnce)
@@ -241,7 +238,7 @@ TEST_F(ClientSession, FailuresAbortToTheLoginScreen)
         {"a count no client works for",
          [](ClientSession& s) {
              s.transport->challenge = LoginChallenge{{}, kMaxLoginIterations + 1};
-             CLIENTCONNECTIONMANAGER().TimedUpdate(EventData{});
+             s.manager().TimedUpdate(EventData{});
          },
          "Login failed because: the service asks for a key strength this client does not use"},
         {"bad login data",

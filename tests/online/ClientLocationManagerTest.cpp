@@ -28,6 +28,7 @@
 #include "online/messages/objectservice/ObjectServiceLeaveLocation.h"
 #include "online/transport/NetStream.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,7 @@ protected:
         TERRAIN().SetWaterUnavailable(false);
         links.Install();
         ONLINESERVICES().scenery = &scenery;
-        ClientConnectionManager& client = CLIENTCONNECTIONMANAGER();
+        ClientConnectionManager& client = session;
         client.SetLocationEntry(&location);
         EXPECT_TRUE(client.Initialize());
         auto fake = std::make_unique<FakeTransport>();
@@ -54,8 +55,7 @@ protected:
         client.GetConnection()->SetTransport(std::move(fake));
         EXPECT_TRUE(client.Login("anna", "secret"));
         static const LoginVerifier anna = TestVerifier("secret");
-        EXPECT_TRUE(transport->AnswerLogin(
-            anna, [] { CLIENTCONNECTIONMANAGER().TimedUpdate(EventData{}); }));
+        EXPECT_TRUE(transport->AnswerLogin(anna, [this] { session.TimedUpdate(EventData{}); }));
         ClientLoginData data;
         data.roleId = 7;
         data.port = 34567;
@@ -66,14 +66,10 @@ protected:
     ~ClientLocation() override
     {
         Singleton<ClientLocationManager>::Destroy();
-        Singleton<ClientConnectionManager>::Destroy();
         ONLINESERVICES() = OnlineServices{};
     }
 
-    void Deliver(NetMessage& message)
-    {
-        CLIENTCONNECTIONMANAGER().GetConnection()->Dispatch(message);
-    }
+    void Deliver(NetMessage& message) { session.GetConnection()->Dispatch(message); }
     void CreateLocation(uint32_t id, int32_t tiles)
     {
         ClientCreateLocation create;
@@ -91,6 +87,7 @@ protected:
     RecordedScenery scenery;
     FakeTransport* transport = nullptr;
     ClientLocationManager& location = Singleton<ClientLocationManager>::Instance();
+    InstalledService<ClientConnectionManager, &OnlineServices::clientConnection> session;
 };
 
 TEST_F(ClientLocation, BuildsTheLocationAndSwitchesToTheClientStateWhenFinished)
@@ -116,7 +113,7 @@ TEST_F(ClientLocation, BuildsTheLocationAndSwitchesToTheClientStateWhenFinished)
     ClientCreateLocationFinished finished;
     Deliver(finished);
     EXPECT_EQ(links.calls, std::vector<std::string>{"SetLocationState client"});
-    EXPECT_EQ(CLIENTCONNECTIONMANAGER().GetEnteringLocationId(), 0u);
+    EXPECT_EQ(session.GetEnteringLocationId(), 0u);
 }
 
 TEST_F(ClientLocation, GroundAndWaterOfTheCurrentLocationApplyAndRefreshOnlyTheEditedCells)

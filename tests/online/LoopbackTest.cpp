@@ -204,10 +204,10 @@ protected:
     }
     ~Loopback() override
     {
-        if (clientStarted)
+        if (clientManager)
         {
-            CLIENTCONNECTIONMANAGER().Shutdown();
-            Singleton<ClientConnectionManager>::Destroy();
+            clientManager->Shutdown();
+            clientManager.reset();
         }
         LOCATIONSERVICECONNECTIONMANAGER().Disconnect();
         Singleton<LocationServiceConnectionManager>::Destroy();
@@ -225,9 +225,9 @@ protected:
         {
             LOCATIONSERVICECONNECTIONMANAGER().TimedUpdate(EventData{});
             JobManager::Update(EventData{});
-            if (clientStarted)
+            if (clientManager)
             {
-                CLIENTCONNECTIONMANAGER().TimedUpdate(EventData{});
+                clientManager->TimedUpdate(EventData{});
             }
             for (BareClient* client : bare)
             {
@@ -250,11 +250,12 @@ protected:
 
     ClientConnectionManager& StartClient()
     {
-        ClientConnectionManager& client = CLIENTCONNECTIONMANAGER();
-        EXPECT_TRUE(client.Initialize());
-        client.SetLoginService(kLoopback, port);
-        clientStarted = true;
-        return client;
+        // Made and installed as the client role's start does.
+        clientManager = std::make_unique<ClientConnectionManager>();
+        ONLINESERVICES().clientConnection = clientManager.get();
+        EXPECT_TRUE(clientManager->Initialize());
+        clientManager->SetLoginService(kLoopback, port);
+        return *clientManager;
     }
 
     bool Logged(const std::string& text) const
@@ -272,7 +273,7 @@ protected:
     LoopbackLinks links;
     std::unique_ptr<ServiceHost> host;
     uint16_t port = 0;
-    bool clientStarted = false;
+    std::unique_ptr<ClientConnectionManager> clientManager;
 };
 
 TEST_F(Loopback, ClientLogsInGetsTheListAndKeepsPinging)
@@ -616,7 +617,7 @@ TEST_F(Loopback, ChatReachesTheOtherSessionWithTheSendersIdAndName)
     std::ostringstream lines;
     ChatSession session(lines);
     ClientConnectionManager& client = StartClient();
-    client.SetChatSession(&session);
+    ONLINESERVICES().chat = &session;
     ASSERT_TRUE(client.Login("A", "pa"));
     ASSERT_TRUE(PumpUntil([&] { return client.GetUserId() == 11; }));
 

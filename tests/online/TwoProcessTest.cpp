@@ -24,6 +24,7 @@
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 #include "support/FixtureRecords.h"
+#include "support/InstalledService.h"
 #include "support/TempFolder.h"
 #include "support/WaitUntil.h"
 
@@ -215,8 +216,7 @@ protected:
     }
     ~TwoProcesses() override
     {
-        CLIENTCONNECTIONMANAGER().Shutdown();
-        Singleton<ClientConnectionManager>::Destroy();
+        session.Shutdown();
         Singleton<ClientLocationManager>::Destroy();
         GAMEOBJECTMANAGER().RemoveAllObjects();
         ONLINESERVICES() = OnlineServices{};
@@ -225,6 +225,7 @@ protected:
     CapturedLog log;
     FakeParkServices park;
     RecordingOnlineLinks states;
+    InstalledService<ClientConnectionManager, &OnlineServices::clientConnection> session;
 };
 
 TEST_F(TwoProcesses, AClientBuildsTheHostsLocationAndFollowsItsChanges)
@@ -243,7 +244,7 @@ TEST_F(TwoProcesses, AClientBuildsTheHostsLocationAndFollowsItsChanges)
     const uint16_t port = hostProcess.ReadPort();
     ASSERT_NE(port, 0) << "the host printed no port";
 
-    ClientConnectionManager& client = CLIENTCONNECTIONMANAGER();
+    ClientConnectionManager& client = session;
     client.SetLocationEntry(&Singleton<ClientLocationManager>::Instance());
     ASSERT_TRUE(client.Initialize());
     client.SetLoginService(kHostLoopback, port);

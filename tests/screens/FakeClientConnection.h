@@ -1,6 +1,8 @@
 #pragma once
 // The online client's connection manager as the login screen and the chat
 // window use it: records logins, failures, entered locations and chat lines.
+// The session parts the screens do not use answer as a client without a
+// connection.
 
 #include "online/client/ClientConnectionManagerLink.h"
 
@@ -18,9 +20,11 @@ public:
         return accept;
     }
     String GetServiceAddressText() const override { return "10.0.0.7:4711"; }
-    void ShowLoginError(std::u16string_view text) override { errors.emplace_back(text); }
+    void Abort(std::u16string_view text) override { errors.emplace_back(text); }
     const String& GetUserName() const override { return userName; }
+    uint32_t GetUserId() const override { return 0; }
     const std::map<uint32_t, WString>& GetLocationList() const override { return locations; }
+    bool FindLocation(const String&) const override { return false; }
     bool EnterLocation(uint32_t id) override
     {
         entered.push_back(id);
@@ -37,6 +41,7 @@ public:
         }
         return false;
     }
+    void ClearEnteringLocationId() override {}
     // Records the lines it takes; with chatDown it takes none.
     bool SendChat(const String& text) override
     {
@@ -47,6 +52,11 @@ public:
         sent.emplace_back(text.c_str());
         return true;
     }
+    uint32_t GetLocationServiceAddress() const override { return 0; }
+    uint16_t GetLocationServicePort() const override { return 0; }
+    NetConnection* GetConnection() const override { return nullptr; }
+    void RegisterTimedUpdate() override {}
+    void ResetRoundTrips() override {}
 
     bool accept = false;
     bool chatDown = false;

@@ -4,6 +4,7 @@
 
 #include "gui/widgets/Button.h"
 #include "gui/widgets/EditText.h"
+#include "online/OnlineServices.h"
 #include "screens/ScreenServices.h"
 
 #include <algorithm>
@@ -32,14 +33,14 @@ protected:
         WriteLayout("chat", kChatLayout);
         connection.userName = "anna";
         connection.locations = {{3, u"Zoo"}, {12, u"Camp"}};
-        SCREENSERVICES().clientConnection = &connection;
+        ONLINESERVICES().clientConnection = &connection;
         SCREENSERVICES().clientMode = true;
         chat = &Loaded<GUIChat>();
     }
     void TearDown() override
     {
         SCREENSERVICES().Clear();
-        SCREENSERVICES().clientConnection = nullptr;
+        ONLINESERVICES().clientConnection = nullptr;
         SCREENSERVICES().clientMode = false;
         ScreenTest::TearDown();
     }

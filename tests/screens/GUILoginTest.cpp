@@ -2,6 +2,7 @@
 #include "FakeClientConnection.h"
 #include "ScreenTestSupport.h"
 #include "gui/widgets/EditText.h"
+#include "online/OnlineServices.h"
 #include "platform/window/Shell.h"
 
 namespace {
@@ -25,7 +26,12 @@ protected:
         ScreenTest::SetUp();
         WriteLayout("login", kLoginLayout);
         login = &Make<GUILogin>();
-        login->SetConnectionManager(&connection);
+        ONLINESERVICES().clientConnection = &connection;
+    }
+    void TearDown() override
+    {
+        ONLINESERVICES().clientConnection = nullptr;
+        ScreenTest::TearDown();
     }
     bool AnyLogHolds(const std::string& text) const
     {

@@ -554,16 +554,17 @@ void ClientConnectionManager::OnChat(uint32_t senderId, std::span<const uint8_t>
             .Console("Unreadable chat line from # dropped", senderId);
         return;
     }
-    if (!m_chatSession)
+    ChatSession* chat = ONLINESERVICES().chat;
+    if (!chat)
     {
         return;
     }
     // The session learns a sender at its first line.
     const auto id = int32_t(senderId);
-    if (m_chatSession->GetUserName(id).empty())
+    if (chat->GetUserName(id).empty())
     {
-        m_chatSession->OnJoin(id);
-        m_chatSession->OnNameChanged(id, name);
+        chat->OnJoin(id);
+        chat->OnNameChanged(id, name);
     }
-    m_chatSession->OnMessage(id, text);
+    chat->OnMessage(id, text);
 }

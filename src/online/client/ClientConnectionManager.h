@@ -2,13 +2,14 @@
 // The client role's network session: login at the login service, the location list and
 // entering a location, pings and the common failure exit back to the login screen. Owns the
 // client's connection and binds its session handlers to it; what happens inside a location
-// belongs to the client location manager.
+// belongs to the client location manager. The online installer makes one when the client role
+// starts and frees it when the role stops; chat lines go to the chat session in the online
+// services.
 //
 // The password stays only until the host's salt and count arrive (ClientLogin); what the login
 // held is wiped when it ends and at Shutdown.
 
 #include "app/events/EventData.h"
-#include "core/Singleton.h"
 #include "online/client/ClientConnectionManagerLink.h"
 #include "online/login/ClientLogin.h"
 
@@ -17,12 +18,11 @@
 #include <memory>
 #include <span>
 
-class ChatSession;
 class ClientLocationEntry;
 class NetConnection;
 class NetMessage;
 
-class ClientConnectionManager final : public ClientConnectionManagerLink
+class ClientConnectionManager : public ClientConnectionManagerLink
 {
 public:
     static constexpr char kLogSource[] = "Source\\ClientConnectionManager";
@@ -39,16 +39,15 @@ public:
     // ClientConnectionManagerLink.
     bool Login(const String& userName, const String& password) override;
     String GetServiceAddressText() const override;
-    void ShowLoginError(std::u16string_view text) override { Abort(text); }
 
-    void RegisterTimedUpdate();
+    void RegisterTimedUpdate() override;
     bool ConnectObjectService();
     bool EnterLocation(uint32_t locationId) override;
     bool EnterLocationByName(const WString& name) override;
     // The name must be lower case already; compared with each entry lower-cased.
     bool FindLocationId(const WString& name, uint32_t& id) const;
-    bool FindLocation(const String& name) const;
-    void Abort(std::u16string_view message);
+    bool FindLocation(const String& name) const override;
+    void Abort(std::u16string_view message) override;
     void Abort() { AbortSession(nullptr); }
     void Shutdown();
 
@@ -57,22 +56,21 @@ public:
     bool TimedUpdate(const EventData& event);
 
     void SetLocationEntry(ClientLocationEntry* entry) { m_locationEntry = entry; }
-    // The session that shows the chat lines other users send; none drops them.
-    void SetChatSession(ChatSession* session) { m_chatSession = session; }
     // Sends a chat line to the other users of the host; false when not logged in or too long.
     bool SendChat(const String& text) override;
+    // Shows the line in the chat session of the online services; without one it is dropped.
     void OnChat(uint32_t senderId, std::span<const uint8_t> payload);
-    NetConnection* GetConnection() const { return m_connection.get(); }
+    NetConnection* GetConnection() const override { return m_connection.get(); }
 
-    uint32_t GetUserId() const { return m_userId; }
+    uint32_t GetUserId() const override { return m_userId; }
     uint32_t GetEnteringLocationId() const { return m_enteringLocationId; }
-    void ClearEnteringLocationId() { m_enteringLocationId = 0; }
+    void ClearEnteringLocationId() override { m_enteringLocationId = 0; }
     bool IsLoggedIn() const { return m_loggedIn; }
     const WString& GetTargetLocation() const { return m_targetLocation; }
     const std::map<uint32_t, WString>& GetLocationList() const override { return m_locations; }
     const String& GetUserName() const override { return m_userName; }
-    uint32_t GetLocationServiceAddress() const { return m_locationServiceAddress; }
-    uint16_t GetLocationServicePort() const { return m_locationServicePort; }
+    uint32_t GetLocationServiceAddress() const override { return m_locationServiceAddress; }
+    uint16_t GetLocationServicePort() const override { return m_locationServicePort; }
     void SetLocationService(uint32_t address, uint16_t port);
     void SetLoginService(uint32_t address, uint16_t port);
     uint32_t GetLoginServiceAddress() const { return m_loginServiceAddress; }
@@ -88,7 +86,7 @@ public:
     };
     const RoundTrips& GetRoundTrips() const { return m_roundTrips; }
     // The figures start again: no samples, the minimum at 1000000.
-    void ResetRoundTrips() { m_roundTrips = RoundTrips(); }
+    void ResetRoundTrips() override { m_roundTrips = RoundTrips(); }
     int64_t GetCounterFrequency() const { return m_frequency; }
 
     // Handlers of the connection.
@@ -128,10 +126,4 @@ private:
     int64_t m_lastPingCount = 0;
     std::map<uint32_t, WString> m_locations;
     ClientLocationEntry* m_locationEntry = nullptr;
-    ChatSession* m_chatSession = nullptr;
 };
-
-inline ClientConnectionManager& CLIENTCONNECTIONMANAGER()
-{
-    return Singleton<ClientConnectionManager>::Instance();
-}

@@ -16,7 +16,7 @@
 #include "objects/NeedCode.h"
 #include "online/ObjectUpdateReactions.h"
 #include "online/OnlineServices.h"
-#include "online/client/ClientConnectionManager.h"
+#include "online/client/ClientConnectionManagerLink.h"
 #include "online/locationservice/LocationSnapshot.h"
 #include "online/messages/client/ClientCreateLocation.h"
 #include "online/messages/client/ClientCreateLocationObject.h"
@@ -40,6 +40,27 @@
 #include "parkdata/AppGameObject.h"
 
 #include <cmath>
+
+namespace {
+// The client's session: there while the client role runs.
+ClientConnectionManagerLink* Session()
+{
+    return ONLINESERVICES().clientConnection;
+}
+
+// The id the login service gave the user; 0 while logged out.
+uint32_t OwnUserId()
+{
+    const ClientConnectionManagerLink* session = Session();
+    return session ? session->GetUserId() : 0;
+}
+
+NetConnection* SessionConnection()
+{
+    const ClientConnectionManagerLink* session = Session();
+    return session ? session->GetConnection() : nullptr;
+}
+} // namespace
 
 bool ClientLocationManager::RegisterCallbacks(NetConnection* connection)
 {
@@ -80,18 +101,18 @@ void ClientLocationManager::SendMessage(NetMessage& message)
     {
         toLocation->roleId = m_currentLocationId;
     }
-    const ClientConnectionManager& connection = CLIENTCONNECTIONMANAGER();
-    if (connection.GetConnection())
+    if (SessionConnection())
     {
-        message.destinationAddress = connection.GetLocationServiceAddress();
-        message.destinationPort = connection.GetLocationServicePort();
+        const ClientConnectionManagerLink& session = *Session();
+        message.destinationAddress = session.GetLocationServiceAddress();
+        message.destinationPort = session.GetLocationServicePort();
     }
 }
 
 void ClientLocationManager::Transmit(NetMessage& message)
 {
     SendMessage(message);
-    NetConnection* connection = CLIENTCONNECTIONMANAGER().GetConnection();
+    NetConnection* connection = SessionConnection();
     if (m_currentLocationId != 0 && connection)
     {
         connection->Send(message);
@@ -101,7 +122,7 @@ void ClientLocationManager::Transmit(NetMessage& message)
 void ClientLocationManager::SendMessage(const LocationObjectMessage& message)
 {
     using Kind = LocationObjectMessage::Kind;
-    const uint32_t userId = CLIENTCONNECTIONMANAGER().GetUserId();
+    const uint32_t userId = OwnUserId();
     switch (message.kind)
     {
     case Kind::LocationServiceUpdateObject: {
@@ -140,14 +161,15 @@ void ClientLocationManager::SendCreateUserObject(const WString& recordName,
     LocationServiceCreateUserObject create;
     create.recordName = recordName;
     create.folderName = folderName;
-    create.userId = CLIENTCONNECTIONMANAGER().GetUserId();
+    create.userId = OwnUserId();
     create.inventory = flag != 0;
     Transmit(create);
 }
 
 bool ClientLocationManager::FindLocation(const String& name) const
 {
-    return CLIENTCONNECTIONMANAGER().FindLocation(name);
+    const ClientConnectionManagerLink* session = Session();
+    return session && session->FindLocation(name);
 }
 
 void ClientLocationManager::LeaveLocation()
@@ -156,16 +178,16 @@ void ClientLocationManager::LeaveLocation()
     {
         return;
     }
-    ClientConnectionManager& client = CLIENTCONNECTIONMANAGER();
     ObjectServiceLeaveLocation leave;
     leave.locationId = m_currentLocationId;
-    leave.userId = client.GetUserId();
+    leave.userId = OwnUserId();
     m_currentLocationId = 0;
     m_currentLocationName.clear();
-    if (NetConnection* connection = client.GetConnection())
+    if (NetConnection* connection = SessionConnection())
     {
-        leave.destinationAddress = client.GetLocationServiceAddress();
-        leave.destinationPort = client.GetLocationServicePort();
+        const ClientConnectionManagerLink& session = *Session();
+        leave.destinationAddress = session.GetLocationServiceAddress();
+        leave.destinationPort = session.GetLocationServicePort();
         connection->Send(leave);
     }
 }
@@ -210,14 +232,18 @@ void ClientLocationManager::OnCreateLocationFinished(NetMessage* message)
     {
         game->SetLocationState("client");
     }
-    CLIENTCONNECTIONMANAGER().ClearEnteringLocationId();
+    if (ClientConnectionManagerLink* session = Session())
+    {
+        session->ClearEnteringLocationId();
+    }
 }
 
 void ClientLocationManager::OnCreateLocationFailed(NetMessage* message)
 {
-    if (message)
+    ClientConnectionManagerLink* session = Session();
+    if (message && session)
     {
-        CLIENTCONNECTIONMANAGER().Abort(u"Connecting to location failed, LocationService started?");
+        session->Abort(u"Connecting to location failed, LocationService started?");
     }
 }
 
@@ -235,7 +261,10 @@ void ClientLocationManager::OnDestroyLocation(NetMessage* message)
     }
     m_currentLocationId = 0;
     m_currentLocationName.clear();
-    CLIENTCONNECTIONMANAGER().Abort(u"Lost connection to LocationService");
+    if (ClientConnectionManagerLink* session = Session())
+    {
+        session->Abort(u"Lost connection to LocationService");
+    }
 }
 
 bool ClientLocationManager::IsCurrentLocation(uint32_t locationId, const char* what) const
@@ -329,7 +358,7 @@ void ClientLocationManager::OnUpdateLocationObject(NetMessage* message)
     }
     const bool* avatar = object->FindVariableQuiet<bool>(AVATAR);
     const uint32_t* owner = object->FindVariableQuiet<uint32_t>(USERID);
-    if (avatar && *avatar && owner && *owner == CLIENTCONNECTIONMANAGER().GetUserId())
+    if (avatar && *avatar && owner && *owner == OwnUserId())
     {
         m_ownAvatarId = object->id;
     }

@@ -9,6 +9,7 @@
 #include "gui/widgets/EditText.h"
 #include "gui/widgets/LoadBar.h"
 #include "gui/widgets/Text.h"
+#include "online/OnlineServices.h"
 #include "online/client/ClientConnectionManagerLink.h"
 #include "platform/window/Shell.h"
 #include "screens/settings/GuiSettings.h"
@@ -146,29 +147,28 @@ void GUILogin::OnLogin()
         QuitProgram();
         return;
     }
-    if (!m_connection)
+    // The client role's session; the login goes nowhere without it.
+    OnlineServices& services = ONLINESERVICES();
+    ClientConnectionManagerLink* connection =
+        services.Get(services.clientConnection, "ClientConnectionManager");
+    if (!connection)
     {
-        if (!m_connectionReported)
-        {
-            ERRORLOG().At(kLoginSource, __LINE__).Debug(u"ClientConnectionManager not available");
-            m_connectionReported = true;
-        }
         return;
     }
     const String userName = WideToNarrow(m_userNameField->GetText());
     String password = WideToNarrow(m_passwordField->GetText());
     loadBar->ShowWithText(10);
-    const bool accepted = m_connection->Login(userName, password);
+    const bool accepted = connection->Login(userName, password);
     Wipe(password);
     if (accepted)
     {
         return;
     }
     const WString text = u"Could not connect to LoginService" +
-                         NarrowToWide(m_connection->GetServiceAddressText()) +
+                         NarrowToWide(connection->GetServiceAddressText()) +
                          u"), probably the server is down at the moment. please inform your "
                          u"service provider.";
-    m_connection->ShowLoginError(text);
+    connection->Abort(text);
 }
 
 void GUILogin::OnExit()

@@ -8,8 +8,6 @@
 #include "screens/GuiAppContainer.h"
 #include "screens/ScreenSingleton.h"
 
-class ClientConnectionManagerLink;
-
 namespace gui {
 class EditText;
 } // namespace gui
@@ -38,8 +36,6 @@ public:
     void SetStoredPassword(String password);
     bool HasStoredPassword() const { return !m_storedPassword.empty(); }
 
-    void SetConnectionManager(ClientConnectionManagerLink* link) { m_connection = link; }
-
     gui::EditText* GetUserNameField() const { return m_userNameField; }
     gui::EditText* GetPasswordField() const { return m_passwordField; }
 
@@ -50,8 +46,6 @@ private:
     gui::EditText* m_passwordField = nullptr;
     String m_storedUserName;
     String m_storedPassword;
-    ClientConnectionManagerLink* m_connection = nullptr;
-    bool m_connectionReported = false;
 };
 
 inline GUILogin& GUILOGIN()

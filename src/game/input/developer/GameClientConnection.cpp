@@ -1,12 +1,12 @@
 #include "game/input/developer/GameClientConnection.h"
 
-#include "online/client/ClientConnectionManager.h"
+#include "online/OnlineServices.h"
+#include "online/client/ClientConnectionManagerLink.h"
 
 void GameClientConnection::RestartTimedUpdate()
 {
-    ClientConnectionManager& manager = CLIENTCONNECTIONMANAGER();
-    if (manager.GetConnection())
+    if (ClientConnectionManagerLink* manager = ONLINESERVICES().clientConnection)
     {
-        manager.RegisterTimedUpdate();
+        manager->RegisterTimedUpdate();
     }
 }

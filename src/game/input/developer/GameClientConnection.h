@@ -7,6 +7,6 @@
 class GameClientConnection final : public ClientConnectionLink
 {
 public:
-    // Nothing while the manager has no connection object.
+    // Nothing outside the client role or while the manager has no connection object.
     void RestartTimedUpdate() override;
 };
