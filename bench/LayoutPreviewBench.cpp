@@ -18,9 +18,11 @@
 #include "buildmode/controllers/CWayBuildController.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "parkdata/AppGameObject.h"
 
 #include "BenchDataRoot.h"
+#include "support/InstalledService.h"
 #include "support/PathToolRecords.h"
 
 #include <benchmark/benchmark.h>
@@ -148,7 +150,6 @@ public:
         GAMEOBJECTMANAGER().RemoveAllObjects();
         GameObject::SetVariableHook(nullptr);
         Singleton<BuildModeServices>::Destroy();
-        Singleton<BuildSystemImpl>::Destroy();
         Singleton<CSnapSystemImpl>::Destroy();
         Singleton<CollisionSystemImpl>::Destroy();
         Singleton<CCellPartitionSystemImpl>::Destroy();
@@ -180,6 +181,7 @@ public:
 private:
     FakeSurfaceManager m_surfaces;
     LayoutPicks m_picks;
+    InstalledService<BuildSystemImpl, &ParkServices::build> m_build;
 };
 
 template <typename Controller>

@@ -115,8 +115,8 @@ void LayStroke(CPathBuildController& controller, const char* tool, const std::u1
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool loaded = fuzzing::LoadFlatPark<BuildModeServices, BuildSystemImpl,
-                                                     CSnapSystemImpl, ObjectSubordinator>();
+    static const bool loaded =
+        fuzzing::LoadFlatPark<BuildModeServices, CSnapSystemImpl, ObjectSubordinator>();
     if (!loaded)
     {
         return 0;
@@ -125,8 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     BUILDMODESERVICES().picks = &picks;
     static CUndoSystemImpl undo;
     static TerraformSystem terraform;
+    static BuildSystemImpl build;
     PARKSERVICES().undo = &undo;
     PARKSERVICES().terraform = &terraform;
+    PARKSERVICES().build = &build;
     GameObject::SetVariableHook(&StrokeRecordHook);
 
     fuzzing::ByteReader reader(data, size);

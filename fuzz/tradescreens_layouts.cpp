@@ -91,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::QuietServices<EventSystem, LanguageImpl, gui::StdValues, DataImpl, FolderRelations,
                            PanelServices, gui::Console, gui::Manager, ParkServices, FrameServices,
-                           BuildModeServices, BuildSystemImpl, ScreenServices, gui::ToolTip,
-                           GuiFrontMenu, GameObjectManager>();
+                           BuildModeServices, ScreenServices, gui::ToolTip, GuiFrontMenu,
+                           GameObjectManager>();
     static const bool initialised = gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
     (void)initialised;
     const fuzzing::InputPath layers("layers");
@@ -108,6 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The build menus read the level's hidden categories and unlocked facilities.
     LevelSettings levelSettings;
     PARKSERVICES().levelSettings = &levelSettings;
+    // The build menu follows build mode's grid snap and cancels its build action on hiding.
+    BuildSystemImpl build;
+    PARKSERVICES().build = &build;
 
     GuiFrontendBuildoptions& bar = GUIFRONTENDBUILDOPTIONS();
     if (bar.LoadLayer(false))
@@ -141,5 +144,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ShowAndHide(customize);
     PANELSERVICES().Clear();
     PARKSERVICES().levelSettings = nullptr;
+    PARKSERVICES().build = nullptr;
     return 0;
 }

@@ -3,7 +3,6 @@
 #include "app/services/ServiceInstaller.h"
 #include "buildmode/BuildModeParts.h"
 #include "buildmode/BuildModeServices.h"
-#include "buildmode/BuildSystemImpl.h"
 #include "park/ParkServices.h"
 
 void BuildModeInstaller::Install(BuildModeParts& parts)
@@ -11,12 +10,12 @@ void BuildModeInstaller::Install(BuildModeParts& parts)
     ParkServices& park = PARKSERVICES();
     park.undo = &parts.undo;
     park.terraform = &parts.terraform;
-    park.build = &BUILDSYSTEM();
+    park.build = &parts.build;
     BuildModeServices& buildMode = BUILDMODESERVICES();
     buildMode.fenceTools = &parts.tools;
     buildMode.tools = &parts.tools;
     ServiceInstaller::Install(
-        "BUILDSYSTEM", [] { return BUILDSYSTEM().Initialize(); }, nullptr);
+        "BUILDSYSTEM", [&parts] { return parts.build.Initialize(); }, nullptr);
     ServiceInstaller::Install(
         "BUILDTOOLS", [&parts] { return parts.tools.Initialize(); },
         [&parts] { parts.tools.Shutdown(); });

@@ -5,7 +5,6 @@
 // placed, paid and undoable park objects, checks where objects may stand, and
 // removes, carries and nudges them.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
@@ -47,20 +46,20 @@ public:
     bool Initialize();
 
     // ---- Object in hand ----------------------------------------------------
-    void SetBuildFolder(const WString& folder);
-    bool StartPlacing(const WString& record, uint32_t wayParent);
-    bool MoveInHand(const NiPoint3& groundPoint);
+    void SetBuildFolder(const WString& folder) override;
+    bool StartPlacing(const WString& record, uint32_t wayParent) override;
+    bool MoveInHand(const NiPoint3& groundPoint) override;
     bool UpdateInHand(const GameObjectPtr& object, NiPoint3 point);
     // Snaps the point in place to the grid of the interval; halfExtents centres
     // objects of an odd number of cells on a cell and even ones on a grid line.
     static void SnapToGrid(float interval, bool forceAligned,
                            const std::optional<NiPoint3>& halfExtents, NiPoint3& point);
-    void RotateInHand(float angle);
-    void ShowPlacementState(bool free, const GameObjectPtr& object);
-    bool Place(const GameObjectPtr& target);
+    void RotateInHand(float angle) override;
+    void ShowPlacementState(bool free, const GameObjectPtr& object) override;
+    bool Place(const GameObjectPtr& target) override;
     // Goes on with a rail from the anchor (the pie menu's add-rail order). Adding a rail places
     // again, so during a placement the request waits until the placement has returned.
-    void AddRailAfterPlace(uint32_t anchorId);
+    void AddRailAfterPlace(uint32_t anchorId) override;
     // True in the client role of the online services: the location service makes every
     // placement there, and build mode only sends it the requests.
     static bool IsOnlineClient();
@@ -70,14 +69,14 @@ public:
     // Whether placements can go to the location service at all; without it a stroke is kept.
     static bool CanSendPlacement();
     void DiscardInHand(uint32_t id);
-    bool FinishAction();
+    bool FinishAction() override;
     // Ends the current build action; false while a carried actor cannot be dropped.
     bool Reset() override;
 
     // ---- Object trees and placement rules -----------------------------------
     uint32_t CreateObjectTree(const WString& record, const WString& folder,
-                              const NiPoint3& position, float heading, int64_t lifeCount);
-    bool CreateDefaultAttachments(const GameObjectPtr& object);
+                              const NiPoint3& position, float heading, int64_t lifeCount) override;
+    bool CreateDefaultAttachments(const GameObjectPtr& object) override;
     bool ActivateObjectTree(uint32_t id);
     bool DeactivateObjectTree(uint32_t id);
     static bool IsObjectFixed(const GameObject& object);
@@ -89,51 +88,51 @@ public:
     // The kind of a collider id: 0 for a real object, 1 to 7 for the pseudo ids
     // of the world's blocked areas.
     static int32_t GetColliderKind(int32_t id);
-    bool CanAffordObjects() const;
+    bool CanAffordObjects() const override;
     // Focuses the object (a rail its whole run) with the editor, obstacle and free
     // highlights asked for, and fits the ground footprint to a new focus.
     void HighlightObject(const GameObjectPtr& object, bool editorHighlight, bool obstacleHighlight,
-                         bool freeHighlight);
+                         bool freeHighlight) override;
     void RemoveLitter(uint32_t colliderId);
     // Shows the object's influence on the ground and, unless it is an animal or a visitor,
     // draws its area; the object in hand shows a preview that counts in no sum.
-    void ShowInfluence(const GameObjectPtr& object);
+    void ShowInfluence(const GameObjectPtr& object) override;
 
     // ---- Removing and carrying ---------------------------------------------
-    void DeleteFocused();
-    bool DeleteMultiSelection();
-    bool CanRemove(const GameObject& object) const;
-    bool PickUpActor(uint32_t id);
-    bool DropCarried(bool released);
-    bool TakeIntoHand(uint32_t id);
+    void DeleteFocused() override;
+    bool DeleteMultiSelection() override;
+    bool CanRemove(const GameObject& object) const override;
+    bool PickUpActor(uint32_t id) override;
+    bool DropCarried(bool released) override;
+    bool TakeIntoHand(uint32_t id) override;
     std::vector<uint32_t> CollectRail(const GameObjectPtr& object) const;
     // One step of a rail or bridge-way height drag: the stroke's end follows the pointer and
     // the preview shows whether it may be built there. Always false.
-    bool DragPathStep();
-    void DiscardSubordinates(uint32_t id);
+    bool DragPathStep() override;
+    void DiscardSubordinates(uint32_t id) override;
     // The member a staff object's emitter made goes with the discarded object.
     void RemoveEmittedObject(uint32_t id);
     // Building from an existing object: stamping chooses its record in the build menu (a
     // fence or rail piece that of its tool) and so starts building it; adding a rail then
     // places the first piece at the object's front, and cancels the build when that fails.
-    bool StampObject(const GameObjectPtr& object);
-    bool AddRailFromObject(const GameObjectPtr& object);
+    bool StampObject(const GameObjectPtr& object) override;
+    bool AddRailFromObject(const GameObjectPtr& object) override;
 
     // ---- The level editor's fine placement and the presses on the ground -------
     // Turns the first focused object; a turn into a refused place is taken back.
-    void RotateFocused(float angle);
+    void RotateFocused(float angle) override;
     // Move the first focused object in its own frame, or each multi-selected object in the
     // camera's, by the key offset (x right, y back, z up); a move into a refused place is
     // taken back.
     void NudgeFocused(const NiPoint3& offset);
-    void NudgeSelection(const NiPoint3& offset);
-    void NudgeObject(uint32_t id, const NiPoint3& offset, bool relativeToObject);
+    void NudgeSelection(const NiPoint3& offset) override;
+    void NudgeObject(uint32_t id, const NiPoint3& offset, bool relativeToObject) override;
     static float GetHeading(const GameObject& object);
     // Highlights the ground cell under the world point when it lies on the terrain.
-    void SelectGroundCell(float x, float y);
-    void ClearGroundSelection();
+    void SelectGroundCell(float x, float y) override;
+    void ClearGroundSelection() override;
     // The left press of a terrain tool: opens the stroke's undo step; the bulldozer starts.
-    void BeginGroundStroke();
+    void BeginGroundStroke() override;
 
     // ---- What park objects ask of build mode -----------------------------
     uint32_t GetCurrentObjectId() const override { return m_objectInHand; }
@@ -143,26 +142,29 @@ public:
     bool CheckPlacement(GameObject& object) override;
     bool HasInfluenceArea(const GameObject& object) const override;
 
-    // ---- Fields other parts read -------------------------------------------
-    uint32_t GetObjectInHand() const { return m_objectInHand; }
-    uint32_t GetCarriedActor() const { return m_carriedActor; }
-    const WString& GetBuildFolder() const { return m_buildFolder; }
-    const WString& GetToolName() const { return m_toolName; }
+    // ---- Build settings and the pointer ---------------------------------------
+    uint32_t GetCarriedActor() const override { return m_carriedActor; }
+    const WString& GetBuildFolder() const override { return m_buildFolder; }
+    const WString& GetToolName() const override { return m_toolName; }
     bool IsInHandFromInventory() const { return m_inHandFromInventory; }
     float GetHandHeading() const { return m_handHeading; }
-    bool IsGridSnapDefault() const { return m_gridSnapDefault; }
-    void SetGridSnapDefault(bool on) { m_gridSnapDefault = on; }
-    float GetGridSnapInterval() const { return m_gridSnapInterval; }
-    float GetHeightOffset() const { return m_heightOffset; }
-    void SetHeightOffset(float offset) { m_heightOffset = offset; }
-    int32_t GetPointerMode() const { return m_pointerMode; }
-    void SetPointerMode(int32_t mode) { m_pointerMode = mode; }
-    uint32_t GetMoveThreshold() const { return m_moveThreshold; }
-    uint32_t GetMoveSpecialDelay() const { return m_moveSpecialDelay; }
-    // The cursor point forced by the pie menu's add-rail command; read by the build tools
-    // in place of the pointer's ground point while it is set.
-    const std::optional<NiPoint3>& GetOverridePosition() const { return m_overridePosition; }
-    void SetOverridePosition(const std::optional<NiPoint3>& point) { m_overridePosition = point; }
+    bool IsGridSnapDefault() const override { return m_gridSnapDefault; }
+    void SetGridSnapDefault(bool on) override { m_gridSnapDefault = on; }
+    float GetGridSnapInterval() const override { return m_gridSnapInterval; }
+    float GetHeightOffset() const override { return m_heightOffset; }
+    void SetHeightOffset(float offset) override { m_heightOffset = offset; }
+    int32_t GetPointerMode() const override { return m_pointerMode; }
+    void SetPointerMode(int32_t mode) override { m_pointerMode = mode; }
+    uint32_t GetMoveThreshold() const override { return m_moveThreshold; }
+    uint32_t GetMoveSpecialDelay() const override { return m_moveSpecialDelay; }
+    const std::optional<NiPoint3>& GetOverridePosition() const override
+    {
+        return m_overridePosition;
+    }
+    void SetOverridePosition(const std::optional<NiPoint3>& point) override
+    {
+        m_overridePosition = point;
+    }
 
 private:
     uint32_t CreateObjectTree(const WString& record, const WString& folder,
@@ -220,8 +222,3 @@ private:
     uint32_t m_moveSpecialDelay = 3;
     std::optional<NiPoint3> m_overridePosition;
 };
-
-inline BuildSystemImpl& BUILDSYSTEM()
-{
-    return Singleton<BuildSystemImpl>::Instance();
-}

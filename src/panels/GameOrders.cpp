@@ -7,7 +7,6 @@
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "buildmode/BuildSystemImpl.h"
 #include "core/ErrorImpl.h"
 #include "economy/market/MarketplaceController.h"
 #include "engine/main/scene/NiCamera.h"
@@ -26,53 +25,73 @@
 #include "park/level/LevelSettingsLink.h"
 #include "park/ui/CameraControllerLink.h"
 #include "park/ui/ParkCamera.h"
+#include "park/world/BuildSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestServices.h"
 #include "quest/ShopLink.h"
 
 uint32_t GameOrders::GetPlacedObjectId() const
 {
-    return BUILDSYSTEM().GetObjectInHand();
+    const BuildSystemLink* build = PARKSERVICES().build;
+    return build ? build->GetCurrentObjectId() : 0;
 }
 
 uint32_t GameOrders::GetCarriedObjectId() const
 {
-    return BUILDSYSTEM().GetCarriedActor();
+    const BuildSystemLink* build = PARKSERVICES().build;
+    return build ? build->GetCarriedActor() : 0;
 }
 
 void GameOrders::SelectBuildItemFromObject(GameObjectPtr object)
 {
-    BUILDSYSTEM().StampObject(object);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->StampObject(object);
+    }
 }
 
 void GameOrders::PutDownObject(bool skipStaffStep)
 {
-    BUILDSYSTEM().DropCarried(skipStaffStep);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->DropCarried(skipStaffStep);
+    }
 }
 
 void GameOrders::TakeObject(uint32_t id)
 {
-    BUILDSYSTEM().PickUpActor(id);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->PickUpActor(id);
+    }
 }
 
 bool GameOrders::CanRemoveObject(const GameObject& object) const
 {
-    return BUILDSYSTEM().CanRemove(object);
+    const BuildSystemLink* build = PARKSERVICES().build;
+    return build && build->CanRemove(object);
 }
 
 void GameOrders::SellFocusedObject()
 {
-    BUILDSYSTEM().DeleteFocused();
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->DeleteFocused();
+    }
 }
 
 void GameOrders::SellSelectedObjects()
 {
-    BUILDSYSTEM().DeleteMultiSelection();
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->DeleteMultiSelection();
+    }
 }
 
 bool GameOrders::StartRailAt(GameObjectPtr anchor)
 {
-    return BUILDSYSTEM().AddRailFromObject(anchor);
+    BuildSystemLink* build = PARKSERVICES().build;
+    return build && build->AddRailFromObject(anchor);
 }
 
 void GameOrders::ContinueRailFrom(GameObjectPtr /*anchor*/)
@@ -83,7 +102,10 @@ void GameOrders::ContinueRailFrom(GameObjectPtr /*anchor*/)
 
 void GameOrders::SetForcedCursor(const NiPoint3& point, bool forced)
 {
-    BUILDSYSTEM().SetOverridePosition(forced ? std::optional<NiPoint3>(point) : std::nullopt);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->SetOverridePosition(forced ? std::optional<NiPoint3>(point) : std::nullopt);
+    }
 }
 
 GameObjectPtr GameOrders::FindRailChainEnd(GameObjectPtr object) const

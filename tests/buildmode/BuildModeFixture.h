@@ -1,7 +1,7 @@
 #pragma once
 // The park of the build-mode tests: the 9 x 9 vertex collision park of the AI
 // tests (real collision system), park objects made through the game's creation
-// rules, recording fakes of the neighbour services, the real undo and terraform
+// rules, recording fakes of the neighbour services, the real undo, terraform and build
 // systems installed for the park, and a ledger in place of the bank so that
 // tests can follow the deposit through placements, removals and undo.
 
@@ -99,7 +99,6 @@ protected:
             DATA().AddDataType<int32_t>(type);
         }
         System().GetQueryCallBack().budget = -1;
-        Singleton<BuildSystemImpl>::Destroy();
         Singleton<CSnapSystemImpl>::Destroy();
         PARKSERVICES().ecoSim = &ledger;
         BuildModeServices& services = BUILDMODESERVICES();
@@ -119,7 +118,6 @@ protected:
     {
         GAMEOBJECTMANAGER().RemoveAllObjects();
         BUILDMODESERVICES() = BuildModeServices();
-        Singleton<BuildSystemImpl>::Destroy();
         Singleton<CSnapSystemImpl>::Destroy();
     }
 
@@ -150,10 +148,9 @@ protected:
     GameObjectPtr InHand(const std::u16string& record, float x, float y)
     {
         picks.ground = NiPoint3(x, y, 0.0f);
-        BuildSystemImpl& build = BUILDSYSTEM();
         build.SetBuildFolder(u"fixture");
         EXPECT_TRUE(build.StartPlacing(WString(record), 0));
-        return Find(build.GetObjectInHand());
+        return Find(build.GetCurrentObjectId());
     }
 
     // Sets the object's variable, adding it when the object lacks it.
@@ -184,4 +181,5 @@ protected:
     InstalledService<CUndoSystemImpl, &ParkServices::undo> undo;
     InstalledService<TerraformSystem, &ParkServices::terraform> terraform;
     InstalledService<CBuildToolsImpl, &BuildModeServices::tools> tools;
+    InstalledService<BuildSystemImpl, &ParkServices::build> build;
 };

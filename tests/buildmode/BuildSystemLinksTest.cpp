@@ -12,13 +12,10 @@ class BuildSystemLinksTest : public BuildModeFixture
 protected:
     BuildSystemLinksTest()
     {
-        m_previousBuild = PARKSERVICES().build;
-        PARKSERVICES().build = &BUILDSYSTEM();
         Record(u"segment", [](GameObject& o) { o.AddVariable<bool>("jamblessrail", true); });
         Record(u"railendfront", [](GameObject& o) { o.AddVariable<bool>("railend", true); });
         Record(u"railendback", [](GameObject& o) { o.AddVariable<bool>("railend", true); });
     }
-    ~BuildSystemLinksTest() override { PARKSERVICES().build = m_previousBuild; }
 
     static GameObjectPtr Segment(float x)
     {
@@ -28,9 +25,6 @@ protected:
         SetPoint(s, "dimension", NiPoint3(1.0f, 10.0f, 1.0f));
         return s;
     }
-
-private:
-    BuildSystemLink* m_previousBuild = nullptr;
 };
 
 TEST_F(BuildSystemLinksTest, RemovingASegmentFromTheParkOpensItsNeighbours)
@@ -54,7 +48,7 @@ TEST_F(BuildSystemLinksTest, AWallIsLaidOutBetweenItsEnds)
     SetPoint(wall, "size", NiPoint3(0.0f, 0.0f, 30.0f));
     SetPoint(wall, "fronttranslation", NiPoint3(400.0f, 400.0f, 40.0f));
 
-    BUILDSYSTEM().PlaceWall(*wall);
+    build.PlaceWall(*wall);
     const NiPoint3 dimension = wall->GetVariable<NiPoint3>(DIMENSION);
     EXPECT_FLOAT_EQ(dimension.x, 100.0f) << "half the length, no connection distance";
     EXPECT_FLOAT_EQ(dimension.z, 35.0f) << "half of the rise plus the size";
@@ -82,7 +76,6 @@ TEST_F(BuildSystemLinksTest, InfluenceAreasShowForStaffHeatersAndTheirHuts)
     const GameObjectPtr hut = Create(u"hut", u"fixture");
     const GameObjectPtr heater = Create(u"heater", u"fixture");
     const GameObjectPtr crate = Create(u"crate", u"fixture");
-    const BuildSystemImpl& build = BUILDSYSTEM();
     EXPECT_TRUE(build.HasInfluenceArea(*heater));
     EXPECT_FALSE(build.HasInfluenceArea(*hut)) << "no staff linked, editor closed";
     EXPECT_FALSE(build.HasInfluenceArea(*crate)) << "no influence at all";

@@ -55,7 +55,6 @@ TEST_F(BuildSystemTest, SnapToGridCentresOddAndEvenSizes)
 
 TEST_F(BuildSystemTest, InitializeReadsTheSettingsRecord)
 {
-    BuildSystemImpl& build = BUILDSYSTEM();
     EXPECT_TRUE(build.Initialize());
     EXPECT_FLOAT_EQ(build.GetGridSnapInterval(), 100.0f);
     EXPECT_EQ(build.GetMoveThreshold(), 30u);
@@ -68,7 +67,6 @@ TEST_F(BuildSystemTest, RotateInHandStepsUnderGridSnapAndAppliesHeadingZero)
 {
     const GameObjectPtr bench = InHand(u"bench", 400.0f, 400.0f);
     ASSERT_TRUE(bench);
-    BuildSystemImpl& build = BUILDSYSTEM();
     const float start = build.GetHandHeading();
     build.RotateInHand(0.3f - start);
     build.RotateInHand(0.2f);
@@ -83,7 +81,7 @@ TEST_F(BuildSystemTest, RotateInHandWithoutGridSnapAddsTheAngle)
     const GameObjectPtr crate = InHand(u"crate", 400.0f, 400.0f);
     ASSERT_TRUE(crate);
     const float before = Heading(crate);
-    BUILDSYSTEM().RotateInHand(0.25f);
+    build.RotateInHand(0.25f);
     EXPECT_NEAR(Heading(crate), std::fmod(before + 0.25f, 2.0f * std::numbers::pi_v<float>), 1e-5f);
 }
 
@@ -139,7 +137,7 @@ TEST_F(BuildSystemTest, CheckPlacementGivesTheFirstFailingRule)
         const GameObjectPtr crate = PlaceAt(u"crate", 400.0f, 400.0f);
         ASSERT_TRUE(crate) << c.name;
         c.setUp(*this, crate);
-        EXPECT_EQ(BUILDSYSTEM().CheckPlacement(crate, nullptr), c.allowed) << c.name;
+        EXPECT_EQ(build.CheckPlacement(crate, nullptr), c.allowed) << c.name;
         EXPECT_EQ(tradeShopInfo.code, c.code) << c.name;
     }
 }
@@ -153,32 +151,31 @@ TEST_F(BuildSystemTest, AnimalsPassTheMoneyRuleWithEveryAccountBlocked)
     ledger.blocked = {"plant", "animal", "construction"};
     const GameObjectPtr goat = PlaceAt(u"goat", 400.0f, 400.0f);
     ASSERT_TRUE(goat);
-    EXPECT_TRUE(BUILDSYSTEM().CheckPlacement(goat, nullptr));
+    EXPECT_TRUE(build.CheckPlacement(goat, nullptr));
 }
 
 TEST_F(BuildSystemTest, PlaceCopiesBooksAndRecordsOneUndoStep)
 {
     ASSERT_TRUE(InHand(u"crate", 400.0f, 400.0f));
     const size_t before = GAMEOBJECTMANAGER().GetObjectCount();
-    BuildSystemImpl& build = BUILDSYSTEM();
     ASSERT_TRUE(build.Place(nullptr));
     EXPECT_TRUE(build.FinishAction());
     EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), before + 1);
     EXPECT_EQ(ledger.deposit, 100000 - 500);
     EXPECT_EQ(UndoSteps(), 1u);
-    EXPECT_NE(build.GetObjectInHand(), 0u) << "the object stays in hand for the next copy";
+    EXPECT_NE(build.GetCurrentObjectId(), 0u) << "the object stays in hand for the next copy";
     EXPECT_TRUE(m_fakes.log.Has("AudioSystem::PlayOneShotSound 5 false false 0.65"));
 }
 
 TEST_F(BuildSystemTest, PlaceAfterARefusedCopyBooksAndRecordsNothing)
 {
-    // A second avatar is refused by the creation rules.
+    // A second avatar is refused by the creation rules; the one in hand does not count.
     Record(u"hero", [](GameObject& o) {
         o.AddVariable<bool>("avatar", true);
         o.AddVariable<int32_t>("price", 50);
     });
+    ASSERT_TRUE(PlaceAt(u"hero", 200.0f, 200.0f));
     ASSERT_TRUE(InHand(u"hero", 400.0f, 400.0f));
-    BuildSystemImpl& build = BUILDSYSTEM();
     EXPECT_FALSE(build.Place(nullptr));
     build.FinishAction();
     EXPECT_EQ(ledger.deposit, 100000);
@@ -204,7 +201,7 @@ TEST_F(BuildSystemTest, AnAddedRailThatPutNothingNewInHandPlacesNothingOfWhatWas
     {
         ASSERT_TRUE(InHand(u"crate", 400.0f, 400.0f));
         menu.answer = answer;
-        EXPECT_FALSE(BUILDSYSTEM().AddRailFromObject(anchor)) << answer;
+        EXPECT_FALSE(build.AddRailFromObject(anchor)) << answer;
         // A placed crate would be paid for and recorded.
         EXPECT_EQ(ledger.deposit, 100000) << answer;
         EXPECT_EQ(UndoSteps(), 0u) << answer;
@@ -217,8 +214,8 @@ TEST_F(BuildSystemTest, ClientPlaceOnlySendsMessages)
     ASSERT_TRUE(InHand(u"crate", 400.0f, 400.0f));
     SetRole(kClient);
     const size_t before = GAMEOBJECTMANAGER().GetObjectCount();
-    EXPECT_TRUE(BUILDSYSTEM().Place(nullptr));
-    BUILDSYSTEM().FinishAction();
+    EXPECT_TRUE(build.Place(nullptr));
+    build.FinishAction();
     EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), before);
     EXPECT_EQ(ledger.deposit, 100000);
     EXPECT_EQ(UndoSteps(), 0u);
@@ -235,7 +232,7 @@ TEST_F(BuildSystemTest, RefusedPlacementPlaysTheFailedSound)
 {
     ASSERT_TRUE(InHand(u"crate", 400.0f, 400.0f));
     ledger.blocked.insert("construction");
-    EXPECT_FALSE(BUILDSYSTEM().Place(nullptr));
+    EXPECT_FALSE(build.Place(nullptr));
     EXPECT_TRUE(m_fakes.log.Has("AudioSystem::PlayOneShotSound 2 false false 0.65"));
     EXPECT_EQ(ledger.deposit, 100000);
 }
@@ -246,7 +243,6 @@ TEST_F(BuildSystemTest, EditorKeysTurnAndNudgeObjectsUnlessTheNewPlaceIsRefused)
     const GameObjectPtr crate = PlaceAt(u"crate", 400.0f, 400.0f, quarter);
     const GameObjectPtr other = PlaceAt(u"crate", 600.0f, 400.0f);
     ASSERT_TRUE(crate && other);
-    BuildSystemImpl& build = BUILDSYSTEM();
     const auto at = [](const GameObjectPtr& object) {
         return object->GetVariable<NiPoint3>(TRANSLATION);
     };
@@ -275,7 +271,6 @@ TEST_F(BuildSystemTest, EditorKeysTurnAndNudgeObjectsUnlessTheNewPlaceIsRefused)
 
 TEST_F(BuildSystemTest, AGroundPressHighlightsItsCellAndOpensTheStrokesUndoStep)
 {
-    BuildSystemImpl& build = BUILDSYSTEM();
     const float cell = TERRAIN().GetCellSize();
     build.SelectGroundCell(2.0f * cell, 3.0f * cell);
     EXPECT_EQ(focus.highlightedCell, 2 + 3 * TERRAIN().GetVerticesPerSide());
@@ -301,7 +296,6 @@ TEST_F(BuildSystemTest, HighlightFocusesTheObjectOrItsRailRunAndFitsTheFootprint
         float dimension;
         float footprint;
     };
-    BuildSystemImpl& build = BUILDSYSTEM();
     for (const Case c : {Case{74.0f, 75.0f}, Case{75.0f, 90.0f}})
     {
         const GameObjectPtr crate = PlaceAt(u"crate", 400.0f, 400.0f);

@@ -205,7 +205,7 @@ TEST_F(BuildToolsTest, PathToolsShowTheirJambOrGateAtTheCursor)
 TEST_F(BuildToolsTest, CursorHeadingSnapsToQuarterTurnsWithGridSnap)
 {
     Record(u"wire", [](GameObject& o) { o.AddVariable<bool>("fence", true); });
-    BUILDSYSTEM().SetGridSnapDefault(true);
+    build.SetGridSnapDefault(true);
     const float quarter = 3.14159265f / 2.0f;
     for (const auto& [heading, snapped] : {std::pair{0.8f, quarter}, {0.7f, 0.0f}})
     {
@@ -249,7 +249,7 @@ TEST_F(BuildToolsTest, TakingAnInventoryItemIntoHandCancelsThePathControllers)
     set.Select(Find(tools.SelectTool(u"gravel", u"waytool", u"fixture")));
     ASSERT_EQ(set.GetActiveIndex(), CPathControllerSet::kWayTool);
     const GameObjectPtr crate = PlaceAt(u"crate", 400.0f, 400.0f);
-    ASSERT_TRUE(BUILDSYSTEM().TakeIntoHand(crate->id));
+    ASSERT_TRUE(build.TakeIntoHand(crate->id));
     EXPECT_EQ(set.GetActiveIndex(), CPathControllerSet::kIdle);
     EXPECT_FALSE(set.GetBuildObject());
 }
@@ -258,11 +258,10 @@ TEST_F(BuildToolsTest, ChoosingABuildToolRecordHandsItToTheTools)
 {
     picks.ground = NiPoint3(400.0f, 400.0f, 0.0f);
     Record(u"picket", [](GameObject& o) { o.AddVariable<bool>("fence", true); });
-    BuildSystemImpl& build = BUILDSYSTEM();
     build.SetBuildFolder(u"fixture");
     ASSERT_TRUE(build.StartPlacing(u"picket", 0));
     EXPECT_EQ(build.GetToolName(), u"fencetool");
-    const GameObjectPtr inHand = Find(build.GetObjectInHand());
+    const GameObjectPtr inHand = Find(build.GetCurrentObjectId());
     ASSERT_TRUE(inHand);
     EXPECT_EQ(inHand->recordName, u"picket");
     const uint32_t jamb = tools.GetCursorObjectId();

@@ -30,7 +30,7 @@ protected:
         {
             return nullptr;
         }
-        EXPECT_TRUE(BUILDSYSTEM().PickUpActor(warden->id));
+        EXPECT_TRUE(build.PickUpActor(warden->id));
         StateMachine::SetTargetState(warden, 0);
         m_fakes.log.Clear();
         return warden;
@@ -54,7 +54,7 @@ TEST_F(CarriedActorTest, APressSetsAStaffMemberToWorkAndAReleaseOnlyPutsItDown)
     {
         const GameObjectPtr warden = Carried();
         ASSERT_TRUE(warden) << c.released;
-        ASSERT_TRUE(BUILDSYSTEM().DropCarried(c.released)) << c.released;
+        ASSERT_TRUE(build.DropCarried(c.released)) << c.released;
         std::vector<std::string> expected;
         for (std::string call : c.calls)
         {
@@ -62,7 +62,7 @@ TEST_F(CarriedActorTest, APressSetsAStaffMemberToWorkAndAReleaseOnlyPutsItDown)
         }
         EXPECT_EQ(m_fakes.log.Starting("ActorActions::"), expected) << c.released;
         EXPECT_EQ(StateMachine::GetTargetState(warden), 2) << c.released;
-        EXPECT_EQ(BUILDSYSTEM().GetCarriedActor(), 0u) << c.released;
+        EXPECT_EQ(build.GetCarriedActor(), 0u) << c.released;
     }
 }
 
@@ -71,9 +71,9 @@ TEST_F(CarriedActorTest, WithoutTheActorHelpersTheDroppedActorStillGetsItsTarget
     const GameObjectPtr warden = Carried();
     ASSERT_TRUE(warden);
     PARKSERVICES().actors = nullptr;
-    ASSERT_TRUE(BUILDSYSTEM().DropCarried(true));
+    ASSERT_TRUE(build.DropCarried(true));
     EXPECT_EQ(StateMachine::GetTargetState(warden), 2);
-    EXPECT_EQ(BUILDSYSTEM().GetCarriedActor(), 0u);
+    EXPECT_EQ(build.GetCarriedActor(), 0u);
 }
 
 } // namespace

@@ -53,7 +53,6 @@ TEST_F(InfluenceDisplayTest, AHeaterInHandPreviewsWhereverItGoesAndItsCopyCounts
     EXPECT_EQ(ground.layer, BuildGroundViewLink::kInfluenceLayer);
 
     m_fakes.log.Clear();
-    BuildSystemImpl& build = BUILDSYSTEM();
     ASSERT_TRUE(build.MoveInHand(NiPoint3(800.0f, 400.0f, 0.0f)));
     EXPECT_TRUE(Logged("AppTerrain::ClampInfluenceOffset", heater->id, "true"))
         << "the area is put back onto the moved object";
@@ -79,7 +78,6 @@ TEST_F(InfluenceDisplayTest, AToolClearsTheDisplayOfTheObjectBefore)
     ASSERT_TRUE(InHand(u"heater", 400.0f, 400.0f));
     Record(u"picket", [](GameObject& o) { o.AddVariable<bool>("fence", true); });
     m_fakes.log.Clear();
-    BuildSystemImpl& build = BUILDSYSTEM();
     build.SetBuildFolder(u"fixture");
     ASSERT_TRUE(build.StartPlacing(u"picket", 0));
     EXPECT_TRUE(m_fakes.log.Has("AppTerrain::ResetInfluenceOverlay null"));
@@ -90,7 +88,6 @@ TEST_F(InfluenceDisplayTest, APlacedHeaterShowsItsInfluenceUntilTheBuildActionEn
 {
     const GameObjectPtr heater = PlaceAt(u"heater", 400.0f, 400.0f);
     m_fakes.log.Clear();
-    BuildSystemImpl& build = BUILDSYSTEM();
     build.ShowInfluence(heater);
     EXPECT_TRUE(Reset(heater->id));
     EXPECT_TRUE(Applied(heater->id, false)) << "not in hand: it counts";
@@ -110,7 +107,7 @@ TEST_F(InfluenceDisplayTest, TurningAPlacedHeaterSumsItsCellsAgain)
     const GameObjectPtr heater = PlaceAt(u"heater", 400.0f, 400.0f);
     m_fakes.log.Clear();
     m_fakes.focus.focused = {heater->id};
-    BUILDSYSTEM().RotateFocused(0.5f);
+    build.RotateFocused(0.5f);
     EXPECT_TRUE(Applied(heater->id, false));
 }
 
@@ -146,7 +143,7 @@ TEST_F(InfluenceDisplayTest, OnlyObjectsWithAnAreaShowItAndOnlyBuildingsDrawIt)
         LinkObjects(keeper, object);
         m_fakes.log.Clear();
         focus.areaStarts = 0;
-        BUILDSYSTEM().ShowInfluence(object);
+        build.ShowInfluence(object);
         EXPECT_EQ(Applied(object->id, false), c.applied) << c.name;
         EXPECT_EQ(Reset(object->id), c.applied) << c.name << ": nothing changes without an area";
         EXPECT_EQ(focus.areaStarts, c.drawn ? 1 : 0) << c.name;

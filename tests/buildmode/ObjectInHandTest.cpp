@@ -56,7 +56,6 @@ TEST_F(ObjectInHandTest, AnAnimalHangsAboveTheWaterWhileInHand)
         const std::u16string_view folder(c.folder);
         const std::string name =
             std::string(folder.begin(), folder.end()) + (c.fromInventory ? " item" : "");
-        BuildSystemImpl& build = BUILDSYSTEM();
         build.Reset();
         build.SetHeightOffset(5.0f);
         picks.ground = NiPoint3(400.0f, 400.0f, 0.0f);
@@ -72,7 +71,7 @@ TEST_F(ObjectInHandTest, AnAnimalHangsAboveTheWaterWhileInHand)
             build.SetBuildFolder(c.folder);
             ASSERT_TRUE(build.StartPlacing(c.record, 0)) << name;
         }
-        const GameObjectPtr inHand = Find(build.GetObjectInHand());
+        const GameObjectPtr inHand = Find(build.GetCurrentObjectId());
         ASSERT_TRUE(inHand) << name;
         EXPECT_FLOAT_EQ(Height(inHand), c.height) << name;
     }
@@ -96,15 +95,14 @@ TEST_F(ObjectInHandTest, WhileTurningTheWaterIsMeasuredForTheObjectInHand)
     {
         const std::u16string_view held(c.held);
         const std::string name(held.begin(), held.end());
-        BuildSystemImpl& build = BUILDSYSTEM();
         build.Reset();
         build.SetBuildFolder(u"animal");
         ASSERT_TRUE(build.StartPlacing(c.held, 0)) << name;
-        const float before = Height(Find(build.GetObjectInHand()));
+        const float before = Height(Find(build.GetCurrentObjectId()));
         build.SetPointerMode(BuildSystemImpl::kRotateMode);
         ASSERT_TRUE(build.StartPlacing(c.chosen, 0)) << name;
         build.SetPointerMode(BuildSystemImpl::kFollowMode);
-        const GameObjectPtr chosen = Find(build.GetObjectInHand());
+        const GameObjectPtr chosen = Find(build.GetCurrentObjectId());
         ASSERT_TRUE(chosen) << name;
         EXPECT_EQ(chosen->recordName, c.chosen) << name;
         EXPECT_FLOAT_EQ(Height(chosen), before + c.lift) << name;
@@ -191,7 +189,6 @@ TEST_F(ObjectInHandTest, EachCopyLooksAsShownInHandAndTheNextInHandMayDiffer)
     MTRAND().Seed(7);
     const GameObjectPtr inHand = InHand(u"shrub", 400.0f, 400.0f);
     ASSERT_TRUE(inHand);
-    BuildSystemImpl& build = BUILDSYSTEM();
     std::set<String> shown;
     for (int i = 0; i < 12; ++i)
     {
@@ -227,12 +224,13 @@ TEST_F(ObjectInHandTest, AStaffObjectInHandTakesItsLinkedObjectAlongAndAway)
         const char* step;
         // The actor helper that only a staff object's step calls, with the object's id.
         const char* call;
-        void (*act)();
+        void (*act)(BuildSystemImpl& build);
     };
     const Case cases[] = {
         {"move", "ActorActions::RefreshObjectPosition",
-         [] { BUILDSYSTEM().MoveInHand(NiPoint3(700.0f, 500.0f, 0.0f)); }},
-        {"discard", "ActorActions::RemoveEmittedObject", [] { BUILDSYSTEM().DiscardInHand(0); }},
+         [](BuildSystemImpl& build) { build.MoveInHand(NiPoint3(700.0f, 500.0f, 0.0f)); }},
+        {"discard", "ActorActions::RemoveEmittedObject",
+         [](BuildSystemImpl& build) { build.DiscardInHand(0); }},
     };
     for (const Case& c : cases)
     {
@@ -244,13 +242,13 @@ TEST_F(ObjectInHandTest, AStaffObjectInHandTakesItsLinkedObjectAlongAndAway)
             const GameObjectPtr object = InHand(record, 400.0f, 400.0f);
             ASSERT_TRUE(object) << name;
             m_fakes.log.Clear();
-            c.act();
+            c.act(build);
             const std::vector<std::string> expected =
                 view == u"post"
                     ? std::vector<std::string>{c.call + (" " + std::to_string(object->id))}
                     : std::vector<std::string>{};
             EXPECT_EQ(m_fakes.log.Starting(c.call), expected) << name;
-            BUILDSYSTEM().DiscardInHand(0);
+            build.DiscardInHand(0);
             EXPECT_FALSE(Find(object->id)) << name;
         }
     }
@@ -276,7 +274,7 @@ TEST_F(ObjectInHandTest, AnObjectWithStandSpaceTakesTheGroundsHeightAndTiltWhere
         const GameObjectPtr object = InHand(record, 400.0f, 400.0f);
         ASSERT_TRUE(object) << name;
         object->GetVariable<NiPoint3>(ROTATION) = NiPoint3(0.0f, 0.0f, 0.0f);
-        BUILDSYSTEM().MoveInHand(NiPoint3(1000.0f, 800.0f, 0.0f));
+        build.MoveInHand(NiPoint3(1000.0f, 800.0f, 0.0f));
         const NiPoint3 rotation = object->GetVariable<NiPoint3>(ROTATION);
         if (view == u"crate")
         {
@@ -289,6 +287,6 @@ TEST_F(ObjectInHandTest, AnObjectWithStandSpaceTakesTheGroundsHeightAndTiltWhere
             EXPECT_FLOAT_EQ(Height(object), 0.0f) << "the pick's height";
             EXPECT_EQ(rotation, NiPoint3(0.0f, 0.0f, 0.0f));
         }
-        BUILDSYSTEM().DiscardInHand(0);
+        build.DiscardInHand(0);
     }
 }

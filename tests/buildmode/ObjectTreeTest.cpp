@@ -16,10 +16,10 @@ protected:
         }
         return count;
     }
-    static uint32_t Tree(const std::u16string& record)
+    uint32_t Tree(const std::u16string& record)
     {
-        return BUILDSYSTEM().CreateObjectTree(WString(record), u"fixture",
-                                              NiPoint3(400.0f, 400.0f, 0.0f), 0.0f, 0);
+        return build.CreateObjectTree(WString(record), u"fixture", NiPoint3(400.0f, 400.0f, 0.0f),
+                                      0.0f, 0);
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(ObjectTreeTest, AttachmentsWithEitherSlashAreCreatedOnce)
     EXPECT_EQ(CountRecord(u"sign"), 1u);
     EXPECT_EQ(stall->GetVariable<STDvector<WString>>(DEFAULTBASEATTACHMENTLIST),
               STDvector<WString>{u"fixture\\sign"});
-    EXPECT_TRUE(BUILDSYSTEM().CreateDefaultAttachments(stall));
+    EXPECT_TRUE(build.CreateDefaultAttachments(stall));
     EXPECT_EQ(CountRecord(u"sign"), 1u) << "everything listed is made already";
 }
 
@@ -92,7 +92,6 @@ TEST_F(ObjectTreeTest, RemovalNeedsFreeGroundUnlessTheEditorIsOpen)
     Record(u"car", [](GameObject& o) { o.AddVariable<bool>("vehicle", true); });
     const GameObjectPtr crate = PlaceAt(u"crate", 400.0f, 400.0f);
     const GameObjectPtr car = PlaceAt(u"car", 800.0f, 800.0f);
-    BuildSystemImpl& build = BUILDSYSTEM();
     EXPECT_TRUE(build.CanRemove(*crate));
     EXPECT_FALSE(build.CanRemove(*car));
     Lock(crate->GetVariable<GameInt>(CELL));
@@ -105,7 +104,7 @@ TEST_F(ObjectTreeTest, DeletingFocusedObjectsGivesOneUndoStepEach)
     const GameObjectPtr b = PlaceAt(u"crate", 800.0f, 400.0f);
     const GameObjectPtr c = PlaceAt(u"crate", 1200.0f, 400.0f);
     m_fakes.focus.focused = {a->id, b->id, c->id};
-    BUILDSYSTEM().DeleteFocused();
+    build.DeleteFocused();
     EXPECT_EQ(undo.GetUndoStack().size(), 3u);
     EXPECT_EQ(ledger.deposit, 100000 + 3 * 200);
 }
@@ -114,7 +113,6 @@ TEST_F(ObjectTreeTest, TakeIntoHandOnAMissedPickKeepsTheItem)
 {
     const GameObjectPtr crate = PlaceAt(u"crate", 400.0f, 400.0f);
     picks.hitsGround = false;
-    BuildSystemImpl& build = BUILDSYSTEM();
     EXPECT_FALSE(build.TakeIntoHand(crate->id));
     build.DiscardInHand(0);
     EXPECT_TRUE(Find(crate->id)) << "the item is not deleted";
@@ -137,11 +135,10 @@ TEST_F(ObjectTreeTest, APlacedInventoryItemLeavesTheHandAndTheMenusList)
     CountingBuildMenu menu;
     BUILDMODESERVICES().buildMenu = &menu;
     const GameObjectPtr crate = PlaceAt(u"crate", 400.0f, 400.0f);
-    BuildSystemImpl& build = BUILDSYSTEM();
     ASSERT_TRUE(build.TakeIntoHand(crate->id));
     focus.highlightedCell = 5;
     ASSERT_TRUE(build.Place(nullptr));
-    EXPECT_EQ(build.GetObjectInHand(), 0u);
+    EXPECT_EQ(build.GetCurrentObjectId(), 0u);
     EXPECT_TRUE(Find(crate->id)) << "the item itself is placed";
     EXPECT_EQ(focus.highlightedCell, -1);
     EXPECT_EQ(menu.refreshes, 1) << "the menu lists its items without the placed one";
@@ -155,7 +152,6 @@ TEST_F(ObjectTreeTest, AnItemPutBackFromHandLeavesNoPartDrawn)
     const GameObjectPtr tower = Find(Tree(u"tower"));
     ASSERT_TRUE(tower);
     const uint32_t flag = tower->GetVariable<STDvector<uint32_t>>(CHILDIDLIST).at(0);
-    BuildSystemImpl& build = BUILDSYSTEM();
     ASSERT_TRUE(build.TakeIntoHand(tower->id));
     ASSERT_TRUE(m_fakes.graphics.drawn.contains(flag));
     build.DiscardInHand(0);

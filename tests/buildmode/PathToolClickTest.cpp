@@ -170,7 +170,6 @@ TEST_F(PathToolClickTest, TheBuildSystemHandsThePointerAndTheReleaseOfAGateToThe
     });
     Record(u"flag", [](GameObject& o) { o.AddVariable<int32_t>("price", 40); });
     graphicEntries.entries.insert(u"fence\\booth");
-    BuildSystemImpl& build = BUILDSYSTEM();
     build.SetBuildFolder(u"fixture");
     ASSERT_TRUE(build.StartPlacing(u"booth", 0));
     ASSERT_EQ(build.GetToolName(), u"fencetool");
@@ -188,7 +187,7 @@ TEST_F(PathToolClickTest, TheBuildSystemHandsThePointerAndTheReleaseOfAGateToThe
     const GameObjectPtr next = Cursor();
     ASSERT_TRUE(next);
     EXPECT_NE(next, gate);
-    EXPECT_EQ(build.GetObjectInHand(), next->id) << "the next gate is in hand";
+    EXPECT_EQ(build.GetCurrentObjectId(), next->id) << "the next gate is in hand";
 
     // The default child stands on the gate and belongs to the gate's undo step.
     const STDvector<uint32_t> children = gate->GetVariable<STDvector<uint32_t>>(CHILDIDLIST);
@@ -262,24 +261,28 @@ TEST_F(PathToolClickTest, ARailGateWithADefaultFenceEndsTheToolAndAddsRail)
 class AddRailThroughBuildMode final : public BuildPieMenuLink, public BuildStampMenuLink
 {
 public:
-    explicit AddRailThroughBuildMode(const ParkCallLog& log) : m_log(log) {}
+    AddRailThroughBuildMode(const ParkCallLog& log, BuildSystemImpl& build)
+        : m_log(log), m_build(build)
+    {
+    }
     bool gatePlacedFirst = false;
     bool placed = false;
 
     void AddRailFrom(uint32_t objectId) override
     {
         gatePlacedFirst = !m_log.Starting("AudioSystem::PlayOneShotSound 5").empty();
-        placed = BUILDSYSTEM().AddRailFromObject(GAMEOBJECTMANAGER().FindObject(objectId));
+        placed = m_build.AddRailFromObject(GAMEOBJECTMANAGER().FindObject(objectId));
     }
     bool SelectBuildItem(const WString&, const WString&) override
     {
-        BUILDSYSTEM().SetBuildFolder(u"fixture");
-        return BUILDSYSTEM().StartPlacing(u"crate", 0);
+        m_build.SetBuildFolder(u"fixture");
+        return m_build.StartPlacing(u"crate", 0);
     }
     void RefreshItems() override {}
 
 private:
     const ParkCallLog& m_log;
+    BuildSystemImpl& m_build;
 };
 
 TEST_F(PathToolClickTest, TheRailOfAGatesDefaultFenceIsAddedOnceTheGatesPlacementIsOver)
@@ -296,10 +299,9 @@ TEST_F(PathToolClickTest, TheRailOfAGatesDefaultFenceIsAddedOnceTheGatesPlacemen
         o.AddVariable<NiPoint3>("dimension", NiPoint3(50.0f, 5.0f, 30.0f));
     });
     graphicEntries.entries.insert(u"fence\\booth");
-    AddRailThroughBuildMode addRail(m_fakes.log);
+    AddRailThroughBuildMode addRail(m_fakes.log, build);
     BUILDMODESERVICES().pieMenu = &addRail;
     BUILDMODESERVICES().buildMenu = &addRail;
-    BuildSystemImpl& build = BUILDSYSTEM();
     build.SetBuildFolder(u"fixture");
     ASSERT_TRUE(build.StartPlacing(u"booth", 0));
     const GameObjectPtr gate = Cursor();

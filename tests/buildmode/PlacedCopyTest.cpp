@@ -75,7 +75,6 @@ protected:
         }
         m_fakes.log.Clear();
         const uint32_t before = GameObjectManager::GetIdCounter();
-        BuildSystemImpl& build = BUILDSYSTEM();
         EXPECT_TRUE(build.Place(nullptr));
         build.FinishAction();
         return CopyOf(record, before, inHand->id);
@@ -114,7 +113,7 @@ TEST_F(PlacedCopyTest, ANewObstacleTakesTheLitterUnderItsFootprint)
     {
         const std::u16string_view placed(c.placed);
         const std::string name(placed.begin(), placed.end());
-        BUILDSYSTEM().Reset();
+        build.Reset();
         GAMEOBJECTMANAGER().RemoveAllObjects();
         ledger.bookings.clear();
         std::vector<uint32_t> ids;
@@ -130,7 +129,7 @@ TEST_F(PlacedCopyTest, ANewObstacleTakesTheLitterUnderItsFootprint)
         {
             EXPECT_EQ(!Find(ids[i]), c.items[i].removed) << name << " item " << i;
         }
-        EXPECT_TRUE(Find(BUILDSYSTEM().GetObjectInHand())) << name;
+        EXPECT_TRUE(Find(build.GetCurrentObjectId())) << name;
         EXPECT_EQ(ledger.bookings.size(), 1u) << name << ": litter is taken, not sold";
         // The placement's undo brings the litter back.
         ASSERT_TRUE(undo.Undo()) << name;
@@ -189,7 +188,7 @@ TEST_F(PlacedCopyTest, APlacedCopyIsBroughtToLifeByItsKind)
     {
         const std::u16string_view record(c.record);
         const std::string name(record.begin(), record.end());
-        BUILDSYSTEM().Reset();
+        build.Reset();
         GAMEOBJECTMANAGER().RemoveAllObjects();
         const GameObjectPtr copy = PlaceCopy(c.record, 400.0f, 400.0f);
         ASSERT_TRUE(copy) << name;

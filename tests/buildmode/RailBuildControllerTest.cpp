@@ -332,7 +332,6 @@ TEST_F(RailBuildControllerTest, CommitChargesTheSegmentsAndUndoGivesBackOnlyThat
 TEST_F(RailBuildControllerTest, DragStepsOfTheBuildSystemLiftTheRunningTrack)
 {
     ASSERT_TRUE(tools.Initialize());
-    BuildSystemImpl& build = BUILDSYSTEM();
     build.SetBuildFolder(u"fixture");
     build.StartPlacing(u"coasterride", 0);
     ASSERT_EQ(build.GetToolName(), u"railtool");

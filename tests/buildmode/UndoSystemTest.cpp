@@ -12,8 +12,7 @@ protected:
     // Places a copy of the crate at (x, y) as a left release does.
     bool PlaceCrate(float x, float y)
     {
-        BuildSystemImpl& build = BUILDSYSTEM();
-        if (!build.GetObjectInHand())
+        if (!build.GetCurrentObjectId())
         {
             InHand(u"crate", x, y);
         }
@@ -29,12 +28,12 @@ protected:
         AppGameObject::RemoveObject(id, true, 0, true);
         undo.Commit();
     }
-    static std::vector<uint32_t> Crates()
+    std::vector<uint32_t> Crates() const
     {
         std::vector<uint32_t> ids;
         for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
         {
-            if (object->recordName == WString(u"crate") && id != BUILDSYSTEM().GetObjectInHand())
+            if (object->recordName == WString(u"crate") && id != build.GetCurrentObjectId())
             {
                 ids.push_back(id);
             }

@@ -1,12 +1,16 @@
 #include "ObjectDialogFixture.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "editor/objects/CObjectLoaderDialog.h"
+#include "park/ParkServices.h"
+#include "support/InstalledService.h"
 
 namespace {
 using Loader = CObjectLoaderDialog;
 
 class ObjectLoaderDialogTest : public ObjectDialogTest
 {
+protected:
+    InstalledService<BuildSystemImpl, &ParkServices::build> build;
 };
 
 TEST_F(ObjectLoaderDialogTest, ListsFoldersWithoutVersionControlAndMarksRecordsWithoutGraphic)
@@ -37,8 +41,8 @@ TEST_F(ObjectLoaderDialogTest, ADoubleClickPlacesTheRecordByItsPlainName)
     ASSERT_TRUE(Choose(Loader::kFolders, u"props"));
     // rock names a build tool, so placing it opens that tool.
     ASSERT_TRUE(Choose(Loader::kRecords, u"rock(nographic)", true));
-    EXPECT_EQ(BUILDSYSTEM().GetBuildFolder(), WString(u"props"));
-    EXPECT_EQ(BUILDSYSTEM().GetToolName(), WString(u"fence"));
+    EXPECT_EQ(build.GetBuildFolder(), WString(u"props"));
+    EXPECT_EQ(build.GetToolName(), WString(u"fence"));
 }
 
 TEST_F(ObjectLoaderDialogTest, UpdateRefillsOnlyTheFolders)

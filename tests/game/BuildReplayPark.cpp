@@ -5,7 +5,6 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
-#include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "core/xml/XMLDocument.h"
@@ -14,6 +13,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
+#include "park/world/BuildSystemLink.h"
 #include "park/world/TerraformSystemLink.h"
 #include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
@@ -132,13 +132,13 @@ bool BuildReplayPark::Start()
     ParkServices& park = PARKSERVICES();
     park.undo = &m_buildMode->undo;
     park.terraform = &m_buildMode->terraform;
-    park.build = &BUILDSYSTEM();
+    park.build = &m_buildMode->build;
     BUILDMODESERVICES().fenceTools = &m_buildMode->tools;
     BUILDMODESERVICES().tools = &m_buildMode->tools;
     park.terrainSection = &m_ground;
     BUILDMODESERVICES().picks = this;
     GAMESERVICES().buildTools = &m_input;
-    if (!BUILDSYSTEM().Initialize() || !m_buildMode->tools.Initialize() ||
+    if (!m_buildMode->build.Initialize() || !m_buildMode->tools.Initialize() ||
         !m_buildMode->terraform.Initialize())
     {
         return false;
@@ -183,7 +183,6 @@ void BuildReplayPark::Finish()
 void BuildReplayPark::DestroyBuildMode()
 {
     BUILDMODESERVICES() = BuildModeServices();
-    Singleton<BuildSystemImpl>::Destroy();
     Singleton<CSnapSystemImpl>::Destroy();
     m_buildMode.reset();
 }
@@ -229,13 +228,13 @@ bool BuildReplayPark::PressBuildButton(const EventData& event)
         return undo && (event.key == kUndoKey ? undo->Undo() : undo->Redo());
     }
     const int32_t entry = event.key - kFirstMenuKey;
-    if (entry < 0 || entry >= int32_t(std::size(kBuildMenu)))
+    BuildSystemLink* build = PARKSERVICES().build;
+    if (!build || entry < 0 || entry >= int32_t(std::size(kBuildMenu)))
     {
         return false;
     }
-    BuildSystemImpl& build = BUILDSYSTEM();
-    build.SetBuildFolder(kBuildMenu[entry].folder);
-    build.StartPlacing(kBuildMenu[entry].record, 0);
+    build->SetBuildFolder(kBuildMenu[entry].folder);
+    build->StartPlacing(kBuildMenu[entry].record, 0);
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "app/FrameServices.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
-#include "buildmode/BuildSystemImpl.h"
 #include "core/MTRand.h"
 #include "core/Rand15.h"
 #include "core/Singleton.h"
@@ -18,6 +17,8 @@
 #include "objects/Keywords.h"
 #include "online/messages/NetMessageFactory.h"
 #include "online/transport/NetDataType.h"
+#include "park/ParkServices.h"
+#include "park/world/BuildSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 
@@ -191,7 +192,10 @@ void ReplaySession::Selection::Deselect(bool keep)
     if (buildFocus)
     {
         // As the game's deselection does: the build action ends with the selection.
-        BUILDSYSTEM().Reset();
+        if (BuildSystemLink* build = PARKSERVICES().build)
+        {
+            build->Reset();
+        }
         buildFocus->focused.clear();
     }
 }

@@ -27,21 +27,20 @@ protected:
     CapturedLog log;
     GameOrders orders;
     InstalledService<LevelSettings, &ParkServices::levelSettings> levelSettings;
-
-    void TearDown() override { Singleton<BuildSystemImpl>::Destroy(); }
+    InstalledService<BuildSystemImpl, &ParkServices::build> build;
 };
 
 TEST_F(GameOrdersTest, TheForcedCursorIsTheWholePointUntilReleased)
 {
     orders.SetForcedCursor(NiPoint3(4.0f, 5.0f, 6.0f), true);
-    const std::optional<NiPoint3>& forced = BUILDSYSTEM().GetOverridePosition();
+    const std::optional<NiPoint3>& forced = build.GetOverridePosition();
     ASSERT_TRUE(forced.has_value());
     EXPECT_EQ(forced->x, 4.0f);
     EXPECT_EQ(forced->y, 5.0f) << "the ground point keeps both ground coordinates";
     EXPECT_EQ(forced->z, 6.0f);
 
     orders.SetForcedCursor(NiPoint3(4.0f, 5.0f, 6.0f), false);
-    EXPECT_FALSE(BUILDSYSTEM().GetOverridePosition().has_value());
+    EXPECT_FALSE(build.GetOverridePosition().has_value());
 }
 
 TEST_F(GameOrdersTest, DisposalFollowsTheLevelsOption)
@@ -224,9 +223,9 @@ TEST_F(GameOrdersTest, StampingChoosesTheRecordThatBuildsTheObject)
     menu.offers = false;
     EXPECT_FALSE(orders.StartRailAt(rail));
     menu.offers = true;
-    BUILDSYSTEM().SetBuildFolder(u"ridedevices");
+    build.SetBuildFolder(u"ridedevices");
     EXPECT_FALSE(orders.StartRailAt(rail));
-    EXPECT_TRUE(BUILDSYSTEM().GetBuildFolder().empty());
+    EXPECT_TRUE(build.GetBuildFolder().empty());
     BUILDMODESERVICES().buildMenu = nullptr;
     EXPECT_FALSE(orders.StartRailAt(rail));
     EXPECT_EQ(log.console, std::vector<std::string>{"BuildMenu not available"});

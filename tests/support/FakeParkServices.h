@@ -1095,6 +1095,156 @@ public:
     {
         return shownInfluence.contains(object.id);
     }
+
+    // What the player's orders ask of build mode: each order is logged with its arguments,
+    // and the settings are plain fields.
+    WString buildFolder;
+    WString toolName;
+    uint32_t carriedActor = 0;
+    bool gridSnapDefault = false;
+    float gridSnapInterval = 50.0f;
+    float heightOffset = 0.0f;
+    int32_t pointerMode = 0;
+    uint32_t moveThreshold = 20;
+    uint32_t moveSpecialDelay = 3;
+    std::optional<NiPoint3> overridePosition;
+    // Objects that may not be removed.
+    std::set<uint32_t> fixedObjects;
+    void SetBuildFolder(const WString& folder) override
+    {
+        m_log.Add("BuildSystem::SetBuildFolder", folder);
+        buildFolder = folder;
+    }
+    const WString& GetBuildFolder() const override { return buildFolder; }
+    const WString& GetToolName() const override { return toolName; }
+    bool StartPlacing(const WString& record, uint32_t wayParent) override
+    {
+        m_log.Add("BuildSystem::StartPlacing", record, wayParent);
+        return true;
+    }
+    bool MoveInHand(const NiPoint3& groundPoint) override
+    {
+        m_log.Add("BuildSystem::MoveInHand", groundPoint);
+        return true;
+    }
+    void RotateInHand(float angle) override { m_log.Add("BuildSystem::RotateInHand", angle); }
+    void ShowPlacementState(bool free, const GameObjectPtr& object) override
+    {
+        m_log.Add("BuildSystem::ShowPlacementState", free, object);
+    }
+    bool Place(const GameObjectPtr& target) override
+    {
+        m_log.Add("BuildSystem::Place", target);
+        return true;
+    }
+    void AddRailAfterPlace(uint32_t anchorId) override
+    {
+        m_log.Add("BuildSystem::AddRailAfterPlace", anchorId);
+    }
+    bool FinishAction() override
+    {
+        m_log.Add("BuildSystem::FinishAction");
+        return true;
+    }
+    bool DragPathStep() override
+    {
+        m_log.Add("BuildSystem::DragPathStep");
+        return false;
+    }
+    void DiscardSubordinates(uint32_t id) override
+    {
+        m_log.Add("BuildSystem::DiscardSubordinates", id);
+    }
+    uint32_t CreateObjectTree(const WString& record, const WString& folder,
+                              const NiPoint3& position, float heading, int64_t lifeCount) override
+    {
+        m_log.Add("BuildSystem::CreateObjectTree", record, folder, position, heading, lifeCount);
+        return 0;
+    }
+    bool CreateDefaultAttachments(const GameObjectPtr& object) override
+    {
+        m_log.Add("BuildSystem::CreateDefaultAttachments", object);
+        return true;
+    }
+    bool CanAffordObjects() const override { return true; }
+    void HighlightObject(const GameObjectPtr& object, bool editorHighlight, bool obstacleHighlight,
+                         bool freeHighlight) override
+    {
+        m_log.Add("BuildSystem::HighlightObject", object, editorHighlight, obstacleHighlight,
+                  freeHighlight);
+    }
+    void ShowInfluence(const GameObjectPtr& object) override
+    {
+        m_log.Add("BuildSystem::ShowInfluence", object);
+    }
+    void DeleteFocused() override { m_log.Add("BuildSystem::DeleteFocused"); }
+    bool DeleteMultiSelection() override
+    {
+        m_log.Add("BuildSystem::DeleteMultiSelection");
+        return true;
+    }
+    bool CanRemove(const GameObject& object) const override
+    {
+        return !fixedObjects.contains(object.id);
+    }
+    bool PickUpActor(uint32_t id) override
+    {
+        m_log.Add("BuildSystem::PickUpActor", id);
+        carriedActor = id;
+        return true;
+    }
+    bool DropCarried(bool released) override
+    {
+        m_log.Add("BuildSystem::DropCarried", released);
+        carriedActor = 0;
+        return true;
+    }
+    uint32_t GetCarriedActor() const override { return carriedActor; }
+    bool TakeIntoHand(uint32_t id) override
+    {
+        m_log.Add("BuildSystem::TakeIntoHand", id);
+        currentObjectId = id;
+        return true;
+    }
+    bool StampObject(const GameObjectPtr& object) override
+    {
+        m_log.Add("BuildSystem::StampObject", object);
+        return true;
+    }
+    bool AddRailFromObject(const GameObjectPtr& object) override
+    {
+        m_log.Add("BuildSystem::AddRailFromObject", object);
+        return true;
+    }
+    void RotateFocused(float angle) override { m_log.Add("BuildSystem::RotateFocused", angle); }
+    void NudgeSelection(const NiPoint3& offset) override
+    {
+        m_log.Add("BuildSystem::NudgeSelection", offset);
+    }
+    void NudgeObject(uint32_t id, const NiPoint3& offset, bool relativeToObject) override
+    {
+        m_log.Add("BuildSystem::NudgeObject", id, offset, relativeToObject);
+    }
+    void SelectGroundCell(float x, float y) override
+    {
+        m_log.Add("BuildSystem::SelectGroundCell", x, y);
+    }
+    void ClearGroundSelection() override { m_log.Add("BuildSystem::ClearGroundSelection"); }
+    void BeginGroundStroke() override { m_log.Add("BuildSystem::BeginGroundStroke"); }
+    bool IsGridSnapDefault() const override { return gridSnapDefault; }
+    void SetGridSnapDefault(bool on) override { gridSnapDefault = on; }
+    float GetGridSnapInterval() const override { return gridSnapInterval; }
+    float GetHeightOffset() const override { return heightOffset; }
+    void SetHeightOffset(float offset) override { heightOffset = offset; }
+    int32_t GetPointerMode() const override { return pointerMode; }
+    void SetPointerMode(int32_t mode) override { pointerMode = mode; }
+    uint32_t GetMoveThreshold() const override { return moveThreshold; }
+    uint32_t GetMoveSpecialDelay() const override { return moveSpecialDelay; }
+    const std::optional<NiPoint3>& GetOverridePosition() const override { return overridePosition; }
+    void SetOverridePosition(const std::optional<NiPoint3>& point) override
+    {
+        overridePosition = point;
+    }
 };
 
 class FakeTerraformSystem : public TerraformSystemLink, FakeParkService

@@ -7,6 +7,7 @@
 #include "support/FakeBuildModeServices.h"
 #include "support/FakeParkServices.h"
 #include "support/FixtureRecords.h"
+#include "support/InstalledService.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,7 @@ protected:
     }
 
     FakeParkServices fakes;
+    InstalledService<BuildSystemImpl, &ParkServices::build> build;
     FakeTradeShopInfo info;
     bool editorDialogOpen = false;
     GuiBuildData data;
@@ -147,16 +149,16 @@ TEST_F(GuiBuildDataTest, SelectingShowsTheObjectAndOnlyAnUnlockedEntryStartsBuil
     ASSERT_EQ(items.size(), 3u);
     const BuildItemRecord& lamp = items[2];
     ASSERT_TRUE(lamp.locked);
-    BUILDSYSTEM().SetBuildFolder(u"other");
+    build.SetBuildFolder(u"other");
     data.SelectItem(lamp);
     GameObjectPtr selected;
     ASSERT_TRUE(data.GetSelectedObject(selected));
     EXPECT_EQ(info.mainObject.Get(), selected.Get());
     EXPECT_EQ(info.mainKind, 0);
-    EXPECT_EQ(BUILDSYSTEM().GetBuildFolder(), u"other");
+    EXPECT_EQ(build.GetBuildFolder(), u"other");
 
     data.SelectItem(items[0]);
-    EXPECT_EQ(BUILDSYSTEM().GetBuildFolder(), u"deco");
+    EXPECT_EQ(build.GetBuildFolder(), u"deco");
 
     BuildItemRecord ghost = items[0];
     ghost.recordName = u"ghost";

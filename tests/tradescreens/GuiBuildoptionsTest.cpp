@@ -157,20 +157,18 @@ protected:
     paneltest::FakePanelLinks links;
     FakeBuildProvider shop;
     InstalledService<CBuildToolsImpl, &BuildModeServices::tools> tools;
+    InstalledService<BuildSystemImpl, &ParkServices::build> build;
 
     void SetUp() override
     {
         TradeScreenTest::SetUp();
         park.statistics.parkLevel = 2;
         BUILDMODESERVICES().tradeShopInfo = &info;
-        BUILDSYSTEM().SetBuildFolder(WString());
     }
     void TearDown() override
     {
         Singleton<GuiBuildoptionsSub>::Destroy();
         Singleton<GuiBuildoptions>::Destroy();
-        BUILDSYSTEM().SetBuildFolder(WString());
-        BUILDSYSTEM().SetGridSnapDefault(false);
         Singleton<GraphicSystemImpl>::Destroy();
         BUILDMODESERVICES().tradeShopInfo = nullptr;
         TradeScreenTest::TearDown();
@@ -366,11 +364,11 @@ TEST_F(GuiBuildoptionsTest, BuildModeStartsUnlockedItemsAndOnlyShowsLockedOnes)
     menu.FindItemButton(u"birch")->FireEvent(gui::EventOf(gui::GuiEvent::ButtonClicked));
     ASSERT_TRUE(info.mainObject);
     EXPECT_EQ(info.mainObject->recordName, u"birch");
-    EXPECT_TRUE(BUILDSYSTEM().GetBuildFolder().empty());
+    EXPECT_TRUE(build.GetBuildFolder().empty());
     EXPECT_FALSE(Visible(menu, u"buy"));
 
     menu.FindItemButton(u"oak")->FireEvent(gui::EventOf(gui::GuiEvent::ButtonClicked));
-    EXPECT_EQ(BUILDSYSTEM().GetBuildFolder(), u"plant\\trees");
+    EXPECT_EQ(build.GetBuildFolder(), u"plant\\trees");
 }
 
 TEST_F(GuiBuildoptionsTest, StampingPicksTheRecordAmongTheFoldersItemsAsAPlayerWould)
@@ -380,12 +378,12 @@ TEST_F(GuiBuildoptionsTest, StampingPicksTheRecordAmongTheFoldersItemsAsAPlayerW
     BUILDMODESERVICES().picks = &picks;
     BuildMenuStamp stamp;
     EXPECT_FALSE(stamp.SelectBuildItem(u"plant\\trees", u"palm")) << "not in the folder";
-    EXPECT_TRUE(BUILDSYSTEM().GetBuildFolder().empty());
+    EXPECT_TRUE(build.GetBuildFolder().empty());
     // birch is still locked for the park's level: refused, nothing is built.
     EXPECT_FALSE(stamp.SelectBuildItem(u"plant\\trees", u"birch"));
-    EXPECT_TRUE(BUILDSYSTEM().GetBuildFolder().empty());
+    EXPECT_TRUE(build.GetBuildFolder().empty());
     EXPECT_TRUE(stamp.SelectBuildItem(u"plant\\trees", u"oak"));
-    EXPECT_EQ(BUILDSYSTEM().GetBuildFolder(), u"plant\\trees");
+    EXPECT_EQ(build.GetBuildFolder(), u"plant\\trees");
     // Stamping is no menu choice: the info panel keeps its object and nothing is registered
     // beyond the build system's own preview.
     EXPECT_FALSE(info.mainObject);
@@ -398,8 +396,8 @@ TEST_F(GuiBuildoptionsTest, StampingPicksTheRecordAmongTheFoldersItemsAsAPlayerW
     ASSERT_NE(menu.GetSelectedButton(), nullptr);
     EXPECT_TRUE(stamp.SelectBuildItem(u"plant\\trees", u"oak"));
     EXPECT_EQ(menu.GetSelectedButton(), nullptr);
-    EXPECT_EQ(BUILDSYSTEM().GetBuildFolder(), u"plant\\trees");
-    EXPECT_NE(BUILDSYSTEM().GetObjectInHand(), 0u);
+    EXPECT_EQ(build.GetBuildFolder(), u"plant\\trees");
+    EXPECT_NE(build.GetCurrentObjectId(), 0u);
     BUILDMODESERVICES().picks = nullptr;
 }
 
@@ -446,7 +444,7 @@ TEST_F(GuiBuildoptionsTest, HoveringAGroupOpensTheSubMenuAtItsCellAndAPlainItemC
 
     // A click in the sub-menu selects through the menu.
     sub.GetButtons()[0]->FireEvent(gui::EventOf(gui::GuiEvent::ButtonClicked));
-    EXPECT_EQ(BUILDSYSTEM().GetBuildFolder(), u"garden\\beds");
+    EXPECT_EQ(build.GetBuildFolder(), u"garden\\beds");
 
     menu.GetItemButtons()[0]->FireEvent(gui::EventOf(gui::GuiEvent::MouseEnter));
     EXPECT_FALSE(sub.IsShown());
@@ -521,14 +519,14 @@ TEST_F(GuiBuildoptionsTest, TheGridSwitchShowsTheCategorysGridAndTheShapeSwitchT
     choose(u"gridbased");
     EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridFence);
     EXPECT_TRUE(park.terraform.gridSnap);
-    EXPECT_TRUE(BUILDSYSTEM().IsGridSnapDefault());
+    EXPECT_TRUE(build.IsGridSnapDefault());
     // Another category while snapping shows its own grid.
     menu.SelectCategory(u"terrain", false, false);
     EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridTerrain);
     choose(u"gridfree");
     EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridNone);
     EXPECT_FALSE(park.terraform.gridSnap);
-    EXPECT_FALSE(BUILDSYSTEM().IsGridSnapDefault());
+    EXPECT_FALSE(build.IsGridSnapDefault());
 
     choose(u"rectangle");
     EXPECT_TRUE(TERRAIN().GetCurrentTool().rectangle);

@@ -1,6 +1,7 @@
 #include "TradeScreenFixture.h"
 
 #include "buildmode/BuildModeServices.h"
+#include "buildmode/BuildSystemImpl.h"
 #include "game/input/ObjectAction.h"
 #include "game/links/BuildModeGraphics.h"
 #include "graphics/focus/CFocusSystemImpl.h"
@@ -152,8 +153,9 @@ protected:
     FakeParkServices fakes;
     DefaultPiecesInventory inventory{fakes.log};
     GameObjectPtr cart;
-    // The selection moves the real focus, which the screen reads.
+    // The selection moves the real focus through build mode, and the screen reads it.
     InstalledService<CFocusSystemImpl, &ParkServices::focus> focus;
+    InstalledService<BuildSystemImpl, &ParkServices::build> build;
     BuildModeGraphics focusDisplay;
 };
 

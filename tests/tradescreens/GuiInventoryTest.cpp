@@ -1,6 +1,7 @@
 #include "TradeScreenFixture.h"
 
 #include "buildmode/BuildModeServices.h"
+#include "buildmode/BuildSystemImpl.h"
 #include "core/Singleton.h"
 #include "game/links/BuildModeGraphics.h"
 #include "gui/widgets/Button.h"
@@ -9,6 +10,7 @@
 #include "park/ui/GuiManager.h"
 #include "screens/ScreenSingleton.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledService.h"
 #include "tradescreens/trade/GuiInventory.h"
 #include "tradescreens/trade/GuiInventoryItem.h"
 
@@ -96,6 +98,8 @@ protected:
     }
 
     FakeParkServices fakes;
+    // Customizing focuses the item through build mode.
+    InstalledService<BuildSystemImpl, &ParkServices::build> build;
     TargetedInventory inventory{fakes.log};
     GameObjectPtr avatar;
     GameObjectPtr hammer;

@@ -13,11 +13,13 @@
 #include "support/FakeBuildModeServices.h"
 #include "support/FakeParkServices.h"
 #include "support/InstalledBank.h"
+#include "support/InstalledService.h"
 #include "tradescreens/trade/GuiInventoryData.h"
 #include "tradescreens/trade/GuiTradeShopBuyData.h"
 #include "tradescreens/trade/GuiTradeShopSellData.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -51,7 +53,6 @@ protected:
     }
     void TearDown() override
     {
-        Singleton<BuildSystemImpl>::Destroy();
         controller->DecRefCount();
         Singleton<AISystemImpl>::Destroy();
         QUESTSERVICES().missions = nullptr;
@@ -106,6 +107,8 @@ protected:
 
     FakeParkServices park;
     InstalledBank bank;
+    // Made anew where a test needs build mode with nothing carried.
+    std::optional<InstalledService<BuildSystemImpl, &ParkServices::build>> build{std::in_place};
     FakeTradeShopInfo info;
     FakeBuildFocus focus;
     FakeMissions missions{park.log};
@@ -191,13 +194,13 @@ TEST_F(TradeDataProvidersTest, BuyingBooksTheOfferAndPutsItIntoTheHand)
     EXPECT_TRUE(market->GetVariable<STDvector<uint32_t>>(INVENTORYLIST).empty());
     EXPECT_TRUE(lion->GetFlag(ACTIVE));
     EXPECT_TRUE(lion->GetVariable<WString>(OBJECTNAME).starts_with(u"[lion] "));
-    EXPECT_EQ(BUILDSYSTEM().GetCarriedActor(), lion->id);
+    EXPECT_EQ(build->GetCarriedActor(), lion->id);
     EXPECT_EQ(focus.focused, std::vector<uint32_t>{lion->id});
     EXPECT_TRUE(focus.flags & BuildFocusLink::kObstacleHighlight);
     EXPECT_EQ(buyer.GetSelectedId(), 0u);
 
     // Gone from the offers, it cannot be bought twice.
-    Singleton<BuildSystemImpl>::Destroy(); // puts the carried actor down
+    build.emplace(); // puts the carried actor down
     EXPECT_FALSE(Buy(lion));
     EXPECT_EQ(bank.GetDeposit(), 10000 - 300);
 }
@@ -225,8 +228,8 @@ TEST_F(TradeDataProvidersTest, AnimalLimitRefusesAnimalsButNotStaff)
     EXPECT_EQ(bank.GetDeposit(), 10000);
 
     EXPECT_TRUE(Buy(vet));
-    Singleton<BuildSystemImpl>::Destroy(); // puts the carried actor down
-    park.statistics.maxNumAnimals = 0;     // no limit
+    build.emplace();                   // puts the carried actor down
+    park.statistics.maxNumAnimals = 0; // no limit
     EXPECT_TRUE(Buy(lion));
 }
 
@@ -319,7 +322,7 @@ TEST_F(TradeDataProvidersTest, UsingInventoryItems)
     EXPECT_TRUE(listChanged);
     EXPECT_TRUE(park.inventory.items[avatar->id].empty());
     EXPECT_TRUE(dog->GetFlag(ACTIVE));
-    EXPECT_EQ(BUILDSYSTEM().GetCarriedActor(), dog->id);
+    EXPECT_EQ(build->GetCarriedActor(), dog->id);
 }
 
 } // namespace

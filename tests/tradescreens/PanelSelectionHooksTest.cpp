@@ -1,6 +1,7 @@
 #include "GoodsUpgradesFixture.h"
 
 #include "buildmode/BuildModeServices.h"
+#include "buildmode/BuildSystemImpl.h"
 #include "game/input/ObjectAction.h"
 #include "game/input/ObjectSelection.h"
 #include "game/links/BuildModeGraphics.h"
@@ -71,8 +72,9 @@ protected:
     GuiPieMenu& PieMenu() { return LoadedScreen(GUIPIEMENU(), "piemenu", PieMenuRows().c_str()); }
 
     ObjectSelection selection;
-    // The panels read the focus the selection sets.
+    // The panels read the focus the selection sets through build mode.
     InstalledService<CFocusSystemImpl, &ParkServices::focus> focus;
+    InstalledService<BuildSystemImpl, &ParkServices::build> build;
     BuildModeGraphics focusDisplay;
 };
 

@@ -2,7 +2,6 @@
 
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
-#include "buildmode/BuildSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
 #include "buildmode/rails/RailEnds.h"
 #include "objects/GameObject.h"
@@ -11,6 +10,7 @@
 #include "objects/links/ObjectLinks.h"
 #include "park/ParkServices.h"
 #include "park/economy/InventoryLink.h"
+#include "park/world/BuildSystemLink.h"
 #include "park/world/WaterQueries.h"
 #include "parkdata/AppGameObject.h"
 #include "parkdata/FacilityDefaults.h"
@@ -112,7 +112,10 @@ void CCatWalkBuildController::AttachDefaultFence(uint32_t postId)
                 }
             }
             RefreshRailEndsByLinks(piece);
-            BUILDSYSTEM().AddRailAfterPlace(piece->id);
+            if (BuildSystemLink* build = PARKSERVICES().build)
+            {
+                build->AddRailAfterPlace(piece->id);
+            }
         }
         return;
     }

@@ -18,6 +18,7 @@
 #include "objects/variables/HashKeyCache.h"
 #include "park/ParkServices.h"
 #include "park/ui/GraphicSystem.h"
+#include "park/world/BuildSystemLink.h"
 #include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
 
@@ -102,7 +103,10 @@ bool CFenceBuildController::BeginStroke(const GameObjectPtr& buildObject)
         SetStartPosition(start->GetVariable<cPosition>(POSITION));
     }
     m_cursorJambExtents = ObjectPoint::Get(*jamb, DIMENSION);
-    BUILDSYSTEM().CreateDefaultAttachments(jamb);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->CreateDefaultAttachments(jamb);
+    }
     return true;
 }
 
@@ -341,13 +345,17 @@ void CFenceBuildController::ReportQuantity(float quantity)
 bool CFenceBuildController::CanAffordStroke(const GameObjectPtr& /*buildObject*/)
 {
     // The build system answers for the whole stroke: whether construction may be paid.
-    return BUILDSYSTEM().CanAffordObjects();
+    const BuildSystemLink* build = PARKSERVICES().build;
+    return build && build->CanAffordObjects();
 }
 
 void CFenceBuildController::MergePostInto(uint32_t postId, uint32_t intoId)
 {
     TransferLinksById(postId, intoId);
-    BUILDSYSTEM().DiscardSubordinates(postId);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->DiscardSubordinates(postId);
+    }
     GAMEOBJECTMANAGER().RemoveObject(postId);
 }
 
@@ -452,7 +460,10 @@ bool CFenceBuildController::CommitPreview(const GameObjectPtr& buildObject)
     {
         // The segment ended on an object that takes no further link: the stroke is over.
         EndStroke();
-        BUILDSYSTEM().Reset();
+        if (BuildSystemLink* build = PARKSERVICES().build)
+        {
+            build->Reset();
+        }
     }
     if (UndoSystemLink* undo = PARKSERVICES().undo)
     {
@@ -517,7 +528,10 @@ bool CFenceBuildController::CancelStroke()
     }
     if (m_cursorJambId != 0)
     {
-        BUILDSYSTEM().DiscardSubordinates(m_cursorJambId);
+        if (BuildSystemLink* build = PARKSERVICES().build)
+        {
+            build->DiscardSubordinates(m_cursorJambId);
+        }
         objects.RemoveObject(m_cursorJambId);
         m_cursorJambId = 0;
     }

@@ -26,6 +26,7 @@
 #include "park/economy/EcoSimLink.h"
 #include "park/ui/GraphicSystem.h"
 #include "park/ui/GuiConsole.h"
+#include "park/world/BuildSystemLink.h"
 #include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
 
@@ -48,8 +49,9 @@ HashKey FenceSizeKey()
 uint32_t FenceCreatePart(const WString& record)
 {
     const WString folder(u"fence");
+    BuildSystemLink* build = PARKSERVICES().build;
     const uint32_t id =
-        BUILDSYSTEM().CreateObjectTree(record, folder, NiPoint3(0.0f, 0.0f, 0.0f), 0.0f, 0);
+        build ? build->CreateObjectTree(record, folder, NiPoint3(0.0f, 0.0f, 0.0f), 0.0f, 0) : 0;
     const GameObjectPtr part = GAMEOBJECTMANAGER().FindObject(id);
     if (!part)
     {
@@ -161,7 +163,7 @@ bool FenceWallBlockedBy(const GameObject& wall, const GameObject& other, float a
 void CFenceBuildController::RemovePart(uint32_t id)
 {
     GameObjectManager& objects = GAMEOBJECTMANAGER();
-    BuildSystemImpl& build = BUILDSYSTEM();
+    BuildSystemLink* build = PARKSERVICES().build;
     const GameObjectPtr part = objects.FindObject(id);
     if (!part)
     {
@@ -174,12 +176,18 @@ void CFenceBuildController::RemovePart(uint32_t id)
         for (const uint32_t child : ids)
         {
             AppGameObject::DeactivateObjectById(child, true);
-            build.DiscardSubordinates(child);
+            if (build)
+            {
+                build->DiscardSubordinates(child);
+            }
             objects.RemoveObject(child);
         }
     }
     AppGameObject::DeactivateObjectById(id, true);
-    build.DiscardSubordinates(id);
+    if (build)
+    {
+        build->DiscardSubordinates(id);
+    }
     objects.RemoveObject(id);
 }
 

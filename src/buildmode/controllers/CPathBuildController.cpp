@@ -10,6 +10,8 @@
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
+#include "park/ParkServices.h"
+#include "park/world/BuildSystemLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,8 +89,8 @@ void CPathBuildController::ShowFree(const GameObjectPtr& /*buildObject*/)
 
 void CPathBuildController::SnapPoint(const GameObjectPtr& buildObject, NiPoint3& point)
 {
-    const BuildSystemImpl& build = BUILDSYSTEM();
-    if (!buildObject || !(buildObject->GetFlag(GRIDSNAP) || build.IsGridSnapDefault()))
+    const BuildSystemLink* build = PARKSERVICES().build;
+    if (!buildObject || !build || !(buildObject->GetFlag(GRIDSNAP) || build->IsGridSnapDefault()))
     {
         return;
     }
@@ -98,7 +100,7 @@ void CPathBuildController::SnapPoint(const GameObjectPtr& buildObject, NiPoint3&
     {
         half = *dimension;
     }
-    BuildSystemImpl::SnapToGrid(interval ? *interval : build.GetGridSnapInterval(), false, half,
+    BuildSystemImpl::SnapToGrid(interval ? *interval : build->GetGridSnapInterval(), false, half,
                                 point);
 }
 

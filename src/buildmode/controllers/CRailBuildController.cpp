@@ -21,6 +21,7 @@
 #include "objects/variables/HashKeyCache.h"
 #include "park/ParkServices.h"
 #include "park/ui/GraphicSystem.h"
+#include "park/world/BuildSystemLink.h"
 #include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
 
@@ -326,7 +327,10 @@ bool CRailBuildController::LayoutPreview(const GameObjectPtr& buildObject)
                 objects.FindObject(FindLinkedObjectWithFlagById(m_wallIds.back(), PILLAR)))
         {
             const GameObjectPtr piece = objects.FindObject(m_cursorJambId);
-            BUILDSYSTEM().HighlightObject(pillar, false, piece && piece->GetFlag(OBSTACLE), false);
+            if (BuildSystemLink* build = PARKSERVICES().build)
+            {
+                build->HighlightObject(pillar, false, piece && piece->GetFlag(OBSTACLE), false);
+            }
         }
     }
     if (ok)
@@ -500,7 +504,10 @@ bool CRailBuildController::CommitPreview(const GameObjectPtr& buildObject)
     if (endedOnTrack)
     {
         EndStroke();
-        BUILDSYSTEM().Reset();
+        if (BuildSystemLink* build = PARKSERVICES().build)
+        {
+            build->Reset();
+        }
     }
     if (UndoSystemLink* undo = PARKSERVICES().undo)
     {

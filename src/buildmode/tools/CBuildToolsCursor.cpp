@@ -13,6 +13,8 @@
 #include "buildmode/controllers/CPathControllerSet.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/world/BuildSystemLink.h"
 
 #include <cmath>
 #include <optional>
@@ -64,12 +66,17 @@ void CBuildToolsImpl::MoveCursorObject(uint32_t buildObjectId, NiPoint3 point,
     {
         return;
     }
-    BuildSystemImpl& build = BUILDSYSTEM();
+    // The brush and the cursor object follow build mode's grid snap.
+    BuildSystemLink* build = PARKSERVICES().build;
+    if (!build)
+    {
+        return;
+    }
     TerrainImpl& terrain = TERRAIN();
     if (IsBrushToolKind(m_toolKind))
     {
         TerraformTool& brush = terrain.GetCurrentTool();
-        if (build.IsGridSnapDefault())
+        if (build->IsGridSnapDefault())
         {
             BuildSystemImpl::SnapToGrid(terrain.GetCellSize() * 0.5f, false,
                                         NiPoint3(brush.extentX, brush.extentY, 0.0f), point);
@@ -97,11 +104,11 @@ void CBuildToolsImpl::MoveCursorObject(uint32_t buildObjectId, NiPoint3 point,
     {
         *invisible = false;
     }
-    if (cursor->GetFlag(GRIDSNAP) || build.IsGridSnapDefault())
+    if (cursor->GetFlag(GRIDSNAP) || build->IsGridSnapDefault())
     {
         const float* interval = cursor->FindVariableQuiet<float>(GRIDSNAPINTERVAL);
         const std::optional<NiPoint3> extents = CursorSnapExtents(*cursor);
-        BuildSystemImpl::SnapToGrid(interval ? *interval : build.GetGridSnapInterval(),
+        BuildSystemImpl::SnapToGrid(interval ? *interval : build->GetGridSnapInterval(),
                                     extents.has_value(), extents, point);
     }
     if (const float* deepness = cursor->FindVariableQuiet<float>(DEEPNESS))
@@ -149,5 +156,5 @@ void CBuildToolsImpl::MoveCursorObject(uint32_t buildObjectId, NiPoint3 point,
     {
         *invisible = true;
     }
-    build.ShowPlacementState(free, cursor);
+    build->ShowPlacementState(free, cursor);
 }

@@ -26,6 +26,7 @@
 #include "park/economy/EcoSimLink.h"
 #include "park/ui/GraphicDataLink.h"
 #include "park/ui/GraphicSystem.h"
+#include "park/world/BuildSystemLink.h"
 #include "park/world/TerraformSystemLink.h"
 #include "park/world/WaterQueries.h"
 #include "parkdata/AppGameObject.h"
@@ -255,9 +256,9 @@ void CBuildToolsImpl::RebuildBulldozerShape(float radius)
 
 std::optional<NiPoint3> CBuildToolsImpl::FindPlacementPoint() const
 {
-    if (const std::optional<NiPoint3>& forced = BUILDSYSTEM().GetOverridePosition())
+    if (const BuildSystemLink* build = PARKSERVICES().build; build && build->GetOverridePosition())
     {
-        return forced;
+        return build->GetOverridePosition();
     }
     NiPoint3 point;
     const BuildPickLink* picks = BUILDMODESERVICES().picks;
@@ -285,7 +286,8 @@ float CBuildToolsImpl::SnappedHeading(const GameObject& object, float heading)
     {
         heading = float(MTRAND().NextReal(2.0 * kToolsPi));
     }
-    if (object.HasVariable<bool>(GRIDSNAP) || BUILDSYSTEM().IsGridSnapDefault())
+    const BuildSystemLink* build = PARKSERVICES().build;
+    if (object.HasVariable<bool>(GRIDSNAP) || (build && build->IsGridSnapDefault()))
     {
         heading = std::floor(heading / (kToolsPi / 2.0f) + 0.5f) * (kToolsPi / 2.0f);
     }
@@ -343,7 +345,10 @@ GameObjectPtr CBuildToolsImpl::CreateGate(const WString& record)
         ToolsNotFound(__LINE__, record, fence, false);
         return nullptr;
     }
-    BUILDSYSTEM().CreateDefaultAttachments(gate);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->CreateDefaultAttachments(gate);
+    }
     m_cursorObjectId = gate->id;
     return gate;
 }
@@ -415,7 +420,10 @@ void CBuildToolsImpl::ClearTool()
         {
             graphics->RemoveObject(m_cursorObjectId);
         }
-        BUILDSYSTEM().DiscardSubordinates(m_cursorObjectId);
+        if (BuildSystemLink* build = PARKSERVICES().build)
+        {
+            build->DiscardSubordinates(m_cursorObjectId);
+        }
         GAMEOBJECTMANAGER().RemoveObject(m_cursorObjectId);
         m_cursorObjectId = 0;
     }
@@ -536,15 +544,20 @@ bool CBuildToolsImpl::Bulldoze()
 void CBuildToolsImpl::BulldozeObjects(const NiPoint3& centre, float radius,
                                       const StringList& targets)
 {
+    // Only what build mode lets go is bulldozed.
+    const BuildSystemLink* build = PARKSERVICES().build;
+    if (!build)
+    {
+        return;
+    }
     std::set<int32_t> ids;
     COLLISIONSYSTEM().CollectInShape(radius, m_bulldozerShape.get(), centre, ids);
-    const BuildSystemImpl& build = BUILDSYSTEM();
     std::vector<uint32_t> doomed;
     for (const int32_t id : ids)
     {
         const GameObjectPtr object =
             id > 0 ? GAMEOBJECTMANAGER().FindObject(uint32_t(id)) : nullptr;
-        if (!object || !build.CanRemove(*object))
+        if (!object || !build->CanRemove(*object))
         {
             continue;
         }

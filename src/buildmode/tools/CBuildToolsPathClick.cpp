@@ -23,6 +23,7 @@
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
 #include "park/ui/GraphicSystem.h"
+#include "park/world/BuildSystemLink.h"
 #include "park/world/UndoSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "parkdata/FacilityDefaults.h"
@@ -221,7 +222,10 @@ bool CBuildToolsImpl::PlaceGate(uint32_t& buildObjectId, const GameObjectPtr& ga
         {
             undo->Commit();
         }
-        BUILDSYSTEM().AddRailAfterPlace(gate->id);
+        if (BuildSystemLink* build = PARKSERVICES().build)
+        {
+            build->AddRailAfterPlace(gate->id);
+        }
         return true;
     }
     // The same gate follows the pointer again for the next click.

@@ -1,6 +1,5 @@
 #include "editor/level/CDialogCameraEditor.h"
 
-#include "buildmode/BuildSystemImpl.h"
 #include "core/StringConvert.h"
 #include "editor/DialogFields.h"
 #include "objects/GameObjectManager.h"
@@ -10,6 +9,7 @@
 #include "park/ui/CameraSystemLink.h"
 #include "park/ui/FocusSystem.h"
 #include "park/ui/ParkCamera.h"
+#include "park/world/BuildSystemLink.h"
 
 #include <algorithm>
 #include <vector>
@@ -156,7 +156,8 @@ void CDialogCameraEditor::ReloadCamera()
 void CDialogCameraEditor::FillChaseTargets()
 {
     SendDlgItemMessageW(GetWindow(), kChaseTargets, CB_RESETCONTENT, 0, 0);
-    const uint32_t inHand = BUILDSYSTEM().GetObjectInHand();
+    const BuildSystemLink* build = PARKSERVICES().build;
+    const uint32_t inHand = build ? build->GetCurrentObjectId() : 0;
     for (const GameObject* object : ObjectsById())
     {
         if (!IsSet(*object, ACTOR) || IsSet(*object, CAMERA) || IsSet(*object, WAYPOINT) ||

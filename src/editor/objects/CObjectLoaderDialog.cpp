@@ -1,11 +1,12 @@
 #include "editor/objects/CObjectLoaderDialog.h"
 
 #include "app/events/EventData.h"
-#include "buildmode/BuildSystemImpl.h"
 #include "core/records/DataImpl.h"
 #include "editor/DialogList.h"
 #include "game/input/TestImpl.h"
 #include "objects/DataRef.h"
+#include "park/ParkServices.h"
+#include "park/world/BuildSystemLink.h"
 #include "screens/settings/GuiGlossary.h"
 
 #include <set>
@@ -123,11 +124,10 @@ void CObjectLoaderDialog::LoadSelectedRecord()
     {
         GUIGLOSSARY().ShowEntry(record, folder);
     }
-    else
+    else if (BuildSystemLink* build = PARKSERVICES().build)
     {
-        BuildSystemImpl& build = BUILDSYSTEM();
-        build.SetBuildFolder(folder);
-        build.StartPlacing(record, 0);
+        build->SetBuildFolder(folder);
+        build->StartPlacing(record, 0);
     }
     SetFocus(GetParent(GetWindow()));
 }

@@ -1,7 +1,6 @@
 #include "editor/objects/CObjectSetEditorDialog.h"
 
 #include "app/Application.h"
-#include "buildmode/BuildSystemImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/files/PathHelpers.h"
@@ -13,6 +12,7 @@
 #include "objects/links/Multiselection.h"
 #include "park/ParkServices.h"
 #include "park/level/GraphicSettingsLink.h"
+#include "park/world/BuildSystemLink.h"
 #include "park/world/ObjectSetManagerLink.h"
 
 #include <set>
@@ -149,7 +149,8 @@ void CObjectSetEditorDialog::FillObjects()
     {
         filter = folders.SelectedText();
     }
-    const uint32_t inHand = BUILDSYSTEM().GetCurrentObjectId();
+    const BuildSystemLink* build = PARKSERVICES().build;
+    const uint32_t inHand = build ? build->GetCurrentObjectId() : 0;
     for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
     {
         const bool* active = object->FindVariableQuiet<bool>(ACTIVE);

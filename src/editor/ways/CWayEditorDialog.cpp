@@ -3,7 +3,6 @@
 #include "actors/actor/ActorVariables.h"
 #include "actors/motion/ObjectMotion.h"
 #include "ai/codes/AnimCodes.h"
-#include "buildmode/BuildSystemImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
 #include "core/StringConvert.h"
@@ -19,6 +18,7 @@
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/ui/FocusSystem.h"
+#include "park/world/BuildSystemLink.h"
 #include "park/world/WayManagerLink.h"
 #include "parkdata/AppGameObject.h"
 
@@ -170,7 +170,8 @@ void CWayEditorDialog::RefreshTargetObjects()
 {
     const DialogList targets(GetWindow(), kTargetObject, true);
     targets.Clear();
-    const uint32_t inHand = BUILDSYSTEM().GetCurrentObjectId();
+    const BuildSystemLink* build = PARKSERVICES().build;
+    const uint32_t inHand = build ? build->GetCurrentObjectId() : 0;
     for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
     {
         if (id != inHand && object->GetFlag(DECORATION))
@@ -348,11 +349,10 @@ int CWayEditorDialog::OnCommand(WPARAM wParam, LPARAM)
         }
         return 0;
     case kCreateWaypoint:
-        if (m_way != 0)
+        if (BuildSystemLink* build = PARKSERVICES().build; build && m_way != 0)
         {
-            BuildSystemImpl& build = BUILDSYSTEM();
-            build.SetBuildFolder(u"special");
-            build.StartPlacing(u"waypoint", m_way);
+            build->SetBuildFolder(u"special");
+            build->StartPlacing(u"waypoint", m_way);
             RefreshWaypointList();
         }
         return 1;

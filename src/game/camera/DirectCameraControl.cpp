@@ -4,7 +4,6 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/FrameServices.h"
-#include "buildmode/BuildSystemImpl.h"
 #include "engine/main/math/NiXform.h"
 #include "engine/main/scene/NiCamera.h"
 #include "graphics/scene/CameraSystem.h"
@@ -17,6 +16,7 @@
 #include "park/ParkServices.h"
 #include "park/ui/CameraSystemLink.h"
 #include "park/ui/ParkCamera.h"
+#include "park/world/BuildSystemLink.h"
 
 #include <cmath>
 #include <numbers>
@@ -159,7 +159,8 @@ void DirectCameraControl::SetCursor(int32_t kind)
 
 bool DirectCameraControl::IsBuildToolActive()
 {
-    return !BUILDSYSTEM().GetToolName().empty();
+    const BuildSystemLink* build = PARKSERVICES().build;
+    return build && !build->GetToolName().empty();
 }
 
 void DirectCameraControl::SetCameraFlying(bool /*flying*/)

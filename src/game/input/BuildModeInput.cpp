@@ -6,6 +6,7 @@
 #include "buildmode/BuildSystemImpl.h"
 #include "engine/main/math/NiPoint3.h"
 #include "park/ParkServices.h"
+#include "park/world/BuildSystemLink.h"
 #include "park/world/TerraformSystemLink.h"
 #include "park/world/UndoSystemLink.h"
 
@@ -13,47 +14,60 @@
 // (turning), 3 path drag (dragging).
 int32_t BuildModeInput::GetState() const
 {
-    return BUILDSYSTEM().GetPointerMode();
+    const BuildSystemLink* build = PARKSERVICES().build;
+    return build ? build->GetPointerMode() : BuildSystemImpl::kFollowMode;
 }
 
 void BuildModeInput::SetState(int32_t state)
 {
-    BUILDSYSTEM().SetPointerMode(state);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->SetPointerMode(state);
+    }
 }
 
 WString BuildModeInput::GetActiveTool() const
 {
-    return BUILDSYSTEM().GetToolName();
+    const BuildSystemLink* build = PARKSERVICES().build;
+    return build ? build->GetToolName() : WString();
 }
 
 WString BuildModeInput::GetSelectedRecord() const
 {
-    return BUILDSYSTEM().GetBuildFolder();
+    const BuildSystemLink* build = PARKSERVICES().build;
+    return build ? build->GetBuildFolder() : WString();
 }
 
 uint32_t BuildModeInput::GetBuildObjectId() const
 {
-    return BUILDSYSTEM().GetObjectInHand();
+    const BuildSystemLink* build = PARKSERVICES().build;
+    return build ? build->GetCurrentObjectId() : 0;
 }
 
 uint32_t BuildModeInput::GetPendingObjectId() const
 {
-    return BUILDSYSTEM().GetCarriedActor();
+    const BuildSystemLink* build = PARKSERVICES().build;
+    return build ? build->GetCarriedActor() : 0;
 }
 
 uint32_t BuildModeInput::GetDragDistanceThreshold() const
 {
-    return BUILDSYSTEM().GetMoveThreshold();
+    const BuildSystemLink* build = PARKSERVICES().build;
+    return build ? build->GetMoveThreshold() : 0;
 }
 
 int32_t BuildModeInput::GetDragTimeThreshold() const
 {
-    return int32_t(BUILDSYSTEM().GetMoveSpecialDelay());
+    const BuildSystemLink* build = PARKSERVICES().build;
+    return build ? int32_t(build->GetMoveSpecialDelay()) : 0;
 }
 
 void BuildModeInput::PlacePendingObject(bool release)
 {
-    BUILDSYSTEM().DropCarried(release);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->DropCarried(release);
+    }
 }
 
 void BuildModeInput::SetTerrainEditorFlag(bool /*editor*/)
@@ -64,12 +78,18 @@ void BuildModeInput::SetTerrainEditorFlag(bool /*editor*/)
 
 void BuildModeInput::PreparePress()
 {
-    BUILDSYSTEM().ClearGroundSelection();
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->ClearGroundSelection();
+    }
 }
 
 void BuildModeInput::FocusGroundCell(float x, float y)
 {
-    BUILDSYSTEM().SelectGroundCell(x, y);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->SelectGroundCell(x, y);
+    }
 }
 
 float BuildModeInput::GetCellSize() const
@@ -89,22 +109,34 @@ void BuildModeInput::StartTerraformPress()
 {
     // The terraform system follows the held button through its own event callback; the press
     // opens the stroke's undo step and starts the bulldozer.
-    BUILDSYSTEM().BeginGroundStroke();
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->BeginGroundStroke();
+    }
 }
 
 void BuildModeInput::ApplyTool(bool /*repeat*/)
 {
-    BUILDSYSTEM().Place(nullptr);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->Place(nullptr);
+    }
 }
 
 void BuildModeInput::EndPress()
 {
-    BUILDSYSTEM().FinishAction();
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->FinishAction();
+    }
 }
 
 void BuildModeInput::MoveToolTo(const NiPoint3& point)
 {
-    BUILDSYSTEM().MoveInHand(point);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->MoveInHand(point);
+    }
 }
 
 void BuildModeInput::MoveFocusedObjectTo(const NiPoint3& /*point*/)
@@ -115,7 +147,10 @@ void BuildModeInput::MoveFocusedObjectTo(const NiPoint3& /*point*/)
 
 void BuildModeInput::UpdateDrag()
 {
-    BUILDSYSTEM().DragPathStep();
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->DragPathStep();
+    }
 }
 
 bool BuildModeInput::CanStartDrag(std::u16string_view tool) const
@@ -131,17 +166,26 @@ bool BuildModeInput::StartDrag()
 
 void BuildModeInput::RotateBuildObject(float angle)
 {
-    BUILDSYSTEM().RotateInHand(angle);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->RotateInHand(angle);
+    }
 }
 
 void BuildModeInput::RemoveFocusedObjects()
 {
-    BUILDSYSTEM().DeleteFocused();
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->DeleteFocused();
+    }
 }
 
 void BuildModeInput::RemoveCollectedObjects()
 {
-    BUILDSYSTEM().DeleteMultiSelection();
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->DeleteMultiSelection();
+    }
 }
 
 void BuildModeInput::ChangeToolSize(bool larger)
@@ -154,33 +198,48 @@ void BuildModeInput::ChangeToolSize(bool larger)
 
 void BuildModeInput::TurnSelection(float angle)
 {
-    BUILDSYSTEM().RotateFocused(angle);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->RotateFocused(angle);
+    }
 }
 
 void BuildModeInput::MoveFocusedObject(uint32_t id, const NiPoint3& offset)
 {
-    BUILDSYSTEM().NudgeObject(id, offset, true);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->NudgeObject(id, offset, true);
+    }
 }
 
 void BuildModeInput::MoveSelection(const NiPoint3& offset)
 {
-    BUILDSYSTEM().NudgeSelection(offset);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->NudgeSelection(offset);
+    }
 }
 
 void BuildModeInput::MoveBuildObject(const NiPoint3& offset)
 {
-    BuildSystemImpl& build = BUILDSYSTEM();
-    build.SetHeightOffset(build.GetHeightOffset() + offset.z);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->SetHeightOffset(build->GetHeightOffset() + offset.z);
+    }
 }
 
 bool BuildModeInput::IsGridBased() const
 {
-    return BUILDSYSTEM().IsGridSnapDefault();
+    const BuildSystemLink* build = PARKSERVICES().build;
+    return build && build->IsGridSnapDefault();
 }
 
 void BuildModeInput::SetGridBased(bool on)
 {
-    BUILDSYSTEM().SetGridSnapDefault(on);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->SetGridSnapDefault(on);
+    }
     if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
     {
         terraform->SetGridSnap(on);

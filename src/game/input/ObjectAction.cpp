@@ -21,6 +21,7 @@
 #include "park/ui/CameraControllerLink.h"
 #include "park/ui/DialogSystemLink.h"
 #include "park/ui/FocusSystem.h"
+#include "park/world/BuildSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 
@@ -94,12 +95,12 @@ void ObjectAction::SetSelectionHooks(SelectionHooks hooks)
 
 bool ObjectAction::Deselect(bool quiet)
 {
-    BuildSystemImpl& build = BUILDSYSTEM();
+    BuildSystemLink* build = PARKSERVICES().build;
     // The press that ends moving the focused object must not lose the selection with it; a
     // quiet deselection is part of selecting anew and goes through.
-    if (!quiet && build.GetPointerMode() == BuildToolsLink::kMoving)
+    if (!quiet && build && build->GetPointerMode() == BuildToolsLink::kMoving)
     {
-        build.SetPointerMode(BuildSystemImpl::kFollowMode);
+        build->SetPointerMode(BuildSystemImpl::kFollowMode);
         return false;
     }
     // The dressing room keeps the avatar it dresses selected.
@@ -109,7 +110,7 @@ bool ObjectAction::Deselect(bool quiet)
     }
     // Cancels the build action; a carried actor that may not stand where it is stays carried,
     // and the selection with it.
-    if (!build.Reset())
+    if (build && !build->Reset())
     {
         return false;
     }
@@ -179,8 +180,11 @@ void ObjectAction::Focus(const GameObjectPtr& object)
     // object in hand; the new selection takes the focus all the same.
     Deselect(true);
     // The build system's highlight makes it the focused object that its operations act on.
-    BUILDSYSTEM().HighlightObject(object, true, false, true);
-    BUILDSYSTEM().ShowInfluence(object);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->HighlightObject(object, true, false, true);
+        build->ShowInfluence(object);
+    }
     if (BuildFocusLink* focus = BUILDMODESERVICES().focus)
     {
         focus->SetArrowColor(kSelectionArrowColour);

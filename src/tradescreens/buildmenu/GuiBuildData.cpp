@@ -1,7 +1,6 @@
 #include "tradescreens/buildmenu/GuiBuildData.h"
 
 #include "buildmode/BuildModeServices.h"
-#include "buildmode/BuildSystemImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
@@ -15,6 +14,7 @@
 #include "park/ParkServices.h"
 #include "park/economy/StatisticLink.h"
 #include "park/level/LevelSettingsLink.h"
+#include "park/world/BuildSystemLink.h"
 #include "screens/GameIcons.h"
 
 #include <algorithm>
@@ -327,7 +327,8 @@ void GuiBuildData::SelectItem(const BuildItemRecord& record)
 
 bool GuiBuildData::ConfirmPutDownFirst()
 {
-    if (BUILDSYSTEM().GetCarriedActor() == 0)
+    const BuildSystemLink* build = PARKSERVICES().build;
+    if (!build || build->GetCarriedActor() == 0)
     {
         return false;
     }
@@ -357,9 +358,13 @@ bool GuiBuildData::ActivateItem(const BuildItemRecord& record, bool& /*listChang
 
 bool GuiBuildData::StartPlacing(const BuildItemRecord& record)
 {
-    BuildSystemImpl& buildSystem = BUILDSYSTEM();
-    buildSystem.SetBuildFolder(record.folderName);
-    return buildSystem.StartPlacing(record.recordName, 0);
+    BuildSystemLink* build = PARKSERVICES().build;
+    if (!build)
+    {
+        return false;
+    }
+    build->SetBuildFolder(record.folderName);
+    return build->StartPlacing(record.recordName, 0);
 }
 
 bool GuiBuildData::GetSelectedObject(GameObjectPtr& object)

@@ -6,7 +6,6 @@
 #include "app/events/ShownTimer.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildModeToolsLink.h"
-#include "buildmode/BuildSystemImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
@@ -29,6 +28,7 @@
 #include "panels/TradeShopLink.h"
 #include "park/ParkServices.h"
 #include "park/level/LevelSettingsLink.h"
+#include "park/world/BuildSystemLink.h"
 #include "park/world/TerraformSystemLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
@@ -202,7 +202,8 @@ bool GuiBuildoptions::Init()
         &m_gridBased);
     CreateRadiobuttonWithCallback(
         this, u"gridfree", u"gridfree", &m_gridGroup, [this] { OnGridModeChanged(); }, &m_gridFree);
-    (BUILDSYSTEM().IsGridSnapDefault() ? m_gridBased : m_gridFree)->SetSelected(true);
+    const BuildSystemLink* build = PARKSERVICES().build;
+    (build && build->IsGridSnapDefault() ? m_gridBased : m_gridFree)->SetSelected(true);
     m_anchor = Widget(u"anchor_buildoptions");
     m_home = Widget(u"setposition_buildoptions");
     m_infoLocator = Widget(u"setposition_objectinfo");
@@ -369,9 +370,14 @@ bool GuiBuildoptions::InitSortToggles()
 
 bool GuiBuildoptions::InitToolButtons()
 {
-    BuildSystemImpl& build = BUILDSYSTEM();
-    m_rotateLeft = BindCaptioned(u"rotateleft", [&build] { build.RotateInHand(-0.5f); });
-    m_rotateRight = BindCaptioned(u"rotateright", [&build] { build.RotateInHand(0.5f); });
+    const auto rotate = [](float angle) {
+        if (BuildSystemLink* build = PARKSERVICES().build)
+        {
+            build->RotateInHand(angle);
+        }
+    };
+    m_rotateLeft = BindCaptioned(u"rotateleft", [rotate] { rotate(-0.5f); });
+    m_rotateRight = BindCaptioned(u"rotateright", [rotate] { rotate(0.5f); });
     const auto resize = [this](bool grow) {
         if (BuildModeToolsLink* tools = BUILDMODESERVICES().tools)
         {
@@ -565,9 +571,10 @@ void GuiBuildoptions::SelectCategory(const WString& name, bool includeSubFolders
     {
         RebuildLists(true);
         DeselectItem();
-        if (!BUILDSYSTEM().GetBuildFolder().empty())
+        if (BuildSystemLink* build = PARKSERVICES().build;
+            build && !build->GetBuildFolder().empty())
         {
-            BUILDSYSTEM().Reset();
+            build->Reset();
         }
     }
 }
@@ -673,9 +680,9 @@ void GuiBuildoptions::OnHide()
         return;
     }
     m_update.Stop();
-    if (!BUILDSYSTEM().GetBuildFolder().empty())
+    if (BuildSystemLink* build = PARKSERVICES().build; build && !build->GetBuildFolder().empty())
     {
-        BUILDSYSTEM().Reset();
+        build->Reset();
     }
     if (m_provider)
     {
@@ -1256,17 +1263,20 @@ bool GuiBuildoptions::IsGridSnapping() const
 void GuiBuildoptions::OnGridModeChanged()
 {
     const bool snapping = IsGridSnapping();
-    BuildSystemImpl& build = BUILDSYSTEM();
-    build.SetGridSnapDefault(snapping);
+    BuildSystemLink* build = PARKSERVICES().build;
+    if (build)
+    {
+        build->SetGridSnapDefault(snapping);
+    }
     if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
     {
         terraform->SetGridSnap(snapping);
     }
     GRAPHICSYSTEM().SetGridType(snapping ? m_gridDisplay : kGridNone);
-    if (snapping)
+    if (snapping && build)
     {
         // The object in hand snaps to the grid's rotation steps.
-        build.RotateInHand(0.0f);
+        build->RotateInHand(0.0f);
     }
 }
 

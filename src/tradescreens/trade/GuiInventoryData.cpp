@@ -1,6 +1,5 @@
 #include "tradescreens/trade/GuiInventoryData.h"
 
-#include "buildmode/BuildSystemImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/SubstituteTextParameters.h"
@@ -14,6 +13,7 @@
 #include "park/economy/InventoryLink.h"
 #include "park/online/UserManagerLink.h"
 #include "park/ui/GuiManager.h"
+#include "park/world/BuildSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestMissionLink.h"
 #include "quest/QuestServices.h"
@@ -119,7 +119,10 @@ bool GuiInventoryData::ActivateItem(const BuildItemRecord& record, bool& listCha
         }
         RemoveFromInventory(id);
         AppGameObject::ActivateObject(item, true);
-        BUILDSYSTEM().PickUpActor(id);
+        if (BuildSystemLink* build = PARKSERVICES().build)
+        {
+            build->PickUpActor(id);
+        }
     }
     else if (const int32_t* money = item->FindVariableQuiet<int32_t>(MONEY))
     {
@@ -131,7 +134,10 @@ bool GuiInventoryData::ActivateItem(const BuildItemRecord& record, bool& listCha
         {
             return false;
         }
-        BUILDSYSTEM().TakeIntoHand(id);
+        if (BuildSystemLink* build = PARKSERVICES().build)
+        {
+            build->TakeIntoHand(id);
+        }
     }
     listChanged = true;
     return true;

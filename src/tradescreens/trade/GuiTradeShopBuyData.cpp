@@ -4,7 +4,6 @@
 #include "actors/staff/StaffPosts.h"
 #include "ai/AISystemImpl.h"
 #include "ai/controllers/AIController.h"
-#include "buildmode/BuildSystemImpl.h"
 #include "controllers/AppAI.h"
 #include "economy/MissingLink.h"
 #include "economy/market/MarketplaceController.h"
@@ -19,6 +18,7 @@
 #include "park/level/LevelSettingsLink.h"
 #include "park/ui/NoticeData.h"
 #include "park/ui/NoticeLink.h"
+#include "park/world/BuildSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "tradescreens/buildmenu/GuiBuildData.h"
 
@@ -114,9 +114,11 @@ bool GuiTradeShopBuyData::ActivateItem(const BuildItemRecord& /*record*/, bool& 
     {
         selection->SelectObject(id, false);
     }
-    BuildSystemImpl& build = BUILDSYSTEM();
-    build.PickUpActor(id);
-    build.HighlightObject(object, false, object->GetFlag(OBSTACLE), true);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->PickUpActor(id);
+        build->HighlightObject(object, false, object->GetFlag(OBSTACLE), true);
+    }
     ClearSelection();
     listChanged = true;
     return true;

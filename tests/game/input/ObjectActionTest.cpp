@@ -102,6 +102,7 @@ protected:
     }
 
     InstalledService<CFocusSystemImpl, &ParkServices::focus> display;
+    InstalledService<BuildSystemImpl, &ParkServices::build> build;
     HeardFocus focus;
     InstalledCameraController controller;
     ApplicationFlags application;
@@ -339,15 +340,15 @@ TEST_F(ObjectActionTest, ASelectionGoesOnWhenTheOneBeforeCannotBeCleared)
 TEST_F(ObjectActionTest, DeselectingCancelsTheBuildActionExceptInTheDressingRoom)
 {
     RecordHooks();
-    BUILDSYSTEM().SetBuildFolder(u"deco");
+    build.SetBuildFolder(u"deco");
     InState("dressingroom");
     EXPECT_FALSE(ObjectAction::Deselect(false));
-    EXPECT_EQ(BUILDSYSTEM().GetBuildFolder(), u"deco");
+    EXPECT_EQ(build.GetBuildFolder(), u"deco");
     EXPECT_TRUE(hooks.empty());
 
     InState("outdoor");
     EXPECT_TRUE(ObjectAction::Deselect(false));
-    EXPECT_TRUE(BUILDSYSTEM().GetBuildFolder().empty());
+    EXPECT_TRUE(build.GetBuildFolder().empty());
     EXPECT_EQ(hooks, std::vector<std::string>{"cleared"});
 }
 
@@ -467,16 +468,16 @@ TEST_F(ObjectActionTest, DeselectingWhileTheFocusedObjectMovesIsSwallowedOnce)
 {
     InState("outdoor");
     RecordHooks();
-    BUILDSYSTEM().SetPointerMode(BuildToolsLink::kMoving);
+    build.SetPointerMode(BuildToolsLink::kMoving);
     EXPECT_FALSE(ObjectAction::Deselect(false));
     EXPECT_TRUE(hooks.empty());
-    EXPECT_EQ(BUILDSYSTEM().GetPointerMode(), BuildSystemImpl::kFollowMode);
+    EXPECT_EQ(build.GetPointerMode(), BuildSystemImpl::kFollowMode);
     EXPECT_TRUE(ObjectAction::Deselect(false));
     EXPECT_EQ(hooks, std::vector<std::string>{"cleared"});
 
     // The quiet deselection inside a new selection is no press that ends the move.
     hooks.clear();
-    BUILDSYSTEM().SetPointerMode(BuildToolsLink::kMoving);
+    build.SetPointerMode(BuildToolsLink::kMoving);
     EXPECT_TRUE(ObjectAction::Deselect(true));
     EXPECT_EQ(hooks, std::vector<std::string>{"cleared quietly"});
 }
