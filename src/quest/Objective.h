@@ -78,6 +78,17 @@ protected:
     // Type code and own code both set to code.
     explicit Objective(int32_t code);
 
+    // With once the stored state, which a post fulfils for good; else the check's result,
+    // stored.
+    template <typename Check> bool StoredOrChecked(bool once, Check check)
+    {
+        if (!once)
+        {
+            m_bFullfilled = check();
+        }
+        return m_bFullfilled;
+    }
+
     // The same name for the same base name on one objective, a new one on
     // every other objective: base name plus a process-wide counter.
     String GetUniqueCallbackName(std::string_view baseName);

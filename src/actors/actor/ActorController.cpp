@@ -179,6 +179,12 @@ bool ActorController::AnswerTrueHookB()
     return true;
 }
 
+bool ActorController::TakesOtherEvent(int32_t event, int32_t state, const ActorMessage* message)
+{
+    return event == kEventMessage && state == kDefaultState && message &&
+           message->type == kGlobalMessageType;
+}
+
 bool ActorController::HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
                                   int32_t state)
 {
@@ -186,13 +192,9 @@ bool ActorController::HandleState(GameObjectPtr object, int32_t event, ActorMess
     {
         return false;
     }
-    if (event == kEventMessage)
-    {
-        return state == kDefaultState && message && message->type == kGlobalMessageType;
-    }
     if (event != kEventUpdate)
     {
-        return false;
+        return TakesOtherEvent(event, state, message);
     }
     switch (state)
     {

@@ -162,6 +162,9 @@ public:
     static ObjectInfluence* FindNavigator(const String& controllerName);
 
 protected:
+    // Whether a state takes an event other than an update: only the default state takes
+    // one, the message type every actor shares.
+    static bool TakesOtherEvent(int32_t event, int32_t state, const ActorMessage* message);
     // The walk to the target: a vanished interactor or an unplannable path
     // stops the actor for a new decision, a missing path is planned, and an
     // arrival ends the walk (indoors at the interactor). False while the actor

@@ -4,7 +4,6 @@
 #include "actors/actor/ActorQueries.h"
 #include "actors/actor/ActorVariables.h"
 #include "actors/actor/AnimationKinds.h"
-#include "actors/candidates/InfluenceSearchArea.h"
 #include "actors/messages/LocalMessages.h"
 #include "actors/motion/ObjectMotion.h"
 #include "actors/motion/PathPlanners.h"
@@ -19,9 +18,6 @@
 #include <algorithm>
 
 namespace {
-// The message type every actor's default state takes.
-constexpr int32_t kStaffGlobalMessageType = 3;
-
 bool IsStandingOrIdling(AnimCode code)
 {
     return code == ANIM_STAND || code == ANIM_WSTAND || (code >= ANIM_IDLE1 && code <= ANIM_IDLE3);
@@ -103,62 +99,34 @@ void StaffAIController::UpdateSatisfaction(GameObjectPtr object)
 bool StaffAIController::HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
                                     int32_t state)
 {
-    if (!object)
-    {
-        return false;
-    }
-    if (IsAIGuardActive())
+    if (object && IsAIGuardActive())
     {
         return true;
     }
-    if (event == kEventMessage)
-    {
-        return state == kDefaultState && message && message->type == kStaffGlobalMessageType;
-    }
-    if (event != kEventUpdate)
-    {
-        return false;
-    }
-    switch (state)
-    {
-    case kDefaultState:
-        ReportStatus(object, 0);
-        return true;
-    case kStartState:
-        UpdateStartState(object);
-        return true;
-    case kDecideState: {
-        const InfluenceSearchArea area(*this, object);
-        UpdateIdleState(object);
-        return true;
-    }
-    case kInteractorState: {
-        const InfluenceSearchArea area(*this, object);
-        UpdateIndoorState(object);
-        return true;
-    }
-    case kMovingState: {
-        const InfluenceSearchArea area(*this, object);
-        UpdateWalkingState(object);
-        return true;
-    }
-    case kTransientState:
-        SetTargetState(object, kDecideState);
-        return true;
-    case kActingState:
-        UpdateActingState(object);
-        return true;
-    case kDecayState:
-        AppGameObject::RemoveObject(object->id, false, 0, true);
-        return true;
-    case kOutsideHoldState:
-        return true;
-    default:
-        return false;
-    }
+    return WorkAreaActorController::HandleState(std::move(object), event, message, state);
 }
 
-void StaffAIController::UpdateStartState(const GameObjectPtr& object)
+void StaffAIController::UpdateDefaultStep(const GameObjectPtr& object)
+{
+    ReportStatus(object, 0);
+}
+
+void StaffAIController::UpdateDecayStep(const GameObjectPtr& object)
+{
+    AppGameObject::RemoveObject(object->id, false, 0, true);
+}
+
+bool StaffAIController::HandleOtherState(const GameObjectPtr& object, int32_t state)
+{
+    if (state != kTransientState)
+    {
+        return false;
+    }
+    SetTargetState(object, kDecideState);
+    return true;
+}
+
+void StaffAIController::UpdateStartStep(const GameObjectPtr& object)
 {
     if (GetTargetAnim(object) == ANIM_HANG)
     {
@@ -168,7 +136,7 @@ void StaffAIController::UpdateStartState(const GameObjectPtr& object)
     SetTargetState(object, FlagOf(*object, INDOOR) ? kInteractorState : kDecideState);
 }
 
-void StaffAIController::UpdateIdleState(const GameObjectPtr& object)
+void StaffAIController::UpdateDecideStep(const GameObjectPtr& object)
 {
     if (!GetGravityMode(object))
     {
@@ -193,7 +161,7 @@ void StaffAIController::UpdateIdleState(const GameObjectPtr& object)
     }
 }
 
-void StaffAIController::UpdateIndoorState(const GameObjectPtr& object)
+void StaffAIController::UpdateInteractorStep(const GameObjectPtr& object)
 {
     const GameObjectPtr building = GetInteractor(object);
     if (!building)
@@ -224,7 +192,7 @@ void StaffAIController::UpdateIndoorState(const GameObjectPtr& object)
     SetSmoothMode(object, 2);
 }
 
-void StaffAIController::UpdateWalkingState(const GameObjectPtr& object)
+void StaffAIController::UpdateMovingStep(const GameObjectPtr& object)
 {
     if (FollowTarget(object))
     {

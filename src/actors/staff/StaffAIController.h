@@ -19,7 +19,8 @@ public:
     bool AddObject(GameObjectPtr object) override;
     // UpdateSatisfaction, then the actor's update.
     void Update(GameObjectPtr object) override;
-    // The staff state table; under the AI guard every call is taken and does nothing.
+    // The work area's state table with state 7 and the decay's removal; under the AI guard
+    // every call is taken and does nothing.
     bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
                      int32_t state) override;
 
@@ -51,11 +52,22 @@ public:
     static int32_t CountSkillProgress(GameObjectPtr object);
     static int32_t GetSkillProgressSize(GameObjectPtr object);
 
+protected:
+    // Reports the member's status.
+    void UpdateDefaultStep(const GameObjectPtr& object) override;
+    void UpdateStartStep(const GameObjectPtr& object) override;
+    // Idle: looks for a job, else goes back to its post or idles.
+    void UpdateDecideStep(const GameObjectPtr& object) override;
+    // Indoors at an interactor.
+    void UpdateInteractorStep(const GameObjectPtr& object) override;
+    // Walking to a job.
+    void UpdateMovingStep(const GameObjectPtr& object) override;
+    // A decayed member leaves the park at once.
+    void UpdateDecayStep(const GameObjectPtr& object) override;
+    // The transient state goes back to deciding.
+    bool HandleOtherState(const GameObjectPtr& object, int32_t state) override;
+
 private:
-    void UpdateStartState(const GameObjectPtr& object);
-    void UpdateIdleState(const GameObjectPtr& object);
-    void UpdateIndoorState(const GameObjectPtr& object);
-    void UpdateWalkingState(const GameObjectPtr& object);
     // After a job was chosen: an animal interactor is made to wait, the member
     // sets off (hurried to an urgent job) with the job's tool.
     void SetOffToJob(const GameObjectPtr& object, bool fromIdle);

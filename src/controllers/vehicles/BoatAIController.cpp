@@ -8,7 +8,6 @@
 #include "actors/actor/ObjectValues.h"
 #include "actors/candidates/CandidateList.h"
 #include "actors/candidates/CellListController.h"
-#include "actors/candidates/InfluenceSearchArea.h"
 #include "actors/motion/PathPlanners.h"
 #include "actors/motion/TargetHelpers.h"
 #include "actors/motion/TransformHelpers.h"
@@ -28,8 +27,6 @@
 #include <cmath>
 
 namespace {
-// The message type every actor's default state takes.
-constexpr int32_t kBoatGlobalMessageType = 3;
 // The visitors' states in which nobody steers: the default state leaves them alone.
 constexpr int32_t kVisitorRideState = 10;
 constexpr int32_t kVisitorLeaveState = 11;
@@ -60,65 +57,23 @@ const CandidateListKeys& SwimListKeys()
 }
 } // namespace
 
-bool BoatAIController::HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
-                                   int32_t state)
+void BoatAIController::UpdateDefaultStep(const GameObjectPtr& boat)
 {
-    if (!object)
+    const int32_t current = VariableOr<int32_t>(*boat, AISTATE, 0);
+    const bool steered = current != kDecayState && current != kHoldState &&
+                         current != kVisitorRideState && current != kVisitorLeaveState;
+    if (steered && LeaveWaterSideCell(boat))
     {
-        return false;
-    }
-    if (event == kEventMessage)
-    {
-        return state == kDefaultState && message && message->type == kBoatGlobalMessageType;
-    }
-    if (event != kEventUpdate)
-    {
-        return false;
-    }
-    switch (state)
-    {
-    case kDefaultState: {
-        const int32_t current = VariableOr<int32_t>(*object, AISTATE, 0);
-        const bool steered = current != kDecayState && current != kHoldState &&
-                             current != kVisitorRideState && current != kVisitorLeaveState;
-        if (steered && LeaveWaterSideCell(object))
-        {
-            SetTargetState(object, kMovingState);
-        }
-        return true;
-    }
-    case kStartState:
-        UpdateStartState(object);
-        return true;
-    case kDecideState: {
-        const InfluenceSearchArea area(*this, object);
-        UpdateCruisingState(object);
-        return true;
-    }
-    case kInteractorState: {
-        const InfluenceSearchArea area(*this, object);
-        UpdateHomeState(object);
-        return true;
-    }
-    case kMovingState: {
-        const InfluenceSearchArea area(*this, object);
-        FollowTarget(object);
-        return true;
-    }
-    case kActingState:
-        UpdateActingState(object);
-        return true;
-    case kDecayState:
-        UpdateDecayState(object);
-        return true;
-    case kOutsideHoldState:
-        return true;
-    default:
-        return false;
+        SetTargetState(boat, kMovingState);
     }
 }
 
-void BoatAIController::UpdateStartState(const GameObjectPtr& boat)
+void BoatAIController::UpdateMovingStep(const GameObjectPtr& boat)
+{
+    FollowTarget(boat);
+}
+
+void BoatAIController::UpdateStartStep(const GameObjectPtr& boat)
 {
     SetGravityMode(boat, true);
     SetWaterMode(boat, FlagOf(*boat, WATERNAVIGATOR));
@@ -130,7 +85,7 @@ void BoatAIController::UpdateStartState(const GameObjectPtr& boat)
     SetTargetState(boat, FlagOf(*boat, INDOOR) ? kInteractorState : kDecideState);
 }
 
-void BoatAIController::UpdateCruisingState(const GameObjectPtr& boat)
+void BoatAIController::UpdateDecideStep(const GameObjectPtr& boat)
 {
     if (!GetGravityMode(boat))
     {
@@ -166,7 +121,7 @@ bool BoatAIController::HeadHome(const GameObjectPtr& boat)
            MoveToPosition(boat, point, heading, ANIM_GODOOR, home, 0, true);
 }
 
-void BoatAIController::UpdateHomeState(const GameObjectPtr& boat)
+void BoatAIController::UpdateInteractorStep(const GameObjectPtr& boat)
 {
     const GameObjectPtr home =
         GAMEOBJECTMANAGER().FindObject(VariableOr<uint32_t>(*boat, INTERACTORID, 0));

@@ -11,11 +11,6 @@
 class BoatAIController : public WorkAreaActorController
 {
 public:
-    // The boat state table; every update of states 2, 3, 5 and 16 is bounded
-    // to the work area around the home.
-    bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
-                     int32_t state) override;
-
     // ---- Behaviour -----------------------------------------------------------------
     // Docking, launching, swimming and refuelling; anything else is the actor's.
     void StartAction(GameObjectPtr object, GameObjectPtr interactor, int32_t& code) override;
@@ -36,10 +31,17 @@ public:
     // of water mode for the move; true when the move was planned.
     static bool LeaveWaterSideCell(GameObjectPtr boat);
 
+protected:
+    // A boat that is steered leaves a water-side cell.
+    void UpdateDefaultStep(const GameObjectPtr& boat) override;
+    void UpdateStartStep(const GameObjectPtr& boat) override;
+    // Cruising around the home.
+    void UpdateDecideStep(const GameObjectPtr& boat) override;
+    // At the home.
+    void UpdateInteractorStep(const GameObjectPtr& boat) override;
+    void UpdateMovingStep(const GameObjectPtr& boat) override;
+
 private:
-    void UpdateStartState(const GameObjectPtr& boat);
-    void UpdateCruisingState(const GameObjectPtr& boat);
-    void UpdateHomeState(const GameObjectPtr& boat);
     // Plans the way into the home; true when a path was found.
     static bool HeadHome(const GameObjectPtr& boat);
     // The next swim cell of the boat's list that serves and lies in its work area.

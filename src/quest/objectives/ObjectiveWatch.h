@@ -7,6 +7,7 @@
 #include "core/Strings.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class Objective;
@@ -24,6 +25,10 @@ public:
     {
         Start(name, std::make_unique<MethodEventCallback<T>>(target, check), interval);
     }
+    // Every interval ticks posts the objective to the quest system when the check holds;
+    // the callback never ends the dispatch.
+    void StartPosting(const String& name, Objective& objective, std::function<bool()> check,
+                      uint16_t interval);
     void Stop();
 
     // A watch objective accepts only its own post: true, and the objective

@@ -6,7 +6,6 @@
 #include "park/ParkServices.h"
 #include "park/online/ClientLocationManagerLink.h"
 #include "park/online/LocationStatesLink.h"
-#include "park/quest/QuestSystemLink.h"
 #include "quest/objectives/StateLocationTags.h"
 #include "quest/objects/PortalSearch.h"
 
@@ -16,8 +15,9 @@ constexpr uint32_t kLocalModeFlag = 1;
 
 void ActorInStateAndLocation::OnLoaded(XMLDocument* /*xml*/)
 {
-    m_watch.Start(GetUniqueCallbackName("ActorInStateAndLocation::Update"), this,
-                  &ActorInStateAndLocation::Update, m_ulNumUpdateTicks);
+    m_watch.StartPosting(
+        GetUniqueCallbackName("ActorInStateAndLocation::Update"), *this,
+        [this] { return IsInStateAndLocation(); }, m_ulNumUpdateTicks);
 }
 
 bool ActorInStateAndLocation::IsInStateAndLocation() const
@@ -41,15 +41,6 @@ bool ActorInStateAndLocation::IsInStateAndLocation() const
     const ClientLocationManagerLink* client = PARKSERVICES().client;
     return TestAppFlag(kClientRole) && client &&
            client->GetCurrentLocation() == WideToNarrow(m_sLocation);
-}
-
-bool ActorInStateAndLocation::Update(const EventData& /*event*/)
-{
-    if (IsInStateAndLocation())
-    {
-        PARKSERVICES().quests->NotifyObjective(this);
-    }
-    return false;
 }
 
 uint32_t ActorInStateAndLocation::GetObjectId() const

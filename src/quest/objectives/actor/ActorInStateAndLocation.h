@@ -9,8 +9,6 @@
 
 #include <cstdint>
 
-struct EventData;
-
 class ActorInStateAndLocation : public Objective
 {
 public:
@@ -23,7 +21,6 @@ public:
     }
     uint32_t GetObjectId() const override;
     QuestParameters Parameters() override;
-    bool Update(const EventData& event);
 
     bool IsInStateAndLocation() const;
 

@@ -5,7 +5,6 @@
 #include "objects/links/ObjectLinks.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
-#include "park/quest/QuestSystemLink.h"
 
 bool ActorLinked::CheckLinks() const
 {
@@ -32,31 +31,19 @@ bool ActorLinked::CheckLinks() const
 
 bool ActorLinked::IsFulfilled()
 {
-    if (!m_bOnce)
-    {
-        m_bFullfilled = CheckLinks();
-    }
-    return m_bFullfilled;
+    return StoredOrChecked(m_bOnce, [this] { return CheckLinks(); });
 }
 
 void ActorLinked::OnLoaded(XMLDocument* /*xml*/)
 {
-    m_watch.Start(GetUniqueCallbackName("ActorLinked::Update"), this, &ActorLinked::Update,
-                  m_ulNumUpdateTicks);
+    m_watch.StartPosting(
+        GetUniqueCallbackName("ActorLinked::Update"), *this, [this] { return CheckLinks(); },
+        m_ulNumUpdateTicks);
 }
 
 bool ActorLinked::Evaluate(const Objective& event)
 {
     return ObjectiveWatch::AcceptOwnPost(*this, event);
-}
-
-bool ActorLinked::Update(const EventData& /*event*/)
-{
-    if (CheckLinks())
-    {
-        PARKSERVICES().quests->NotifyObjective(this);
-    }
-    return false;
 }
 
 QuestParameters ActorLinked::Parameters()

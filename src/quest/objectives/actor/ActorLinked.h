@@ -9,8 +9,6 @@
 
 #include <cstdint>
 
-struct EventData;
-
 class ActorLinked : public AppObjectObjective
 {
 public:
@@ -20,7 +18,6 @@ public:
     void OnLoaded(XMLDocument* xml) override;
     bool Evaluate(const Objective& event) override;
     QuestParameters Parameters() override;
-    bool Update(const EventData& event);
 
     bool CheckLinks() const;
 

@@ -4,8 +4,6 @@
 #include "core/StringConvert.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "park/ParkServices.h"
-#include "park/quest/QuestSystemLink.h"
 #include "quest/ObjectiveText.h"
 #include "quest/objects/ObjectParameterOperations.h"
 
@@ -14,26 +12,14 @@
 
 bool ObjectGetAttractiveness::IsFulfilled()
 {
-    if (!m_bOnce)
-    {
-        m_bFullfilled = Compare();
-    }
-    return m_bFullfilled;
+    return StoredOrChecked(m_bOnce, [this] { return Compare(); });
 }
 
 void ObjectGetAttractiveness::OnLoaded(XMLDocument* /*xml*/)
 {
-    m_watch.Start(GetUniqueCallbackName("ObjectGetAttractiveness::Update"), this,
-                  &ObjectGetAttractiveness::Update, m_ulNumUpdateTicks);
-}
-
-bool ObjectGetAttractiveness::Update(const EventData& /*event*/)
-{
-    if (Compare())
-    {
-        PARKSERVICES().quests->NotifyObjective(this);
-    }
-    return false;
+    m_watch.StartPosting(
+        GetUniqueCallbackName("ObjectGetAttractiveness::Update"), *this,
+        [this] { return Compare(); }, m_ulNumUpdateTicks);
 }
 
 bool ObjectGetAttractiveness::Compare()

@@ -10,8 +10,6 @@
 
 #include <cstdint>
 
-struct EventData;
-
 class ObjectGetAttractiveness : public AppObjectObjective
 {
 public:
@@ -29,9 +27,6 @@ public:
     QuestParameters Parameters() override;
     // The check itself.
     bool Compare();
-
-    // The periodic check; never ends the dispatch.
-    bool Update(const EventData& event);
 
 private:
     uint32_t m_ulNumObjects = 0;

@@ -3,15 +3,15 @@
 #include "objects/GameObject.h"
 #include "park/ParkServices.h"
 #include "park/online/LocationStatesLink.h"
-#include "park/quest/QuestSystemLink.h"
 #include "quest/objectives/StateLocationTags.h"
 #include "quest/objects/ObjectSelection.h"
 #include "quest/objects/PortalSearch.h"
 
 void ObjectInStateAndLocation::OnLoaded(XMLDocument* /*xml*/)
 {
-    m_watch.Start(GetUniqueCallbackName("ObjectInStateAndLocation::Update"), this,
-                  &ObjectInStateAndLocation::Update, m_ulNumUpdateTicks);
+    m_watch.StartPosting(
+        GetUniqueCallbackName("ObjectInStateAndLocation::Update"), *this,
+        [this] { return IsInStateAndLocation(); }, m_ulNumUpdateTicks);
 }
 
 bool ObjectInStateAndLocation::IsInStateAndLocation() const
@@ -34,15 +34,6 @@ bool ObjectInStateAndLocation::IsInStateAndLocation() const
     const LocationStatesLink* states = PARKSERVICES().locationStates;
     WString location;
     return states && states->GetStateLocation(state, location) && location == m_sLocation;
-}
-
-bool ObjectInStateAndLocation::Update(const EventData& /*event*/)
-{
-    if (IsInStateAndLocation())
-    {
-        PARKSERVICES().quests->NotifyObjective(this);
-    }
-    return false;
 }
 
 QuestParameters ObjectInStateAndLocation::Parameters()

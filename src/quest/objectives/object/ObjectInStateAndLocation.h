@@ -9,8 +9,6 @@
 
 #include <cstdint>
 
-struct EventData;
-
 class ObjectInStateAndLocation : public AppObjectObjective
 {
 public:
@@ -22,8 +20,6 @@ public:
         return ObjectiveWatch::AcceptOwnPost(*this, event);
     }
     QuestParameters Parameters() override;
-    // The periodic check; never ends the dispatch.
-    bool Update(const EventData& event);
 
     bool IsInStateAndLocation() const;
 

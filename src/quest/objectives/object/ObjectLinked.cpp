@@ -2,8 +2,6 @@
 
 #include "objects/GameObject.h"
 #include "objects/links/ObjectLinks.h"
-#include "park/ParkServices.h"
-#include "park/quest/QuestSystemLink.h"
 #include "quest/objects/ObjectSelection.h"
 
 #include <string_view>
@@ -31,26 +29,14 @@ bool ObjectLinked::CheckLinks() const
 
 bool ObjectLinked::IsFulfilled()
 {
-    if (!m_bOnce)
-    {
-        m_bFullfilled = CheckLinks();
-    }
-    return m_bFullfilled;
+    return StoredOrChecked(m_bOnce, [this] { return CheckLinks(); });
 }
 
 void ObjectLinked::OnLoaded(XMLDocument* /*xml*/)
 {
-    m_watch.Start(GetUniqueCallbackName("ObjectLinked::Update"), this, &ObjectLinked::Update,
-                  m_ulNumUpdateTicks);
-}
-
-bool ObjectLinked::Update(const EventData& /*event*/)
-{
-    if (CheckLinks())
-    {
-        PARKSERVICES().quests->NotifyObjective(this);
-    }
-    return false;
+    m_watch.StartPosting(
+        GetUniqueCallbackName("ObjectLinked::Update"), *this, [this] { return CheckLinks(); },
+        m_ulNumUpdateTicks);
 }
 
 QuestParameters ObjectLinked::Parameters()

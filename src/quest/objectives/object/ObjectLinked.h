@@ -10,8 +10,6 @@
 
 #include <cstdint>
 
-struct EventData;
-
 class ObjectLinked : public AppObjectObjective
 {
 public:
@@ -24,8 +22,6 @@ public:
         return ObjectiveWatch::AcceptOwnPost(*this, event);
     }
     QuestParameters Parameters() override;
-    // The periodic check; never ends the dispatch.
-    bool Update(const EventData& event);
 
     bool CheckLinks() const;
 

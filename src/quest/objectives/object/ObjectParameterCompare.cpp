@@ -6,8 +6,6 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/variables/HashKeyCache.h"
-#include "park/ParkServices.h"
-#include "park/quest/QuestSystemLink.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/ObjectiveText.h"
 #include "quest/objects/ObjectParameterOperations.h"
@@ -27,11 +25,7 @@ bool IsMountedMaximum(HashKey key)
 
 bool ObjectParameterCompare::IsFulfilled()
 {
-    if (!m_bOnce)
-    {
-        m_bFullfilled = Compare();
-    }
-    return m_bFullfilled;
+    return StoredOrChecked(m_bOnce, [this] { return Compare(); });
 }
 
 bool ObjectParameterCompare::GetIcon(WString& name, WString& folder) const
@@ -41,17 +35,9 @@ bool ObjectParameterCompare::GetIcon(WString& name, WString& folder) const
 
 void ObjectParameterCompare::OnLoaded(XMLDocument* /*xml*/)
 {
-    m_watch.Start(GetUniqueCallbackName(String(m_className) + "::Update"), this,
-                  &ObjectParameterCompare::Update, m_ulNumUpdateTicks);
-}
-
-bool ObjectParameterCompare::Update(const EventData& /*event*/)
-{
-    if (Compare())
-    {
-        PARKSERVICES().quests->NotifyObjective(this);
-    }
-    return false;
+    m_watch.StartPosting(
+        GetUniqueCallbackName(String(m_className) + "::Update"), *this,
+        [this] { return Compare(); }, m_ulNumUpdateTicks);
 }
 
 uint32_t ObjectParameterCompare::RequiredCount(size_t selected) const

@@ -11,8 +11,6 @@
 
 #include <cstdint>
 
-struct EventData;
-
 class ObjectParameterCompare : public AppObjectObjective
 {
 public:
@@ -34,8 +32,6 @@ public:
     // The check itself.
     virtual bool Compare();
 
-    // The periodic check; never ends the dispatch.
-    bool Update(const EventData& event);
     // Shows the value with up to six significant digits; an unchanged text
     // causes no refresh of the quest list.
     void SetValueText(float value);
