@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <utility>
 
-NI_IMPLEMENT_CLASS(NiMeshPSysData, NiPSysData);
 NI_IMPLEMENT_STREAM_CREATE(NiMeshPSysData);
 
 namespace {
@@ -97,7 +96,6 @@ struct NiMeshPSysData::ContainerField : NiFieldCommon<ContainerField>
 
 constexpr auto NiMeshPSysData::Fields()
 {
-    using Self = NiMeshPSysData;
     constexpr uint32_t kPooled = kLastVersionWithoutPools + 1;
     return std::tuple{
         NiAccessorField(&Self::GetDefaultPoolSize, &Self::SetDefaultPoolSize, "Default Pool Size")
@@ -111,7 +109,7 @@ constexpr auto NiMeshPSysData::Fields()
     };
 }
 
-template class NiFieldObject<NiMeshPSysData, NiPSysData>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiMeshPSysData, NiPSysData);
 
 NiMeshPSysData::NiMeshPSysData() : m_spParticleMeshes(new NiNode) {}
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_CLASS(NiPSysData, NiParticlesData);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysData);
 
 namespace {
@@ -85,7 +84,6 @@ struct NiPSysData::ParticleRecordsField : NiFieldCommon<ParticleRecordsField>
 
 constexpr auto NiPSysData::Fields()
 {
-    using Self = NiPSysData;
     return std::tuple{
         OwnArraysField{}.CopyOnly(),
         ParticleRecordsField{}.Only(NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY),
@@ -94,7 +92,7 @@ constexpr auto NiPSysData::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysData, NiParticlesData>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysData, NiParticlesData);
 
 NiPSysData::NiPSysData(uint16_t maxCount, bool hasColors, bool hasRotations)
     : FieldObject(maxCount, std::make_unique<NiPoint3[]>(maxCount), nullptr,

@@ -10,7 +10,6 @@
 #include <cfloat>
 #include <cstring>
 
-NI_IMPLEMENT_CLASS(NiParticleSystem, NiParticles);
 NI_IMPLEMENT_STREAM_CREATE(NiParticleSystem);
 
 namespace {
@@ -43,7 +42,6 @@ struct NiPSysOwnDataField : NiFieldCommon<NiPSysOwnDataField>
 
 constexpr auto NiParticleSystem::Fields()
 {
-    using Self = NiParticleSystem;
     return std::tuple{
         NiMemberField<NiPSysOwnDataField>(&Self::m_spModelData, nullptr).CopyOnly(),
         NiField(&Self::m_bWorldSpace, "World Space"),
@@ -56,7 +54,7 @@ constexpr auto NiParticleSystem::Fields()
     };
 }
 
-template class NiFieldObject<NiParticleSystem, NiParticles>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiParticleSystem, NiParticles);
 
 NiParticleSystem::NiParticleSystem(NiPSysData* data, bool worldSpace)
     : FieldObject(data), m_bWorldSpace(worldSpace)

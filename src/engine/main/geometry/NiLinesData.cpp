@@ -4,7 +4,6 @@
 
 #include <utility>
 
-NI_IMPLEMENT_CLASS(NiLinesData, NiGeometryData);
 NI_IMPLEMENT_STREAM_CREATE(NiLinesData);
 
 constexpr auto NiLinesData::Fields()
@@ -13,7 +12,7 @@ constexpr auto NiLinesData::Fields()
         NiArrayField(&NiLinesData::m_pkFlags, &NiLinesData::m_usVertices, "m_pkFlags")};
 }
 
-template class NiFieldObject<NiLinesData, NiGeometryData>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiLinesData, NiGeometryData);
 
 NiLinesData::NiLinesData(uint16_t vertices, std::unique_ptr<NiPoint3[]> vertex,
                          std::unique_ptr<NiColorA[]> color,

@@ -10,8 +10,9 @@
 //   };
 //   extern template class NiFieldObject<NiThing, NiBase>;
 //
-// and NiThing.cpp includes NiFieldObjectMethods.h, defines Fields and
-// instantiates the methods with `template class NiFieldObject<NiThing, NiBase>;`.
+// and NiThing.cpp includes NiFieldObjectMethods.h, defines Fields and then
+// registers the class with `NI_IMPLEMENT_FIELD_CLASS(NiThing, NiBase);`, which
+// instantiates the methods.
 // Base's constructors are inherited: NiThing's constructors call them as
 // FieldObject(...). A concrete Derived is copied by its default constructor,
 // unless it declares `static constexpr bool SharedByClones = true;`: then a
@@ -41,10 +42,12 @@ public:
 protected:
     using Base::Base;
     using FieldObject = NiFieldObject;
+    // The class itself, as its field list names its members: &Self::m_member.
+    using Self = Derived;
 
     void CopyFieldsTo(Derived* destination, NiCloneContext& context) const;
 
 private:
-    Derived& Self() { return static_cast<Derived&>(*this); }
-    const Derived& Self() const { return static_cast<const Derived&>(*this); }
+    Derived& AsDerived() { return static_cast<Derived&>(*this); }
+    const Derived& AsDerived() const { return static_cast<const Derived&>(*this); }
 };

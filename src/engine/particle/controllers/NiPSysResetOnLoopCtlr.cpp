@@ -5,7 +5,6 @@
 
 #include <cfloat>
 
-NI_IMPLEMENT_CLASS(NiPSysResetOnLoopCtlr, NiTimeController);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysResetOnLoopCtlr);
 
 constexpr auto NiPSysResetOnLoopCtlr::Fields()
@@ -13,7 +12,7 @@ constexpr auto NiPSysResetOnLoopCtlr::Fields()
     return std::tuple{};
 }
 
-template class NiFieldObject<NiPSysResetOnLoopCtlr, NiTimeController>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysResetOnLoopCtlr, NiTimeController);
 
 void NiPSysResetOnLoopCtlr::Update(float time)
 {

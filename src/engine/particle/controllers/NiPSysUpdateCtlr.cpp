@@ -6,7 +6,6 @@
 
 #include <cfloat>
 
-NI_IMPLEMENT_CLASS(NiPSysUpdateCtlr, NiTimeController);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysUpdateCtlr);
 
 constexpr auto NiPSysUpdateCtlr::Fields()
@@ -14,7 +13,7 @@ constexpr auto NiPSysUpdateCtlr::Fields()
     return std::tuple{};
 }
 
-template class NiFieldObject<NiPSysUpdateCtlr, NiTimeController>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysUpdateCtlr, NiTimeController);
 
 NiPSysUpdateCtlr::NiPSysUpdateCtlr()
 {

@@ -4,10 +4,9 @@
 
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiParticleMeshes, NiParticles);
 NI_IMPLEMENT_STREAM_CREATE(NiParticleMeshes);
 
-template class NiFieldObject<NiParticleMeshes, NiParticles>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiParticleMeshes, NiParticles);
 
 namespace {
 NiRotMatrix ToMatrix(const NiRotQuat& q)

@@ -2,7 +2,6 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiScreenGeometry, NiTriShape);
 NI_IMPLEMENT_STREAM_CREATE(NiScreenGeometry);
 
-template class NiFieldObject<NiScreenGeometry, NiTriShape>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiScreenGeometry, NiTriShape);
