@@ -5,8 +5,7 @@
 //
 //   class NiThing : public NiFieldObject<NiThing, NiBase>
 //   {
-//       friend FieldObject;
-//       static constexpr auto Fields(); // the list, defined in NiThing.cpp
+//       NI_DECLARE_FIELD_CLASS; // Fields(), the list, is defined in NiThing.cpp
 //   };
 //   extern template class NiFieldObject<NiThing, NiBase>;
 //
@@ -21,11 +20,25 @@
 // A special case overrides the method and calls the FieldObject one for the
 // listed fields.
 
+#include "engine/main/object/NiClassRecord.h"
 #include "engine/main/object/NiDebugText.h"
 
 class NiCloneContext;
 class NiObject;
 class NiSceneStream;
+
+// In the body of a class that lists its fields: its class record, its create
+// function and its private field list, which the methods read.
+#define NI_DECLARE_FIELD_CLASS                                                                     \
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;                                                               \
+    NI_DECLARE_STREAM_CREATE
+
+// The same for a class the stream never creates itself.
+#define NI_DECLARE_ABSTRACT_FIELD_CLASS                                                            \
+private:                                                                                           \
+    friend FieldObject;                                                                            \
+    static constexpr auto Fields();                                                                \
+    NI_DECLARE_CLASS
 
 template <class Derived, class Base> class NiFieldObject : public Base
 {
