@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <utility>
 
-NI_IMPLEMENT_STREAM_CREATE(NiMeshPSysData);
-
 namespace {
 // Files up to this version keep no pools.
 constexpr uint32_t kLastVersionWithoutPools = NiSceneStream::GetVersion(10, 1, 0, 0);
@@ -109,7 +107,7 @@ constexpr auto NiMeshPSysData::Fields()
     };
 }
 
-NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiMeshPSysData, NiPSysData);
+NI_IMPLEMENT_FIELD_CLASS(NiMeshPSysData, NiPSysData);
 
 NiMeshPSysData::NiMeshPSysData() : m_spParticleMeshes(new NiNode) {}
 

@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-NI_IMPLEMENT_STREAM_CREATE(NiMeshParticleSystem);
-
 // The file holds nothing of its own; a copy keeps the last update's state.
 constexpr auto NiMeshParticleSystem::Fields()
 {
@@ -18,7 +16,7 @@ constexpr auto NiMeshParticleSystem::Fields()
     };
 }
 
-NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiMeshParticleSystem, NiParticleSystem);
+NI_IMPLEMENT_FIELD_CLASS(NiMeshParticleSystem, NiParticleSystem);
 
 NiMeshParticleSystem::NiMeshParticleSystem(NiMeshPSysData* data, bool worldSpace)
     : FieldObject(data, worldSpace)

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_STREAM_CREATE(NiPSysData);
-
 namespace {
 template <class T> std::unique_ptr<T[]> PSysDataCopyOf(const T* source, uint32_t count)
 {
@@ -92,7 +90,7 @@ constexpr auto NiPSysData::Fields()
     };
 }
 
-NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysData, NiParticlesData);
+NI_IMPLEMENT_FIELD_CLASS(NiPSysData, NiParticlesData);
 
 NiPSysData::NiPSysData(uint16_t maxCount, bool hasColors, bool hasRotations)
     : FieldObject(maxCount, std::make_unique<NiPoint3[]>(maxCount), nullptr,

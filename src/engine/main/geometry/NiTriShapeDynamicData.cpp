@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_STREAM_CREATE(NiTriShapeDynamicData);
-
 constexpr auto NiTriShapeDynamicData::Fields()
 {
     return std::tuple{
@@ -15,7 +13,7 @@ constexpr auto NiTriShapeDynamicData::Fields()
     };
 }
 
-NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiTriShapeDynamicData, NiTriShapeData);
+NI_IMPLEMENT_FIELD_CLASS(NiTriShapeDynamicData, NiTriShapeData);
 
 NiTriShapeDynamicData::NiTriShapeDynamicData(uint16_t vertices, std::unique_ptr<NiPoint3[]> vertex,
                                              std::unique_ptr<NiPoint3[]> normal,

@@ -3,8 +3,6 @@
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysRandom.h"
 
-NI_IMPLEMENT_STREAM_CREATE(NiPSysBoxEmitter);
-
 constexpr auto NiPSysBoxEmitter::Fields()
 {
     return std::tuple{
@@ -14,7 +12,7 @@ constexpr auto NiPSysBoxEmitter::Fields()
     };
 }
 
-NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysBoxEmitter, NiPSysVolumeEmitter);
+NI_IMPLEMENT_FIELD_CLASS(NiPSysBoxEmitter, NiPSysVolumeEmitter);
 
 NiPSysBoxEmitter::NiPSysBoxEmitter(const char* name, uint32_t order, NiAVObject* emitterObject,
                                    float width, float height, float depth)

@@ -6,8 +6,6 @@
 
 #include <cmath>
 
-NI_IMPLEMENT_STREAM_CREATE(NiPSysCylinderEmitter);
-
 constexpr auto NiPSysCylinderEmitter::Fields()
 {
     return std::tuple{
@@ -16,7 +14,7 @@ constexpr auto NiPSysCylinderEmitter::Fields()
     };
 }
 
-NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysCylinderEmitter, NiPSysVolumeEmitter);
+NI_IMPLEMENT_FIELD_CLASS(NiPSysCylinderEmitter, NiPSysVolumeEmitter);
 
 NiPSysCylinderEmitter::NiPSysCylinderEmitter(const char* name, uint32_t order,
                                              NiAVObject* emitterObject, float radius, float height)

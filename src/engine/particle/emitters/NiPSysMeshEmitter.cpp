@@ -11,8 +11,6 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_STREAM_CREATE(NiPSysMeshEmitter);
-
 namespace {
 constexpr float kMeshEmitterOneThird = 0.33333334f;
 // The vertex and normal arrays stay readable after the renderer takes them.
@@ -82,7 +80,7 @@ constexpr auto NiPSysMeshEmitter::Fields()
     };
 }
 
-NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysMeshEmitter, NiPSysEmitter);
+NI_IMPLEMENT_FIELD_CLASS(NiPSysMeshEmitter, NiPSysEmitter);
 
 NiPSysMeshEmitter::NiPSysMeshEmitter(const char* name, uint32_t order, int32_t velocityType,
                                      int32_t emissionType, const NiPoint3& emissionAxis)

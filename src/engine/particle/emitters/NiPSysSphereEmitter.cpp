@@ -6,14 +6,12 @@
 
 #include <cmath>
 
-NI_IMPLEMENT_STREAM_CREATE(NiPSysSphereEmitter);
-
 constexpr auto NiPSysSphereEmitter::Fields()
 {
     return std::tuple{NiField(&Self::m_fEmitterRadius, "Radius")};
 }
 
-NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysSphereEmitter, NiPSysVolumeEmitter);
+NI_IMPLEMENT_FIELD_CLASS(NiPSysSphereEmitter, NiPSysVolumeEmitter);
 
 NiPSysSphereEmitter::NiPSysSphereEmitter(const char* name, uint32_t order,
                                          NiAVObject* emitterObject, float radius)

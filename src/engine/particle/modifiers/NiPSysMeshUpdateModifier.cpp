@@ -12,8 +12,6 @@
 #include <cmath>
 #include <utility>
 
-NI_IMPLEMENT_STREAM_CREATE(NiPSysMeshUpdateModifier);
-
 // The meshes are held by this modifier: a copy holds copies of them.
 constexpr auto NiPSysMeshUpdateModifier::Fields()
 {
@@ -25,7 +23,7 @@ constexpr auto NiPSysMeshUpdateModifier::Fields()
     };
 }
 
-NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysMeshUpdateModifier, NiPSysModifier);
+NI_IMPLEMENT_FIELD_CLASS(NiPSysMeshUpdateModifier, NiPSysModifier);
 
 NiPSysMeshUpdateModifier::NiPSysMeshUpdateModifier(const char* name, uint32_t order)
     : FieldObject(name, order)

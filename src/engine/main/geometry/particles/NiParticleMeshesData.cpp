@@ -6,15 +6,13 @@
 #include <utility>
 #include <vector>
 
-NI_IMPLEMENT_STREAM_CREATE(NiParticleMeshesData);
-
 constexpr auto NiParticleMeshesData::Fields()
 {
     return std::tuple{NiStagedLinkField<NiWholeObjectRule>(&Self::m_spParticleMeshes,
                                                            &Self::m_pkLinkedContainer)};
 }
 
-NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiParticleMeshesData, NiParticlesData);
+NI_IMPLEMENT_FIELD_CLASS(NiParticleMeshesData, NiParticlesData);
 
 NiParticleMeshesData::NiParticleMeshesData() : m_spParticleMeshes(new NiNode)
 {

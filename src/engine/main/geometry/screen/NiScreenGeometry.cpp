@@ -2,6 +2,4 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_STREAM_CREATE(NiScreenGeometry);
-
-NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiScreenGeometry, NiTriShape);
+NI_IMPLEMENT_FIELD_CLASS(NiScreenGeometry, NiTriShape);

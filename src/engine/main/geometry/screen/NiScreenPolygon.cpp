@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_STREAM_CREATE(NiScreenPolygon);
-
 constexpr auto NiScreenPolygon::Fields()
 {
     return std::tuple{
@@ -18,7 +16,7 @@ constexpr auto NiScreenPolygon::Fields()
     };
 }
 
-NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiScreenPolygon, NiObject);
+NI_IMPLEMENT_FIELD_CLASS(NiScreenPolygon, NiObject);
 
 namespace {
 template <class T> std::unique_ptr<T[]> CopyOf(const T* source, uint16_t count)
