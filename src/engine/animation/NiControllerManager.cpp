@@ -6,9 +6,6 @@
 #include "engine/main/scene/NiDefaultAVObjectPalette.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiControllerManager, NiTimeController);
-NI_IMPLEMENT_STREAM_CREATE(NiControllerManager)
-
 NiControllerManager::NiControllerManager() : m_kSequenceArray(0, 1) {}
 
 NiControllerManager::NiControllerManager(NiAVObject* target, bool cumulative)
@@ -232,7 +229,6 @@ struct NiManagedSequencesField : NiFieldCommon<NiManagedSequencesField>
 
 constexpr auto NiControllerManager::Fields()
 {
-    using Self = NiControllerManager;
     return std::tuple{NiField(&Self::m_bCumulative, nullptr).Only(NI_FIELD_ALL & ~NI_FIELD_DEBUG),
                       NiManagedSequencesField{},
                       NiOwnedObjectField(&Self::m_spObjectPalette)
@@ -241,7 +237,7 @@ constexpr auto NiControllerManager::Fields()
                           .Only(NI_FIELD_STREAM | NI_FIELD_COPY)};
 }
 
-template class NiFieldObject<NiControllerManager, NiTimeController>;
+NI_IMPLEMENT_FIELD_CLASS(NiControllerManager, NiTimeController);
 
 void NiControllerManager::AfterLinkObjects(NiSceneStream& stream)
 {

@@ -21,9 +21,6 @@
 #include <cstring>
 #include <string>
 
-NI_IMPLEMENT_CLASS(NiControllerSequence, NiObject);
-NI_IMPLEMENT_STREAM_CREATE(NiControllerSequence)
-
 namespace {
 constexpr uint32_t PaletteBytesPerSlot = 320;
 // Sizing only: the palette grows past this as strings arrive.
@@ -1237,7 +1234,6 @@ struct NiSequenceOwnerRule
 
 constexpr auto NiControllerSequence::Fields()
 {
-    using Self = NiControllerSequence;
     return std::tuple{
         NiTextField(&Self::m_pcName, nullptr),
         NiOldSequenceField{}.Until(SlotsFrom),
@@ -1258,7 +1254,7 @@ constexpr auto NiControllerSequence::Fields()
     };
 }
 
-template class NiFieldObject<NiControllerSequence, NiObject>;
+NI_IMPLEMENT_FIELD_CLASS(NiControllerSequence, NiObject);
 
 void NiControllerSequence::GetDebugStrings(NiDebugStrings& strings) const
 {

@@ -8,9 +8,6 @@
 #include <algorithm>
 #include <utility>
 
-NI_IMPLEMENT_CLASS(NiMeshPSysData, NiPSysData);
-NI_IMPLEMENT_STREAM_CREATE(NiMeshPSysData);
-
 namespace {
 // Files up to this version keep no pools.
 constexpr uint32_t kLastVersionWithoutPools = NiSceneStream::GetVersion(10, 1, 0, 0);
@@ -97,7 +94,6 @@ struct NiMeshPSysData::ContainerField : NiFieldCommon<ContainerField>
 
 constexpr auto NiMeshPSysData::Fields()
 {
-    using Self = NiMeshPSysData;
     constexpr uint32_t kPooled = kLastVersionWithoutPools + 1;
     return std::tuple{
         NiAccessorField(&Self::GetDefaultPoolSize, &Self::SetDefaultPoolSize, "Default Pool Size")
@@ -111,7 +107,7 @@ constexpr auto NiMeshPSysData::Fields()
     };
 }
 
-template class NiFieldObject<NiMeshPSysData, NiPSysData>;
+NI_IMPLEMENT_FIELD_CLASS(NiMeshPSysData, NiPSysData);
 
 NiMeshPSysData::NiMeshPSysData() : m_spParticleMeshes(new NiNode) {}
 

@@ -7,20 +7,16 @@
 
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiMeshParticleSystem, NiParticleSystem);
-NI_IMPLEMENT_STREAM_CREATE(NiMeshParticleSystem);
-
 // The file holds nothing of its own; a copy keeps the last update's state.
 constexpr auto NiMeshParticleSystem::Fields()
 {
-    using Self = NiMeshParticleSystem;
     return std::tuple{
         NiField(&Self::m_fLastDownwardTime, "").CopyOnly(),
         NiField(&Self::m_bLastUpdateControllers, "").CopyOnly(),
     };
 }
 
-template class NiFieldObject<NiMeshParticleSystem, NiParticleSystem>;
+NI_IMPLEMENT_FIELD_CLASS(NiMeshParticleSystem, NiParticleSystem);
 
 NiMeshParticleSystem::NiMeshParticleSystem(NiMeshPSysData* data, bool worldSpace)
     : FieldObject(data, worldSpace)

@@ -11,8 +11,7 @@
 
 class NiMeshParticleSystem : public NiFieldObject<NiMeshParticleSystem, NiParticleSystem>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     explicit NiMeshParticleSystem(NiMeshPSysData* data, bool worldSpace = true);
@@ -52,10 +51,6 @@ protected:
 
     float m_fLastDownwardTime = 0.0f;
     bool m_bLastUpdateControllers = true;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiMeshParticleSystem, NiParticleSystem>;

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_CLASS(NiPSysData, NiParticlesData);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysData);
-
 namespace {
 template <class T> std::unique_ptr<T[]> PSysDataCopyOf(const T* source, uint32_t count)
 {
@@ -85,7 +82,6 @@ struct NiPSysData::ParticleRecordsField : NiFieldCommon<ParticleRecordsField>
 
 constexpr auto NiPSysData::Fields()
 {
-    using Self = NiPSysData;
     return std::tuple{
         OwnArraysField{}.CopyOnly(),
         ParticleRecordsField{}.Only(NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY),
@@ -94,7 +90,7 @@ constexpr auto NiPSysData::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysData, NiParticlesData>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysData, NiParticlesData);
 
 NiPSysData::NiPSysData(uint16_t maxCount, bool hasColors, bool hasRotations)
     : FieldObject(maxCount, std::make_unique<NiPoint3[]>(maxCount), nullptr,

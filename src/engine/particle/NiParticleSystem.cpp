@@ -10,9 +10,6 @@
 #include <cfloat>
 #include <cstring>
 
-NI_IMPLEMENT_CLASS(NiParticleSystem, NiParticles);
-NI_IMPLEMENT_STREAM_CREATE(NiParticleSystem);
-
 namespace {
 // Positions, colours and radii or sizes changed for the renderer.
 constexpr uint16_t kPSysArraysChanged = (1u << 1) | (1u << 2) | (1u << 4);
@@ -43,7 +40,6 @@ struct NiPSysOwnDataField : NiFieldCommon<NiPSysOwnDataField>
 
 constexpr auto NiParticleSystem::Fields()
 {
-    using Self = NiParticleSystem;
     return std::tuple{
         NiMemberField<NiPSysOwnDataField>(&Self::m_spModelData, nullptr).CopyOnly(),
         NiField(&Self::m_bWorldSpace, "World Space"),
@@ -56,7 +52,7 @@ constexpr auto NiParticleSystem::Fields()
     };
 }
 
-template class NiFieldObject<NiParticleSystem, NiParticles>;
+NI_IMPLEMENT_FIELD_CLASS(NiParticleSystem, NiParticles);
 
 NiParticleSystem::NiParticleSystem(NiPSysData* data, bool worldSpace)
     : FieldObject(data), m_bWorldSpace(worldSpace)

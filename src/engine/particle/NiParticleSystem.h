@@ -18,8 +18,7 @@
 
 class NiParticleSystem : public NiFieldObject<NiParticleSystem, NiParticles>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     explicit NiParticleSystem(NiPSysData* data, bool worldSpace = true);
@@ -77,10 +76,6 @@ protected:
     std::unordered_map<std::string, NiPSysModifier*> m_kModifierMap;
     float m_fLastTime = -3.4028235e38f;
     bool m_bResetSystem = false;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiParticleSystem, NiParticles>;

@@ -3,18 +3,14 @@
 #include "engine/animation/blend/NiTransformBlend.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiBlendTransformInterpolator, NiBlendInterpolator);
-NI_IMPLEMENT_STREAM_CREATE(NiBlendTransformInterpolator)
-
 constexpr auto NiBlendTransformInterpolator::Fields()
 {
-    using Self = NiBlendTransformInterpolator;
     return std::tuple{
         NiSkippedField<NiQuatTransform, Self>().Until(NiSceneStream::GetVersion(10, 1, 0, 110)),
     };
 }
 
-template class NiFieldObject<NiBlendTransformInterpolator, NiBlendInterpolator>;
+NI_IMPLEMENT_FIELD_CLASS(NiBlendTransformInterpolator, NiBlendInterpolator);
 
 bool NiBlendTransformInterpolator::Update(float time, NiObjectNET* target, NiQuatTransform& value)
 {

@@ -7,8 +7,7 @@
 class NiBlendTransformInterpolator
     : public NiFieldObject<NiBlendTransformInterpolator, NiBlendInterpolator>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiBlendTransformInterpolator() = default;
@@ -21,10 +20,6 @@ public:
     bool Update(float time, NiObjectNET* target, NiQuatTransform& value) override;
     bool IsTransformValueSupported() const override { return true; }
     bool InterpolatorIsCorrectType(NiInterpolator* interpolator) const override;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiBlendTransformInterpolator, NiBlendInterpolator>;

@@ -8,8 +8,7 @@
 
 class NiBSplineBasisData : public NiFieldObject<NiBSplineBasisData, NiObject>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiBSplineBasisData() = default;
@@ -18,9 +17,6 @@ public:
     const NiBSplineBasis& GetDegree3Basis() const { return m_kBasis; }
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     uint32_t GetControlPointCount() const { return m_kBasis.GetNumControlPoints(); }
     void SetControlPointCount(uint32_t count) { m_kBasis.SetNumControlPoints(count); }
 

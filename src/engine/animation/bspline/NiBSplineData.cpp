@@ -3,19 +3,15 @@
 #include "engine/animation/bspline/NiBSplineBasis.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiBSplineData, NiObject);
-NI_IMPLEMENT_STREAM_CREATE(NiBSplineData)
-
 constexpr auto NiBSplineData::Fields()
 {
-    using Self = NiBSplineData;
     return std::tuple{
         NiVectorField(&Self::m_afControlPoints, "m_uiControlPointCount"),
         NiVectorField(&Self::m_asCompactControlPoints, "m_uiCompactControlPointCount"),
     };
 }
 
-template class NiFieldObject<NiBSplineData, NiObject>;
+NI_IMPLEMENT_FIELD_CLASS(NiBSplineData, NiObject);
 
 bool NiBSplineData::HasChannel(uint32_t handle, uint32_t dimension, const NiBSplineBasis& basis,
                                bool compact) const

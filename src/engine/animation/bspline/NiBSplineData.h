@@ -12,8 +12,7 @@ class NiBSplineBasis;
 
 class NiBSplineData : public NiFieldObject<NiBSplineData, NiObject>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiBSplineData() = default;
@@ -41,9 +40,6 @@ public:
                          uint32_t handle, float offset, float halfRange) const;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     template <class Element, class Decode>
     bool Evaluate(const std::vector<Element>& points, float u, float* out, uint32_t dimension,
                   NiBSplineBasis& basis, uint32_t handle, Decode decode) const;

@@ -3,11 +3,8 @@
 #include "engine/animation/interp/NiKeyDataField.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiBSplineInterpolator, NiInterpolator);
-
 constexpr auto NiBSplineInterpolator::Fields()
 {
-    using Self = NiBSplineInterpolator;
     return std::tuple{
         NiField(&Self::m_fStartTime, "m_fStartTime"),
         NiField(&Self::m_fEndTime, "m_fEndTime"),
@@ -16,7 +13,7 @@ constexpr auto NiBSplineInterpolator::Fields()
     };
 }
 
-template class NiFieldObject<NiBSplineInterpolator, NiInterpolator>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiBSplineInterpolator, NiInterpolator);
 
 uint32_t NiBSplineInterpolator::GetControlPointCount(uint16_t channel) const
 {

@@ -13,7 +13,7 @@
 
 class NiBSplineInterpolator : public NiFieldObject<NiBSplineInterpolator, NiInterpolator>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     static constexpr uint32_t InvalidHandle = 0xFFFF;
@@ -62,10 +62,6 @@ protected:
     NiBSplineDataPtr m_spData;
     // Copied once per clone operation.
     NiBSplineBasisDataPtr m_spBasisData;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiBSplineInterpolator, NiInterpolator>;

@@ -4,9 +4,6 @@
 #include "engine/animation/interp/NiTransformValueField.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiBSplineTransformInterpolator, NiBSplineInterpolator);
-NI_IMPLEMENT_STREAM_CREATE(NiBSplineTransformInterpolator)
-
 namespace {
 constexpr uint16_t BSplineTransformChannelDimensions[] = {3, 4, 1};
 constexpr const char* BSplineTransformHandleLabels[] = {"m_kTransCPHandle", "m_kRotCPHandle",
@@ -15,14 +12,13 @@ constexpr const char* BSplineTransformHandleLabels[] = {"m_kTransCPHandle", "m_k
 
 constexpr auto NiBSplineTransformInterpolator::Fields()
 {
-    using Self = NiBSplineTransformInterpolator;
     return std::tuple{
         NiTransformField(&Self::m_kTransformValue),
         NiLabelledArrayField(&Self::m_akHandles, BSplineTransformHandleLabels),
     };
 }
 
-template class NiFieldObject<NiBSplineTransformInterpolator, NiBSplineInterpolator>;
+NI_IMPLEMENT_FIELD_CLASS(NiBSplineTransformInterpolator, NiBSplineInterpolator);
 
 NiBSplineTransformInterpolator::NiBSplineTransformInterpolator(NiBSplineData* data,
                                                                uint32_t translationHandle,

@@ -11,8 +11,7 @@
 class NiBSplineTransformInterpolator
     : public NiFieldObject<NiBSplineTransformInterpolator, NiBSplineInterpolator>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     using enum NiTransformChannel;
@@ -47,10 +46,6 @@ protected:
 
     NiQuatTransform m_kTransformValue;
     uint32_t m_akHandles[3] = {InvalidHandle, InvalidHandle, InvalidHandle};
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiBSplineTransformInterpolator, NiBSplineInterpolator>;

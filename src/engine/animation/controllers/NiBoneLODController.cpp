@@ -10,9 +10,6 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_CLASS(NiBoneLODController, NiTimeController);
-NI_IMPLEMENT_STREAM_CREATE(NiBoneLODController)
-
 int32_t NiBoneLODController::ms_iGlobalOverride = -1;
 
 namespace {
@@ -82,7 +79,6 @@ struct NiBoneLODSkins
 
 constexpr auto NiBoneLODController::Fields()
 {
-    using Self = NiBoneLODController;
     return std::tuple{NiField(&Self::m_iLOD, "m_iLOD"), NiField(&Self::m_uiNumLODs, "m_uiNumLODs"),
                       NiLevelListsField<NiBoneLODBones>(&Self::m_kBoneArray),
                       NiLevelListsField<NiBoneLODSkins>(&Self::m_kSkinArray),
@@ -237,4 +233,4 @@ void NiBoneLODController::GetDebugStrings(NiDebugStrings& strings) const
     NiFields::Debug(*this, strings, Fields());
 }
 
-template class NiFieldObject<NiBoneLODController, NiTimeController>;
+NI_IMPLEMENT_FIELD_CLASS(NiBoneLODController, NiTimeController);

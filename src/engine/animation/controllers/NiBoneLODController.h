@@ -17,8 +17,7 @@ class NiNode;
 
 class NiBoneLODController : public NiFieldObject<NiBoneLODController, NiTimeController>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     struct SkinPair
@@ -64,9 +63,6 @@ public:
     void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     // Applies the stored level again, from no level.
     void ReapplyLevel();
 

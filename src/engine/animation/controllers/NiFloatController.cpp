@@ -3,17 +3,14 @@
 #include "engine/animation/keys/NiKeyEvaluation.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiFloatController, NiTimeController);
-
 constexpr auto NiFloatController::Fields()
 {
-    using Self = NiFloatController;
     return std::tuple{
         NiLinkAccessorField<NiWholeObjectRule>(&Self::GetFloatData, &Self::SetFloatData, nullptr),
     };
 }
 
-template class NiFieldObject<NiFloatController, NiTimeController>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiFloatController, NiTimeController);
 
 NiAnimationKey* NiFloatController::GetKeys(uint32_t& count, KeyKind& kind, uint8_t& keySize) const
 {

@@ -7,7 +7,7 @@
 
 class NiFloatController : public NiFieldObject<NiFloatController, NiTimeController>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     NiFloatData* GetFloatData() const { return m_spFloatData; }
@@ -29,10 +29,6 @@ protected:
 
     uint32_t m_uiLastIdx = 0;
     NiFloatDataPtr m_spFloatData;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiFloatController, NiTimeController>;

@@ -11,12 +11,8 @@
 #include <algorithm>
 #include <strings.h>
 
-NI_IMPLEMENT_CLASS(NiGeomMorpherController, NiInterpController);
-NI_IMPLEMENT_STREAM_CREATE(NiGeomMorpherController)
-
 constexpr auto NiGeomMorpherController::Fields()
 {
-    using Self = NiGeomMorpherController;
     return std::tuple{
         NiControllerFlagsField(&Self::m_usMorpherFlags, 0x3F),
         NiMorphDataLinkField<Self>(),
@@ -284,4 +280,4 @@ bool NiGeomMorpherController::InterpolatorIsCorrectType(NiInterpolator* interpol
     return interpolator && interpolator->IsFloatValueSupported();
 }
 
-template class NiFieldObject<NiGeomMorpherController, NiInterpController>;
+NI_IMPLEMENT_FIELD_CLASS(NiGeomMorpherController, NiInterpController);

@@ -2,8 +2,6 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiInterpController, NiTimeController);
-
 NiInterpController::NiInterpController()
 {
     SetManagerControlled(false);
@@ -13,7 +11,6 @@ NiInterpController::NiInterpController()
 // controller; it is never written, compared or copied.
 constexpr auto NiInterpController::Fields()
 {
-    using Self = NiInterpController;
     return std::tuple{
         NiAccessorField(&Self::GetManagerControlled, &Self::SetManagerControlled,
                         "IsManagerControlled")
@@ -23,7 +20,7 @@ constexpr auto NiInterpController::Fields()
     };
 }
 
-template class NiFieldObject<NiInterpController, NiTimeController>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiInterpController, NiTimeController);
 
 void NiInterpController::RecomputeKeyTimeRange()
 {

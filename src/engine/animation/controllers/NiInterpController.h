@@ -12,7 +12,7 @@ class NiInterpolator;
 
 class NiInterpController : public NiFieldObject<NiInterpController, NiTimeController>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     static constexpr uint16_t InvalidIndex = 0xFFFF;
@@ -36,10 +36,6 @@ public:
 
 protected:
     NiInterpController();
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiInterpController, NiTimeController>;

@@ -5,19 +5,15 @@
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiLookAtController, NiTimeController);
-NI_IMPLEMENT_STREAM_CREATE(NiLookAtController)
-
 constexpr auto NiLookAtController::Fields()
 {
-    using Self = NiLookAtController;
     return std::tuple{
         NiControllerFlagsField(&Self::m_usLookAtFlags, 0xFF),
         NiLinkField<NiLookAtTargetRule>(&Self::m_pkLookAt, "Look At"),
     };
 }
 
-template class NiFieldObject<NiLookAtController, NiAVObjectTransformer<NiTimeController>>;
+NI_IMPLEMENT_FIELD_CLASS(NiLookAtController, NiAVObjectTransformer<NiTimeController>);
 
 void NiLookAtController::Update(float)
 {

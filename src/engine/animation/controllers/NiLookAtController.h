@@ -11,8 +11,7 @@
 class NiLookAtController
     : public NiFieldObject<NiLookAtController, NiAVObjectTransformer<NiTimeController>>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiLookAtController() = default;
@@ -30,9 +29,6 @@ public:
     void Update(float time) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     uint16_t m_usLookAtFlags = 0;
     // Owned by the scene.
     NiAVObject* m_pkLookAt = nullptr;

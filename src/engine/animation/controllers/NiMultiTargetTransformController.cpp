@@ -9,9 +9,6 @@
 #include <algorithm>
 #include <cstring>
 
-NI_IMPLEMENT_CLASS(NiMultiTargetTransformController, NiInterpController);
-NI_IMPLEMENT_STREAM_CREATE(NiMultiTargetTransformController)
-
 constexpr auto NiMultiTargetTransformController::Fields()
 {
     return std::tuple{NiTargetSlotsField<NiMultiTargetTransformController>()};
@@ -149,5 +146,5 @@ bool NiMultiTargetTransformController::InterpolatorIsCorrectType(NiInterpolator*
     return interpolator && interpolator->IsTransformValueSupported();
 }
 
-template class NiFieldObject<NiMultiTargetTransformController,
-                             NiAVObjectTransformer<NiInterpController>>;
+NI_IMPLEMENT_FIELD_CLASS(NiMultiTargetTransformController,
+                         NiAVObjectTransformer<NiInterpController>);

@@ -5,16 +5,13 @@
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiPathController, NiTimeController);
-NI_IMPLEMENT_STREAM_CREATE(NiPathController)
-
 constexpr auto NiPathController::Fields()
 {
     return std::tuple{
         NiHeldFields(&NiPathController::m_spPath, NiPathInterpolator::ControllerFields())};
 }
 
-template class NiFieldObject<NiPathController, NiAVObjectTransformer<NiTimeController>>;
+NI_IMPLEMENT_FIELD_CLASS(NiPathController, NiAVObjectTransformer<NiTimeController>);
 
 NiPathController::NiPathController() : m_spPath(new NiPathInterpolator) {}
 

@@ -11,8 +11,7 @@
 class NiPathController
     : public NiFieldObject<NiPathController, NiAVObjectTransformer<NiTimeController>>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPathController();
@@ -23,9 +22,6 @@ public:
     void Update(float time) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiPathInterpolatorPtr m_spPath;
 };
 

@@ -3,15 +3,12 @@
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiRollController, NiFloatController);
-NI_IMPLEMENT_STREAM_CREATE(NiRollController)
-
 constexpr auto NiRollController::Fields()
 {
     return std::tuple{};
 }
 
-template class NiFieldObject<NiRollController, NiAVObjectTransformer<NiFloatController>>;
+NI_IMPLEMENT_FIELD_CLASS(NiRollController, NiAVObjectTransformer<NiFloatController>);
 
 void NiRollController::Update(float time)
 {

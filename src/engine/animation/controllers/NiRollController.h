@@ -9,17 +9,12 @@
 class NiRollController
     : public NiFieldObject<NiRollController, NiAVObjectTransformer<NiFloatController>>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiRollController() = default;
 
     void Update(float time) override;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiRollController, NiAVObjectTransformer<NiFloatController>>;

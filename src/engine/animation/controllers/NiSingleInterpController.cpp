@@ -2,19 +2,16 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiSingleInterpController, NiInterpController);
-
 // The interpolator is the controller's own; files before 10.1.0.104 link key
 // data instead, read by each class where its layout has it.
 constexpr auto NiSingleInterpController::Fields()
 {
-    using Self = NiSingleInterpController;
     return std::tuple{
         NiOwnedObjectField(&Self::m_spInterpolator).Since(NiSceneStream::GetVersion(10, 1, 0, 104)),
     };
 }
 
-template class NiFieldObject<NiSingleInterpController, NiInterpController>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiSingleInterpController, NiInterpController);
 
 void NiSingleInterpController::RecomputeKeyTimeRange()
 {

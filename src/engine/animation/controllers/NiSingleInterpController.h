@@ -8,7 +8,7 @@
 
 class NiSingleInterpController : public NiFieldObject<NiSingleInterpController, NiInterpController>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     uint16_t GetInterpolatorCount() const override { return 1; }
@@ -71,10 +71,6 @@ public:
 
 protected:
     NiInterpolatorPtr m_spInterpolator;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiSingleInterpController, NiInterpController>;

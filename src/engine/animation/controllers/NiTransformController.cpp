@@ -10,18 +10,14 @@
 
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiTransformController, NiSingleInterpController);
-NI_IMPLEMENT_STREAM_CREATE(NiTransformController)
-
 constexpr auto NiTransformController::Fields()
 {
-    using Self = NiTransformController;
     return std::tuple{
         NiOldKeyDataField<NiTransformData, NiTransformInterpolator>(&Self::m_spInterpolator),
     };
 }
 
-template class NiFieldObject<NiTransformController, NiSingleInterpController>;
+NI_IMPLEMENT_FIELD_CLASS(NiTransformController, NiSingleInterpController);
 
 void NiTransformController::WriteTransform(NiAVObject& object, const NiQuatTransform& value,
                                            float scaleFactor)

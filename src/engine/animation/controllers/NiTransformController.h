@@ -10,8 +10,7 @@ class NiAVObject;
 
 class NiTransformController : public NiFieldObject<NiTransformController, NiSingleInterpController>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiTransformController() = default;
@@ -31,10 +30,6 @@ public:
                                                  bool accumulate, float weightThreshold,
                                                  uint8_t arraySize) override;
     bool InterpolatorIsCorrectType(NiInterpolator* interpolator, uint16_t index) const override;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiTransformController, NiSingleInterpController>;

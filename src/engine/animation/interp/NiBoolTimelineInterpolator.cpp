@@ -5,10 +5,7 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_CLASS(NiBoolTimelineInterpolator, NiBoolInterpolator);
-NI_IMPLEMENT_STREAM_CREATE(NiBoolTimelineInterpolator)
-
-template class NiFieldObject<NiBoolTimelineInterpolator, NiBoolInterpolator>;
+NI_IMPLEMENT_FIELD_CLASS(NiBoolTimelineInterpolator, NiBoolInterpolator);
 
 bool NiBoolTimelineInterpolator::HasKeyOfValue(uint32_t from, uint32_t to, bool value) const
 {

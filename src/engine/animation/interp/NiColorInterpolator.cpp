@@ -2,7 +2,4 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiColorInterpolator, NiKeyBasedInterpolator);
-NI_IMPLEMENT_STREAM_CREATE(NiColorInterpolator)
-
-template class NiFieldObject<NiColorInterpolator, NiKeyBasedInterpolator>;
+NI_IMPLEMENT_FIELD_CLASS(NiColorInterpolator, NiKeyBasedInterpolator);

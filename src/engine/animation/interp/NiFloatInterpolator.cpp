@@ -2,10 +2,7 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiFloatInterpolator, NiKeyBasedInterpolator);
-NI_IMPLEMENT_STREAM_CREATE(NiFloatInterpolator)
-
-template class NiFieldObject<NiFloatInterpolator, NiKeyBasedInterpolator>;
+NI_IMPLEMENT_FIELD_CLASS(NiFloatInterpolator, NiKeyBasedInterpolator);
 
 void NiFloatInterpolator::ReplaceKeys(NiAnimationKey* keys, uint32_t count, KeyKind kind)
 {

@@ -9,12 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
-NI_IMPLEMENT_CLASS(NiLookAtInterpolator, NiInterpolator);
-NI_IMPLEMENT_STREAM_CREATE(NiLookAtInterpolator)
-
 constexpr auto NiLookAtInterpolator::Fields()
 {
-    using Self = NiLookAtInterpolator;
     return std::tuple{
         NiField(&Self::m_usFlags, nullptr).Only(NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY),
         NiLookAtTargetField(&Self::m_pkLookAt, "m_pkLookAt"),
@@ -25,7 +21,7 @@ constexpr auto NiLookAtInterpolator::Fields()
     };
 }
 
-template class NiFieldObject<NiLookAtInterpolator, NiInterpolator>;
+NI_IMPLEMENT_FIELD_CLASS(NiLookAtInterpolator, NiInterpolator);
 
 namespace {
 // Closer than this (squared) the direction to the target is meaningless.

@@ -14,8 +14,7 @@ class NiAVObject;
 
 class NiLookAtInterpolator : public NiFieldObject<NiLookAtInterpolator, NiInterpolator>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     enum Axis : uint16_t
@@ -79,9 +78,6 @@ public:
     void SaveBinary(NiSceneStream& stream) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     // Marks the stored value as having none; the update answers false.
     bool Fail();
 

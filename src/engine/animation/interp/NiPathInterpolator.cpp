@@ -9,12 +9,8 @@
 #include <cmath>
 #include <numbers>
 
-NI_IMPLEMENT_CLASS(NiPathInterpolator, NiKeyBasedInterpolator);
-NI_IMPLEMENT_STREAM_CREATE(NiPathInterpolator)
-
 constexpr auto NiPathInterpolator::Fields()
 {
-    using Self = NiPathInterpolator;
     constexpr uint8_t derived = NI_FIELD_COMPARE | NI_FIELD_COPY;
     return std::tuple_cat(
         std::tuple{NiField(&Self::m_usFlags, nullptr).Only(NI_FIELD_STREAM | NI_FIELD_COPY),
@@ -27,7 +23,7 @@ constexpr auto NiPathInterpolator::Fields()
                    NiField(&Self::m_fMaxCurvature, nullptr).CopyOnly()});
 }
 
-template class NiFieldObject<NiPathInterpolator, NiKeyBasedInterpolator>;
+NI_IMPLEMENT_FIELD_CLASS(NiPathInterpolator, NiKeyBasedInterpolator);
 
 namespace {
 // Five-point Gauss-Legendre quadrature on [0, 1].

@@ -15,8 +15,7 @@
 
 class NiPathInterpolator : public NiFieldObject<NiPathInterpolator, NiKeyBasedInterpolator>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     enum Flag : uint16_t
@@ -100,8 +99,6 @@ protected:
     const NiKeyChannel* GetChannel(uint16_t channel) const override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
     static constexpr auto SettingFields();
     template <bool Shared> static constexpr auto DataField();
 

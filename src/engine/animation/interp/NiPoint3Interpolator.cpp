@@ -2,7 +2,4 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiPoint3Interpolator, NiKeyBasedInterpolator);
-NI_IMPLEMENT_STREAM_CREATE(NiPoint3Interpolator)
-
-template class NiFieldObject<NiPoint3Interpolator, NiKeyBasedInterpolator>;
+NI_IMPLEMENT_FIELD_CLASS(NiPoint3Interpolator, NiKeyBasedInterpolator);

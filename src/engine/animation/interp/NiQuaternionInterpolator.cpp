@@ -2,7 +2,4 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiQuaternionInterpolator, NiKeyBasedInterpolator);
-NI_IMPLEMENT_STREAM_CREATE(NiQuaternionInterpolator)
-
-template class NiFieldObject<NiQuaternionInterpolator, NiKeyBasedInterpolator>;
+NI_IMPLEMENT_FIELD_CLASS(NiQuaternionInterpolator, NiKeyBasedInterpolator);

@@ -5,12 +5,8 @@
 #include "engine/animation/keys/NiKeyEvaluation.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiTransformInterpolator, NiKeyBasedInterpolator);
-NI_IMPLEMENT_STREAM_CREATE(NiTransformInterpolator)
-
 constexpr auto NiTransformInterpolator::Fields()
 {
-    using Self = NiTransformInterpolator;
     return std::tuple{
         NiTransformField(&Self::m_kTransformValue),
         NiKeyDataField(&Self::m_spData),
@@ -21,7 +17,7 @@ constexpr auto NiTransformInterpolator::Fields()
     };
 }
 
-template class NiFieldObject<NiTransformInterpolator, NiKeyBasedInterpolator>;
+NI_IMPLEMENT_FIELD_CLASS(NiTransformInterpolator, NiKeyBasedInterpolator);
 
 bool NiTransformInterpolator::Update(float time, NiObjectNET*, NiQuatTransform& value)
 {

@@ -11,8 +11,7 @@
 class NiTransformInterpolator
     : public NiFieldObject<NiTransformInterpolator, NiKeyBasedInterpolator>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     using enum NiTransformChannel;
@@ -47,9 +46,6 @@ protected:
     const NiKeyChannel* GetChannel(uint16_t channel) const override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiQuatTransform m_kTransformValue;
     NiTransformDataPtr m_spData;
     uint32_t m_uiLastTransIdx = 0;

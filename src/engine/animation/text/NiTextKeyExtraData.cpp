@@ -3,18 +3,14 @@
 #include "engine/main/object/NiOwnedText.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiTextKeyExtraData, NiExtraData);
-NI_IMPLEMENT_STREAM_CREATE(NiTextKeyExtraData)
-
 constexpr auto NiTextKeyExtraData::Fields()
 {
-    using Self = NiTextKeyExtraData;
     return std::tuple{
         NiVectorField(&Self::m_kKeys, "m_uiNumKeys"),
     };
 }
 
-template class NiFieldObject<NiTextKeyExtraData, NiExtraData>;
+NI_IMPLEMENT_FIELD_CLASS(NiTextKeyExtraData, NiExtraData);
 
 bool NiTextKeyExtraData::IsEqual(const NiObject* other) const
 {

@@ -10,8 +10,7 @@
 
 class NiTextKeyExtraData : public NiFieldObject<NiTextKeyExtraData, NiExtraData>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiTextKeyExtraData() = default;
@@ -25,9 +24,6 @@ public:
     void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     std::vector<NiTextKey> m_kKeys;
 };
 

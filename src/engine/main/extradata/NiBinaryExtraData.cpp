@@ -2,15 +2,12 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiBinaryExtraData, NiExtraData);
-NI_IMPLEMENT_STREAM_CREATE(NiBinaryExtraData)
-
 constexpr auto NiBinaryExtraData::Fields()
 {
     return std::tuple{NiByteBlockField(&NiBinaryExtraData::m_kData, "m_uiSize")};
 }
 
-template class NiFieldObject<NiBinaryExtraData, NiExtraData>;
+NI_IMPLEMENT_FIELD_CLASS(NiBinaryExtraData, NiExtraData);
 
 void NiBinaryExtraData::SetValue(const char* data, uint32_t size)
 {

@@ -9,8 +9,7 @@
 
 class NiBinaryExtraData : public NiFieldObject<NiBinaryExtraData, NiExtraData>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiBinaryExtraData() = default;
@@ -24,9 +23,6 @@ public:
     bool IsEqual(const NiObject* other) const override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     std::vector<char> m_kData;
 };
 

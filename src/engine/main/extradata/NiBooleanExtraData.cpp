@@ -2,7 +2,4 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiBooleanExtraData, NiExtraData);
-NI_IMPLEMENT_STREAM_CREATE(NiBooleanExtraData)
-
-template class NiFieldObject<NiBooleanExtraData, NiByValueExtraData>;
+NI_IMPLEMENT_FIELD_CLASS(NiBooleanExtraData, NiByValueExtraData);

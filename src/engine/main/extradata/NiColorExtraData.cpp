@@ -2,9 +2,6 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiColorExtraData, NiExtraData);
-NI_IMPLEMENT_STREAM_CREATE(NiColorExtraData)
-
 namespace {
 constexpr uint32_t AlphaVersion = NiSceneStream::GetVersion(5, 0, 0, 14);
 } // namespace
@@ -14,7 +11,7 @@ constexpr auto NiColorExtraData::Fields()
     return std::tuple{NiField(&NiColorExtraData::m_kColor, "Color").Since(AlphaVersion)};
 }
 
-template class NiFieldObject<NiColorExtraData, NiByValueExtraData>;
+NI_IMPLEMENT_FIELD_CLASS(NiColorExtraData, NiByValueExtraData);
 
 void NiColorExtraData::LoadBinary(NiSceneStream& stream)
 {

@@ -8,8 +8,7 @@
 
 class NiColorExtraData : public NiFieldObject<NiColorExtraData, NiByValueExtraData>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiColorExtraData() = default;
@@ -22,9 +21,6 @@ public:
     void LoadBinary(NiSceneStream& stream) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiColorA m_kColor{0.0f, 0.0f, 0.0f, 1.0f};
 };
 

@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <utility>
 
-NI_IMPLEMENT_CLASS(NiExtraData, NiObject);
-NI_IMPLEMENT_STREAM_CREATE(NiExtraData)
-
 namespace {
 // Files from this version on name each record; older ones chain the records
 // of an owner instead and follow the link with a block of raw bytes.
@@ -34,7 +31,6 @@ struct LegacyExtraDataBytes
 
 constexpr auto NiExtraData::Fields()
 {
-    using Self = NiExtraData;
     return std::tuple{
         NiNameField(&Self::m_pcName, "m_pcName").Since(ExtraDataNamedVersion),
         NiLinkField<NiWholeObjectRule>(&Self::m_pkLegacyNext, nullptr)
@@ -44,7 +40,7 @@ constexpr auto NiExtraData::Fields()
     };
 }
 
-template class NiFieldObject<NiExtraData, NiObject>;
+NI_IMPLEMENT_FIELD_CLASS(NiExtraData, NiObject);
 
 void NiExtraData::SetName(const char* name)
 {

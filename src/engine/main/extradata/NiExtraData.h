@@ -9,8 +9,7 @@
 
 class NiExtraData : public NiFieldObject<NiExtraData, NiObject>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiExtraData() = default;
@@ -28,9 +27,6 @@ public:
     NiExtraData* TakeLegacyNext();
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     std::unique_ptr<char[]> m_pcName;
     NiExtraData* m_pkLegacyNext = nullptr;
 };

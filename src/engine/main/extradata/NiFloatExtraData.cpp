@@ -2,7 +2,4 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiFloatExtraData, NiExtraData);
-NI_IMPLEMENT_STREAM_CREATE(NiFloatExtraData)
-
-template class NiFieldObject<NiFloatExtraData, NiByValueExtraData>;
+NI_IMPLEMENT_FIELD_CLASS(NiFloatExtraData, NiByValueExtraData);

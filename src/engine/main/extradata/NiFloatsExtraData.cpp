@@ -2,7 +2,4 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiFloatsExtraData, NiExtraData);
-NI_IMPLEMENT_STREAM_CREATE(NiFloatsExtraData)
-
-template class NiFieldObject<NiFloatsExtraData, NiByValueExtraData>;
+NI_IMPLEMENT_FIELD_CLASS(NiFloatsExtraData, NiByValueExtraData);

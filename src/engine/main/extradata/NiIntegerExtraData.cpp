@@ -2,7 +2,4 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiIntegerExtraData, NiExtraData);
-NI_IMPLEMENT_STREAM_CREATE(NiIntegerExtraData)
-
-template class NiFieldObject<NiIntegerExtraData, NiByValueExtraData>;
+NI_IMPLEMENT_FIELD_CLASS(NiIntegerExtraData, NiByValueExtraData);

@@ -2,7 +2,4 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiIntegersExtraData, NiExtraData);
-NI_IMPLEMENT_STREAM_CREATE(NiIntegersExtraData)
-
-template class NiFieldObject<NiIntegersExtraData, NiByValueExtraData>;
+NI_IMPLEMENT_FIELD_CLASS(NiIntegersExtraData, NiByValueExtraData);

@@ -3,15 +3,12 @@
 #include "engine/main/object/NiOwnedText.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiStringExtraData, NiExtraData);
-NI_IMPLEMENT_STREAM_CREATE(NiStringExtraData)
-
 constexpr auto NiStringExtraData::Fields()
 {
     return std::tuple{NiTextField(&NiStringExtraData::m_pString, "m_pString")};
 }
 
-template class NiFieldObject<NiStringExtraData, NiByValueExtraData>;
+NI_IMPLEMENT_FIELD_CLASS(NiStringExtraData, NiByValueExtraData);
 
 void NiStringExtraData::SetValue(const char* value)
 {

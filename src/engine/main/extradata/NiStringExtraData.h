@@ -8,8 +8,7 @@
 
 class NiStringExtraData : public NiFieldObject<NiStringExtraData, NiByValueExtraData>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiStringExtraData() = default;
@@ -19,9 +18,6 @@ public:
     void SetValue(const char* value);
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     std::unique_ptr<char[]> m_pString;
 };
 

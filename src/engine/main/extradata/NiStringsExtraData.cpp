@@ -3,9 +3,6 @@
 #include "engine/main/object/NiOwnedText.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiStringsExtraData, NiExtraData);
-NI_IMPLEMENT_STREAM_CREATE(NiStringsExtraData)
-
 namespace {
 std::string StringLine(uint32_t index, const std::unique_ptr<char[]>& text)
 {
@@ -18,7 +15,7 @@ constexpr auto NiStringsExtraData::Fields()
     return std::tuple{NiVectorField(&NiStringsExtraData::m_kStrings, StringLine, "m_uiSize")};
 }
 
-template class NiFieldObject<NiStringsExtraData, NiByValueExtraData>;
+NI_IMPLEMENT_FIELD_CLASS(NiStringsExtraData, NiByValueExtraData);
 
 void NiStringsExtraData::SetArray(uint32_t count, const char* const* values)
 {

@@ -10,8 +10,7 @@
 
 class NiStringsExtraData : public NiFieldObject<NiStringsExtraData, NiByValueExtraData>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiStringsExtraData() = default;
@@ -25,9 +24,6 @@ public:
     void SetArray(uint32_t count, const char* const* values);
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     std::vector<std::unique_ptr<char[]>> m_kStrings;
 };
 

@@ -2,9 +2,6 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiSwitchStringExtraData, NiStringsExtraData);
-NI_IMPLEMENT_STREAM_CREATE(NiSwitchStringExtraData)
-
 // Copies take the index only where it names an entry, in CreateCopy.
 constexpr auto NiSwitchStringExtraData::Fields()
 {
@@ -12,7 +9,7 @@ constexpr auto NiSwitchStringExtraData::Fields()
                           .Only(NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_DEBUG)};
 }
 
-template class NiFieldObject<NiSwitchStringExtraData, NiStringsExtraData>;
+NI_IMPLEMENT_FIELD_CLASS(NiSwitchStringExtraData, NiStringsExtraData);
 
 NiObject* NiSwitchStringExtraData::CreateCopy(NiCloneContext& context)
 {

@@ -8,8 +8,7 @@
 
 class NiSwitchStringExtraData : public NiFieldObject<NiSwitchStringExtraData, NiStringsExtraData>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiSwitchStringExtraData() = default;
@@ -21,9 +20,6 @@ public:
     NiObject* CreateCopy(NiCloneContext& context) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     int32_t m_iIndex = -1;
 };
 

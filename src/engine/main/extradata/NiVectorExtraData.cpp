@@ -2,9 +2,6 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiVectorExtraData, NiExtraData);
-NI_IMPLEMENT_STREAM_CREATE(NiVectorExtraData)
-
 namespace {
 constexpr uint32_t WVersion = NiSceneStream::GetVersion(5, 0, 0, 14);
 } // namespace
@@ -14,7 +11,7 @@ constexpr auto NiVectorExtraData::Fields()
     return std::tuple{NiField(&NiVectorExtraData::m_kVector, "Vector").Since(WVersion)};
 }
 
-template class NiFieldObject<NiVectorExtraData, NiByValueExtraData>;
+NI_IMPLEMENT_FIELD_CLASS(NiVectorExtraData, NiByValueExtraData);
 
 void NiVectorExtraData::SetValue(float x, float y, float z, float w)
 {

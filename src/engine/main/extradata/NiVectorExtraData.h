@@ -9,8 +9,7 @@
 
 class NiVectorExtraData : public NiFieldObject<NiVectorExtraData, NiByValueExtraData>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiVectorExtraData() = default;
@@ -23,9 +22,6 @@ public:
     void LoadBinary(NiSceneStream& stream) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     struct Components
     {
         float m_af[4] = {0.0f, 0.0f, 0.0f, 0.0f};

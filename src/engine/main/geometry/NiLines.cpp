@@ -3,10 +3,7 @@
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiLines, NiGeometry);
-NI_IMPLEMENT_STREAM_CREATE(NiLines);
-
-template class NiFieldObject<NiLines, NiGeometry>;
+NI_IMPLEMENT_FIELD_CLASS(NiLines, NiGeometry);
 
 void NiLines::RenderImmediate(NiRenderer* renderer)
 {

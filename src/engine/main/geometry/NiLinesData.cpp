@@ -4,16 +4,13 @@
 
 #include <utility>
 
-NI_IMPLEMENT_CLASS(NiLinesData, NiGeometryData);
-NI_IMPLEMENT_STREAM_CREATE(NiLinesData);
-
 constexpr auto NiLinesData::Fields()
 {
     return std::tuple{
         NiArrayField(&NiLinesData::m_pkFlags, &NiLinesData::m_usVertices, "m_pkFlags")};
 }
 
-template class NiFieldObject<NiLinesData, NiGeometryData>;
+NI_IMPLEMENT_FIELD_CLASS(NiLinesData, NiGeometryData);
 
 NiLinesData::NiLinesData(uint16_t vertices, std::unique_ptr<NiPoint3[]> vertex,
                          std::unique_ptr<NiColorA[]> color,

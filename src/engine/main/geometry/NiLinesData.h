@@ -7,8 +7,7 @@
 
 class NiLinesData : public NiFieldObject<NiLinesData, NiGeometryData>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     // Without flags, vertices 0-1, 2-3, ... form separate segments.
@@ -26,10 +25,6 @@ protected:
     NiLinesData() = default;
 
     std::unique_ptr<uint8_t[]> m_pkFlags;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiLinesData, NiGeometryData>;

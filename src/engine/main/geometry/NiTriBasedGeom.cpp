@@ -3,9 +3,7 @@
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include <algorithm>
 
-NI_IMPLEMENT_CLASS(NiTriBasedGeom, NiGeometry);
-
-template class NiFieldObject<NiTriBasedGeom, NiGeometry>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiTriBasedGeom, NiGeometry);
 
 bool NiTriBasedGeom::GetTriangle(uint16_t i, NiPoint3*& p0, NiPoint3*& p1, NiPoint3*& p2) const
 {

@@ -7,7 +7,7 @@
 
 class NiTriBasedGeomData : public NiFieldObject<NiTriBasedGeomData, NiGeometryData>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     // Geometry that is cloned shares its data.
@@ -43,10 +43,6 @@ protected:
     }
 
     uint16_t m_usTriangles = 0;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiTriBasedGeomData, NiGeometryData>;

@@ -3,10 +3,7 @@
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiTriShape, NiTriBasedGeom);
-NI_IMPLEMENT_STREAM_CREATE(NiTriShape);
-
-template class NiFieldObject<NiTriShape, NiTriBasedGeom>;
+NI_IMPLEMENT_FIELD_CLASS(NiTriShape, NiTriBasedGeom);
 
 void NiTriShape::RenderImmediate(NiRenderer* renderer)
 {

@@ -5,19 +5,15 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_CLASS(NiTriShapeDynamicData, NiTriShapeData);
-NI_IMPLEMENT_STREAM_CREATE(NiTriShapeDynamicData);
-
 constexpr auto NiTriShapeDynamicData::Fields()
 {
-    using Self = NiTriShapeDynamicData;
     return std::tuple{
         NiField(&Self::m_usActiveVertices, "m_usActiveVertices"),
         NiField(&Self::m_usActiveTriangles, "m_usActiveTriangles"),
     };
 }
 
-template class NiFieldObject<NiTriShapeDynamicData, NiTriShapeData>;
+NI_IMPLEMENT_FIELD_CLASS(NiTriShapeDynamicData, NiTriShapeData);
 
 NiTriShapeDynamicData::NiTriShapeDynamicData(uint16_t vertices, std::unique_ptr<NiPoint3[]> vertex,
                                              std::unique_ptr<NiPoint3[]> normal,

@@ -7,8 +7,7 @@
 
 class NiTriShapeDynamicData : public NiFieldObject<NiTriShapeDynamicData, NiTriShapeData>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiTriShapeDynamicData(uint16_t vertices, std::unique_ptr<NiPoint3[]> vertex,
@@ -31,10 +30,6 @@ protected:
 
     uint16_t m_usActiveVertices = 0;
     uint16_t m_usActiveTriangles = 0;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiTriShapeDynamicData, NiTriShapeData>;

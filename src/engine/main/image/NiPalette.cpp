@@ -5,12 +5,8 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_CLASS(NiPalette, NiObject);
-NI_IMPLEMENT_STREAM_CREATE(NiPalette)
-
 constexpr auto NiPalette::Fields()
 {
-    using Self = NiPalette;
     // Listed by the class header alone.
     constexpr uint8_t Walks = NI_FIELD_STREAM | NI_FIELD_COMPARE;
     return std::tuple{
@@ -21,7 +17,7 @@ constexpr auto NiPalette::Fields()
     };
 }
 
-template class NiFieldObject<NiPalette, NiObject>;
+NI_IMPLEMENT_FIELD_CLASS(NiPalette, NiObject);
 
 NiPalette::NiPalette()
 {

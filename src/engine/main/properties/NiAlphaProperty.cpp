@@ -3,9 +3,6 @@
 #include "engine/main/properties/NiPropertyFields.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiAlphaProperty, NiProperty);
-NI_IMPLEMENT_STREAM_CREATE(NiAlphaProperty)
-
 const char* const NiAlphaProperty::ms_apcTestNames[TEST_MAX_MODES] = {
     "TEST_ALWAYS",  "TEST_LESS",     "TEST_EQUAL",        "TEST_LESSEQUAL",
     "TEST_GREATER", "TEST_NOTEQUAL", "TEST_GREATEREQUAL", "TEST_NEVER"};
@@ -19,7 +16,6 @@ const char* const BlendNames[] = {"ALPHA_ONE",          "ALPHA_ZERO",        "AL
 
 constexpr auto NiAlphaProperty::Fields()
 {
-    using Self = NiAlphaProperty;
     return std::tuple{
         NiLegacyFlagsField(&Self::m_usFlags, &NiLegacyPropertyFlags<0x3FFF>),
         NiField(&Self::m_ucTestRef, "m_ucTestRef")
@@ -34,4 +30,4 @@ constexpr auto NiAlphaProperty::Fields()
     };
 }
 
-template class NiFieldObject<NiAlphaProperty, NiProperty>;
+NI_IMPLEMENT_FIELD_CLASS(NiAlphaProperty, NiProperty);

@@ -7,8 +7,7 @@
 
 class NiAlphaProperty : public NiTypedProperty<NiAlphaProperty, NiProperty::ALPHA>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     enum AlphaFunction : uint16_t
@@ -70,9 +69,6 @@ public:
     void SetFlags(uint16_t flags) { m_usFlags = flags; }
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     static constexpr uint16_t BLEND_MASK = 0x0001, BLEND_POS = 0;
     static constexpr uint16_t SRC_MASK = 0x001E, SRC_POS = 1;
     static constexpr uint16_t DEST_MASK = 0x01E0, DEST_POS = 5;

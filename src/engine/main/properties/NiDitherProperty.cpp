@@ -2,7 +2,4 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiDitherProperty, NiProperty);
-NI_IMPLEMENT_STREAM_CREATE(NiDitherProperty)
-
-template class NiFieldObject<NiDitherProperty, NiProperty>;
+NI_IMPLEMENT_FIELD_CLASS(NiDitherProperty, NiProperty);

@@ -4,9 +4,6 @@
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
 
-NI_IMPLEMENT_CLASS(NiFogProperty, NiProperty);
-NI_IMPLEMENT_STREAM_CREATE(NiFogProperty)
-
 namespace {
 const char* const FunctionNames[] = {"FOG_Z_LINEAR", "FOG_RANGE_SQ", "FOG_VERTEX_ALPHA"};
 
@@ -25,7 +22,6 @@ uint16_t LegacyFogFlags(const NiSceneStream& stream)
 
 constexpr auto NiFogProperty::Fields()
 {
-    using Self = NiFogProperty;
     return std::tuple{
         NiLegacyFlagsField(&Self::m_usFlags, LegacyFogFlags),
         NiViewField(&Self::GetFog, "Enable"),
@@ -35,4 +31,4 @@ constexpr auto NiFogProperty::Fields()
     };
 }
 
-template class NiFieldObject<NiFogProperty, NiProperty>;
+NI_IMPLEMENT_FIELD_CLASS(NiFogProperty, NiProperty);

@@ -8,8 +8,7 @@
 
 class NiFogProperty : public NiTypedProperty<NiFogProperty, NiProperty::FOG>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     enum FogFunction : uint16_t
@@ -43,9 +42,6 @@ public:
     uint16_t GetFlags() const { return m_usFlags; }
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     static constexpr uint16_t FOG_MASK = 0x0001;
     static constexpr uint16_t FUNCTION_MASK = 0x0006;
     static constexpr uint16_t FUNCTION_POS = 1;

@@ -4,9 +4,6 @@
 
 #include <atomic>
 
-NI_IMPLEMENT_CLASS(NiMaterialProperty, NiProperty);
-NI_IMPLEMENT_STREAM_CREATE(NiMaterialProperty)
-
 NiMaterialProperty::RendererDataRelease NiMaterialProperty::ms_pfnRelease = nullptr;
 
 namespace {
@@ -25,7 +22,6 @@ NiMaterialProperty::~NiMaterialProperty()
 
 constexpr auto NiMaterialProperty::Fields()
 {
-    using Self = NiMaterialProperty;
     return std::tuple{
         NiField(&Self::m_kAmb, "m_amb"),      NiField(&Self::m_kDiff, "m_diff"),
         NiField(&Self::m_kSpec, "m_spec"),    NiField(&Self::m_kEmit, "m_emit"),
@@ -33,4 +29,4 @@ constexpr auto NiMaterialProperty::Fields()
     };
 }
 
-template class NiFieldObject<NiMaterialProperty, NiProperty>;
+NI_IMPLEMENT_FIELD_CLASS(NiMaterialProperty, NiProperty);

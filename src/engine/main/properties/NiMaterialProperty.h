@@ -9,8 +9,7 @@
 
 class NiMaterialProperty : public NiTypedProperty<NiMaterialProperty, NiProperty::MATERIAL>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     // Installed by the current renderer: frees what it keeps for a material.
@@ -40,9 +39,6 @@ public:
     static void SetRendererDataRelease(RendererDataRelease release) { ms_pfnRelease = release; }
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     int32_t m_iIndex;
     NiColor m_kAmb{0.5f, 0.5f, 0.5f};
     NiColor m_kDiff{0.5f, 0.5f, 0.5f};

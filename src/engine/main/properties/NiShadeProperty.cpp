@@ -2,7 +2,4 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiShadeProperty, NiProperty);
-NI_IMPLEMENT_STREAM_CREATE(NiShadeProperty)
-
-template class NiFieldObject<NiShadeProperty, NiProperty>;
+NI_IMPLEMENT_FIELD_CLASS(NiShadeProperty, NiProperty);

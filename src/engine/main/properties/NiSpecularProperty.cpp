@@ -2,7 +2,4 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiSpecularProperty, NiProperty);
-NI_IMPLEMENT_STREAM_CREATE(NiSpecularProperty)
-
-template class NiFieldObject<NiSpecularProperty, NiProperty>;
+NI_IMPLEMENT_FIELD_CLASS(NiSpecularProperty, NiProperty);

@@ -3,9 +3,6 @@
 #include "engine/main/properties/NiPropertyFields.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiStencilProperty, NiProperty);
-NI_IMPLEMENT_STREAM_CREATE(NiStencilProperty)
-
 namespace {
 const char* const TestNames[] = {"TEST_NEVER",        "TEST_LESS",    "TEST_EQUAL",
                                  "TEST_LESSEQUAL",    "TEST_GREATER", "TEST_NOTEQUAL",
@@ -17,7 +14,6 @@ const char* const DrawNames[] = {"DRAW_CCW_OR_BOTH", "DRAW_CCW", "DRAW_CW", "DRA
 
 constexpr auto NiStencilProperty::Fields()
 {
-    using Self = NiStencilProperty;
     return std::tuple{
         NiField(&Self::m_bEnable, "m_bEnable"),
         NiCheckedEnumField(&Self::m_eTest, "m_eTest", TestNames, NiUnknownPropertyMode)
@@ -33,4 +29,4 @@ constexpr auto NiStencilProperty::Fields()
     };
 }
 
-template class NiFieldObject<NiStencilProperty, NiProperty>;
+NI_IMPLEMENT_FIELD_CLASS(NiStencilProperty, NiProperty);

@@ -7,8 +7,7 @@
 
 class NiStencilProperty : public NiTypedProperty<NiStencilProperty, NiProperty::STENCIL>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     // Note the order: TEST_NEVER and TEST_ALWAYS trade places compared with
@@ -64,9 +63,6 @@ public:
     void SetDrawMode(DrawMode mode) { m_eDrawMode = mode; }
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     bool m_bEnable = false;
     TestFunc m_eTest = TEST_GREATER;
     uint32_t m_uiRef = 0;

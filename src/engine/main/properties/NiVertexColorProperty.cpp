@@ -3,9 +3,6 @@
 #include "engine/main/properties/NiPropertyFields.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiVertexColorProperty, NiProperty);
-NI_IMPLEMENT_STREAM_CREATE(NiVertexColorProperty)
-
 namespace {
 const char* const SourceNames[] = {"SOURCE_IGNORE", "SOURCE_EMISSIVE", "SOURCE_AMB_DIFF"};
 const char* const LightingNames[] = {"LIGHTING_E", "LIGHTING_E_A_D"};
@@ -13,7 +10,6 @@ const char* const LightingNames[] = {"LIGHTING_E", "LIGHTING_E_A_D"};
 
 constexpr auto NiVertexColorProperty::Fields()
 {
-    using Self = NiVertexColorProperty;
     return std::tuple{
         NiLegacyFlagsField(&Self::m_usFlags, &NiLegacyPropertyFlags<7>),
         NiCheckedEnumField(&Self::m_eSource, "m_eSource", SourceNames, NiUnknownPropertyMode),
@@ -21,4 +17,4 @@ constexpr auto NiVertexColorProperty::Fields()
     };
 }
 
-template class NiFieldObject<NiVertexColorProperty, NiProperty>;
+NI_IMPLEMENT_FIELD_CLASS(NiVertexColorProperty, NiProperty);

@@ -9,8 +9,7 @@
 class NiVertexColorProperty
     : public NiTypedProperty<NiVertexColorProperty, NiProperty::VERTEX_COLOR>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     enum SourceVertexMode : uint32_t
@@ -37,9 +36,6 @@ public:
     void SetFlags(uint16_t flags) { m_usFlags = flags; }
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     uint16_t m_usFlags = 0;
     SourceVertexMode m_eSource = SOURCE_IGNORE;
     LightingMode m_eLighting = LIGHTING_E_A_D;

@@ -4,12 +4,8 @@
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
 
-NI_IMPLEMENT_CLASS(NiZBufferProperty, NiProperty);
-NI_IMPLEMENT_STREAM_CREATE(NiZBufferProperty)
-
 constexpr auto NiZBufferProperty::Fields()
 {
-    using Self = NiZBufferProperty;
     return std::tuple{
         NiLegacyFlagsField(&Self::m_usFlags, &NiLegacyPropertyFlags<3>),
         NiViewField(&Self::GetZBufferTest, "m_bZTest"),
@@ -20,4 +16,4 @@ constexpr auto NiZBufferProperty::Fields()
     };
 }
 
-template class NiFieldObject<NiZBufferProperty, NiProperty>;
+NI_IMPLEMENT_FIELD_CLASS(NiZBufferProperty, NiProperty);

@@ -8,8 +8,7 @@
 
 class NiZBufferProperty : public NiTypedProperty<NiZBufferProperty, NiProperty::ZBUFFER>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     // The order of the alpha property's test functions.
@@ -26,9 +25,6 @@ public:
     uint16_t GetFlags() const { return m_usFlags; }
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     static constexpr uint16_t TEST_ENABLE_MASK = 0x0001;
     static constexpr uint16_t WRITE_ENABLE_MASK = 0x0002;
 

@@ -4,9 +4,6 @@
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
 
-NI_IMPLEMENT_CLASS(NiBSPNode, NiNode);
-NI_IMPLEMENT_STREAM_CREATE(NiBSPNode)
-
 NiBSPNode::NiBSPNode() : FieldObject(2)
 {
     SetGrowBy(0);
@@ -47,11 +44,10 @@ void NiBSPNode::OnVisible(NiCamera& camera)
 
 constexpr auto NiBSPNode::Fields()
 {
-    using Self = NiBSPNode;
     return std::tuple{
         NiField(&Self::m_kModelPlane, "m_kModelPlane"),
         NiField(&Self::m_kWorldPlane, "m_kWorldPlane").DebugOnly(),
     };
 }
 
-template class NiFieldObject<NiBSPNode, NiNode>;
+NI_IMPLEMENT_FIELD_CLASS(NiBSPNode, NiNode);

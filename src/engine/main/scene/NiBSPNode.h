@@ -8,8 +8,7 @@
 
 class NiBSPNode : public NiFieldObject<NiBSPNode, NiNode>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiBSPNode();
@@ -24,9 +23,6 @@ public:
     void OnVisible(NiCamera& camera) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiPlaneEq m_kModelPlane;
     NiPlaneEq m_kWorldPlane;
 };

@@ -6,9 +6,6 @@
 
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiBillboardNode, NiNode);
-NI_IMPLEMENT_STREAM_CREATE(NiBillboardNode)
-
 namespace {
 const char* const ModeNames[] = {"ALWAYS_FACE_CAMERA", "ROTATE_ABOUT_UP", "RIGID_FACE_CAMERA",
                                  "ALWAYS_FACE_CENTER", "RIGID_FACE_CENTER"};
@@ -154,7 +151,6 @@ void NiBillboardNode::RotateToCamera(const NiCamera& camera)
 
 constexpr auto NiBillboardNode::Fields()
 {
-    using Self = NiBillboardNode;
     return std::tuple{
         NiLegacyFlagsField(&Self::m_usBillboardFlags, LegacyBillboardFlags),
         NiViewField(&Self::GetMode, "m_eMode", ModeNames),
@@ -164,4 +160,4 @@ constexpr auto NiBillboardNode::Fields()
     };
 }
 
-template class NiFieldObject<NiBillboardNode, NiNode>;
+NI_IMPLEMENT_FIELD_CLASS(NiBillboardNode, NiNode);

@@ -8,8 +8,7 @@
 
 class NiBillboardNode : public NiFieldObject<NiBillboardNode, NiNode>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     enum FaceMode : uint16_t
@@ -37,9 +36,6 @@ public:
     void OnVisible(NiCamera& camera) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     static constexpr uint16_t MODE_MASK = 0x0007;
 
     void RotateToCamera(const NiCamera& camera);

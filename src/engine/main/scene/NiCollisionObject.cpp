@@ -4,8 +4,6 @@
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
 
-NI_IMPLEMENT_CLASS(NiCollisionObject, NiObject);
-
 namespace {
 // The scene object holds this one, so it is saved with it, compared only by
 // whether there is one, and listed by its address.
@@ -29,7 +27,7 @@ constexpr auto NiCollisionObject::Fields()
             .Only(NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_DEBUG)};
 }
 
-template class NiFieldObject<NiCollisionObject, NiObject>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiCollisionObject, NiObject);
 
 NiCollisionObject::NiCollisionObject(NiAVObject* sceneObject)
 {

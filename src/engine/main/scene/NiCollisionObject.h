@@ -12,7 +12,7 @@ class NiAVObject;
 
 class NiCollisionObject : public NiFieldObject<NiCollisionObject, NiObject>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     NiAVObject* GetSceneObject() const { return m_pkSceneObject; }
@@ -37,9 +37,6 @@ protected:
     explicit NiCollisionObject(NiAVObject* sceneObject = nullptr);
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiAVObject* m_pkSceneObject = nullptr;
 
     friend class NiAVObject;

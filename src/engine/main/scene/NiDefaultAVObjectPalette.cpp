@@ -5,9 +5,6 @@
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiDefaultAVObjectPalette, NiAVObjectPalette);
-NI_IMPLEMENT_STREAM_CREATE(NiDefaultAVObjectPalette)
-
 NiAVObject* NiDefaultAVObjectPalette::GetAVObject(const char* name)
 {
     if (!name)
@@ -120,4 +117,4 @@ constexpr auto NiDefaultAVObjectPalette::Fields()
     return std::tuple{NiPaletteObjectsField{}};
 }
 
-template class NiFieldObject<NiDefaultAVObjectPalette, NiAVObjectPalette>;
+NI_IMPLEMENT_FIELD_CLASS(NiDefaultAVObjectPalette, NiAVObjectPalette);

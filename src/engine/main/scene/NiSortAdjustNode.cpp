@@ -3,19 +3,15 @@
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiSortAdjustNode, NiNode);
-NI_IMPLEMENT_STREAM_CREATE(NiSortAdjustNode)
-
 constexpr auto NiSortAdjustNode::Fields()
 {
-    using Self = NiSortAdjustNode;
     return std::tuple{
         NiField(&Self::m_eSortingMode, "m_eSortingMode"),
         NiOwnedObjectField(&Self::m_spAccum),
     };
 }
 
-template class NiFieldObject<NiSortAdjustNode, NiNode>;
+NI_IMPLEMENT_FIELD_CLASS(NiSortAdjustNode, NiNode);
 
 void NiSortAdjustNode::OnVisible(NiCamera& camera)
 {

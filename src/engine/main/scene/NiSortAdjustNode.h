@@ -11,8 +11,7 @@
 
 class NiSortAdjustNode : public NiFieldObject<NiSortAdjustNode, NiNode>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     enum SortingMode : uint32_t
@@ -35,9 +34,6 @@ public:
     void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     uint32_t m_eSortingMode = SORTING_INHERIT;
     NiAccumulatorPtr m_spAccum;
 };

@@ -4,9 +4,6 @@
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
 
-NI_IMPLEMENT_CLASS(NiSwitchNode, NiNode);
-NI_IMPLEMENT_STREAM_CREATE(NiSwitchNode)
-
 namespace {
 // Files before 10.0.1.2 keep the switch flags in the high byte of the object
 // flags.
@@ -237,7 +234,6 @@ void NiSwitchNode::OnVisible(NiCamera& camera)
 
 constexpr auto NiSwitchNode::Fields()
 {
-    using Self = NiSwitchNode;
     return std::tuple{
         NiLegacyFlagsField(&Self::m_usSwitchFlags, LegacySwitchFlags),
         NiField(&Self::m_iIndex, "m_iIndex"),
@@ -248,4 +244,4 @@ constexpr auto NiSwitchNode::Fields()
     };
 }
 
-template class NiFieldObject<NiSwitchNode, NiNode>;
+NI_IMPLEMENT_FIELD_CLASS(NiSwitchNode, NiNode);

@@ -11,8 +11,7 @@
 
 class NiSwitchNode : public NiFieldObject<NiSwitchNode, NiNode>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiSwitchNode() = default;
@@ -39,9 +38,6 @@ public:
     void OnVisible(NiCamera& camera) override;
 
 protected:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     static constexpr uint16_t UPDATE_ONLY_ACTIVE = 0x0001;
 
     bool IsStale(uint32_t index) const { return m_kChildStamps.GetAt(index) != m_uiUpdateCount; }

@@ -3,6 +3,7 @@
 // that derives from it, where its field list is defined and the methods are
 // instantiated.
 
+#include "engine/main/object/NiClassRecord.h"
 #include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/stream/NiFieldList.h"
 #include "engine/main/stream/NiFieldObject.h"
@@ -33,6 +34,19 @@ template <class Derived> constexpr bool NiListsClassHeader()
     return true;
 }
 
+// In the source file of a class that lists its fields, after its list: the
+// class record, the create function the stream calls, and the instantiated
+// field methods. The record's base is Base's record, which a layer without a
+// record of its own inherits from the class it builds on.
+#define NI_IMPLEMENT_FIELD_CLASS(classname, basename)                                              \
+    NI_IMPLEMENT_STREAM_CREATE(classname)                                                          \
+    NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(classname, basename)
+
+// The same for a class the stream never creates itself.
+#define NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(classname, basename)                                     \
+    NI_IMPLEMENT_CLASS(classname, basename);                                                       \
+    template class NiFieldObject<classname, basename>
+
 template <class Derived, class Base>
 NiObject* NiFieldObject<Derived, Base>::CreateCopy(NiCloneContext& context)
 {
@@ -52,7 +66,7 @@ template <class Derived, class Base>
 void NiFieldObject<Derived, Base>::CopyFieldsTo(Derived* destination, NiCloneContext& context) const
 {
     Base::CopyFieldsTo(destination, context);
-    NiFields::Copy(context, Self(), *destination, Derived::Fields());
+    NiFields::Copy(context, AsDerived(), *destination, Derived::Fields());
 }
 
 template <class Derived, class Base>
@@ -61,7 +75,7 @@ void NiFieldObject<Derived, Base>::FinishCopy(NiCloneContext& context)
     Base::FinishCopy(context);
     if (Derived* copy = NiCopyOf<Derived>(context, this))
     {
-        NiFields::Remap(context, Self(), *copy, Derived::Fields());
+        NiFields::Remap(context, AsDerived(), *copy, Derived::Fields());
     }
 }
 
@@ -69,14 +83,14 @@ template <class Derived, class Base>
 void NiFieldObject<Derived, Base>::LoadBinary(NiSceneStream& stream)
 {
     Base::LoadBinary(stream);
-    NiFields::Load(Self(), stream, Derived::Fields());
+    NiFields::Load(AsDerived(), stream, Derived::Fields());
 }
 
 template <class Derived, class Base>
 void NiFieldObject<Derived, Base>::LinkObjects(NiSceneStream& stream)
 {
     Base::LinkObjects(stream);
-    NiFields::Link(Self(), stream, Derived::Fields());
+    NiFields::Link(AsDerived(), stream, Derived::Fields());
 }
 
 template <class Derived, class Base>
@@ -86,7 +100,7 @@ bool NiFieldObject<Derived, Base>::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    NiFields::Register(Self(), stream, Derived::Fields());
+    NiFields::Register(AsDerived(), stream, Derived::Fields());
     return true;
 }
 
@@ -94,14 +108,14 @@ template <class Derived, class Base>
 void NiFieldObject<Derived, Base>::SaveBinary(NiSceneStream& stream)
 {
     Base::SaveBinary(stream);
-    NiFields::Save(Self(), stream, Derived::Fields());
+    NiFields::Save(AsDerived(), stream, Derived::Fields());
 }
 
 template <class Derived, class Base>
 bool NiFieldObject<Derived, Base>::IsEqual(const NiObject* other) const
 {
     const auto* typed = NiDynamicCast<Derived>(const_cast<NiObject*>(other));
-    return Base::IsEqual(other) && typed && NiFields::Equal(Self(), *typed, Derived::Fields());
+    return Base::IsEqual(other) && typed && NiFields::Equal(AsDerived(), *typed, Derived::Fields());
 }
 
 template <class Derived, class Base>
@@ -112,5 +126,5 @@ void NiFieldObject<Derived, Base>::GetDebugStrings(NiDebugStrings& strings) cons
     {
         strings.push_back(NiDebugClassHeader(Derived::ms_kClassRecord.GetName()));
     }
-    NiFields::Debug(Self(), strings, Derived::Fields());
+    NiFields::Debug(AsDerived(), strings, Derived::Fields());
 }

@@ -2,13 +2,9 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiScreenTexture, NiObject);
-NI_IMPLEMENT_STREAM_CREATE(NiScreenTexture)
-
 // Copies share the texture and keep the flags, which files do not hold.
 constexpr auto NiScreenTexture::Fields()
 {
-    using Self = NiScreenTexture;
     constexpr uint8_t Kept = NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY;
     return std::tuple{
         NiVectorField(&Self::m_kScreenRects, nullptr)
@@ -19,7 +15,7 @@ constexpr auto NiScreenTexture::Fields()
     };
 }
 
-template class NiFieldObject<NiScreenTexture, NiObject>;
+NI_IMPLEMENT_FIELD_CLASS(NiScreenTexture, NiObject);
 
 bool NiScreenTexture::ScreenRect::operator==(const ScreenRect& other) const
 {

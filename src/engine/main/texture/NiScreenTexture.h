@@ -11,8 +11,7 @@
 
 class NiScreenTexture : public NiFieldObject<NiScreenTexture, NiObject>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     struct ScreenRect
@@ -49,9 +48,6 @@ public:
     static constexpr uint32_t MaxScreenRects = 1u << 16;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     std::vector<ScreenRect> m_kScreenRects;
     NiTexturePtr m_spTexture;
     uint16_t m_usFlags = 0;

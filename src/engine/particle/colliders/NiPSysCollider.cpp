@@ -11,13 +11,10 @@
 
 #include <string>
 
-NI_IMPLEMENT_CLASS(NiPSysCollider, NiObject);
-
 // The collider object is streamed by each shape at the start of its own
 // block.
 constexpr auto NiPSysCollider::Fields()
 {
-    using Self = NiPSysCollider;
     return std::tuple{
         NiField(&Self::m_fBounce, "Bounce"),
         NiField(&Self::m_bSpawnOnCollide, "Spawn on Collide"),
@@ -30,7 +27,7 @@ constexpr auto NiPSysCollider::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysCollider, NiObject>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysCollider, NiObject);
 
 NiParticleSystem* NiPSysCollider::GetSystem() const
 {

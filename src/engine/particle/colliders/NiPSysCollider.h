@@ -15,7 +15,7 @@ class NiPSysData;
 
 class NiPSysCollider : public NiFieldObject<NiPSysCollider, NiObject>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     // Every collider call walks the chain recursively: a file's chain may be
@@ -80,10 +80,6 @@ protected:
     // Owned by the scene. Copied, compared and listed here, but the file
     // keeps its link at the start of each shape's own block.
     NiAVObject* m_pkColliderObj = nullptr;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysCollider, NiObject>;

@@ -5,17 +5,13 @@
 #include "engine/particle/NiPSysHelpers.h"
 #include "engine/particle/NiParticleSystem.h"
 
-NI_IMPLEMENT_CLASS(NiPSysColliderManager, NiPSysModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysColliderManager)
-
 // The chain is compared by presence alone.
 constexpr auto NiPSysColliderManager::Fields()
 {
-    using Self = NiPSysColliderManager;
     return std::tuple{NiOwnedLinkField<NiPSysListedPresenceRule>(&Self::m_spColliders)};
 }
 
-template class NiFieldObject<NiPSysColliderManager, NiPSysModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysColliderManager, NiPSysModifier);
 
 void NiPSysColliderManager::Update(float time, NiPSysData* data)
 {

@@ -10,8 +10,7 @@
 
 class NiPSysColliderManager : public NiFieldObject<NiPSysColliderManager, NiPSysModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysColliderManager() = default;
@@ -22,9 +21,6 @@ public:
     void Update(float time, NiPSysData* data) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiPSysColliderPtr m_spColliders;
 };
 

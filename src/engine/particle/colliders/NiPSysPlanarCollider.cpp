@@ -9,9 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiPSysPlanarCollider, NiPSysCollider);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysPlanarCollider)
-
 namespace {
 // Particles this close to the plane lie on it.
 constexpr float PlaneTolerance = 0.001f;
@@ -22,7 +19,6 @@ const float PlaneNudge = std::ldexp(1.0f, -21);
 
 constexpr auto NiPSysPlanarCollider::Fields()
 {
-    using Self = NiPSysPlanarCollider;
     return std::tuple{
         NiLinkField<NiPSysSceneObjectRule>(&Self::m_pkColliderObj, "").StreamOnly(),
         NiField(&Self::m_fWidth, "Width"),
@@ -32,7 +28,7 @@ constexpr auto NiPSysPlanarCollider::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysPlanarCollider, NiPSysCollider>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysPlanarCollider, NiPSysCollider);
 
 void NiPSysPlanarCollider::UpdateColliderTransform()
 {

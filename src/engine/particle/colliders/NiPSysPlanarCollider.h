@@ -8,8 +8,7 @@
 
 class NiPSysPlanarCollider : public NiFieldObject<NiPSysPlanarCollider, NiPSysCollider>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysPlanarCollider() = default;
@@ -29,9 +28,6 @@ public:
     void UpdateColliderTransform() override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     bool InRectangle(const NiPoint3& point) const;
 
     float m_fWidth = 1.0f;

@@ -9,9 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiPSysSphericalCollider, NiPSysCollider);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysSphericalCollider)
-
 namespace {
 // Particles this close to the surface are neither inside nor outside.
 constexpr float SphereTolerance = 0.001f;
@@ -19,14 +16,13 @@ constexpr float SphereTolerance = 0.001f;
 
 constexpr auto NiPSysSphericalCollider::Fields()
 {
-    using Self = NiPSysSphericalCollider;
     return std::tuple{
         NiLinkField<NiPSysSceneObjectRule>(&Self::m_pkColliderObj, "").StreamOnly(),
         NiField(&Self::m_fRadius, "Radius").Since(NiSceneStream::GetVersion(10, 0, 1, 19)),
     };
 }
 
-template class NiFieldObject<NiPSysSphericalCollider, NiPSysCollider>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysSphericalCollider, NiPSysCollider);
 
 void NiPSysSphericalCollider::UpdateColliderTransform()
 {

@@ -8,8 +8,7 @@
 
 class NiPSysSphericalCollider : public NiFieldObject<NiPSysSphericalCollider, NiPSysCollider>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysSphericalCollider() = default;
@@ -23,9 +22,6 @@ public:
     void UpdateColliderTransform() override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     float m_fRadius = 1.0f;
     // Derived in particle space by UpdateColliderTransform.
     bool m_bTransformKnown = false;

@@ -17,9 +17,6 @@
 #include <cmath>
 #include <strings.h>
 
-NI_IMPLEMENT_CLASS(NiPSysEmitterCtlr, NiPSysModifierCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysEmitterCtlr)
-
 namespace {
 const char* const EmitterCtlrIDs[] = {"BirthRate", "EmitterActive"};
 // Birth counts are worked out in 64 bits; no schedule comes near this.
@@ -113,7 +110,6 @@ private:
 
 constexpr auto NiPSysEmitterCtlr::Fields()
 {
-    using Self = NiPSysEmitterCtlr;
     constexpr uint32_t interpolators = NiSceneStream::GetVersion(10, 1, 0, 104);
     NiPSysOldEmitterDataField oldData;
     oldData.adopt = &Self::AdoptControllerData;
@@ -123,7 +119,7 @@ constexpr auto NiPSysEmitterCtlr::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysEmitterCtlr, NiPSysModifierCtlr>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysEmitterCtlr, NiPSysModifierCtlr);
 
 NiPSysEmitterCtlr::NiPSysEmitterCtlr() : m_fLastScaledTime(-FLT_MAX) {}
 

@@ -18,8 +18,7 @@ class NiPSysEmitterCtlrData;
 
 class NiPSysEmitterCtlr : public NiFieldObject<NiPSysEmitterCtlr, NiPSysModifierCtlr>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     static constexpr uint16_t BirthRateIndex = 0;
@@ -49,9 +48,6 @@ protected:
     bool ModifierIsRequiredType(NiPSysModifier* modifier) const override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     // Emits the particles born in the window [windowStart, windowEnd] of a
     // birth schedule that runs from spanStart to spanEnd at rate, aged as at
     // the end of the window, at the system time emitTime.

@@ -3,15 +3,12 @@
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
-NI_IMPLEMENT_CLASS(NiPSysModifierActiveCtlr, NiPSysModifierBoolCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysModifierActiveCtlr)
-
 constexpr auto NiPSysModifierActiveCtlr::Fields()
 {
     return std::tuple{};
 }
 
-template class NiFieldObject<NiPSysModifierActiveCtlr, NiPSysModifierBoolCtlr>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysModifierActiveCtlr, NiPSysModifierBoolCtlr);
 
 void NiPSysModifierActiveCtlr::GetTargetBoolValue(bool& value) const
 {

@@ -7,8 +7,7 @@
 class NiPSysModifierActiveCtlr
     : public NiFieldObject<NiPSysModifierActiveCtlr, NiPSysModifierBoolCtlr>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysModifierActiveCtlr() = default;
@@ -16,10 +15,6 @@ public:
     void GetTargetBoolValue(bool& value) const override;
     // Calls the modifier's SetActive only for a change.
     void SetTargetBoolValue(bool value) override;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysModifierActiveCtlr, NiPSysModifierBoolCtlr>;

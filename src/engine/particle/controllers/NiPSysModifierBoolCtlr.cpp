@@ -5,16 +5,13 @@
 #include "engine/animation/interp/NiBoolTimelineInterpolator.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiPSysModifierBoolCtlr, NiPSysModifierCtlr);
-
 constexpr auto NiPSysModifierBoolCtlr::Fields()
 {
-    using Self = NiPSysModifierBoolCtlr;
     return std::tuple{
         NiOldKeyDataField<NiBoolData, NiBoolTimelineInterpolator>(&Self::m_spInterpolator)};
 }
 
-template class NiFieldObject<NiPSysModifierBoolCtlr, NiPSysModifierBoolLayer>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysModifierBoolCtlr, NiPSysModifierBoolLayer);
 
 void NiPSysModifierBoolCtlr::Update(float time)
 {

@@ -16,7 +16,7 @@ using NiPSysModifierBoolLayer =
 
 class NiPSysModifierBoolCtlr : public NiFieldObject<NiPSysModifierBoolCtlr, NiPSysModifierBoolLayer>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     virtual void GetTargetBoolValue(bool& value) const = 0;
@@ -30,10 +30,6 @@ public:
 
 protected:
     NiPSysModifierBoolCtlr() = default;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysModifierBoolCtlr, NiPSysModifierBoolLayer>;

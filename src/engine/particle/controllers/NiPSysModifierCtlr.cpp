@@ -8,15 +8,12 @@
 
 #include <cstring>
 
-NI_IMPLEMENT_CLASS(NiPSysModifierCtlr, NiSingleInterpController);
-
 constexpr auto NiPSysModifierCtlr::Fields()
 {
-    using Self = NiPSysModifierCtlr;
     return std::tuple{NiTextField(&Self::m_pcModifierName, "Modifier Name")};
 }
 
-template class NiFieldObject<NiPSysModifierCtlr, NiSingleInterpController>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysModifierCtlr, NiSingleInterpController);
 
 NiPSysModifierCtlr::~NiPSysModifierCtlr() = default;
 

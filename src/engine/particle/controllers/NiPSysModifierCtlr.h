@@ -12,7 +12,7 @@ class NiPSysModifier;
 
 class NiPSysModifierCtlr : public NiFieldObject<NiPSysModifierCtlr, NiSingleInterpController>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     ~NiPSysModifierCtlr() override;
@@ -39,10 +39,6 @@ protected:
     std::unique_ptr<char[]> m_pcModifierName;
     // Found under the name; never streamed, not counted.
     NiPSysModifier* m_pkModifier = nullptr;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysModifierCtlr, NiSingleInterpController>;

@@ -4,15 +4,12 @@
 #include "engine/animation/data/NiFloatData.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiPSysModifierFloatCtlr, NiPSysModifierCtlr);
-
 constexpr auto NiPSysModifierFloatCtlr::Fields()
 {
-    using Self = NiPSysModifierFloatCtlr;
     return std::tuple{NiOldKeyDataField<NiFloatData, NiFloatInterpolator>(&Self::m_spInterpolator)};
 }
 
-template class NiFieldObject<NiPSysModifierFloatCtlr, NiPSysModifierFloatLayer>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysModifierFloatCtlr, NiPSysModifierFloatLayer);
 
 void NiPSysModifierFloatCtlr::Update(float time)
 {

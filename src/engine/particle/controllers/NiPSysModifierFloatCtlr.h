@@ -17,7 +17,7 @@ using NiPSysModifierFloatLayer =
 class NiPSysModifierFloatCtlr
     : public NiFieldObject<NiPSysModifierFloatCtlr, NiPSysModifierFloatLayer>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     virtual void GetTargetFloatValue(float& value) const = 0;
@@ -31,10 +31,6 @@ public:
 
 protected:
     NiPSysModifierFloatCtlr() = default;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysModifierFloatCtlr, NiPSysModifierFloatLayer>;

@@ -5,15 +5,12 @@
 
 #include <cfloat>
 
-NI_IMPLEMENT_CLASS(NiPSysResetOnLoopCtlr, NiTimeController);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysResetOnLoopCtlr);
-
 constexpr auto NiPSysResetOnLoopCtlr::Fields()
 {
     return std::tuple{};
 }
 
-template class NiFieldObject<NiPSysResetOnLoopCtlr, NiTimeController>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysResetOnLoopCtlr, NiTimeController);
 
 void NiPSysResetOnLoopCtlr::Update(float time)
 {

@@ -7,8 +7,7 @@
 
 class NiPSysResetOnLoopCtlr : public NiFieldObject<NiPSysResetOnLoopCtlr, NiTimeController>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysResetOnLoopCtlr() = default;
@@ -17,9 +16,6 @@ public:
     bool TargetIsRequiredType() const override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     // Not copied: a copy starts with the "never" last time.
     float m_fLastScaledTime = -3.4028235e38f;
 };

@@ -6,15 +6,12 @@
 
 #include <cfloat>
 
-NI_IMPLEMENT_CLASS(NiPSysUpdateCtlr, NiTimeController);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysUpdateCtlr);
-
 constexpr auto NiPSysUpdateCtlr::Fields()
 {
     return std::tuple{};
 }
 
-template class NiFieldObject<NiPSysUpdateCtlr, NiTimeController>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysUpdateCtlr, NiTimeController);
 
 NiPSysUpdateCtlr::NiPSysUpdateCtlr()
 {

@@ -8,8 +8,7 @@
 
 class NiPSysUpdateCtlr : public NiFieldObject<NiPSysUpdateCtlr, NiTimeController>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysUpdateCtlr();
@@ -17,10 +16,6 @@ public:
     void Update(float time) override;
     void SetTarget(NiObjectNET* target) override;
     bool TargetIsRequiredType() const override;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysUpdateCtlr, NiTimeController>;

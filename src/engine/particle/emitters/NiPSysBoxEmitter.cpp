@@ -3,12 +3,8 @@
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysRandom.h"
 
-NI_IMPLEMENT_CLASS(NiPSysBoxEmitter, NiPSysVolumeEmitter);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysBoxEmitter);
-
 constexpr auto NiPSysBoxEmitter::Fields()
 {
-    using Self = NiPSysBoxEmitter;
     return std::tuple{
         NiField(&Self::m_fWidth, "Width"),
         NiField(&Self::m_fHeight, "Height"),
@@ -16,7 +12,7 @@ constexpr auto NiPSysBoxEmitter::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysBoxEmitter, NiPSysVolumeEmitter>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysBoxEmitter, NiPSysVolumeEmitter);
 
 NiPSysBoxEmitter::NiPSysBoxEmitter(const char* name, uint32_t order, NiAVObject* emitterObject,
                                    float width, float height, float depth)

@@ -7,8 +7,7 @@
 
 class NiPSysBoxEmitter : public NiFieldObject<NiPSysBoxEmitter, NiPSysVolumeEmitter>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysBoxEmitter(const char* name, uint32_t order, NiAVObject* emitterObject, float width,
@@ -28,10 +27,6 @@ protected:
     float m_fWidth = 0.0f;
     float m_fHeight = 0.0f;
     float m_fDepth = 0.0f;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysBoxEmitter, NiPSysVolumeEmitter>;

@@ -6,19 +6,15 @@
 
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiPSysCylinderEmitter, NiPSysVolumeEmitter);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysCylinderEmitter);
-
 constexpr auto NiPSysCylinderEmitter::Fields()
 {
-    using Self = NiPSysCylinderEmitter;
     return std::tuple{
         NiField(&Self::m_fEmitterRadius, "Radius"),
         NiField(&Self::m_fEmitterHeight, "Height"),
     };
 }
 
-template class NiFieldObject<NiPSysCylinderEmitter, NiPSysVolumeEmitter>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysCylinderEmitter, NiPSysVolumeEmitter);
 
 NiPSysCylinderEmitter::NiPSysCylinderEmitter(const char* name, uint32_t order,
                                              NiAVObject* emitterObject, float radius, float height)

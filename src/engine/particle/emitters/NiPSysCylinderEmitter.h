@@ -8,8 +8,7 @@
 
 class NiPSysCylinderEmitter : public NiFieldObject<NiPSysCylinderEmitter, NiPSysVolumeEmitter>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysCylinderEmitter(const char* name, uint32_t order, NiAVObject* emitterObject, float radius,
@@ -26,10 +25,6 @@ protected:
 
     float m_fEmitterRadius = 0.0f;
     float m_fEmitterHeight = 0.0f;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysCylinderEmitter, NiPSysVolumeEmitter>;

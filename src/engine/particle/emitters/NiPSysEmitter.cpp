@@ -7,11 +7,8 @@
 
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiPSysEmitter, NiPSysModifier);
-
 constexpr auto NiPSysEmitter::Fields()
 {
-    using Self = NiPSysEmitter;
     return std::tuple{
         NiField(&Self::m_fSpeed, "Speed"),
         NiField(&Self::m_fSpeedVar, "Speed Variation"),
@@ -26,7 +23,7 @@ constexpr auto NiPSysEmitter::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysEmitter, NiPSysModifier>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysEmitter, NiPSysModifier);
 
 NiPSysEmitter::NiPSysEmitter(const char* name, uint32_t order, float speed, float speedVariation,
                              float declination, float declinationVariation, float planarAngle,

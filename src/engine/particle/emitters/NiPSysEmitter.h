@@ -17,7 +17,7 @@ class NiAVObject;
 
 class NiPSysEmitter : public NiFieldObject<NiPSysEmitter, NiPSysModifier>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     NiPSysEmitter(const char* name, uint32_t order, float speed, float speedVariation,
@@ -73,10 +73,6 @@ protected:
     float m_fRadius = 1.0f;
     float m_fLifeSpan = 0.0f;
     float m_fLifeSpanVar = 0.0f;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysEmitter, NiPSysModifier>;

@@ -11,9 +11,6 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_CLASS(NiPSysMeshEmitter, NiPSysEmitter);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysMeshEmitter);
-
 namespace {
 constexpr float kMeshEmitterOneThird = 0.33333334f;
 // The vertex and normal arrays stay readable after the renderer takes them.
@@ -72,7 +69,6 @@ struct NiPSysEmitterMeshRule : NiWholeObjectRule
 // emits from the clones of the meshes that were cloned with it.
 constexpr auto NiPSysMeshEmitter::Fields()
 {
-    using Self = NiPSysMeshEmitter;
     // Listed by GetDebugStrings, after the meshes.
     constexpr uint8_t kListedApart = NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY;
     return std::tuple{
@@ -84,7 +80,7 @@ constexpr auto NiPSysMeshEmitter::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysMeshEmitter, NiPSysEmitter>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysMeshEmitter, NiPSysEmitter);
 
 NiPSysMeshEmitter::NiPSysMeshEmitter(const char* name, uint32_t order, int32_t velocityType,
                                      int32_t emissionType, const NiPoint3& emissionAxis)

@@ -15,8 +15,7 @@
 
 class NiPSysMeshEmitter : public NiFieldObject<NiPSysMeshEmitter, NiPSysEmitter>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     enum VelocityType : int32_t
@@ -96,10 +95,6 @@ protected:
     int32_t m_eInitVelocityType = NI_VELOCITY_USE_NORMALS;
     int32_t m_eEmissionType = NI_EMIT_FROM_VERTICES;
     NiPoint3 m_kEmissionAxis{1.0f, 0.0f, 0.0f};
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysMeshEmitter, NiPSysEmitter>;

@@ -6,16 +6,12 @@
 
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiPSysSphereEmitter, NiPSysVolumeEmitter);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysSphereEmitter);
-
 constexpr auto NiPSysSphereEmitter::Fields()
 {
-    using Self = NiPSysSphereEmitter;
     return std::tuple{NiField(&Self::m_fEmitterRadius, "Radius")};
 }
 
-template class NiFieldObject<NiPSysSphereEmitter, NiPSysVolumeEmitter>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysSphereEmitter, NiPSysVolumeEmitter);
 
 NiPSysSphereEmitter::NiPSysSphereEmitter(const char* name, uint32_t order,
                                          NiAVObject* emitterObject, float radius)

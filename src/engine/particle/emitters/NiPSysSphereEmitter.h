@@ -7,8 +7,7 @@
 
 class NiPSysSphereEmitter : public NiFieldObject<NiPSysSphereEmitter, NiPSysVolumeEmitter>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysSphereEmitter(const char* name, uint32_t order, NiAVObject* emitterObject, float radius);
@@ -21,10 +20,6 @@ protected:
     void PlaceInVolume(const NiXform& transform, NiPoint3& position, NiPoint3& velocity) override;
 
     float m_fEmitterRadius = 0.0f;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysSphereEmitter, NiPSysVolumeEmitter>;

@@ -5,17 +5,14 @@
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysHelpers.h"
 
-NI_IMPLEMENT_CLASS(NiPSysVolumeEmitter, NiPSysEmitter);
-
 constexpr auto NiPSysVolumeEmitter::Fields()
 {
-    using Self = NiPSysVolumeEmitter;
     return std::tuple{
         NiLinkField<NiPSysEmitterObjectRule>(&Self::m_pkEmitterObj, "Emitter Object"),
     };
 }
 
-template class NiFieldObject<NiPSysVolumeEmitter, NiPSysEmitter>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysVolumeEmitter, NiPSysEmitter);
 
 NiPSysVolumeEmitter::NiPSysVolumeEmitter(const char* name, uint32_t order,
                                          NiAVObject* emitterObject)

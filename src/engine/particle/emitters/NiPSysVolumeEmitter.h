@@ -10,7 +10,7 @@ class NiAVObject;
 
 class NiPSysVolumeEmitter : public NiFieldObject<NiPSysVolumeEmitter, NiPSysEmitter>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     // With the emitter's default emission settings.
@@ -33,10 +33,6 @@ protected:
                                    NiPoint3& position, NiPoint3& velocity);
 
     NiAVObject* m_pkEmitterObj = nullptr;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysVolumeEmitter, NiPSysEmitter>;

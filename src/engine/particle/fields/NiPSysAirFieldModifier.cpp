@@ -6,16 +6,12 @@
 #include <cfloat>
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiPSysAirFieldModifier, NiPSysFieldModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysAirFieldModifier)
-
 namespace {
 constexpr float AirHalfPi = 1.57079633f;
 } // namespace
 
 constexpr auto NiPSysAirFieldModifier::Fields()
 {
-    using Self = NiPSysAirFieldModifier;
     return std::tuple{
         NiField(&Self::m_kLastFieldPosition, "").CopyOnly(),
         NiField(&Self::m_fLastFieldTime, "").CopyOnly(),
@@ -30,7 +26,7 @@ constexpr auto NiPSysAirFieldModifier::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysAirFieldModifier, NiPSysFieldModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysAirFieldModifier, NiPSysFieldModifier);
 
 NiPSysAirFieldModifier::NiPSysAirFieldModifier()
     : m_kLastFieldPosition(FLT_MAX, FLT_MAX, FLT_MAX), m_fLastFieldTime(FLT_MAX)

@@ -9,8 +9,7 @@
 
 class NiPSysAirFieldModifier : public NiFieldObject<NiPSysAirFieldModifier, NiPSysFieldModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysAirFieldModifier();
@@ -36,9 +35,6 @@ public:
     void Update(float time, NiPSysData* data) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     // Where the field object was at the last update; FLT_MAX before any.
     NiPoint3 m_kLastFieldPosition;
     float m_fLastFieldTime;

@@ -3,19 +3,15 @@
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 
-NI_IMPLEMENT_CLASS(NiPSysDragFieldModifier, NiPSysFieldModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysDragFieldModifier)
-
 constexpr auto NiPSysDragFieldModifier::Fields()
 {
-    using Self = NiPSysDragFieldModifier;
     return std::tuple{
         NiField(&Self::m_bUseDirection, "Use Direction"),
         NiField(&Self::m_kDirection, "Direction"),
     };
 }
 
-template class NiFieldObject<NiPSysDragFieldModifier, NiPSysFieldModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysDragFieldModifier, NiPSysFieldModifier);
 
 NiPSysDragFieldModifier::NiPSysDragFieldModifier() = default;
 

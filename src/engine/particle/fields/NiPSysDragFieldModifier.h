@@ -8,8 +8,7 @@
 
 class NiPSysDragFieldModifier : public NiFieldObject<NiPSysDragFieldModifier, NiPSysFieldModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysDragFieldModifier();
@@ -22,9 +21,6 @@ public:
     void Update(float time, NiPSysData* data) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     bool m_bUseDirection = false;
     NiPoint3 m_kDirection{0.0f, 0.0f, 0.0f};
 };

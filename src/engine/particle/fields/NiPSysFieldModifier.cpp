@@ -6,11 +6,8 @@
 #include "engine/particle/NiPSysHelpers.h"
 #include "engine/particle/NiParticleSystem.h"
 
-NI_IMPLEMENT_CLASS(NiPSysFieldModifier, NiPSysModifier);
-
 constexpr auto NiPSysFieldModifier::Fields()
 {
-    using Self = NiPSysFieldModifier;
     return std::tuple{
         NiLinkField<NiPSysSceneObjectRule>(&Self::m_pkFieldObj, "Field Object"),
         NiField(&Self::m_fMagnitude, "Magnitude"),
@@ -20,7 +17,7 @@ constexpr auto NiPSysFieldModifier::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysFieldModifier, NiPSysModifier>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysFieldModifier, NiPSysModifier);
 
 void NiPSysFieldModifier::SetMaxDistance(float distance)
 {

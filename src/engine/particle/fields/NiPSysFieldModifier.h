@@ -12,7 +12,7 @@ class NiAVObject;
 
 class NiPSysFieldModifier : public NiFieldObject<NiPSysFieldModifier, NiPSysModifier>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     NiAVObject* GetFieldObj() const { return m_pkFieldObj; }
@@ -64,10 +64,6 @@ protected:
     bool m_bUseMaxDistance = false;
     float m_fMaxDistance = 0.0f;
     float m_fMaxDistanceSqr = 0.0f;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysFieldModifier, NiPSysModifier>;

@@ -6,16 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiPSysGravityFieldModifier, NiPSysFieldModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysGravityFieldModifier)
-
 constexpr auto NiPSysGravityFieldModifier::Fields()
 {
-    using Self = NiPSysGravityFieldModifier;
     return std::tuple{NiAccessorField(&Self::GetDirection, &Self::SetDirection, "Direction")};
 }
 
-template class NiFieldObject<NiPSysGravityFieldModifier, NiPSysFieldModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysGravityFieldModifier, NiPSysFieldModifier);
 
 NiPSysGravityFieldModifier::NiPSysGravityFieldModifier() = default;
 

@@ -9,8 +9,7 @@
 class NiPSysGravityFieldModifier
     : public NiFieldObject<NiPSysGravityFieldModifier, NiPSysFieldModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysGravityFieldModifier();
@@ -22,9 +21,6 @@ public:
     void Update(float time, NiPSysData* data) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiPoint3 m_kDirection{0.0f, -1.0f, 0.0f};
     NiPoint3 m_kUnitDirection{0.0f, -1.0f, 0.0f};
 };

@@ -6,16 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiPSysRadialFieldModifier, NiPSysFieldModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysRadialFieldModifier)
-
 constexpr auto NiPSysRadialFieldModifier::Fields()
 {
-    using Self = NiPSysRadialFieldModifier;
     return std::tuple{NiField(&Self::m_fRadialType, "RadialType")};
 }
 
-template class NiFieldObject<NiPSysRadialFieldModifier, NiPSysFieldModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysRadialFieldModifier, NiPSysFieldModifier);
 
 NiPSysRadialFieldModifier::NiPSysRadialFieldModifier() = default;
 

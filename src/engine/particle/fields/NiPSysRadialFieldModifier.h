@@ -8,8 +8,7 @@
 class NiPSysRadialFieldModifier
     : public NiFieldObject<NiPSysRadialFieldModifier, NiPSysFieldModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysRadialFieldModifier();
@@ -20,9 +19,6 @@ public:
     void Update(float time, NiPSysData* data) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     float m_fRadialType = 0.0f;
 };
 

@@ -6,9 +6,6 @@
 
 #include <cfloat>
 
-NI_IMPLEMENT_CLASS(NiPSysTurbulenceFieldModifier, NiPSysFieldModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysTurbulenceFieldModifier)
-
 namespace {
 // Frequencies below this count as none: the period is then very long.
 constexpr float SmallestTurbulenceFrequency = 0.0001f;
@@ -17,11 +14,10 @@ constexpr float LongestTurbulencePeriod = 10000.0f;
 
 constexpr auto NiPSysTurbulenceFieldModifier::Fields()
 {
-    using Self = NiPSysTurbulenceFieldModifier;
     return std::tuple{NiAccessorField(&Self::GetFrequency, &Self::SetFrequency, "Frequency")};
 }
 
-template class NiFieldObject<NiPSysTurbulenceFieldModifier, NiPSysFieldModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysTurbulenceFieldModifier, NiPSysFieldModifier);
 
 NiPSysTurbulenceFieldModifier::NiPSysTurbulenceFieldModifier() : m_fLastUpdateTime(-FLT_MAX)
 {

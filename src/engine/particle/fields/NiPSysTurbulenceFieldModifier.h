@@ -8,8 +8,7 @@
 class NiPSysTurbulenceFieldModifier
     : public NiFieldObject<NiPSysTurbulenceFieldModifier, NiPSysFieldModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysTurbulenceFieldModifier();
@@ -21,9 +20,6 @@ public:
     void Update(float time, NiPSysData* data) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     float m_fFrequency = 0.0f;
     float m_fFrequencyUpdatePeriod = 0.0f;
     float m_fLastUpdateTime;

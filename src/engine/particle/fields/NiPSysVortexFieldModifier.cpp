@@ -5,16 +5,12 @@
 
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiPSysVortexFieldModifier, NiPSysFieldModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysVortexFieldModifier)
-
 constexpr auto NiPSysVortexFieldModifier::Fields()
 {
-    using Self = NiPSysVortexFieldModifier;
     return std::tuple{NiField(&Self::m_kDirection, "Direction")};
 }
 
-template class NiFieldObject<NiPSysVortexFieldModifier, NiPSysFieldModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysVortexFieldModifier, NiPSysFieldModifier);
 
 NiPSysVortexFieldModifier::NiPSysVortexFieldModifier() = default;
 

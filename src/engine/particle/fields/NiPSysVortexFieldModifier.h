@@ -8,8 +8,7 @@
 class NiPSysVortexFieldModifier
     : public NiFieldObject<NiPSysVortexFieldModifier, NiPSysFieldModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysVortexFieldModifier();
@@ -20,9 +19,6 @@ public:
     void Update(float time, NiPSysData* data) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiPoint3 m_kDirection{0.0f, 0.0f, 0.0f};
 };
 

@@ -6,19 +6,15 @@
 #include "engine/particle/NiParticleSystem.h"
 #include "engine/particle/modifiers/NiPSysSpawnModifier.h"
 
-NI_IMPLEMENT_CLASS(NiPSysAgeDeathModifier, NiPSysModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysAgeDeathModifier)
-
 constexpr auto NiPSysAgeDeathModifier::Fields()
 {
-    using Self = NiPSysAgeDeathModifier;
     return std::tuple{
         NiField(&Self::m_bSpawnOnDeath, "Spawn on Death"),
         NiLinkField<NiPSysModifierLinkRule>(&Self::m_spSpawnModifier, "Spawn Modifier"),
     };
 }
 
-template class NiFieldObject<NiPSysAgeDeathModifier, NiPSysModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysAgeDeathModifier, NiPSysModifier);
 
 void NiPSysAgeDeathModifier::Update(float time, NiPSysData* data)
 {

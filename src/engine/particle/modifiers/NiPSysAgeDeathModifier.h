@@ -8,8 +8,7 @@
 
 class NiPSysAgeDeathModifier : public NiFieldObject<NiPSysAgeDeathModifier, NiPSysModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysAgeDeathModifier() = default;
@@ -22,9 +21,6 @@ public:
     void Update(float time, NiPSysData* data) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     bool m_bSpawnOnDeath = false;
     // Counted: a file may link a spawn modifier that nothing else holds. The
     // spawn modifier holds no modifier, so this makes no loop.

@@ -8,9 +8,6 @@
 
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiPSysBombModifier, NiPSysModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysBombModifier)
-
 namespace {
 const char* const BombDecayNames[] = {"NONE", "LINEAR", "EXPONENTIAL"};
 const char* const BombSymmetryNames[] = {"SPHERICAL", "CYLINDRICAL", "PLANAR"};
@@ -18,7 +15,6 @@ const char* const BombSymmetryNames[] = {"SPHERICAL", "CYLINDRICAL", "PLANAR"};
 
 constexpr auto NiPSysBombModifier::Fields()
 {
-    using Self = NiPSysBombModifier;
     return std::tuple{
         NiLinkField<NiPSysSceneObjectRule>(&Self::m_pkBombObj, "Bomb Object"),
         NiField(&Self::m_kBombAxis, "Bomb Axis"),
@@ -29,7 +25,7 @@ constexpr auto NiPSysBombModifier::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysBombModifier, NiPSysModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysBombModifier, NiPSysModifier);
 
 void NiPSysBombModifier::DirectionAndDistance(const NiPoint3& offset, const NiPoint3& axis,
                                               NiPoint3& direction, float& distance) const

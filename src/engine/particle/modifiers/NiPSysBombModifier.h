@@ -10,8 +10,7 @@ class NiAVObject;
 
 class NiPSysBombModifier : public NiFieldObject<NiPSysBombModifier, NiPSysModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     enum DecayType : int32_t
@@ -45,9 +44,6 @@ public:
     void Update(float time, NiPSysData* data) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     // The push direction and the distance that decays it; a zero direction
     // where the symmetry gives none (a particle at the bomb itself).
     void DirectionAndDistance(const NiPoint3& offset, const NiPoint3& axis, NiPoint3& direction,

@@ -7,9 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiPSysBoundUpdateModifier, NiPSysModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysBoundUpdateModifier)
-
 namespace {
 // Particles per group the automatic group count aims at; mesh particles
 // cost more each.
@@ -26,11 +23,10 @@ float ParticleExtent(const NiPSysData& data, uint16_t i)
 
 constexpr auto NiPSysBoundUpdateModifier::Fields()
 {
-    using Self = NiPSysBoundUpdateModifier;
     return std::tuple{NiAccessorField(&Self::GetUpdateSkip, &Self::SetUpdateSkip, "Update Skip")};
 }
 
-template class NiFieldObject<NiPSysBoundUpdateModifier, NiPSysModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysBoundUpdateModifier, NiPSysModifier);
 
 void NiPSysBoundUpdateModifier::SetUpdateSkip(int16_t skip)
 {

@@ -14,8 +14,7 @@ class NiMeshPSysData;
 
 class NiPSysBoundUpdateModifier : public NiFieldObject<NiPSysBoundUpdateModifier, NiPSysModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     // Asks for a group count taken from the maximum particle count.
@@ -30,9 +29,6 @@ public:
     void Update(float time, NiPSysData* data) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiSphereBound ComputeGroupSphere(const NiPSysData& data, uint16_t groupCount) const;
     // Mesh particles: the world bounds of the group's meshes.
     NiSphereBound ComputeMeshGroupSphere(const NiMeshPSysData& data, uint16_t groupCount) const;

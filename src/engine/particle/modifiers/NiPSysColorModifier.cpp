@@ -7,19 +7,15 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_CLASS(NiPSysColorModifier, NiPSysModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysColorModifier)
-
 constexpr auto NiPSysColorModifier::Fields()
 {
-    using Self = NiPSysColorModifier;
     return std::tuple{
         NiLinkAccessorField<NiListedWholeObjectRule>(&Self::GetColorData, &Self::SetColorData,
                                                      nullptr),
     };
 }
 
-template class NiFieldObject<NiPSysColorModifier, NiPSysModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysColorModifier, NiPSysModifier);
 
 void NiPSysColorModifier::SetColorData(NiColorData* data)
 {

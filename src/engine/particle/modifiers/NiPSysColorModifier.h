@@ -8,8 +8,7 @@
 
 class NiPSysColorModifier : public NiFieldObject<NiPSysColorModifier, NiPSysModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysColorModifier() = default;
@@ -21,9 +20,6 @@ public:
     void Update(float time, NiPSysData* data) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiColorDataPtr m_spColorData;
     float m_fFirstKeyTime = 0.0f;
     float m_fLastKeyTime = 0.0f;

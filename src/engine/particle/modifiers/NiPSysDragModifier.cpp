@@ -8,9 +8,6 @@
 
 #include <bit>
 
-NI_IMPLEMENT_CLASS(NiPSysDragModifier, NiPSysModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysDragModifier)
-
 namespace {
 // Updates per second the percentage refers to; the stored constant is a
 // hair above 30.
@@ -19,7 +16,6 @@ const float DragStepsPerSecond = std::bit_cast<float>(0x41F0000Fu);
 
 constexpr auto NiPSysDragModifier::Fields()
 {
-    using Self = NiPSysDragModifier;
     return std::tuple{
         NiLinkField<NiPSysSceneObjectRule>(&Self::m_pkDragObj, "Drag Object"),
         NiField(&Self::m_kDragAxis, "Drag Axis"),
@@ -29,7 +25,7 @@ constexpr auto NiPSysDragModifier::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysDragModifier, NiPSysModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysDragModifier, NiPSysModifier);
 
 void NiPSysDragModifier::Update(float time, NiPSysData* data)
 {

@@ -13,8 +13,7 @@ class NiAVObject;
 
 class NiPSysDragModifier : public NiFieldObject<NiPSysDragModifier, NiPSysModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysDragModifier() = default;
@@ -33,9 +32,6 @@ public:
     void Update(float time, NiPSysData* data) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     // Owned by the scene.
     NiAVObject* m_pkDragObj = nullptr;
     NiPoint3 m_kDragAxis{1.0f, 0.0f, 0.0f};

@@ -9,9 +9,6 @@
 
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiPSysGravityModifier, NiPSysModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysGravityModifier)
-
 namespace {
 // The strength is in units of 1.6 per second squared.
 constexpr float GravityStrengthScale = 1.6f;
@@ -21,7 +18,6 @@ const char* const ForceTypeNames[] = {"FORCE_PLANAR", "FORCE_SPHERICAL"};
 
 constexpr auto NiPSysGravityModifier::Fields()
 {
-    using Self = NiPSysGravityModifier;
     return std::tuple{
         NiLinkField<NiPSysSceneObjectRule>(&Self::m_pkGravityObj, "Gravity Object"),
         NiField(&Self::m_kGravityAxis, "Gravity Axis"),
@@ -33,7 +29,7 @@ constexpr auto NiPSysGravityModifier::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysGravityModifier, NiPSysModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysGravityModifier, NiPSysModifier);
 
 void NiPSysGravityModifier::Update(float time, NiPSysData* data)
 {

@@ -11,8 +11,7 @@ class NiAVObject;
 
 class NiPSysGravityModifier : public NiFieldObject<NiPSysGravityModifier, NiPSysModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     enum ForceType : int32_t
@@ -41,9 +40,6 @@ public:
     void Update(float time, NiPSysData* data) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     // Owned by the scene.
     NiAVObject* m_pkGravityObj = nullptr;
     NiPoint3 m_kGravityAxis{1.0f, 0.0f, 0.0f};

@@ -5,9 +5,6 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_CLASS(NiPSysGrowFadeModifier, NiPSysModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysGrowFadeModifier)
-
 namespace {
 // A particle never shrinks to nothing: the renderer divides by its size.
 constexpr float SmallestGrowFadeSize = 0.0001f;
@@ -15,7 +12,6 @@ constexpr float SmallestGrowFadeSize = 0.0001f;
 
 constexpr auto NiPSysGrowFadeModifier::Fields()
 {
-    using Self = NiPSysGrowFadeModifier;
     return std::tuple{
         NiField(&Self::m_fGrowTime, "Grow Time"),
         NiField(&Self::m_usGrowGeneration, "Grow Generation"),
@@ -24,7 +20,7 @@ constexpr auto NiPSysGrowFadeModifier::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysGrowFadeModifier, NiPSysModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysGrowFadeModifier, NiPSysModifier);
 
 void NiPSysGrowFadeModifier::Update(float, NiPSysData* data)
 {

@@ -7,8 +7,7 @@
 
 class NiPSysGrowFadeModifier : public NiFieldObject<NiPSysGrowFadeModifier, NiPSysModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysGrowFadeModifier() = default;
@@ -25,9 +24,6 @@ public:
     void Update(float time, NiPSysData* data) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     float m_fGrowTime = 0.0f;
     uint16_t m_usGrowGeneration = 0;
     float m_fFadeTime = 0.0f;

@@ -12,13 +12,9 @@
 #include <cmath>
 #include <utility>
 
-NI_IMPLEMENT_CLASS(NiPSysMeshUpdateModifier, NiPSysModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysMeshUpdateModifier);
-
 // The meshes are held by this modifier: a copy holds copies of them.
 constexpr auto NiPSysMeshUpdateModifier::Fields()
 {
-    using Self = NiPSysMeshUpdateModifier;
     return std::tuple{
         NiPSysLinkListField<NiWholeObjectRule>(&Self::m_kMeshes, &Self::TakeLinkedMesh, nullptr,
                                                "A mesh link of a mesh update modifier")
@@ -27,7 +23,7 @@ constexpr auto NiPSysMeshUpdateModifier::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysMeshUpdateModifier, NiPSysModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysMeshUpdateModifier, NiPSysModifier);
 
 NiPSysMeshUpdateModifier::NiPSysMeshUpdateModifier(const char* name, uint32_t order)
     : FieldObject(name, order)

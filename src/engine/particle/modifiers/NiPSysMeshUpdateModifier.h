@@ -12,8 +12,7 @@
 
 class NiPSysMeshUpdateModifier : public NiFieldObject<NiPSysMeshUpdateModifier, NiPSysModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     // After the standard modifiers, so the meshes see final positions.
@@ -40,10 +39,6 @@ protected:
     // The meshes a file links, held only once every link of the file is
     // resolved: a load that fails before never takes them.
     std::vector<NiAVObject*> m_kLinkedMeshes;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysMeshUpdateModifier, NiPSysModifier>;

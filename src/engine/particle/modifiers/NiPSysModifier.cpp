@@ -4,8 +4,6 @@
 #include "engine/particle/NiParticleSystem.h"
 #include "engine/system/NiText.h"
 
-NI_IMPLEMENT_CLASS(NiPSysModifier, NiObject);
-
 namespace {
 // The link to the owning system. The file keeps it, but the system that
 // lists the modifier sets the pointer, so a load reads and resolves the link
@@ -36,7 +34,6 @@ struct NiPSysTargetLinkField : NiFieldCommon<NiPSysTargetLinkField>
 
 constexpr auto NiPSysModifier::Fields()
 {
-    using Self = NiPSysModifier;
     return std::tuple{
         NiTextField(&Self::m_pcName, "Name"),
         NiField(&Self::m_uiOrder, "Order"),
@@ -45,7 +42,7 @@ constexpr auto NiPSysModifier::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysModifier, NiObject>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysModifier, NiObject);
 
 NiPSysModifier::NiPSysModifier(const char* name, uint32_t order)
     : m_pcName(NiStrdup(name)), m_uiOrder(order)

@@ -17,7 +17,7 @@ class NiPSysData;
 
 class NiPSysModifier : public NiFieldObject<NiPSysModifier, NiObject>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     NiPSysModifier(const char* name, uint32_t order);
@@ -46,10 +46,6 @@ protected:
     uint32_t m_uiOrder = 0;
     NiParticleSystem* m_pkTarget = nullptr;
     bool m_bActive = true;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysModifier, NiObject>;

@@ -3,15 +3,12 @@
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 
-NI_IMPLEMENT_CLASS(NiPSysPositionModifier, NiPSysModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysPositionModifier)
-
 constexpr auto NiPSysPositionModifier::Fields()
 {
     return std::tuple{};
 }
 
-template class NiFieldObject<NiPSysPositionModifier, NiPSysModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysPositionModifier, NiPSysModifier);
 
 void NiPSysPositionModifier::Update(float time, NiPSysData* data)
 {

@@ -7,17 +7,12 @@
 
 class NiPSysPositionModifier : public NiFieldObject<NiPSysPositionModifier, NiPSysModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysPositionModifier() = default;
 
     void Update(float time, NiPSysData* data) override;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiPSysPositionModifier, NiPSysModifier>;

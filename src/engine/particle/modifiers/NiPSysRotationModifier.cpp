@@ -6,9 +6,6 @@
 
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiPSysRotationModifier, NiPSysModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysRotationModifier)
-
 namespace {
 constexpr float RotationPi = 3.14159265f;
 constexpr float RotationTwoPi = 2.0f * RotationPi;
@@ -18,7 +15,6 @@ constexpr float RotationResetAngle = 10.0f * RotationPi;
 
 constexpr auto NiPSysRotationModifier::Fields()
 {
-    using Self = NiPSysRotationModifier;
     return std::tuple{
         NiField(&Self::m_fRotationSpeed, "Rotation Speed"),
         NiField(&Self::m_bRandomInitialAxis, "Random Initial Axis"),
@@ -26,7 +22,7 @@ constexpr auto NiPSysRotationModifier::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysRotationModifier, NiPSysModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysRotationModifier, NiPSysModifier);
 
 void NiPSysRotationModifier::InitializeNewParticle(NiPSysData* data, uint16_t index)
 {

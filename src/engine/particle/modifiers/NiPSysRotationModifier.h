@@ -8,8 +8,7 @@
 
 class NiPSysRotationModifier : public NiFieldObject<NiPSysRotationModifier, NiPSysModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysRotationModifier() = default;
@@ -25,9 +24,6 @@ public:
     void InitializeNewParticle(NiPSysData* data, uint16_t index) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     float m_fRotationSpeed = 0.0f;
     bool m_bRandomInitialAxis = true;
     NiPoint3 m_kInitialAxis{1.0f, 0.0f, 0.0f};

@@ -7,9 +7,6 @@
 
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiPSysSpawnModifier, NiPSysModifier);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysSpawnModifier)
-
 namespace {
 constexpr float SpawnPi = 3.14159265f;
 // Below this the direction is taken as lying along the parent's axis.
@@ -35,7 +32,6 @@ NiPoint3 TurnTowardsVelocity(const NiPoint3& local, const NiPoint3& v, float spe
 
 constexpr auto NiPSysSpawnModifier::Fields()
 {
-    using Self = NiPSysSpawnModifier;
     return std::tuple{
         NiField(&Self::m_usNumSpawnGenerations, "Num Spawn Generations"),
         NiField(&Self::m_fPercentageSpawned, "Percentage Spawned"),
@@ -48,7 +44,7 @@ constexpr auto NiPSysSpawnModifier::Fields()
     };
 }
 
-template class NiFieldObject<NiPSysSpawnModifier, NiPSysModifier>;
+NI_IMPLEMENT_FIELD_CLASS(NiPSysSpawnModifier, NiPSysModifier);
 
 void NiPSysSpawnModifier::SpawnFromParticle(float time, float eventTime, uint16_t index,
                                             NiParticleSystem* source)

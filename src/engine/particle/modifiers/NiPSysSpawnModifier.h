@@ -9,8 +9,7 @@
 
 class NiPSysSpawnModifier : public NiFieldObject<NiPSysSpawnModifier, NiPSysModifier>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPSysSpawnModifier() = default;
@@ -42,9 +41,6 @@ public:
     virtual void SpawnOne(float time, float eventTime, uint16_t index, NiParticleSystem* source);
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     uint16_t m_usNumSpawnGenerations = 1;
     float m_fPercentageSpawned = 1.0f;
     uint16_t m_usMinNumToSpawn = 1;

@@ -5,20 +5,17 @@
 #include "engine/main/object/NiOwnedText.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiExtraDataController, NiSingleInterpController);
-
 // The extra data found by name is compared, not stored: it is found again
 // after a load and a copy.
 constexpr auto NiExtraDataController::Fields()
 {
-    using Self = NiExtraDataController;
     return std::tuple{
         NiTextField(&Self::m_pcExtraDataName, "Extra Data Name"),
         NiLinkField<NiWholeObjectRule>(&Self::m_spExtraData, "Extra Data").Only(NI_FIELD_COMPARE),
     };
 }
 
-template class NiFieldObject<NiExtraDataController, NiSingleInterpController>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiExtraDataController, NiSingleInterpController);
 
 void NiExtraDataController::SetExtraDataName(const char* name)
 {

@@ -12,7 +12,7 @@
 
 class NiExtraDataController : public NiFieldObject<NiExtraDataController, NiSingleInterpController>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     const char* GetExtraDataName() const { return m_pcExtraDataName.get(); }
@@ -33,10 +33,6 @@ protected:
 
     std::unique_ptr<char[]> m_pcExtraDataName;
     NiExtraDataPtr m_spExtraData;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiExtraDataController, NiSingleInterpController>;

@@ -4,19 +4,15 @@
 #include "engine/main/extradata/NiFloatsExtraData.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiFloatsExtraDataController, NiExtraDataController);
-NI_IMPLEMENT_STREAM_CREATE(NiFloatsExtraDataController)
-
 constexpr auto NiFloatsExtraDataController::Fields()
 {
-    using Self = NiFloatsExtraDataController;
     return std::tuple{
         NiField(&Self::m_iFloatsExtraDataIndex, "m_iFloatsExtraDataIndex"),
         NiOldKeyDataField<NiFloatData, NiFloatInterpolator>(&Self::m_spInterpolator),
     };
 }
 
-template class NiFieldObject<NiFloatsExtraDataController, NiFloatsExtraDataControllerBase>;
+NI_IMPLEMENT_FIELD_CLASS(NiFloatsExtraDataController, NiFloatsExtraDataControllerBase);
 
 void NiFloatsExtraDataController::SetFloatsExtraDataIndex(int32_t index)
 {

@@ -20,8 +20,7 @@ using NiFloatsExtraDataControllerBase =
 class NiFloatsExtraDataController
     : public NiFieldObject<NiFloatsExtraDataController, NiFloatsExtraDataControllerBase>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiFloatsExtraDataController() = default;
@@ -36,9 +35,6 @@ public:
     const char* GetControllerID() override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     int32_t m_iFloatsExtraDataIndex = -1;
     std::string m_kID;
 };

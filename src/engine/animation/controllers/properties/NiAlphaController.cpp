@@ -4,16 +4,12 @@
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiAlphaController, NiFloatInterpController);
-NI_IMPLEMENT_STREAM_CREATE(NiAlphaController)
-
 constexpr auto NiAlphaController::Fields()
 {
-    using Self = NiAlphaController;
     return std::tuple{NiOldKeyDataField<NiFloatData, NiFloatInterpolator>(&Self::m_spInterpolator)};
 }
 
-template class NiFieldObject<NiAlphaController, NiFloatInterpController>;
+NI_IMPLEMENT_FIELD_CLASS(NiAlphaController, NiFloatInterpController);
 
 void NiAlphaController::Update(float time)
 {

@@ -6,8 +6,7 @@
 
 class NiAlphaController : public NiFieldObject<NiAlphaController, NiFloatInterpController>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiAlphaController() = default;
@@ -15,10 +14,6 @@ public:
     void Update(float time) override;
     bool InterpTargetIsCorrectType(NiObjectNET* target) const override;
     void GetTargetFloatValue(float& value) const override;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiAlphaController, NiFloatInterpController>;

@@ -6,9 +6,6 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_CLASS(NiFlipController, NiFloatInterpController);
-NI_IMPLEMENT_STREAM_CREATE(NiFlipController)
-
 namespace {
 // Files before this version store the flip book as a start and a frame time.
 constexpr uint32_t OldFlipBookUntil = NiSceneStream::GetVersion(10, 1, 0, 104);
@@ -17,7 +14,6 @@ constexpr uint32_t OldFlipBookUntil = NiSceneStream::GetVersion(10, 1, 0, 104);
 // The textures are linked by LinkObjects itself.
 constexpr auto NiFlipController::Fields()
 {
-    using Self = NiFlipController;
     return std::tuple{
         NiField(&Self::m_uiAffectedMap, nullptr)
             .Only(NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY),
@@ -28,7 +24,7 @@ constexpr auto NiFlipController::Fields()
     };
 }
 
-template class NiFieldObject<NiFlipController, NiFloatInterpController>;
+NI_IMPLEMENT_FIELD_CLASS(NiFlipController, NiFloatInterpController);
 
 NiFlipController::~NiFlipController() = default;
 

@@ -14,8 +14,7 @@ class NiTexturingProperty;
 
 class NiFlipController : public NiFieldObject<NiFlipController, NiFloatInterpController>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     static constexpr uint32_t ShaderMapBase = 1024;
@@ -43,9 +42,6 @@ public:
     void LinkObjects(NiSceneStream& stream) override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     // Builds the float keys of a flip book stored as a start and a frame
     // time.
     void AdoptOldFlipBook(uint32_t textures);

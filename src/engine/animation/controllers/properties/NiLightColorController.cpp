@@ -6,9 +6,6 @@
 #include "engine/main/scene/lights/NiLight.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiLightColorController, NiPoint3InterpController);
-NI_IMPLEMENT_STREAM_CREATE(NiLightColorController)
-
 namespace {
 // The renderer counts a colour change of a light as three revisions.
 constexpr int LightColorRevisions = 3;
@@ -16,14 +13,13 @@ constexpr int LightColorRevisions = 3;
 
 constexpr auto NiLightColorController::Fields()
 {
-    using Self = NiLightColorController;
     return std::tuple{
         NiControllerFlagsField(&Self::m_usLightFlags, 0x3F),
         NiOldKeyDataField<NiPosData, NiPoint3Interpolator>(&Self::m_spInterpolator),
     };
 }
 
-template class NiFieldObject<NiLightColorController, NiPoint3InterpController>;
+NI_IMPLEMENT_FIELD_CLASS(NiLightColorController, NiPoint3InterpController);
 
 void NiLightColorController::Update(float time)
 {

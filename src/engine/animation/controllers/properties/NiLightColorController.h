@@ -11,8 +11,7 @@ class NiLight;
 class NiLightColorController
     : public NiFieldObject<NiLightColorController, NiPoint3InterpController>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     static constexpr uint16_t AmbientBit = 0x1;
@@ -34,9 +33,6 @@ public:
     bool IsEqual(const NiObject* other) const override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     uint16_t m_usLightFlags = 0;
 };
 

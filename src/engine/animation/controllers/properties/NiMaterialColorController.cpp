@@ -6,9 +6,6 @@
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiMaterialColorController, NiPoint3InterpController);
-NI_IMPLEMENT_STREAM_CREATE(NiMaterialColorController)
-
 namespace {
 constexpr uint16_t MaterialColorSelectMask = 0x7;
 constexpr const char* MaterialColorIDs[] = {"AMB", "DIFF", "SPEC", "SELF_ILLUM"};
@@ -16,14 +13,13 @@ constexpr const char* MaterialColorIDs[] = {"AMB", "DIFF", "SPEC", "SELF_ILLUM"}
 
 constexpr auto NiMaterialColorController::Fields()
 {
-    using Self = NiMaterialColorController;
     return std::tuple{
         NiControllerFlagsField(&Self::m_usTargetColor, 0xFF),
         NiOldKeyDataField<NiPosData, NiPoint3Interpolator>(&Self::m_spInterpolator),
     };
 }
 
-template class NiFieldObject<NiMaterialColorController, NiPoint3InterpController>;
+NI_IMPLEMENT_FIELD_CLASS(NiMaterialColorController, NiPoint3InterpController);
 
 NiMaterialProperty* NiMaterialColorController::GetMaterial() const
 {

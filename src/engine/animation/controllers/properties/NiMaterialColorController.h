@@ -10,8 +10,7 @@ class NiMaterialProperty;
 class NiMaterialColorController
     : public NiFieldObject<NiMaterialColorController, NiPoint3InterpController>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     enum TargetColor : uint16_t
@@ -37,9 +36,6 @@ public:
     bool IsEqual(const NiObject* other) const override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiMaterialProperty* GetMaterial() const;
 
     uint16_t m_usTargetColor = AMB;

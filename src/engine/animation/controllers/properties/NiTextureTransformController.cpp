@@ -6,9 +6,6 @@
 
 #include <memory>
 
-NI_IMPLEMENT_CLASS(NiTextureTransformController, NiFloatInterpController);
-NI_IMPLEMENT_STREAM_CREATE(NiTextureTransformController)
-
 namespace {
 constexpr const char* TextureTransformOperationNames[] = {"TT_TRANSLATE_U", "TT_TRANSLATE_V",
                                                           "TT_ROTATE", "TT_SCALE_U", "TT_SCALE_V"};
@@ -37,7 +34,6 @@ float* TextureTransformComponent(NiTextureTransform& transform, uint32_t operati
 // The map and operation are streamed, compared and copied, not listed.
 constexpr auto NiTextureTransformController::Fields()
 {
-    using Self = NiTextureTransformController;
     constexpr uint8_t Walks = NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY;
     return std::tuple{
         NiField(&Self::m_bShaderMap, "Shader Map").Only(Walks),
@@ -47,7 +43,7 @@ constexpr auto NiTextureTransformController::Fields()
     };
 }
 
-template class NiFieldObject<NiTextureTransformController, NiFloatInterpController>;
+NI_IMPLEMENT_FIELD_CLASS(NiTextureTransformController, NiFloatInterpController);
 
 void NiTextureTransformController::SetAffectedMap(bool shaderMap, uint32_t mapIndex,
                                                   Operation operation)

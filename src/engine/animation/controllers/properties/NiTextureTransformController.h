@@ -11,8 +11,7 @@
 class NiTextureTransformController
     : public NiFieldObject<NiTextureTransformController, NiFloatInterpController>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     enum Operation : uint32_t
@@ -41,9 +40,6 @@ public:
     const char* GetControllerID() override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     bool m_bShaderMap = false;
     uint32_t m_uiMapIndex = 0;
     Operation m_eOperation = TT_TRANSLATE_U;

@@ -10,9 +10,6 @@
 #include <cfloat>
 #include <iterator>
 
-NI_IMPLEMENT_CLASS(NiUVController, NiTimeController);
-NI_IMPLEMENT_STREAM_CREATE(NiUVController)
-
 namespace {
 // The geometry data's change bit for texture coordinates.
 constexpr uint16_t UVTexturesChanged = 0x0008;
@@ -30,7 +27,6 @@ float UVTilingScale(float applied, float wanted)
 // key times are not taken when it is linked or copied.
 constexpr auto NiUVController::Fields()
 {
-    using Self = NiUVController;
     constexpr uint8_t Walks = NI_FIELD_STREAM | NI_FIELD_COMPARE | NI_FIELD_COPY;
     return std::tuple{
         NiField(&Self::m_usTextureSet, "Texture Set").Only(Walks),
@@ -38,7 +34,7 @@ constexpr auto NiUVController::Fields()
     };
 }
 
-template class NiFieldObject<NiUVController, NiTimeController>;
+NI_IMPLEMENT_FIELD_CLASS(NiUVController, NiTimeController);
 
 void NiUVController::SetUVData(NiUVData* data)
 {

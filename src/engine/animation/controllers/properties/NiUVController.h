@@ -12,8 +12,7 @@ class NiGeometry;
 
 class NiUVController : public NiFieldObject<NiUVController, NiTimeController>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiUVController() = default;
@@ -32,9 +31,6 @@ public:
     bool TargetIsRequiredType() const override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     uint32_t m_auiLastIdx[4] = {0, 0, 0, 0};
     uint16_t m_usTextureSet = 0;
     NiUVDataPtr m_spUVData;

@@ -4,16 +4,12 @@
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiVisController, NiBoolInterpController);
-NI_IMPLEMENT_STREAM_CREATE(NiVisController)
-
 constexpr auto NiVisController::Fields()
 {
-    using Self = NiVisController;
     return std::tuple{NiOldKeyDataField<NiBoolData, NiBoolInterpolator>(&Self::m_spInterpolator)};
 }
 
-template class NiFieldObject<NiVisController, NiBoolInterpController>;
+NI_IMPLEMENT_FIELD_CLASS(NiVisController, NiBoolInterpController);
 
 void NiVisController::Update(float time)
 {

@@ -7,8 +7,7 @@
 
 class NiVisController : public NiFieldObject<NiVisController, NiBoolInterpController>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiVisController() = default;
@@ -16,10 +15,6 @@ public:
     void Update(float time) override;
     bool InterpTargetIsCorrectType(NiObjectNET* target) const override;
     void GetTargetBoolValue(bool& value) const override;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiVisController, NiBoolInterpController>;

@@ -1,13 +1,11 @@
 #include "engine/main/geometry/particles/NiParticleMeshes.h"
 
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiParticleMeshes, NiParticles);
-NI_IMPLEMENT_STREAM_CREATE(NiParticleMeshes);
-
-template class NiFieldObject<NiParticleMeshes, NiParticles>;
+NI_IMPLEMENT_FIELD_CLASS(NiParticleMeshes, NiParticles);
 
 namespace {
 NiRotMatrix ToMatrix(const NiRotQuat& q)

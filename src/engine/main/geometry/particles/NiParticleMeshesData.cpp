@@ -6,17 +6,13 @@
 #include <utility>
 #include <vector>
 
-NI_IMPLEMENT_CLASS(NiParticleMeshesData, NiParticlesData);
-NI_IMPLEMENT_STREAM_CREATE(NiParticleMeshesData);
-
 constexpr auto NiParticleMeshesData::Fields()
 {
-    using Self = NiParticleMeshesData;
     return std::tuple{NiStagedLinkField<NiWholeObjectRule>(&Self::m_spParticleMeshes,
                                                            &Self::m_pkLinkedContainer)};
 }
 
-template class NiFieldObject<NiParticleMeshesData, NiParticlesData>;
+NI_IMPLEMENT_FIELD_CLASS(NiParticleMeshesData, NiParticlesData);
 
 NiParticleMeshesData::NiParticleMeshesData() : m_spParticleMeshes(new NiNode)
 {

@@ -3,10 +3,7 @@
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiParticles, NiGeometry);
-NI_IMPLEMENT_STREAM_CREATE(NiParticles);
-
-template class NiFieldObject<NiParticles, NiGeometry>;
+NI_IMPLEMENT_FIELD_CLASS(NiParticles, NiGeometry);
 
 void NiParticles::RenderImmediate(NiRenderer* renderer)
 {

@@ -2,7 +2,4 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiScreenGeometry, NiTriShape);
-NI_IMPLEMENT_STREAM_CREATE(NiScreenGeometry);
-
-template class NiFieldObject<NiScreenGeometry, NiTriShape>;
+NI_IMPLEMENT_FIELD_CLASS(NiScreenGeometry, NiTriShape);

@@ -6,12 +6,8 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_CLASS(NiScreenPolygon, NiObject);
-NI_IMPLEMENT_STREAM_CREATE(NiScreenPolygon);
-
 constexpr auto NiScreenPolygon::Fields()
 {
-    using Self = NiScreenPolygon;
     return std::tuple{
         NiField(&Self::m_usVertices, "m_usVertices"),
         NiArrayField(&Self::m_pkVertex, &Self::m_usVertices, "m_pkVertex"),
@@ -20,7 +16,7 @@ constexpr auto NiScreenPolygon::Fields()
     };
 }
 
-template class NiFieldObject<NiScreenPolygon, NiObject>;
+NI_IMPLEMENT_FIELD_CLASS(NiScreenPolygon, NiObject);
 
 namespace {
 template <class T> std::unique_ptr<T[]> CopyOf(const T* source, uint16_t count)

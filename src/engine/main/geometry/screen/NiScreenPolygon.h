@@ -15,8 +15,7 @@ class NiRenderer;
 
 class NiScreenPolygon : public NiFieldObject<NiScreenPolygon, NiObject>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     // Copies the arrays; textures and colours may be null.
@@ -55,10 +54,6 @@ protected:
     // Reserved for the renderer.
     uint16_t m_usRendererValue = 0;
     uint32_t m_uiRendererData = 0;
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiScreenPolygon, NiObject>;

@@ -6,17 +6,12 @@
 
 class NiAmbientLight : public NiFieldObject<NiAmbientLight, NiLight>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiAmbientLight() = default;
 
     int32_t GetEffectType() const override { return EFFECT_AMBIENT; }
-
-private:
-    friend FieldObject;
-    static constexpr auto Fields();
 };
 
 extern template class NiFieldObject<NiAmbientLight, NiLight>;

@@ -2,9 +2,6 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiDirectionalLight, NiLight);
-NI_IMPLEMENT_STREAM_CREATE(NiDirectionalLight)
-
 void NiDirectionalLight::ComputeWorldTransform()
 {
     NiLight::ComputeWorldTransform();
@@ -14,11 +11,10 @@ void NiDirectionalLight::ComputeWorldTransform()
 
 constexpr auto NiDirectionalLight::Fields()
 {
-    using Self = NiDirectionalLight;
     return std::tuple{
         // Worked out in the world update; a copy starts from it.
         NiField(&Self::m_kWorldDir, "m_kWorldDir").CopyOnly(),
     };
 }
 
-template class NiFieldObject<NiDirectionalLight, NiLight>;
+NI_IMPLEMENT_FIELD_CLASS(NiDirectionalLight, NiLight);

@@ -6,8 +6,7 @@
 
 class NiDirectionalLight : public NiFieldObject<NiDirectionalLight, NiLight>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiDirectionalLight() = default;
@@ -18,9 +17,6 @@ public:
     void ComputeWorldTransform() override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiPoint3 m_kWorldDir{1.0f, 0.0f, 0.0f};
 };
 

@@ -2,11 +2,8 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiLight, NiDynamicEffect);
-
 constexpr auto NiLight::Fields()
 {
-    using Self = NiLight;
     return std::tuple{
         NiField(&Self::m_fDimmer, "m_fDimmer"),
         NiField(&Self::m_kAmb, "m_kAmb"),
@@ -15,4 +12,4 @@ constexpr auto NiLight::Fields()
     };
 }
 
-template class NiFieldObject<NiLight, NiDynamicEffect>;
+NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiLight, NiDynamicEffect);

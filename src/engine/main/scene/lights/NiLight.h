@@ -8,7 +8,7 @@
 
 class NiLight : public NiFieldObject<NiLight, NiDynamicEffect>
 {
-    NI_DECLARE_CLASS;
+    NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
     float GetDimmer() const { return m_fDimmer; }
@@ -24,9 +24,6 @@ protected:
     NiLight() = default;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     float m_fDimmer = 1.0f;
     NiColor m_kAmb{1.0f, 1.0f, 1.0f};
     NiColor m_kDiff{1.0f, 1.0f, 1.0f};

@@ -2,9 +2,6 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiPointLight, NiLight);
-NI_IMPLEMENT_STREAM_CREATE(NiPointLight)
-
 void NiPointLight::ComputeWorldTransform()
 {
     NiLight::ComputeWorldTransform();
@@ -13,7 +10,6 @@ void NiPointLight::ComputeWorldTransform()
 
 constexpr auto NiPointLight::Fields()
 {
-    using Self = NiPointLight;
     return std::tuple{
         NiField(&Self::m_fAtten0, "m_fAtten0"),
         NiField(&Self::m_fAtten1, "m_fAtten1"),
@@ -21,4 +17,4 @@ constexpr auto NiPointLight::Fields()
     };
 }
 
-template class NiFieldObject<NiPointLight, NiLight>;
+NI_IMPLEMENT_FIELD_CLASS(NiPointLight, NiLight);

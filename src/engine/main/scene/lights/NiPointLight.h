@@ -6,8 +6,7 @@
 
 class NiPointLight : public NiFieldObject<NiPointLight, NiLight>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiPointLight() = default;
@@ -23,9 +22,6 @@ public:
     void ComputeWorldTransform() override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     float m_fAtten0 = 0.0f;
     float m_fAtten1 = 1.0f;
     float m_fAtten2 = 0.0f;

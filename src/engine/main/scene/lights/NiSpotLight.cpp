@@ -2,9 +2,6 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiSpotLight, NiPointLight);
-NI_IMPLEMENT_STREAM_CREATE(NiSpotLight)
-
 void NiSpotLight::ComputeWorldTransform()
 {
     NiPointLight::ComputeWorldTransform();
@@ -14,7 +11,6 @@ void NiSpotLight::ComputeWorldTransform()
 
 constexpr auto NiSpotLight::Fields()
 {
-    using Self = NiSpotLight;
     return std::tuple{
         // Worked out in the world update; a copy starts from it.
         NiField(&Self::m_kWorldDir, "m_kWorldDir").Only(NI_FIELD_COPY | NI_FIELD_DEBUG),
@@ -23,4 +19,4 @@ constexpr auto NiSpotLight::Fields()
     };
 }
 
-template class NiFieldObject<NiSpotLight, NiPointLight>;
+NI_IMPLEMENT_FIELD_CLASS(NiSpotLight, NiPointLight);

@@ -6,8 +6,7 @@
 
 class NiSpotLight : public NiFieldObject<NiSpotLight, NiPointLight>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiSpotLight() = default;
@@ -22,9 +21,6 @@ public:
     void ComputeWorldTransform() override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiPoint3 m_kWorldDir{1.0f, 0.0f, 0.0f};
     float m_fSpotAngle = 0.0f;
     float m_fSpotExponent = 1.0f;

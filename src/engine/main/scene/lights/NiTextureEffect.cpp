@@ -2,9 +2,6 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiTextureEffect, NiDynamicEffect);
-NI_IMPLEMENT_STREAM_CREATE(NiTextureEffect)
-
 namespace {
 const char* const TextureTypeNames[] = {"PROJECTED_LIGHT", "PROJECTED_SHADOW", "ENVIRONMENT_MAP",
                                         "FOG_MAP"};
@@ -22,7 +19,6 @@ std::string EnumLine(const char* label, int32_t value, const char* const* names,
 // copied with the model one. Copies share the texture, which is not compared.
 constexpr auto NiTextureEffect::Fields()
 {
-    using Self = NiTextureEffect;
     return std::tuple{
         NiField(&Self::m_kModelProjMat, "m_kModelProjMat"),
         NiField(&Self::m_kModelProjTrans, "m_kModelProjTrans"),
@@ -42,7 +38,7 @@ constexpr auto NiTextureEffect::Fields()
     };
 }
 
-template class NiFieldObject<NiTextureEffect, NiDynamicEffect>;
+NI_IMPLEMENT_FIELD_CLASS(NiTextureEffect, NiDynamicEffect);
 
 void NiTextureEffect::ComputeWorldTransform()
 {

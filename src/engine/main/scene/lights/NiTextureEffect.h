@@ -12,8 +12,7 @@
 
 class NiTextureEffect : public NiFieldObject<NiTextureEffect, NiDynamicEffect>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     enum TextureType : int32_t
@@ -76,9 +75,6 @@ public:
     void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiRotMatrix m_kModelProjMat;
     NiPoint3 m_kModelProjTrans;
     NiRotMatrix m_kWorldProjMat;

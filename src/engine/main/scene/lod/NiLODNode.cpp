@@ -3,9 +3,6 @@
 #include "engine/main/scene/lod/NiRangeLODData.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
-NI_IMPLEMENT_CLASS(NiLODNode, NiSwitchNode);
-NI_IMPLEMENT_STREAM_CREATE(NiLODNode)
-
 int32_t NiLODNode::ms_iGlobalLOD = -1;
 
 namespace {
@@ -16,7 +13,6 @@ constexpr uint32_t LODDataLinkVersion = NiSceneStream::GetVersion(10, 0, 1, 12);
 // The data is compared and listed by the node's own rules.
 constexpr auto NiLODNode::Fields()
 {
-    using Self = NiLODNode;
     return std::tuple{
         NiField(&Self::m_bLODActive, "m_bLODActive").CopyOnly(),
         NiOwnedObjectField(&Self::m_spLODData)
@@ -25,7 +21,7 @@ constexpr auto NiLODNode::Fields()
     };
 }
 
-template class NiFieldObject<NiLODNode, NiSwitchNode>;
+NI_IMPLEMENT_FIELD_CLASS(NiLODNode, NiSwitchNode);
 
 NiLODNode::NiLODNode()
 {

@@ -8,8 +8,7 @@
 
 class NiLODNode : public NiFieldObject<NiLODNode, NiSwitchNode>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiLODNode();
@@ -33,9 +32,6 @@ public:
     void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiLODDataPtr m_spLODData;
     bool m_bLODActive = true;
 

@@ -8,9 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-NI_IMPLEMENT_CLASS(NiRangeLODData, NiLODData);
-NI_IMPLEMENT_STREAM_CREATE(NiRangeLODData)
-
 namespace {
 std::string RangeLine(uint32_t index, const NiRangeLODData::Range& range)
 {
@@ -22,7 +19,6 @@ std::string RangeLine(uint32_t index, const NiRangeLODData::Range& range)
 // The centres are not compared; the world centre is kept by copies only.
 constexpr auto NiRangeLODData::Fields()
 {
-    using Self = NiRangeLODData;
     return std::tuple{
         NiField(&Self::m_kCenter, "m_kCenter")
             .Only(NI_FIELD_STREAM | NI_FIELD_COPY | NI_FIELD_DEBUG),
@@ -31,7 +27,7 @@ constexpr auto NiRangeLODData::Fields()
     };
 }
 
-template class NiFieldObject<NiRangeLODData, NiLODData>;
+NI_IMPLEMENT_FIELD_CLASS(NiRangeLODData, NiLODData);
 
 void NiRangeLODData::Range::LoadBinary(NiSceneStream& stream)
 {

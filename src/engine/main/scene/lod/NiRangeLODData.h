@@ -10,8 +10,7 @@
 
 class NiRangeLODData : public NiFieldObject<NiRangeLODData, NiLODData>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     struct Range
@@ -52,9 +51,6 @@ public:
     void LoadCenterAndRanges(NiSceneStream& stream);
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiPoint3 m_kCenter;
     NiPoint3 m_kWorldCenter;
     std::vector<Range> m_kRanges;

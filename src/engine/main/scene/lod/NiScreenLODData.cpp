@@ -6,9 +6,6 @@
 
 #include <algorithm>
 
-NI_IMPLEMENT_CLASS(NiScreenLODData, NiLODData);
-NI_IMPLEMENT_STREAM_CREATE(NiScreenLODData)
-
 namespace {
 std::string ProportionLine(uint32_t index, const float& proportion)
 {
@@ -20,7 +17,6 @@ std::string ProportionLine(uint32_t index, const float& proportion)
 // Copies start with no world bound of their own.
 constexpr auto NiScreenLODData::Fields()
 {
-    using Self = NiScreenLODData;
     return std::tuple{
         NiField(&Self::m_kBound, "Bound"),
         NiField(&Self::m_kWorldBound, "World Bound")
@@ -29,7 +25,7 @@ constexpr auto NiScreenLODData::Fields()
     };
 }
 
-template class NiFieldObject<NiScreenLODData, NiLODData>;
+NI_IMPLEMENT_FIELD_CLASS(NiScreenLODData, NiLODData);
 
 void NiScreenLODData::SetProportion(uint32_t index, float proportion)
 {

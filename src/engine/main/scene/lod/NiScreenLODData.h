@@ -10,8 +10,7 @@
 
 class NiScreenLODData : public NiFieldObject<NiScreenLODData, NiLODData>
 {
-    NI_DECLARE_CLASS;
-    NI_DECLARE_STREAM_CREATE;
+    NI_DECLARE_FIELD_CLASS;
 
 public:
     NiScreenLODData() = default;
@@ -32,9 +31,6 @@ public:
     int32_t GetLODIndex(int32_t globalLevel) const override;
 
 private:
-    friend FieldObject;
-    static constexpr auto Fields();
-
     NiSphereBound m_kBound;
     NiSphereBound m_kWorldBound;
     std::vector<float> m_kProportions;
