@@ -3,7 +3,9 @@
 #include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
+#include "objects/variables/VariableHandle.h"
 #include "park/ParkServices.h"
 #include "park/online/ClientLocationManagerLink.h"
 #include "park/online/LocationObjectMessage.h"
@@ -18,30 +20,39 @@ namespace {
 using Entry = LocationObjectMessage::Entry;
 using Entries = std::vector<Entry>;
 
-// One variable of the broadcast list with the flag operations of its table.
+// One variable of the broadcast list with the flag operations of its table,
+// through a handle of the variable's own: every actor step of the AI reads
+// and clears the whole list, and actors of one shape resolve it once.
 struct BroadcastVariable
 {
     const HashKey* key;
     uint8_t type;
-    bool (*isChanged)(const GameObject& object, HashKey key);
-    bool (*takeChanged)(GameObject& object, HashKey key);
-    void (*setChanged)(GameObject& object, HashKey key);
+    bool (*isChanged)(GameObject& object);
+    bool (*takeChanged)(GameObject& object);
+    void (*setChanged)(GameObject& object);
 };
 
-template <typename T> BroadcastVariable Variable(const HashKey& key, uint8_t type)
+// Broadcasts run on the main thread only, as the AI step does.
+template <const HashKey& kKey, typename T> VariableHandle<T>& Handle()
 {
-    return {&key, type, [](const GameObject& o, HashKey k) { return o.IsChanged<T>(k); },
-            [](GameObject& o, HashKey k) { return o.TakeChanged<T>(k); },
-            [](GameObject& o, HashKey k) { o.SetChanged<T>(k); }};
+    static VariableHandle<T> handle(kKey);
+    return handle;
+}
+
+template <const HashKey& kKey, typename T> BroadcastVariable Variable(uint8_t type)
+{
+    return {&kKey, type, [](GameObject& o) { return o.IsChanged(Handle<kKey, T>()); },
+            [](GameObject& o) { return o.TakeChanged(Handle<kKey, T>()); },
+            [](GameObject& o) { o.SetChanged(Handle<kKey, T>()); }};
 }
 
 // The object's path stands in the list as IPATHPOINTER with the path-changed flag.
 BroadcastVariable PathVariable()
 {
     return {&IPATHPOINTER, LocationObjectMessage::kPathPointer,
-            [](const GameObject& o, HashKey) { return o.pathChanged; },
-            [](GameObject& o, HashKey) { return std::exchange(o.pathChanged, false); },
-            [](GameObject& o, HashKey) { o.pathChanged = true; }};
+            [](GameObject& o) { return o.pathChanged; },
+            [](GameObject& o) { return std::exchange(o.pathChanged, false); },
+            [](GameObject& o) { o.pathChanged = true; }};
 }
 
 using Msg = LocationObjectMessage;
@@ -50,33 +61,33 @@ using Msg = LocationObjectMessage;
 const std::array<BroadcastVariable, 27>& BroadcastList()
 {
     static const std::array<BroadcastVariable, 27> list = {
-        Variable<AnimCode>(ANIMATION, Msg::kAnimCode),
-        Variable<float>(TARGETDIR, Msg::kFloat),
-        Variable<cPosition>(TARGETPOS, Msg::kPosition),
-        Variable<AnimCode>(TARGETANIM, Msg::kAnimCode),
-        Variable<float>(CURVERADIUS, Msg::kFloat),
-        Variable<NiPoint3>(TARGETMOVETRANSLATION, Msg::kPoint),
-        Variable<NiPoint3>(TARGETMOVEROTATION, Msg::kPoint),
-        Variable<cPosition>(POSITION, Msg::kPosition),
-        Variable<NiPoint3>(TRANSLATION, Msg::kPoint),
-        Variable<float>(FINEPOSX, Msg::kFloat),
-        Variable<float>(FINEPOSY, Msg::kFloat),
-        Variable<NiPoint3>(ROTATION, Msg::kPoint),
-        Variable<uint32_t>(INTERACTORID, Msg::kULong),
-        Variable<cPosition>(INTERACTORPOS, Msg::kPosition),
-        Variable<float>(INTERACTORDIR, Msg::kFloat),
-        Variable<int32_t>(INTERACTORDIFF, Msg::kLong),
-        Variable<String>(INTERACTORNODENAME, Msg::kString),
+        Variable<ANIMATION, AnimCode>(Msg::kAnimCode),
+        Variable<TARGETDIR, float>(Msg::kFloat),
+        Variable<TARGETPOS, cPosition>(Msg::kPosition),
+        Variable<TARGETANIM, AnimCode>(Msg::kAnimCode),
+        Variable<CURVERADIUS, float>(Msg::kFloat),
+        Variable<TARGETMOVETRANSLATION, NiPoint3>(Msg::kPoint),
+        Variable<TARGETMOVEROTATION, NiPoint3>(Msg::kPoint),
+        Variable<POSITION, cPosition>(Msg::kPosition),
+        Variable<TRANSLATION, NiPoint3>(Msg::kPoint),
+        Variable<FINEPOSX, float>(Msg::kFloat),
+        Variable<FINEPOSY, float>(Msg::kFloat),
+        Variable<ROTATION, NiPoint3>(Msg::kPoint),
+        Variable<INTERACTORID, uint32_t>(Msg::kULong),
+        Variable<INTERACTORPOS, cPosition>(Msg::kPosition),
+        Variable<INTERACTORDIR, float>(Msg::kFloat),
+        Variable<INTERACTORDIFF, int32_t>(Msg::kLong),
+        Variable<INTERACTORNODENAME, String>(Msg::kString),
         PathVariable(),
-        Variable<AnimCode>(ONACTIONANIM, Msg::kAnimCode),
-        Variable<AnimCode>(WALKANIM, Msg::kAnimCode),
-        Variable<bool>(GRAVITYMODE, Msg::kBool),
-        Variable<bool>(FLYMODE, Msg::kBool),
-        Variable<uint16_t>(SMOOTHMODE, Msg::kUShort),
-        Variable<bool>(SLIDEMODE, Msg::kBool),
-        Variable<bool>(WAYMODE, Msg::kBool),
-        Variable<bool>(WATERMODE, Msg::kBool),
-        Variable<bool>(DIVEMODE, Msg::kBool),
+        Variable<ONACTIONANIM, AnimCode>(Msg::kAnimCode),
+        Variable<WALKANIM, AnimCode>(Msg::kAnimCode),
+        Variable<GRAVITYMODE, bool>(Msg::kBool),
+        Variable<FLYMODE, bool>(Msg::kBool),
+        Variable<SMOOTHMODE, uint16_t>(Msg::kUShort),
+        Variable<SLIDEMODE, bool>(Msg::kBool),
+        Variable<WAYMODE, bool>(Msg::kBool),
+        Variable<WATERMODE, bool>(Msg::kBool),
+        Variable<DIVEMODE, bool>(Msg::kBool),
     };
     return list;
 }
@@ -98,7 +109,7 @@ void MarkPlacementOnMotion(GameObject& object)
     bool motion = object.pathChanged;
     for (const size_t index : kTriggerGroup)
     {
-        motion = motion || list[index].isChanged(object, *list[index].key);
+        motion = motion || list[index].isChanged(object);
     }
     if (!motion)
     {
@@ -106,16 +117,16 @@ void MarkPlacementOnMotion(GameObject& object)
     }
     for (const size_t index : kPlacementGroup)
     {
-        list[index].setChanged(object, *list[index].key);
+        list[index].setChanged(object);
     }
 }
 
-Entries ChangedEntries(const GameObject& object)
+Entries ChangedEntries(GameObject& object)
 {
     Entries entries;
     for (const BroadcastVariable& variable : BroadcastList())
     {
-        if (variable.isChanged(object, *variable.key))
+        if (variable.isChanged(object))
         {
             entries.push_back({variable.type, *variable.key});
         }
@@ -133,7 +144,7 @@ void TakeListed(GameObject& object, const Entries& entries)
         {
             if (*variable.key == entry.key)
             {
-                variable.takeChanged(object, entry.key);
+                variable.takeChanged(object);
             }
         }
     }
@@ -194,7 +205,7 @@ bool IsRecordReplaying()
 
 void BroadcastObjectChanges(GameObjectPtr object)
 {
-    if (!object || object->GetFlag(CAMERA) || !object->GetFlag(ACTOR))
+    if (!object || HotFlag<CAMERA>(*object) || !HotFlag<ACTOR>(*object))
     {
         return;
     }
@@ -215,6 +226,6 @@ void BroadcastObjectChanges(GameObjectPtr object)
     }
     for (const BroadcastVariable& variable : BroadcastList())
     {
-        variable.takeChanged(*object, *variable.key);
+        variable.takeChanged(*object);
     }
 }
