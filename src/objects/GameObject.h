@@ -168,25 +168,25 @@ public:
         return entry && entry->changed;
     }
 
-    template <typename T> void SetChanged(HashKey key)
-    {
-        if (auto* entry = Find<T>(key))
-        {
-            entry->changed = true;
-            return;
-        }
-        ReportMissingVariable(kLineSetChanged, key);
-    }
+    template <typename T> void SetChanged(HashKey key) { MarkChanged(Find<T>(key), key); }
 
     // Reads and clears the flag.
-    template <typename T> bool TakeChanged(HashKey key)
+    template <typename T> bool TakeChanged(HashKey key) { return ClearChanged(Find<T>(key), key); }
+
+    // The same through a handle that resolves the variable once per shape, for
+    // code that reads the flags of many objects.
+    template <typename T> bool IsChanged(VariableHandle<T>& handle)
     {
-        if (auto* entry = Find<T>(key))
-        {
-            return std::exchange(entry->changed, false);
-        }
-        ReportMissingVariable(kLineTakeChanged, key);
-        return false;
+        const auto* entry = m_variables.Find(handle);
+        return entry && entry->changed;
+    }
+    template <typename T> void SetChanged(VariableHandle<T>& handle)
+    {
+        MarkChanged(m_variables.Find(handle), handle.Key());
+    }
+    template <typename T> bool TakeChanged(VariableHandle<T>& handle)
+    {
+        return ClearChanged(m_variables.Find(handle), handle.Key());
     }
 
     // ---- Adding and removing ----------------------------------------------
@@ -368,6 +368,26 @@ private:
     {
         ReportMissingVariable(line, key);
         return SharedDefault<T>();
+    }
+
+    // A missing variable (null) is reported as the lookup by key reports it.
+    template <typename T> void MarkChanged(VariableEntry<T>* entry, HashKey key)
+    {
+        if (entry)
+        {
+            entry->changed = true;
+            return;
+        }
+        ReportMissingVariable(kLineSetChanged, key);
+    }
+    template <typename T> bool ClearChanged(VariableEntry<T>* entry, HashKey key)
+    {
+        if (entry)
+        {
+            return std::exchange(entry->changed, false);
+        }
+        ReportMissingVariable(kLineTakeChanged, key);
+        return false;
     }
 
     // Source lines of the debug entries, by operation.

@@ -262,6 +262,37 @@ TEST(VariableShape, HandleFollowsObjectsOfAnotherShape)
     EXPECT_EQ(early->FindVariableQuiet(handle), nullptr);
 }
 
+// The changed flags through a handle: each object's own flag, whatever its
+// layout, and a missing variable reads as unchanged and is not added.
+TEST(VariableShape, HandleMarksAndTakesTheChangedFlagOfEachObject)
+{
+    GameObjectPtr early = Bare();
+    early->AddVariable<String>("flagged", Text(1));
+    GameObjectPtr late = Bare();
+    AddMixed(*late, "flagbefore", 2);
+    late->AddVariable<String>("flagged", Text(2));
+    GameObjectPtr without = Bare();
+    without->AddVariable<float>("flagged", 1.0f); // the name, of another type
+    ASSERT_NE(&early->GetShape(), &late->GetShape());
+
+    VariableHandle<String> handle(Key("flagged"));
+    late->SetChanged(handle);
+    EXPECT_FALSE(early->IsChanged(handle));
+    EXPECT_TRUE(late->IsChanged(handle));
+    EXPECT_TRUE(late->IsChanged<String>(Key("flagged")));
+    early->SetChanged<String>(Key("flagged"));
+    EXPECT_TRUE(early->TakeChanged(handle));
+    EXPECT_FALSE(early->TakeChanged(handle));
+    EXPECT_TRUE(late->TakeChanged(handle));
+    EXPECT_FALSE(late->IsChanged<String>(Key("flagged")));
+
+    without->SetChanged(handle);
+    EXPECT_FALSE(without->IsChanged(handle));
+    EXPECT_FALSE(without->TakeChanged(handle));
+    EXPECT_FALSE(without->HasVariable<String>(Key("flagged")));
+    EXPECT_FALSE(without->IsChanged<float>(Key("flagged")));
+}
+
 TEST(VariableShape, GroupVisitsThePresentVariablesOfEachShapeInItsOrder)
 {
     GameObjectPtr some = Bare();

@@ -6,6 +6,7 @@
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
 #include "platform/pathfinding/PathEngineInterface.h"
@@ -37,10 +38,11 @@ float MeanLevel(const GameObject& actor, std::initializer_list<NeedCode> needs)
     return count > 0 ? sum / static_cast<float>(count) : 1.0f;
 }
 
-const String& DiseaseOf(const GameObject& actor)
+// Through a handle: a visitor's step asks three times.
+const String& DiseaseOf(GameObject& actor)
 {
     static const String none;
-    const String* disease = actor.FindVariableQuiet<String>(DISEASE);
+    const String* disease = FindHot<DISEASE, String>(actor);
     return disease ? *disease : none;
 }
 } // namespace

@@ -26,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 // The explicit object lists of the needs that have them.
@@ -418,18 +419,21 @@ AnimCode ChooseWayCellNeed(ActorController& controller, GameObjectPtr actor, con
     return ANIM_NONE;
 }
 
-bool ChooseActorNeedTarget(ActorController& controller, GameObjectPtr actor, NeedCode& need,
-                           bool cellsOnly)
+namespace {
+// The storage of the need list's copy, kept between choices: taken out while in use, so that a
+// choice made inside another would only allocate its own.
+STDvector<NeedCode>& KeptNeedList()
 {
-    need = NEED_NONE;
-    if (!actor || !actor->HasVariable<STDvector<NeedCode>>(NEEDLIST))
-    {
-        return false;
-    }
+    static STDvector<NeedCode> kept;
+    return kept;
+}
+
+// Tries the pressing needs of the list, those of the first priority first.
+bool WalkToPressingNeed(ActorController& controller, const GameObjectPtr& actor,
+                        const STDvector<NeedCode>& needs, bool cellsOnly, NeedCode& need)
+{
     const bool starving = AreFoodNeedsLow(actor, nullptr, kStarvingLevel);
     const uint32_t limit = FlagOf(*actor, STAFF) ? kStaffNeedCandidateLimit : kNeedCandidateLimit;
-    // A copy: the walks below may change the actor's need list.
-    const auto needs = VariableOr<STDvector<NeedCode>>(*actor, NEEDLIST, {});
     for (const bool firstPass : {true, false})
     {
         for (const NeedCode candidate : needs)
@@ -456,6 +460,25 @@ bool ChooseActorNeedTarget(ActorController& controller, GameObjectPtr actor, Nee
         }
     }
     return false;
+}
+} // namespace
+
+bool ChooseActorNeedTarget(ActorController& controller, GameObjectPtr actor, NeedCode& need,
+                           bool cellsOnly)
+{
+    need = NEED_NONE;
+    // Through a handle: every actor without a target chooses on each step.
+    const auto* list = actor ? FindHot<NEEDLIST, STDvector<NeedCode>>(*actor) : nullptr;
+    if (!list)
+    {
+        return false;
+    }
+    // A copy: the walks may change the actor's need list.
+    STDvector<NeedCode> needs = std::move(KeptNeedList());
+    needs.assign(list->begin(), list->end());
+    const bool walking = WalkToPressingNeed(controller, actor, needs, cellsOnly, need);
+    KeptNeedList() = std::move(needs);
+    return walking;
 }
 
 IdleReadiness GetIdleReadiness(GameObjectPtr actor)

@@ -3,14 +3,17 @@
 #include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
+#include "objects/variables/VariableHandle.h"
 #include "park/ParkServices.h"
 #include "park/online/ClientLocationManagerLink.h"
 #include "park/online/LocationObjectMessage.h"
 #include "park/online/LocationServiceLocationManagerLink.h"
 #include "park/world/ObjectRecordLink.h"
 
-#include <array>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,73 +21,82 @@ namespace {
 using Entry = LocationObjectMessage::Entry;
 using Entries = std::vector<Entry>;
 
-// One variable of the broadcast list with the flag operations of its table.
-struct BroadcastVariable
-{
-    const HashKey* key;
-    uint8_t type;
-    bool (*isChanged)(const GameObject& object, HashKey key);
-    bool (*takeChanged)(GameObject& object, HashKey key);
-    void (*setChanged)(GameObject& object, HashKey key);
-};
-
-template <typename T> BroadcastVariable Variable(const HashKey& key, uint8_t type)
-{
-    return {&key, type, [](const GameObject& o, HashKey k) { return o.IsChanged<T>(k); },
-            [](GameObject& o, HashKey k) { return o.TakeChanged<T>(k); },
-            [](GameObject& o, HashKey k) { o.SetChanged<T>(k); }};
-}
-
-// The object's path stands in the list as IPATHPOINTER with the path-changed flag.
-BroadcastVariable PathVariable()
-{
-    return {&IPATHPOINTER, LocationObjectMessage::kPathPointer,
-            [](const GameObject& o, HashKey) { return o.pathChanged; },
-            [](GameObject& o, HashKey) { return std::exchange(o.pathChanged, false); },
-            [](GameObject& o, HashKey) { o.pathChanged = true; }};
-}
-
 using Msg = LocationObjectMessage;
 
-// The variables in the order every message and record lists them.
-const std::array<BroadcastVariable, 27>& BroadcastList()
+// One variable of the broadcast list with its changed flag, found through a
+// handle of the variable's own: every moving actor step reads and clears the
+// whole list, and actors of one shape resolve it once.
+template <const HashKey& kKey, typename T, uint8_t kType> struct VariableFlag
 {
-    static const std::array<BroadcastVariable, 27> list = {
-        Variable<AnimCode>(ANIMATION, Msg::kAnimCode),
-        Variable<float>(TARGETDIR, Msg::kFloat),
-        Variable<cPosition>(TARGETPOS, Msg::kPosition),
-        Variable<AnimCode>(TARGETANIM, Msg::kAnimCode),
-        Variable<float>(CURVERADIUS, Msg::kFloat),
-        Variable<NiPoint3>(TARGETMOVETRANSLATION, Msg::kPoint),
-        Variable<NiPoint3>(TARGETMOVEROTATION, Msg::kPoint),
-        Variable<cPosition>(POSITION, Msg::kPosition),
-        Variable<NiPoint3>(TRANSLATION, Msg::kPoint),
-        Variable<float>(FINEPOSX, Msg::kFloat),
-        Variable<float>(FINEPOSY, Msg::kFloat),
-        Variable<NiPoint3>(ROTATION, Msg::kPoint),
-        Variable<uint32_t>(INTERACTORID, Msg::kULong),
-        Variable<cPosition>(INTERACTORPOS, Msg::kPosition),
-        Variable<float>(INTERACTORDIR, Msg::kFloat),
-        Variable<int32_t>(INTERACTORDIFF, Msg::kLong),
-        Variable<String>(INTERACTORNODENAME, Msg::kString),
-        PathVariable(),
-        Variable<AnimCode>(ONACTIONANIM, Msg::kAnimCode),
-        Variable<AnimCode>(WALKANIM, Msg::kAnimCode),
-        Variable<bool>(GRAVITYMODE, Msg::kBool),
-        Variable<bool>(FLYMODE, Msg::kBool),
-        Variable<uint16_t>(SMOOTHMODE, Msg::kUShort),
-        Variable<bool>(SLIDEMODE, Msg::kBool),
-        Variable<bool>(WAYMODE, Msg::kBool),
-        Variable<bool>(WATERMODE, Msg::kBool),
-        Variable<bool>(DIVEMODE, Msg::kBool),
-    };
-    return list;
+    static constexpr uint8_t type = kType;
+    static HashKey Key() { return kKey; }
+    bool IsChanged(GameObject& object) { return object.IsChanged(handle); }
+    bool Take(GameObject& object) { return object.TakeChanged(handle); }
+    void Set(GameObject& object) { object.SetChanged(handle); }
+
+    VariableHandle<T> handle{kKey};
+};
+
+// The object's path stands in the list as IPATHPOINTER with the path-changed flag.
+struct PathFlag
+{
+    static constexpr uint8_t type = Msg::kPathPointer;
+    static HashKey Key() { return IPATHPOINTER; }
+    bool IsChanged(GameObject& object) { return object.pathChanged; }
+    bool Take(GameObject& object) { return std::exchange(object.pathChanged, false); }
+    void Set(GameObject& object) { object.pathChanged = true; }
+};
+
+// The variables in the order every message and record lists them: a tuple, so
+// that a walk over the list inlines each flag's operation.
+using BroadcastFlags = std::tuple<
+    VariableFlag<ANIMATION, AnimCode, Msg::kAnimCode>, VariableFlag<TARGETDIR, float, Msg::kFloat>,
+    VariableFlag<TARGETPOS, cPosition, Msg::kPosition>,
+    VariableFlag<TARGETANIM, AnimCode, Msg::kAnimCode>,
+    VariableFlag<CURVERADIUS, float, Msg::kFloat>,
+    VariableFlag<TARGETMOVETRANSLATION, NiPoint3, Msg::kPoint>,
+    VariableFlag<TARGETMOVEROTATION, NiPoint3, Msg::kPoint>,
+    VariableFlag<POSITION, cPosition, Msg::kPosition>,
+    VariableFlag<TRANSLATION, NiPoint3, Msg::kPoint>, VariableFlag<FINEPOSX, float, Msg::kFloat>,
+    VariableFlag<FINEPOSY, float, Msg::kFloat>, VariableFlag<ROTATION, NiPoint3, Msg::kPoint>,
+    VariableFlag<INTERACTORID, uint32_t, Msg::kULong>,
+    VariableFlag<INTERACTORPOS, cPosition, Msg::kPosition>,
+    VariableFlag<INTERACTORDIR, float, Msg::kFloat>,
+    VariableFlag<INTERACTORDIFF, int32_t, Msg::kLong>,
+    VariableFlag<INTERACTORNODENAME, String, Msg::kString>, PathFlag,
+    VariableFlag<ONACTIONANIM, AnimCode, Msg::kAnimCode>,
+    VariableFlag<WALKANIM, AnimCode, Msg::kAnimCode>, VariableFlag<GRAVITYMODE, bool, Msg::kBool>,
+    VariableFlag<FLYMODE, bool, Msg::kBool>, VariableFlag<SMOOTHMODE, uint16_t, Msg::kUShort>,
+    VariableFlag<SLIDEMODE, bool, Msg::kBool>, VariableFlag<WAYMODE, bool, Msg::kBool>,
+    VariableFlag<WATERMODE, bool, Msg::kBool>, VariableFlag<DIVEMODE, bool, Msg::kBool>>;
+
+// Broadcasts run on the main thread only, as the AI step does.
+BroadcastFlags& Flags()
+{
+    static BroadcastFlags flags;
+    return flags;
+}
+
+// Calls visit(flag) for each flag of the list, in its order.
+template <typename Visit> void ForEachFlag(Visit&& visit)
+{
+    std::apply([&visit](auto&... flag) { (visit(flag), ...); }, Flags());
 }
 
 // List positions of the placement group (TRANSLATION, POSITION, FINEPOSX,
 // FINEPOSY, ROTATION, marked in this order) and of the trigger group.
-constexpr std::array<size_t, 5> kPlacementGroup = {8, 7, 9, 10, 11};
-constexpr std::array<size_t, 7> kTriggerGroup = {1, 4, 5, 6, 3, 11, 0};
+using PlacementGroup = std::index_sequence<8, 7, 9, 10, 11>;
+using TriggerGroup = std::index_sequence<1, 4, 5, 6, 3, 11, 0>;
+
+template <size_t... I> bool AnyChanged(GameObject& object, std::index_sequence<I...>)
+{
+    return (std::get<I>(Flags()).IsChanged(object) || ...);
+}
+
+template <size_t... I> void MarkChanged(GameObject& object, std::index_sequence<I...>)
+{
+    (std::get<I>(Flags()).Set(object), ...);
+}
 
 ErrorImpl& BroadcastLog(uint32_t line)
 {
@@ -94,32 +106,21 @@ ErrorImpl& BroadcastLog(uint32_t line)
 // A receiver always gets the current placement with any change of motion.
 void MarkPlacementOnMotion(GameObject& object)
 {
-    const auto& list = BroadcastList();
-    bool motion = object.pathChanged;
-    for (const size_t index : kTriggerGroup)
+    if (object.pathChanged || AnyChanged(object, TriggerGroup()))
     {
-        motion = motion || list[index].isChanged(object, *list[index].key);
-    }
-    if (!motion)
-    {
-        return;
-    }
-    for (const size_t index : kPlacementGroup)
-    {
-        list[index].setChanged(object, *list[index].key);
+        MarkChanged(object, PlacementGroup());
     }
 }
 
-Entries ChangedEntries(const GameObject& object)
+Entries ChangedEntries(GameObject& object)
 {
     Entries entries;
-    for (const BroadcastVariable& variable : BroadcastList())
-    {
-        if (variable.isChanged(object, *variable.key))
+    ForEachFlag([&](auto& flag) {
+        if (flag.IsChanged(object))
         {
-            entries.push_back({variable.type, *variable.key});
+            entries.push_back({flag.type, flag.Key()});
         }
-    }
+    });
     return entries;
 }
 
@@ -129,13 +130,12 @@ void TakeListed(GameObject& object, const Entries& entries)
 {
     for (const Entry& entry : entries)
     {
-        for (const BroadcastVariable& variable : BroadcastList())
-        {
-            if (*variable.key == entry.key)
+        ForEachFlag([&](auto& flag) {
+            if (flag.Key() == entry.key)
             {
-                variable.takeChanged(object, entry.key);
+                flag.Take(object);
             }
-        }
+        });
     }
 }
 
@@ -194,7 +194,7 @@ bool IsRecordReplaying()
 
 void BroadcastObjectChanges(GameObjectPtr object)
 {
-    if (!object || object->GetFlag(CAMERA) || !object->GetFlag(ACTOR))
+    if (!object || HotFlag<CAMERA>(*object) || !HotFlag<ACTOR>(*object))
     {
         return;
     }
@@ -213,8 +213,5 @@ void BroadcastObjectChanges(GameObjectPtr object)
         // The recording refuses an empty record and any record during a replay.
         records->AddObjectRecord(object->id, ChangedEntries(*object));
     }
-    for (const BroadcastVariable& variable : BroadcastList())
-    {
-        variable.takeChanged(*object, *variable.key);
-    }
+    ForEachFlag([&object](auto& flag) { flag.Take(*object); });
 }

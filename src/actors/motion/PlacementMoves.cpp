@@ -159,14 +159,6 @@ bool StandSpaceAllows(GameObject& actor, bool pitch)
     return (pitch ? space.x : space.y) > 0.0f;
 }
 
-// The object's COLLISIONTYPE, empty when it has none. A view of the variable: nothing that a
-// move runs sets it.
-std::string_view CollisionTypeOf(GameObject& object)
-{
-    const String* type = FindHot<COLLISIONTYPE, String>(object);
-    return type ? std::string_view(*type) : std::string_view();
-}
-
 // The collision test set of a move and whether the object's own colliders take part.
 struct MoveTestSet
 {
@@ -201,6 +193,12 @@ MoveTestSet GetMoveTestSet(GameObject& object)
     return set;
 }
 } // namespace
+
+std::string_view CollisionTypeOf(GameObject& object)
+{
+    const String* type = FindHot<COLLISIONTYPE, String>(object);
+    return type ? std::string_view(*type) : std::string_view();
+}
 
 bool RunCollisionMove(GameObjectPtr object, const CollisionMove& move, bool testOnly)
 {

@@ -8,6 +8,10 @@
 #include "objects/AnimCode.h"
 #include "objects/GameObjectPtr.h"
 
+#include <string_view>
+
+class GameObject;
+
 // Moves the object by a local offset (forward, side, up) in its collision test set. False when
 // blocked; blockAngle is the heading of the free part of a refused move (-1 when none) and
 // touched the object met. testOnly moves nothing.
@@ -29,6 +33,9 @@ bool IsAtTargetPosition(GameObjectPtr actor);
 // location-service roles) with the search bounded around the mover; after a real move in a named
 // set, an object that was not colliding is marked COLLIDING when it overlaps there.
 bool RunCollisionMove(GameObjectPtr object, const CollisionMove& move, bool testOnly);
+// The object's COLLISIONTYPE, empty when it has none. A view of the variable: nothing that a
+// move or a collision query runs sets it.
+std::string_view CollisionTypeOf(GameObject& object);
 // TARGETANIM becomes stand, marked changed.
 void StandAtTarget(GameObjectPtr actor);
 // A water navigator outdoors where there is no water: it does not move over land.

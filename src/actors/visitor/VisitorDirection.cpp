@@ -13,6 +13,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string_view>
 
 namespace {
 constexpr float kSector = std::numbers::pi_v<float> / 4.0f;
@@ -29,7 +30,7 @@ class DirectionSearch
 {
 public:
     explicit DirectionSearch(const GameObjectPtr& visitor)
-        : m_visitor(visitor), m_kind(VariableOr<String>(*visitor, COLLISIONTYPE, {}))
+        : m_visitor(visitor), m_kind(CollisionTypeOf(*visitor))
     {
     }
 
@@ -39,9 +40,8 @@ public:
     {
         int32_t cell = -1;
         float towards = 0.0f;
-        if (!COLLISIONSYSTEM().FindNeighbourCell(m_visitor, direction, ANIM_STAND,
-                                                 std::string_view(m_kind.data(), m_kind.size()),
-                                                 false, cell, towards))
+        if (!COLLISIONSYSTEM().FindNeighbourCell(m_visitor, direction, ANIM_STAND, m_kind, false,
+                                                 cell, towards))
         {
             return false;
         }
@@ -77,7 +77,7 @@ public:
 
 private:
     const GameObjectPtr& m_visitor;
-    String m_kind;
+    std::string_view m_kind;
     std::optional<float> m_fallback;
 };
 } // namespace

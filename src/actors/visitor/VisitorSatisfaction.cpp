@@ -167,7 +167,7 @@ void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
                 if (recovered != *d)
                 {
                     *d = recovered;
-                    self.SetChanged<float>(handle.Key());
+                    self.SetChanged(handle);
                 }
             }
         }
@@ -193,7 +193,7 @@ void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
         s *= 0.4f;
     }
     *self.FindVariableQuiet(handles.satisfaction) = s;
-    self.SetChanged<float>(SATISFACTION);
+    self.SetChanged(handles.satisfaction);
     if (auto* history = self.FindVariableQuiet(handles.history))
     {
         history->push_back(s);
@@ -203,7 +203,7 @@ void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
                            history->begin() + static_cast<std::ptrdiff_t>(
                                                   history->size() - kSatisfactionHistorySize));
         }
-        self.SetChanged<STDvector<float>>(LISTSATISFACTION);
+        self.SetChanged(handles.history);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/ErrorImpl.h"
 #include "objects/GameObject.h"
 #include "objects/HandleReads.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 #include "objects/variables/VariableHandle.h"
@@ -349,6 +350,13 @@ GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(GameObjectPtr object
 
 bool CollisionGroundPose::IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading)
 {
+    // Without a swim depth the swim pose is the ground pose, never above itself: the terrain
+    // need not be sampled twice to say so.
+    float depth = 0.0f;
+    if (!GroundPoseSwimDepth(object, depth))
+    {
+        return false;
+    }
     float pitch = 0.0f;
     float roll = 0.0f;
     const float swimHeight = GetSwimPoseAt(object, point, heading, pitch, roll);
@@ -369,7 +377,8 @@ bool CollisionGroundPose::IsSwimming(GameObjectPtr object)
 bool CollisionGroundPose::CanStandAt(int32_t animCode, GameObjectPtr object, const NiPoint3& point,
                                      float heading)
 {
-    if (GroundPoseFlag(object, INDOOR))
+    // The flags through handles: the path and target checks ask several times an actor step.
+    if (object && HotFlag<INDOOR>(*object))
     {
         return true;
     }
@@ -382,7 +391,7 @@ bool CollisionGroundPose::CanStandAt(int32_t animCode, GameObjectPtr object, con
     {
         return IsSwimmingAt(object, point, heading);
     }
-    if (GroundPoseFlag(object, WATERNAVIGATOR))
+    if (object && HotFlag<WATERNAVIGATOR>(*object))
     {
         return GroundPoseWaterDepth(point.x, point.y) > 0.0f;
     }
