@@ -7,7 +7,6 @@
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "game/input/ObjectAction.h"
-#include "graphics/system/GraphicSystemImpl.h"
 #include "gui/GuiKinds.h"
 #include "gui/ScriptWidgets.h"
 #include "gui/widgets/Button.h"
@@ -15,6 +14,7 @@
 #include "panels/FakePanelLinks.h"
 #include "support/FakeBuildModeServices.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledGraphicSystem.h"
 #include "support/InstalledService.h"
 #include "tradescreens/PanelSelectionHooks.h"
 #include "tradescreens/buildmenu/BuildMenuStamp.h"
@@ -157,6 +157,7 @@ protected:
     paneltest::FakePanelLinks links;
     FakeBuildProvider shop;
     InstalledService<CBuildToolsImpl, &BuildModeServices::tools> tools;
+    InstalledGraphicSystem graphics;
 
     void SetUp() override
     {
@@ -171,7 +172,6 @@ protected:
         Singleton<GuiBuildoptions>::Destroy();
         BUILDSYSTEM().SetBuildFolder(WString());
         BUILDSYSTEM().SetGridSnapDefault(false);
-        Singleton<GraphicSystemImpl>::Destroy();
         BUILDMODESERVICES().tradeShopInfo = nullptr;
         TradeScreenTest::TearDown();
     }
@@ -519,14 +519,14 @@ TEST_F(GuiBuildoptionsTest, TheGridSwitchShowsTheCategorysGridAndTheShapeSwitchT
     };
     menu.SelectCategory(u"fencetool", false, false);
     choose(u"gridbased");
-    EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridFence);
+    EXPECT_EQ(graphics.GetGridType(), GuiBuildoptions::kGridFence);
     EXPECT_TRUE(park.terraform.gridSnap);
     EXPECT_TRUE(BUILDSYSTEM().IsGridSnapDefault());
     // Another category while snapping shows its own grid.
     menu.SelectCategory(u"terrain", false, false);
-    EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridTerrain);
+    EXPECT_EQ(graphics.GetGridType(), GuiBuildoptions::kGridTerrain);
     choose(u"gridfree");
-    EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridNone);
+    EXPECT_EQ(graphics.GetGridType(), GuiBuildoptions::kGridNone);
     EXPECT_FALSE(park.terraform.gridSnap);
     EXPECT_FALSE(BUILDSYSTEM().IsGridSnapDefault());
 

@@ -12,6 +12,7 @@
 #include "core/StringConvert.h"
 #include "game/input/ObjectSelectionLink.h"
 #include "game/links/GameServices.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
@@ -548,9 +549,10 @@ void GuiBuildoptions::SelectCategory(const WString& name, bool includeSubFolders
                     : name == u"terrain" ? kGridTerrain
                     : name == u"animal"  ? kGridNone
                                          : kGridNormal;
-    if (IsGridSnapping())
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    if (graphics && IsGridSnapping())
     {
-        GRAPHICSYSTEM().SetGridType(m_gridDisplay);
+        graphics->SetGridType(m_gridDisplay);
     }
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(u"frontend_buildoptions");
@@ -1262,7 +1264,10 @@ void GuiBuildoptions::OnGridModeChanged()
     {
         terraform->SetGridSnap(snapping);
     }
-    GRAPHICSYSTEM().SetGridType(snapping ? m_gridDisplay : kGridNone);
+    if (GraphicSystemImpl* graphics = GRAPHICSSERVICES().system)
+    {
+        graphics->SetGridType(snapping ? m_gridDisplay : kGridNone);
+    }
     if (snapping)
     {
         // The object in hand snaps to the grid's rotation steps.
