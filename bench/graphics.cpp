@@ -27,6 +27,7 @@
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "platform/win32/FileSystem.h"
+#include "support/InstalledGraphicSystem.h"
 #include "support/InstalledService.h"
 
 #include <benchmark/benchmark.h>
@@ -129,8 +130,8 @@ void RunFrameBench(benchmark::State& state, uint32_t count, FrameBenchBatching b
     switches.rebuild = true;
     GRAPHICSETTINGS().batchRendering = batching != FrameBenchBatching::None;
     {
-        // The batch renderer asks the process-wide graphic system for the render mode.
-        GraphicSystemImpl& system = GRAPHICSYSTEM();
+        // The batch renderer asks the installed graphic system for the render mode.
+        InstalledGraphicSystem system;
         if (batching != FrameBenchBatching::None)
         {
             GraphicServiceSlots slots;
@@ -187,7 +188,6 @@ void RunFrameBench(benchmark::State& state, uint32_t count, FrameBenchBatching b
         state.counters["batched"] = batches.GetLastDrawCount();
         state.counters["batchgroups"] = double(batches.GetGroups().size());
         system.Shutdown();
-        system.SetServiceSlots(GraphicServiceSlots());
     }
     batches.Clear();
     GAMEOBJECTMANAGER().RemoveAllObjects();

@@ -12,6 +12,7 @@
 #include "environment/terrain/AppTerrain.h"
 #include "environment/water/WaterSettings.h"
 #include "graphicobjects/data/GraphicData.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/scene/LightSystem.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "park/ParkServices.h"
@@ -24,9 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // The lights are made before the graphic system, which may still detach nodes as it goes.
     fuzzing::QuietServices<DataImpl, FolderRelations, ParkServices, GraphicData, TerrainImpl,
-                           AppTerrain, LightSystem, GraphicSystemImpl, CExteriorAreaImpl,
-                           GroundViewer, WaterSettings, PostProcessSettings, GraphicSystemData>();
+                           AppTerrain, LightSystem, GraphicsServices, GraphicSystemImpl,
+                           CExteriorAreaImpl, GroundViewer, WaterSettings, PostProcessSettings,
+                           GraphicSystemData>();
     PARKSERVICES().lights = &Singleton<LightSystem>::Instance();
+    // The ground drawing switch is read and written through the graphic system.
+    GRAPHICSSERVICES().system = &Singleton<GraphicSystemImpl>::Instance();
     const fuzzing::InputPath input("level.xml");
     input.Write(data, size);
     XMLDocument document;

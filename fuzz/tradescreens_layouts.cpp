@@ -13,6 +13,7 @@
 #include "core/files/FolderRelations.h"
 #include "core/records/DataImpl.h"
 #include "game/level/LevelSettings.h"
+#include "graphics/GraphicsServices.h"
 #include "gui/IGuiApplication.h"
 #include "gui/Manager.h"
 #include "gui/StdValues.h"
@@ -92,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzing::QuietServices<EventSystem, LanguageImpl, gui::StdValues, DataImpl, FolderRelations,
                            PanelServices, gui::Console, gui::Manager, ParkServices, FrameServices,
                            BuildModeServices, ScreenServices, gui::ToolTip, GuiFrontMenu,
-                           GameObjectManager>();
+                           GameObjectManager, GraphicsServices>();
     static const bool initialised = gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
     (void)initialised;
     const fuzzing::InputPath layers("layers");

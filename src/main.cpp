@@ -204,7 +204,7 @@ void AnswerDialogsUnattended()
 }
 
 // The objects the composition root makes itself: the audio system, which it
-// hands to the services that drive it, the option targets in their chain
+// hands to the services that drive it, the graphic system, the option targets in their chain
 // (graphics, sky and water, weather effects, ground, then the program's own),
 // the water surface, the visible weather, the exterior area's ground source,
 // the screenshot slot, the scene's cameras and lights, the focus display, the
@@ -213,6 +213,7 @@ void AnswerDialogsUnattended()
 struct ProgramParts
 {
     AudioSystem& audio = Singleton<AudioSystem>::Instance();
+    GraphicSystemImpl graphics;
     CameraSystem cameras;
     LightSystem lights;
     ProgramOptionTargets programTargets{audio};
@@ -222,7 +223,7 @@ struct ProgramParts
     EffectOptionTargets effectTargets{weather, LENSFLARE(), DEEP_SEA_BUBBLES(), DEEP_SEA_VOLUMES(),
                                       &groundTargets};
     SkyWaterOptionTargets skyWaterTargets{EXTERIORAREA(), &water, &effectTargets};
-    GraphicOptionTargets targets{GRAPHICSYSTEM(), &skyWaterTargets};
+    GraphicOptionTargets targets{graphics, &skyWaterTargets};
     GroundExteriorSource groundExterior{GROUNDSURFACEMANAGER(), GROUNDVIEWER()};
     ScreenshotService screenshots;
     CFocusSystemImpl focus;
@@ -261,7 +262,8 @@ struct ProgramParts
 
 // The GUI's hooks into the application frame, the GUI manager under the run's
 // drivers, the screens' start-up, and the audio system with its part of saves.
-void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers, AudioSystem& audio)
+void InstallServices(Game& game, GraphicSystemImpl& graphics, OptionTargets& targets,
+                     RunDrivers& drivers, AudioSystem& audio)
 {
     // A scripted run checks a saved park against the park its load leaves.
     LOADSAVE().KeepStoredObjectsDigest(drivers.IsPlaying());
@@ -344,7 +346,7 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers, Au
     // the graphics' rebuild of a parent whose subordinates change.
     ServiceInstaller::Install(
         "GUICALLBACKS",
-        [&game, &drivers] {
+        [&game, &drivers, &graphics] {
             // The frames of modal loops are frames of the run's drivers too.
             gui::GUIMANAGER().SetApplicationCallbacks([&game] { return game.PumpMessage(); },
                                                       [&game, &drivers] {
@@ -355,7 +357,7 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers, Au
                                                               AnswerDialogsUnattended();
                                                           }
                                                       });
-            GRAPHICSYSTEM().ListenToSubordination();
+            graphics.ListenToSubordination();
             return true;
         },
         nullptr);
@@ -421,8 +423,8 @@ int RunGame()
     PARKSERVICES().focus = &parts->focus;
     // Each layer installs its services into the park context and the frame; the order
     // is the one the program has always installed them in.
-    GraphicsInstaller::Install(*game, parts->Slots(), parts->cameras, parts->lights,
-                               &EnvironmentInstaller::ApplyShaderVersions);
+    GraphicsInstaller::Install(*game, parts->graphics, parts->Slots(), parts->cameras,
+                               parts->lights, &EnvironmentInstaller::ApplyShaderVersions);
     EnvironmentInstaller::InstallPasses(parts->water);
     GameInstaller::InstallScene();
     GuiInstaller::InstallTextRenderer(*game);
@@ -442,7 +444,7 @@ int RunGame()
     QuestInstaller::Install(*game);
     GameInstaller::InstallMissions(*game);
     EditorInstaller::Install(*game, parts->dialogs);
-    InstallServices(*game, parts->targets, parts->drivers, parts->audio);
+    InstallServices(*game, parts->graphics, parts->targets, parts->drivers, parts->audio);
     ScreenInstaller::Install(*game);
     TradeScreenInstaller::Install();
     ScreenInstaller::InstallOnlineLinks(*game);
@@ -450,7 +452,8 @@ int RunGame()
     PanelInstaller::Install(*game);
     TradeScreenInstaller::InstallBuildMenu();
     DevToolsInstaller::Install();
-    GameInstaller::InstallDeveloperActions(*game, parts->post, parts->water, parts->audio);
+    GameInstaller::InstallDeveloperActions(*game, parts->graphics, parts->post, parts->water,
+                                           parts->audio);
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [&audio = parts->audio](const WString& folder) {
         audio.AddAudioFolder(folder);
@@ -480,12 +483,13 @@ int RunGame()
         ReleaseCapture();
     }
     game->Shutdown();
+    GraphicsInstaller::Release();
     const bool scriptFailed = parts->drivers.HasFailed();
     PARKSERVICES() = ParkServices();
     QUESTSERVICES() = QuestServices();
     game.reset();
     OPTIONS().SetTargets(nullptr);
-    GRAPHICSYSTEM().SetServiceSlots(GraphicServiceSlots());
+    parts->graphics.SetServiceSlots(GraphicServiceSlots());
     TERRAIN().SetGroundServices(nullptr, nullptr);
     COLLISIONSYSTEM().SetGroundSurfaces(nullptr);
     EXTERIORAREA().SetGroundSource(nullptr);

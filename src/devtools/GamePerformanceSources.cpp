@@ -7,6 +7,7 @@
 #include "core/StringConvert.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/data/GraphicData.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 
@@ -32,7 +33,8 @@ uint32_t GamePerformanceSources::GetGameObjectCount()
 
 uint32_t GamePerformanceSources::GetGraphicObjectCount()
 {
-    return GRAPHICSYSTEM().GetRegisteredCount();
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    return graphics ? graphics->GetRegisteredCount() : 0;
 }
 
 uint32_t GamePerformanceSources::GetLoadedCount(GraphicFileKind kind)
@@ -42,13 +44,18 @@ uint32_t GamePerformanceSources::GetLoadedCount(GraphicFileKind kind)
 
 void GamePerformanceSources::CollectGraphicStatistics(GraphicStatistics::Record& record)
 {
-    GraphicStatistics::CollectStatistics(GRAPHICSYSTEM(), record);
+    if (const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system)
+    {
+        GraphicStatistics::CollectStatistics(*graphics, record);
+    }
 }
 
 WString GamePerformanceSources::GetFrameInfoText()
 {
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
     GraphicStatistics::Record rates;
-    GraphicStatistics::SetRates(GRAPHICSYSTEM().GetFrameTimes(), rates);
+    GraphicStatistics::SetRates(
+        graphics ? graphics->GetFrameTimes() : GraphicStatistics::FrameTimes(), rates);
     return u"FPS min/avg/max: " + FloatToWString(rates.slowestRate) + u" / " +
            FloatToWString(rates.averageRate) + u" / " + FloatToWString(rates.fastestRate);
 }
@@ -60,7 +67,8 @@ uint64_t GamePerformanceSources::GetCollisionMemory()
 
 uint64_t GamePerformanceSources::GetGraphicSystemMemory()
 {
-    return GRAPHICSYSTEM().GetMemoryUsage();
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    return graphics ? graphics->GetMemoryUsage() : 0;
 }
 
 uint64_t GamePerformanceSources::GetGameObjectMemory()

@@ -26,6 +26,7 @@
 #include "editor/objects/CObjectLoaderDialog.h"
 #include "editor/objects/CObjectSetEditorDialog.h"
 #include "editor/ways/CWayEditorDialog.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 
 namespace {
@@ -138,7 +139,10 @@ void DialogSystem::OnDialogClosed(intptr_t index)
 
 void DialogSystem::UpdateEditorFlag()
 {
-    GRAPHICSYSTEM().SetPickEverything(AnyOpen());
+    if (GraphicSystemImpl* graphics = GRAPHICSSERVICES().system)
+    {
+        graphics->SetPickEverything(AnyOpen());
+    }
 }
 
 bool DialogSystem::AnyOpen() const

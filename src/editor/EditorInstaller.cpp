@@ -4,6 +4,7 @@
 #include "app/services/ServiceInstaller.h"
 #include "editor/DialogSystem.h"
 #include "editor/objects/CCustomizerDialog.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "park/ParkServices.h"
 #include "platform/window/WinControls.h"
@@ -25,5 +26,5 @@ void EditorInstaller::Install(const Application& application, DialogSystem& dial
             dialogs.CloseAll();
             PARKSERVICES().dialogs = nullptr;
         });
-    CCustomizerDialog::SetGraphicsHost(&GRAPHICSYSTEM());
+    CCustomizerDialog::SetGraphicsHost(GRAPHICSSERVICES().system);
 }

@@ -4,7 +4,7 @@
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "environment/ground/GroundViewer.h"
 #include "environment/water/WaterSettings.h"
-#include "graphics/system/GraphicSystemImpl.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/water/MirrorWaterLink.h"
 #include "park/ParkServices.h"
 #include "park/world/AppTerrainLink.h"
@@ -95,7 +95,7 @@ void EnvironmentScenery::SetWaterHeight(float height)
         ERRORLOG().At(kSceneryLogSource, __LINE__).Debug(u"Water height # refused", height);
         return;
     }
-    if (MirrorWaterLink* mirror = GRAPHICSYSTEM().GetServiceSlots().mirror)
+    if (MirrorWaterLink* mirror = InstalledGraphicSlots().mirror)
     {
         mirror->SetWaterLevel(height);
     }

@@ -12,6 +12,7 @@
 #include "environment/ground/GroundViewer.h"
 #include "environment/terrain/AppTerrain.h"
 #include "environment/water/WaterSettings.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "graphics/water/MirrorWaterLink.h"
 #include "objects/ColorPacking.h"
@@ -124,7 +125,7 @@ std::array<float*, 9> LightValues()
 
 MirrorWaterLink* Mirror()
 {
-    return GRAPHICSYSTEM().GetServiceSlots().mirror;
+    return InstalledGraphicSlots().mirror;
 }
 
 bool ReadPostProcessLevel(XMLDocument& document, PostProcessSettings& settings, size_t level)
@@ -191,7 +192,10 @@ bool GraphicSystemData::Load(XMLDocument& document)
 
     bool drawGround = true;
     document.GetParameter(true, "drawground", drawGround);
-    GRAPHICSYSTEM().SetGroundDrawing(drawGround);
+    if (GraphicSystemImpl* graphics = GRAPHICSSERVICES().system)
+    {
+        graphics->SetGroundDrawing(drawGround);
+    }
     bool mirrorEnabled = true;
     document.GetParameter(true, "mirrorenabled", mirrorEnabled);
     if (MirrorWaterLink* mirror = Mirror())
@@ -311,7 +315,8 @@ bool GraphicSystemData::Save(XMLDocument& document)
     SaveLightSystem(document);
     SaveWater(document);
     SavePostProcess(document);
-    document.Parameter("drawground", GRAPHICSYSTEM().GetGroundDrawing());
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    document.Parameter("drawground", !graphics || graphics->GetGroundDrawing());
     const MirrorWaterLink* mirror = Mirror();
     document.Parameter("mirrorenabled", !mirror || mirror->IsEnabled());
     return true;

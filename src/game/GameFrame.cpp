@@ -18,6 +18,7 @@
 #include "game/links/GameServices.h"
 #include "game/screenshots/ScreenshotHandler.h"
 #include "graphicobjects/data/GraphicData.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/effects/PostProcessingLink.h"
 #include "graphics/focus/FocusSystemLink.h"
 #include "graphics/focus/HighlightVisualisation.h"
@@ -67,8 +68,8 @@ void Game::Update()
 
 bool Game::UpdateGraphic(const EventData& /*event*/)
 {
-    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-    if (!graphics.IsInitialized())
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    if (!graphics || !graphics->IsInitialized())
     {
         return false;
     }
@@ -83,11 +84,11 @@ bool Game::UpdateGraphic(const EventData& /*event*/)
     {
         return false;
     }
-    graphics.PrepareFrame();
+    graphics->PrepareFrame();
 
-    const float time = graphics.GetGameTime();
+    const float time = graphics->GetGameTime();
     const float depthBelowWater = TERRAIN().GetWaterLevel() - camera->GetWorldLocation().z;
-    const GraphicServiceSlots& slots = graphics.GetServiceSlots();
+    const GraphicServiceSlots& slots = graphics->GetServiceSlots();
     if (slots.focus)
     {
         slots.focus->Update(*camera, time);
@@ -100,22 +101,22 @@ bool Game::UpdateGraphic(const EventData& /*event*/)
     {
         audio->SetCameraDepthBelowWater(depthBelowWater);
     }
-    graphics.SetUnderwaterDepth(depthBelowWater);
+    graphics->SetUnderwaterDepth(depthBelowWater);
     // The reflection and the shadow map are drawn before the main view.
     if (MirrorWater& mirror = MIRRORWATER(); mirror.IsActive())
     {
         mirror.Render(depthBelowWater);
     }
     SHADOWMAPPING().Render();
-    graphics.SetRenderMode(GraphicSystemImpl::RenderMain);
-    graphics.Update(camera, time, nullptr);
+    graphics->SetRenderMode(GraphicSystemImpl::RenderMain);
+    graphics->Update(camera, time, nullptr);
     return false;
 }
 
 void Game::DrawScreenPasses(NiDX9Renderer& renderer, NiCamera& camera)
 {
     // Only a chain that exists draws: otherwise the frame is not interrupted for it.
-    PostProcessingLink* post = GRAPHICSYSTEM().GetServiceSlots().post;
+    PostProcessingLink* post = InstalledGraphicSlots().post;
     if (post && !post->IsCreated())
     {
         post = nullptr;
@@ -145,20 +146,21 @@ void Game::DrawScreenPasses(NiDX9Renderer& renderer, NiCamera& camera)
 
 void Game::Draw()
 {
-    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
     NiDX9Renderer* renderer = GetRenderer();
     if (!renderer)
     {
         return;
     }
-    NiCamera* camera = graphics.IsInitialized() ? CurrentCamera() : nullptr;
+    const bool running = graphics && graphics->IsInitialized();
+    NiCamera* camera = running ? CurrentCamera() : nullptr;
     uint32_t clearMask = kClearAll;
-    if (camera && !graphics.NeedsBackgroundClear())
+    if (camera && !graphics->NeedsBackgroundClear())
     {
         const NiFloatRect& port = camera->GetViewPort();
         clearMask = port.m_fTop - port.m_fBottom < 1.0f ? kClearAll : kClearDepth;
     }
-    const float grey = graphics.GetWireframe() ? 0.2f : 0.0f;
+    const float grey = graphics && graphics->GetWireframe() ? 0.2f : 0.0f;
     renderer->SetBackgroundColor(NiColor(grey, grey, grey));
     if (!renderer->BeginFrame())
     {
@@ -175,7 +177,7 @@ void Game::Draw()
             depth.Render(camera, &water);
             renderer->BeginFrame();
         }
-        graphics.Render(nullptr, camera, &water);
+        graphics->Render(nullptr, camera, &water);
         DrawScreenPasses(*renderer, *camera);
     }
     // The picture holds the scene only; a level shot's frame ends with it.
@@ -212,9 +214,9 @@ void Game::Draw()
         BurnFrameTime(GetBurnTime());
     }
     renderer->DisplayFrame();
-    if (graphics.IsInitialized())
+    if (running)
     {
-        graphics.CountFrame(ReadFrameClock());
+        graphics->CountFrame(ReadFrameClock());
     }
     Profiler::FrameTick();
 }

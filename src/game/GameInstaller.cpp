@@ -175,12 +175,13 @@ void GameInstaller::InstallMissions(Game& game)
         [] { return APPQUESTSYSTEM().Initialize(Singleton<QuestSystem>::Instance()); }, nullptr);
 }
 
-void GameInstaller::InstallDeveloperActions(const Game& game, PostProcessingService& post,
-                                            WaterSurface& water, AudioSystem& audio)
+void GameInstaller::InstallDeveloperActions(const Game& game, GraphicSystemImpl& graphicSystem,
+                                            PostProcessingService& post, WaterSurface& water,
+                                            AudioSystem& audio)
 {
     // The developer actions' switches and passes of the running graphics, over
-    // the program's post-processing and water surface.
-    static DeveloperGraphics graphics(&post, &water);
+    // the program's graphic system, post-processing and water surface.
+    static DeveloperGraphics graphics(graphicSystem, &post, &water);
     GAMESERVICES().developerGraphics = &graphics;
     // The developer tools' world, the client's timed session work and the session
     // recording of the role's connection.
@@ -199,7 +200,7 @@ void GameInstaller::InstallDeveloperActions(const Game& game, PostProcessingServ
     // The developer actions' music on the audio system, and the level shot's
     // cameras and display settings on the graphics core.
     static GameMusic music(audio);
-    static GameLevelShot levelShot;
+    static GameLevelShot levelShot(graphicSystem);
     GAMESERVICES().music = &music;
     GAMESERVICES().levelShot = &levelShot;
 }

@@ -7,6 +7,7 @@
 // order puts it.
 class AudioSystem;
 class Game;
+class GraphicSystemImpl;
 class PostProcessingService;
 class WaterSurface;
 
@@ -19,6 +20,7 @@ public:
     static void Install(Game& game);
     static void InstallBuildModeInput();
     static void InstallMissions(Game& game);
-    static void InstallDeveloperActions(const Game& game, PostProcessingService& post,
-                                        WaterSurface& water, AudioSystem& audio);
+    static void InstallDeveloperActions(const Game& game, GraphicSystemImpl& graphics,
+                                        PostProcessingService& post, WaterSurface& water,
+                                        AudioSystem& audio);
 };

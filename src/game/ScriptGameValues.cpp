@@ -11,12 +11,12 @@
 #include "app/Application.h"
 #include "core/ErrorImpl.h"
 #include "core/ServiceNotice.h"
-#include "core/Singleton.h"
 #include "core/StringConvert.h"
 #include "engine/main/scene/NiCamera.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/recording/WorldDigest.h"
 #include "graphicobjects/GraphicObject.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "graphics/shaders/EShader.h"
 #include "graphics/system/GraphicSystemImpl.h"
@@ -146,9 +146,8 @@ GameObjectPtr FirstOfRecord(std::string_view record)
 bool ReadShaderName(std::string_view record, std::string& value)
 {
     const GameObjectPtr object = FirstOfRecord(record);
-    const GraphicObject* graphic = object && Singleton<GraphicSystemImpl>::Exists()
-                                       ? GRAPHICSYSTEM().GetGraphic(object->id)
-                                       : nullptr;
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    const GraphicObject* graphic = object && graphics ? graphics->GetGraphic(object->id) : nullptr;
     if (!graphic)
     {
         return false;
@@ -247,11 +246,12 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     }
     else if (name == "furgraphics")
     {
-        if (!Singleton<GraphicSystemImpl>::Exists())
+        const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+        if (!graphics)
         {
             return false;
         }
-        value = NumberText(GRAPHICSYSTEM().GetFurGraphicsDrawn());
+        value = NumberText(graphics->GetFurGraphicsDrawn());
     }
     else if (name == "controllers.unstepped")
     {

@@ -5,6 +5,7 @@
 #include "app/services/ServiceInstaller.h"
 #include "core/Singleton.h"
 #include "core/StringConvert.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/device/DeviceSelectionDialog.h"
 #include "graphics/gui/CursorSystemImpl.h"
 #include "graphics/gui/GuiGraphicSystem.h"
@@ -22,13 +23,14 @@
 #include <utility>
 #include <vector>
 
-void GraphicsInstaller::Install(Application& application, const GraphicServiceSlots& slots,
-                                CameraSystem& cameras, LightSystem& lights,
+void GraphicsInstaller::Install(Application& application, GraphicSystemImpl& graphics,
+                                const GraphicServiceSlots& slots, CameraSystem& cameras,
+                                LightSystem& lights,
                                 std::function<void(const GraphicSettings&)> beforeStart)
 {
     FrameServices& frame = FRAMESERVICES();
     ParkServices& park = PARKSERVICES();
-    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
+    GRAPHICSSERVICES().system = &graphics;
     frame.cursor = &Singleton<CursorSystemImpl>::Instance();
     frame.graphics = &graphics;
     park.graphics = &graphics;
@@ -88,10 +90,17 @@ void GraphicsInstaller::Install(Application& application, const GraphicServiceSl
         });
     ServiceInstaller::Install(
         "GRAPHICSYSTEM",
-        [beforeStart = std::move(beforeStart)] {
+        [&graphics, beforeStart = std::move(beforeStart)] {
             beforeStart(GRAPHICSETTINGS());
-            return GRAPHICSYSTEM().Initialize();
+            return graphics.Initialize();
         },
-        [] { GRAPHICSYSTEM().Shutdown(); },
-        [](bool before) { return GRAPHICSYSTEM().OnDeviceReset(before); });
+        [&graphics] { graphics.Shutdown(); },
+        [&graphics](bool before) { return graphics.OnDeviceReset(before); });
+}
+
+void GraphicsInstaller::Release()
+{
+    GRAPHICSSERVICES().system = nullptr;
+    PARKSERVICES().graphics = nullptr;
+    FRAMESERVICES().graphics = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "engine/main/scene/NiCamera.h"
 #include "game/input/ObjectSelectionLink.h"
 #include "game/links/GameServices.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/gui/GuiGraphics.h"
 #include "graphics/scene/ObjectConnector.h"
 #include "graphics/system/GraphicSystemImpl.h"
@@ -156,7 +157,10 @@ void GameOrders::Deselect(bool flag)
 
 void GameOrders::SetInteractionMode(int32_t mode)
 {
-    GRAPHICSYSTEM().SetInteractionMode(mode);
+    if (GraphicSystemImpl* graphics = GRAPHICSSERVICES().system)
+    {
+        graphics->SetInteractionMode(mode);
+    }
 }
 
 bool GameOrders::GetCameraChaseMode() const

@@ -8,9 +8,9 @@
 #include "game/level/LoadSaveImpl.h"
 #include "game/links/GameServices.h"
 #include "game/screenshots/ScreenshotHandler.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/screenshot/ScreenshotWriter.h"
 #include "graphics/screenshot/ScreenshotWriterLink.h"
-#include "graphics/system/GraphicSystemImpl.h"
 #include "panels/GameOrders.h"
 #include "panels/GameSessionLink.h"
 #include "panels/PanelServices.h"
@@ -131,7 +131,7 @@ void PanelInstaller::InstallHeadUpBars(Game& game)
         void TakeScreenshot() override { SCREENSHOTHANDLER().TakeScreenshot(); }
         bool IsScreenshotWriterIdle() override
         {
-            const ScreenshotWriterLink* link = GRAPHICSYSTEM().GetServiceSlots().screenshots;
+            const ScreenshotWriterLink* link = InstalledGraphicSlots().screenshots;
             ScreenshotWriter* writer = link ? link->GetWriter() : nullptr;
             return !writer || writer->IsWriteDone();
         }

@@ -7,6 +7,7 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/files/FileAccess.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "gui/GuiKinds.h"
 #include "gui/KeyCodes.h"
@@ -314,7 +315,8 @@ bool GUIChat::PlayAnimation(const String& name)
     {
         return true;
     }
-    if (!GRAPHICSYSTEM().HasAnimationState(code, target->id))
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    if (!graphics || !graphics->HasAnimationState(code, target->id))
     {
         return false;
     }

@@ -3,8 +3,8 @@
 #include "app/options/OptionTargets.h"
 #include "graphics/effects/PostProcessingService.h"
 #include "graphics/system/GraphicSettings.h"
-#include "graphics/system/GraphicSystemImpl.h"
 #include "support/FixtureRecords.h"
+#include "support/InstalledGraphicSystem.h"
 
 namespace {
 using Post = CPostProcessDialog;
@@ -12,14 +12,10 @@ using Post = CPostProcessDialog;
 class CPostProcessDialogTest : public EditorDialogFixture
 {
 protected:
-    CPostProcessDialogTest() : m_savedSlots(GRAPHICSYSTEM().GetServiceSlots())
-    {
-        Singleton<PostProcessSettings>::Destroy();
-    }
+    CPostProcessDialogTest() { Singleton<PostProcessSettings>::Destroy(); }
     ~CPostProcessDialogTest() override
     {
-        GRAPHICSYSTEM().SetPostProcessQuality(false);
-        GRAPHICSYSTEM().SetServiceSlots(m_savedSlots);
+        m_graphics.SetPostProcessQuality(false);
         GRAPHICSETTINGS().options &= ~kFeaturePostProcessing;
         dialogs.CloseAll();
         Singleton<PostProcessSettings>::Destroy();
@@ -28,16 +24,16 @@ protected:
     // Post-processing on at high quality: the graphic system draws with preset 2.
     void SwitchPostProcessingOn()
     {
-        GraphicServiceSlots slots = m_savedSlots;
+        GraphicServiceSlots slots;
         slots.post = &m_kPost;
-        GRAPHICSYSTEM().SetServiceSlots(slots);
+        m_graphics.SetServiceSlots(slots);
         m_kPost.Create();
         GRAPHICSETTINGS().options |= kFeaturePostProcessing;
-        GRAPHICSYSTEM().SetPostProcessQuality(true);
+        m_graphics.SetPostProcessQuality(true);
     }
 
-    GraphicServiceSlots m_savedSlots;
     PostProcessingService m_kPost;
+    InstalledGraphicSystem m_graphics;
 };
 
 TEST_F(CPostProcessDialogTest, TheDialogEditsPreset0WhileOffAndPreset2WhileOn)

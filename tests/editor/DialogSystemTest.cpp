@@ -2,12 +2,12 @@
 #include "app/AppTestSupport.h"
 #include "editor/CDialog.h"
 #include "editor/CDialogOpener.h"
-#include "graphics/system/GraphicSystemImpl.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/window/CommonDialogs.h"
 #include "platform/window/DialogUser.h"
 #include "support/CapturedLog.h"
 #include "support/InstalledDialogs.h"
+#include "support/InstalledGraphicSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +74,9 @@ protected:
         CDialog* opener = dialogs.GetSlot(DialogSystem::kOpener);
         return opener ? GetDlgItem(opener->GetWindow(), CDialogOpener::kList) : nullptr;
     }
-    static bool PickEverything() { return GRAPHICSYSTEM().GetPickEverything(); }
+    bool PickEverything() const { return m_graphics.GetPickEverything(); }
 
+    InstalledGraphicSystem m_graphics;
     InstalledDialogs dialogs;
 };
 

@@ -6,10 +6,10 @@
 #include "environment/terrain/AppTerrain.h"
 #include "environment/water/WaterSettings.h"
 #include "game/level/LoadSaveImpl.h"
-#include "graphics/system/GraphicSystemImpl.h"
 #include "graphics/water/MirrorWater.h"
 #include "park/ParkServices.h"
 #include "support/CapturedLog.h"
+#include "support/InstalledGraphicSystem.h"
 #include "support/InstalledService.h"
 
 #include <cmath>
@@ -110,9 +110,10 @@ TEST_F(NewMapDialogTest, HeightLimitsApplyWhileTyping)
 TEST_F(NewMapDialogTest, WaterHeightMovesTheMirrorAndRedrawsTheGroundAndIsKeptForSaving)
 {
     // The program's mirror pass, as the running game installs it.
+    InstalledGraphicSystem graphics;
     GraphicServiceSlots slots;
     slots.mirror = &MIRRORWATER();
-    GRAPHICSYSTEM().SetServiceSlots(slots);
+    graphics.SetServiceSlots(slots);
     MIRRORWATER().SetWaterPlane(NiPoint3(0.0F, 0.0F, 1.0F), NiPoint3(3.0F, 4.0F, -100.0F));
     ASSERT_NE(Open(DialogSystem::kTerrain), nullptr);
     Type(Terrain::kWaterHeight, u"7");
@@ -123,7 +124,6 @@ TEST_F(NewMapDialogTest, WaterHeightMovesTheMirrorAndRedrawsTheGroundAndIsKeptFo
     EXPECT_FLOAT_EQ(TERRAIN().GetWaterLevel(), 7.0F);
     EXPECT_FLOAT_EQ(WATERSETTINGS().current[WaterSettings::WaterHeight], 7.0F);
     EXPECT_TRUE(GROUNDVIEWER().GetDirtySurfaceTiles().contains(0));
-    GRAPHICSYSTEM().SetServiceSlots(GraphicServiceSlots());
     Singleton<WaterSettings>::Destroy();
 }
 } // namespace

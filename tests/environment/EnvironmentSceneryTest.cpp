@@ -5,10 +5,10 @@
 #include "environment/ground/GroundViewer.h"
 #include "environment/terrain/AppTerrain.h"
 #include "environment/water/WaterSettings.h"
-#include "graphics/system/GraphicSystemImpl.h"
 #include "park/ParkServices.h"
 #include "support/CapturedLog.h"
 #include "support/FakeMirrorWater.h"
+#include "support/InstalledGraphicSystem.h"
 #include "support/InstalledService.h"
 
 #include <gtest/gtest.h>
@@ -97,11 +97,11 @@ TEST_F(EnvironmentSceneryTest, TexturesOutsideTheDataFoldersAndInvalidWaterAreRe
 
 TEST_F(EnvironmentSceneryTest, AWaterHeightMovesTheMirrorAndRedrawsTheGround)
 {
-    const GraphicServiceSlots kept = GRAPHICSYSTEM().GetServiceSlots();
-    GraphicServiceSlots slots = kept;
     FakeMirrorWater mirror;
+    InstalledGraphicSystem graphics;
+    GraphicServiceSlots slots;
     slots.mirror = &mirror;
-    GRAPHICSYSTEM().SetServiceSlots(slots);
+    graphics.SetServiceSlots(slots);
     for (const float bad :
          {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()})
     {
@@ -115,17 +115,16 @@ TEST_F(EnvironmentSceneryTest, AWaterHeightMovesTheMirrorAndRedrawsTheGround)
     EXPECT_EQ(mirror.level, 12.5f);
     EXPECT_EQ(GROUNDVIEWER().GetDirtySurfaceTiles(), std::set<int32_t>{0});
     EXPECT_EQ(GROUNDVIEWER().GetDirtyVertexTiles(), std::set<int32_t>{0});
-    GRAPHICSYSTEM().SetServiceSlots(kept);
     Singleton<GroundViewer>::Destroy();
 }
 
 TEST_F(EnvironmentSceneryTest, AChangedWaterHeightIsStoredSetOnTheTerrainAndShown)
 {
-    const GraphicServiceSlots kept = GRAPHICSYSTEM().GetServiceSlots();
-    GraphicServiceSlots slots = kept;
     FakeMirrorWater mirror;
+    InstalledGraphicSystem graphics;
+    GraphicServiceSlots slots;
     slots.mirror = &mirror;
-    GRAPHICSYSTEM().SetServiceSlots(slots);
+    graphics.SetServiceSlots(slots);
     WATERSETTINGS().current[WaterSettings::WaterHeight] = 3.0f;
     TERRAIN().SetWaterLevel(3.0f);
 
@@ -145,7 +144,6 @@ TEST_F(EnvironmentSceneryTest, AChangedWaterHeightIsStoredSetOnTheTerrainAndShow
     EXPECT_EQ(TERRAIN().GetWaterLevel(), -4.5f);
     EXPECT_EQ(mirror.level, -4.5f);
     EXPECT_EQ(GROUNDVIEWER().GetDirtySurfaceTiles(), std::set<int32_t>{0});
-    GRAPHICSYSTEM().SetServiceSlots(kept);
     Singleton<GroundViewer>::Destroy();
     Singleton<TerrainImpl>::Destroy();
 }

@@ -11,13 +11,13 @@
 #include "environment/terrain/AppTerrain.h"
 #include "environment/water/WaterSettings.h"
 #include "graphics/scene/LightSystem.h"
-#include "graphics/system/GraphicSystemImpl.h"
 #include "objects/ColorPacking.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "support/CapturedLog.h"
 #include "support/FakeMirrorWater.h"
 #include "support/FixtureRecords.h"
+#include "support/InstalledGraphicSystem.h"
 #include "support/InstalledService.h"
 #include "support/TempFolder.h"
 
@@ -44,10 +44,9 @@ protected:
         ASSERT_TRUE(TERRAIN().Initialize(1, 5, 100.0f, 1));
         ASSERT_TRUE(m_kLights.Initialize());
         ASSERT_TRUE(m_kLights.GetMasterObject());
-        m_kSlots = GRAPHICSYSTEM().GetServiceSlots();
-        GraphicServiceSlots slots = m_kSlots;
+        GraphicServiceSlots slots;
         slots.mirror = &m_kMirror;
-        GRAPHICSYSTEM().SetServiceSlots(slots);
+        m_kGraphics.SetServiceSlots(slots);
         WaterSettings& water = WATERSETTINGS();
         water.SetDefaults();
         water.LoadBase();
@@ -55,8 +54,6 @@ protected:
         // Made after the records, as the program makes it at its start-up step.
         m_kTerrain.emplace();
     }
-    void TearDown() override { GRAPHICSYSTEM().SetServiceSlots(m_kSlots); }
-
     WString Path(const char* name) const
     {
         return WString(platform::FromHostPath((m_kFolder.Path() / name).string()));
@@ -79,7 +76,7 @@ protected:
     InstalledService<LightSystem, &ParkServices::lights> m_kLights;
     std::optional<InstalledService<AppTerrain, &ParkServices::appTerrain>> m_kTerrain;
     FakeMirrorWater m_kMirror;
-    GraphicServiceSlots m_kSlots;
+    InstalledGraphicSystem m_kGraphics;
     GraphicSystemData m_kData;
 };
 
@@ -118,7 +115,7 @@ TEST_F(GraphicSystemDataTest, ALevelWithoutTheTagsGetsEveryFallback)
     WATERSETTINGS().color = NiColorA(1.0f, 1.0f, 1.0f, 0.0f);
     WATERSETTINGS().current.fill(0.0f);
     m_kMirror.enabled = false;
-    GRAPHICSYSTEM().SetGroundDrawing(false);
+    m_kGraphics.SetGroundDrawing(false);
 
     XMLDocument document;
     // The exterior area's tag holds none of its values.
@@ -146,7 +143,7 @@ TEST_F(GraphicSystemDataTest, ALevelWithoutTheTagsGetsEveryFallback)
     EXPECT_EQ(m_kMirror.level, water.base[WaterSettings::WaterHeight]);
     EXPECT_EQ(TERRAIN().GetWaterLevel(), water.base[WaterSettings::WaterHeight]);
     EXPECT_TRUE(m_kMirror.enabled);
-    EXPECT_TRUE(GRAPHICSYSTEM().GetGroundDrawing());
+    EXPECT_TRUE(m_kGraphics.GetGroundDrawing());
 }
 
 TEST_F(GraphicSystemDataTest, SaveThenLoadRestoresTheLook)
@@ -170,7 +167,7 @@ TEST_F(GraphicSystemDataTest, SaveThenLoadRestoresTheLook)
     post.doubleBlur[1] = true;
     post.autofocus = true;
     m_kMirror.enabled = false;
-    GRAPHICSYSTEM().SetGroundDrawing(false);
+    m_kGraphics.SetGroundDrawing(false);
 
     XMLDocument document;
     Reopen(document, [this](XMLDocument& written) { EXPECT_TRUE(m_kData.Save(written)); });
@@ -205,7 +202,7 @@ TEST_F(GraphicSystemDataTest, SaveThenLoadRestoresTheLook)
     EXPECT_TRUE(post.doubleBlur[1]);
     EXPECT_TRUE(post.autofocus);
     EXPECT_FALSE(m_kMirror.enabled);
-    EXPECT_FALSE(GRAPHICSYSTEM().GetGroundDrawing());
+    EXPECT_FALSE(m_kGraphics.GetGroundDrawing());
 }
 
 TEST_F(GraphicSystemDataTest, APostProcessLevelCutShortEndsTheReading)

@@ -159,7 +159,7 @@ TEST_F(GrassAlphaBlendTest, GeometryLimitsHoldForTinyCellsAndWideHideFactors)
     // A hide factor above one must not gather past the geometry's room.
     SetDecal<float>("hidedistance", 6000.0f);
     GrassAlphaBlend& blend = MakeGrass(4, 17);
-    GRAPHICSYSTEM().SetHideMultiplier(5.0f);
+    graphics.SetHideMultiplier(5.0f);
     ASSERT_TRUE(blend.Update(&CameraAt(0.0f, 6400.0f), 0.0f));
     for (const auto& entry : blend.GetEntries())
     {

@@ -6,8 +6,8 @@
 #include "GroundFixture.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "graphicobjects/data/GraphicData.h"
-#include "graphics/system/GraphicSystemImpl.h"
 #include "objects/Config.h"
+#include "support/InstalledGraphicSystem.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,12 +29,7 @@ protected:
         SetDecal<uint32_t>("numcellspergrassnodeside", 4);
         SetDecal<float>("snowfadegras", 0.75f);
     }
-    ~GrassFixture() override
-    {
-        GRAPHICSYSTEM().SetFarMultiplier(1.0f);
-        GRAPHICSYSTEM().SetHideMultiplier(1.0f);
-        GRAPHICDATA().Clear();
-    }
+    ~GrassFixture() override { GRAPHICDATA().Clear(); }
 
     template <typename T> static void SetDecal(const char* key, T value)
     {
@@ -61,4 +56,6 @@ protected:
     SurfaceData& Ground(int32_t cell) { return terrain->GetGroundGrid().Surfaces().GetCell(cell); }
 
     std::unique_ptr<TerrainImpl> terrain;
+    // The distance factors the grass reads, at their defaults.
+    InstalledGraphicSystem graphics;
 };

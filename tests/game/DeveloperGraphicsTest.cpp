@@ -17,10 +17,10 @@
 #include "graphics/scene/WeatherLink.h"
 #include "graphics/system/GraphicOptionTargets.h"
 #include "graphics/system/GraphicSettings.h"
-#include "graphics/system/GraphicSystemImpl.h"
 #include "park/ParkServices.h"
 #include "support/CapturedLog.h"
 #include "support/FakeMirrorWater.h"
+#include "support/InstalledGraphicSystem.h"
 #include "support/InstalledService.h"
 
 #include <gtest/gtest.h>
@@ -52,11 +52,10 @@ protected:
         GraphicServiceSlots slots;
         slots.mirror = &mirror;
         slots.weather = &weather;
-        GRAPHICSYSTEM().SetServiceSlots(slots);
+        graphicSystem.SetServiceSlots(slots);
     }
     ~DeveloperGraphicsTest() override
     {
-        Singleton<GraphicSystemImpl>::Destroy();
         Singleton<BatchSwitches>::Destroy();
         Singleton<GroundViewer>::Destroy();
         Singleton<TerrainImpl>::Destroy();
@@ -69,14 +68,15 @@ protected:
     FogRecordingWeather weather;
     WaterSurface water;
     PostProcessingService post;
-    DeveloperGraphics graphics{&post, &water};
+    InstalledGraphicSystem graphicSystem;
+    DeveloperGraphics graphics{graphicSystem, &post, &water};
     CapturedLog log;
 };
 
 TEST_F(DeveloperGraphicsTest, EverySwitchReachesItsService)
 {
     using Link = DeveloperGraphicsLink;
-    const GraphicSystemImpl& system = GRAPHICSYSTEM();
+    const GraphicSystemImpl& system = graphicSystem;
     const BatchSwitches& batches = BATCHSWITCHES();
     struct Case
     {
@@ -142,14 +142,14 @@ TEST_F(DeveloperGraphicsTest, TheMirrorTargetComesFromTheMirrorSlot)
     EXPECT_EQ(graphics.GetDebugTexture(0), texture);
     EXPECT_EQ(graphics.GetRenderTargetMemory(), 256u * 256u * 4u);
 
-    GRAPHICSYSTEM().SetServiceSlots(GraphicServiceSlots());
+    graphicSystem.SetServiceSlots(GraphicServiceSlots());
     EXPECT_EQ(graphics.GetDebugTexture(0), nullptr);
     EXPECT_EQ(graphics.GetRenderTargetMemory(), 0u);
 }
 
 TEST_F(DeveloperGraphicsTest, FeatureWordsAreTheGraphicOptionsOwn)
 {
-    GraphicOptionTargets options(GRAPHICSYSTEM());
+    GraphicOptionTargets options(graphicSystem);
     graphics.SetEnabledFeatures(DeveloperGraphicsLink::kFeatureShadows);
     EXPECT_EQ(options.GetEnabledFeatures(), DeveloperGraphicsLink::kFeatureShadows);
     options.SetEnabledFeatures(DeveloperGraphicsLink::kFeatureNormals);
@@ -173,7 +173,7 @@ TEST_F(DeveloperGraphicsTest, ValuesKeepTheirRanges)
         << "nothing draws with the offsets: said once";
 
     graphics.SetGlobalScale(2.5f);
-    EXPECT_EQ(GRAPHICSYSTEM().GetSizeMultiplier(), 2.5f);
+    EXPECT_EQ(graphicSystem.GetSizeMultiplier(), 2.5f);
 }
 
 TEST_F(DeveloperGraphicsTest, PostFlagsNeedThePostProcessingObject)

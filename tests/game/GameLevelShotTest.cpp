@@ -13,6 +13,7 @@
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "park/ParkServices.h"
+#include "support/InstalledGraphicSystem.h"
 #include "support/InstalledService.h"
 #include "support/NullRenderer.h"
 #include "support/TempFolder.h"
@@ -36,10 +37,6 @@ protected:
     }
     ~GameLevelShotTest() override
     {
-        GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-        graphics.SetGridType(0);
-        graphics.SetFarMultiplier(1.0f);
-        graphics.SetHideMultiplier(1.0f);
         GRAPHICSETTINGS() = settings;
         GRAPHICDATA().Clear();
         GRAPHICDATA().SetCastRoots({});
@@ -58,7 +55,8 @@ protected:
     InstalledService<CameraSystem, &ParkServices::cameras> cameras;
     const GraphicSettings settings = GRAPHICSETTINGS();
     NiRefPtr<NullRendererOf<NiDX9Renderer>> renderer = new NullRendererOf<NiDX9Renderer>;
-    GameLevelShot levelShot;
+    InstalledGraphicSystem graphics;
+    GameLevelShot levelShot{graphics};
     ScreenshotHandler handler;
     GameObjectPtr master;
 };
@@ -66,7 +64,6 @@ protected:
 TEST_F(GameLevelShotTest, TheFrameIsDrawnFromAboveAndEverythingChangedIsRestored)
 {
     ReadyForAShot();
-    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
     graphics.SetGridType(2);
     graphics.SetFarMultiplier(3.0f);
     graphics.SetHideMultiplier(4.0f);

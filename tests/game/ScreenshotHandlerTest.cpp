@@ -9,9 +9,9 @@
 #include "game/states/StateTestSupport.h"
 #include "graphics/screenshot/ScreenshotWriter.h"
 #include "graphics/screenshot/ScreenshotWriterLink.h"
-#include "graphics/system/GraphicSystemImpl.h"
 #include "platform/d3d9/recording/RecordingDevice9.h"
 #include "platform/win32/DateTimeFormat.h"
+#include "support/InstalledGraphicSystem.h"
 #include "support/ShotTime.h"
 #include "support/WaitUntil.h"
 
@@ -108,13 +108,12 @@ protected:
         SetTestLocalTime(&time);
         GraphicServiceSlots slots;
         slots.screenshots = &slot;
-        GRAPHICSYSTEM().SetServiceSlots(slots);
+        graphics.SetServiceSlots(slots);
         GAMESERVICES().levelShot = &levelShot;
     }
     ~ScreenshotHandlerTest() override
     {
         handler.Release();
-        GRAPHICSYSTEM().SetServiceSlots(GraphicServiceSlots());
         SetTestLocalTime(nullptr);
         device->Release();
     }
@@ -137,6 +136,7 @@ protected:
     RecordingDevice9* device = new RecordingDevice9();
     ScreenshotWriter writer{device, 64, 48, ScreenshotWriter::Settings()};
     WriterSlot slot{writer};
+    InstalledGraphicSystem graphics;
     FakeLevelShot levelShot{journal};
     FlashTextureRenderer textures;
     ScreenshotHandler handler;

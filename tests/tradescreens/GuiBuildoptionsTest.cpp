@@ -7,7 +7,6 @@
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/tools/CBuildToolsImpl.h"
 #include "game/input/ObjectAction.h"
-#include "graphics/system/GraphicSystemImpl.h"
 #include "gui/GuiKinds.h"
 #include "gui/ScriptWidgets.h"
 #include "gui/widgets/Button.h"
@@ -15,6 +14,7 @@
 #include "panels/FakePanelLinks.h"
 #include "support/FakeBuildModeServices.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledGraphicSystem.h"
 #include "support/InstalledService.h"
 #include "tradescreens/PanelSelectionHooks.h"
 #include "tradescreens/buildmenu/BuildMenuStamp.h"
@@ -158,6 +158,7 @@ protected:
     FakeBuildProvider shop;
     InstalledService<CBuildToolsImpl, &BuildModeServices::tools> tools;
     InstalledService<BuildSystemImpl, &ParkServices::build> build;
+    InstalledGraphicSystem graphics;
 
     void SetUp() override
     {
@@ -169,7 +170,6 @@ protected:
     {
         Singleton<GuiBuildoptionsSub>::Destroy();
         Singleton<GuiBuildoptions>::Destroy();
-        Singleton<GraphicSystemImpl>::Destroy();
         BUILDMODESERVICES().tradeShopInfo = nullptr;
         TradeScreenTest::TearDown();
     }
@@ -517,14 +517,14 @@ TEST_F(GuiBuildoptionsTest, TheGridSwitchShowsTheCategorysGridAndTheShapeSwitchT
     };
     menu.SelectCategory(u"fencetool", false, false);
     choose(u"gridbased");
-    EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridFence);
+    EXPECT_EQ(graphics.GetGridType(), GuiBuildoptions::kGridFence);
     EXPECT_TRUE(park.terraform.gridSnap);
     EXPECT_TRUE(build.IsGridSnapDefault());
     // Another category while snapping shows its own grid.
     menu.SelectCategory(u"terrain", false, false);
-    EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridTerrain);
+    EXPECT_EQ(graphics.GetGridType(), GuiBuildoptions::kGridTerrain);
     choose(u"gridfree");
-    EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridNone);
+    EXPECT_EQ(graphics.GetGridType(), GuiBuildoptions::kGridNone);
     EXPECT_FALSE(park.terraform.gridSnap);
     EXPECT_FALSE(build.IsGridSnapDefault());
 

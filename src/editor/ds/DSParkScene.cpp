@@ -5,8 +5,8 @@
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "game/input/developer/DeveloperGraphicsLink.h"
 #include "game/links/GameServices.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/scene/PlantSystemLink.h"
-#include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
@@ -45,7 +45,7 @@ void DSParkScene::SwitchView(bool dsMode)
     exterior.SetCloudsEnabled(!dsMode);
     exterior.SetPanoramaEnabled(!dsMode);
     exterior.SetSkydomeEnabled(!dsMode);
-    if (PlantSystemLink* plants = GRAPHICSYSTEM().GetServiceSlots().plants)
+    if (PlantSystemLink* plants = InstalledGraphicSlots().plants)
     {
         if (plants->IsInitialized())
         {

@@ -2,6 +2,7 @@
 
 #include "app/options/OptionTargets.h"
 #include "editor/DialogFields.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/effects/PostProcessingLink.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
@@ -46,14 +47,15 @@ void CopyPostValues(const PostProcessSettings& from, PostProcessSettings& to)
 
 size_t CPostProcessDialog::Level()
 {
-    return std::min(static_cast<size_t>(GRAPHICSYSTEM().GetPostProcessPreset()),
-                    PostProcessSettings::kLevels - 1);
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    const int32_t preset = graphics ? graphics->GetPostProcessPreset() : 0;
+    return std::min(static_cast<size_t>(preset), PostProcessSettings::kLevels - 1);
 }
 
 CPostProcessDialog::Switches CPostProcessDialog::ReadSwitches()
 {
     const GraphicSettings& settings = GRAPHICSETTINGS();
-    const PostProcessingLink* post = GRAPHICSYSTEM().GetServiceSlots().post;
+    const PostProcessingLink* post = InstalledGraphicSlots().post;
     const bool effects =
         post && post->IsCreated() && (settings.options & kFeaturePostProcessing) != 0;
     const auto effect = [&settings, effects](uint32_t bit) {
@@ -69,11 +71,15 @@ CPostProcessDialog::Switches CPostProcessDialog::ReadSwitches()
 
 void CPostProcessDialog::ApplySwitches(const Switches& switches)
 {
-    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-    graphics.SetPostProcessing(switches.post);
-    graphics.SetPostProcessEffect(switches.bloom, 0);
-    graphics.SetPostProcessEffect(switches.depthOfField, 1);
-    graphics.SetPostProcessEffect(switches.volumeLights, 2);
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    if (!graphics)
+    {
+        return;
+    }
+    graphics->SetPostProcessing(switches.post);
+    graphics->SetPostProcessEffect(switches.bloom, 0);
+    graphics->SetPostProcessEffect(switches.depthOfField, 1);
+    graphics->SetPostProcessEffect(switches.volumeLights, 2);
 }
 
 int CPostProcessDialog::OnInitDialog(WPARAM, LPARAM)
@@ -145,7 +151,7 @@ int CPostProcessDialog::OnCommand(WPARAM wParam, LPARAM)
     const HWND window = GetWindow();
     PostProcessSettings& settings = POSTPROCESSSETTINGS();
     const bool checked = IsChecked(window, LOWORD(wParam));
-    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
     switch (LOWORD(wParam))
     {
     case kOk:
@@ -165,16 +171,28 @@ int CPostProcessDialog::OnCommand(WPARAM wParam, LPARAM)
         m_saved.doubleBlur[Level()] = settings.doubleBlur[Level()];
         return 1;
     case kPostProcessing:
-        graphics.SetPostProcessing(checked);
+        if (graphics)
+        {
+            graphics->SetPostProcessing(checked);
+        }
         return 1;
     case kBlooming:
-        graphics.SetPostProcessEffect(checked, 0);
+        if (graphics)
+        {
+            graphics->SetPostProcessEffect(checked, 0);
+        }
         return 1;
     case kDepthOfField:
-        graphics.SetPostProcessEffect(checked, 1);
+        if (graphics)
+        {
+            graphics->SetPostProcessEffect(checked, 1);
+        }
         return 1;
     case kVolumeLights:
-        graphics.SetPostProcessEffect(checked, 2);
+        if (graphics)
+        {
+            graphics->SetPostProcessEffect(checked, 2);
+        }
         return 1;
     case kAutoFocus:
         settings.autofocus = checked;

@@ -10,6 +10,7 @@
 #include "engine/animation/NiKfmAnimator.h"
 #include "engine/animation/NiKfmData.h"
 #include "graphicobjects/GraphicObject.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -41,7 +42,8 @@ int AnimationKind(int32_t code)
 
 bool HasSequence(uint32_t objectId, int32_t code)
 {
-    const GraphicObject* graphic = GRAPHICSYSTEM().GetGraphic(objectId);
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    const GraphicObject* graphic = graphics ? graphics->GetGraphic(objectId) : nullptr;
     const NiKfmAnimator* animator = graphic ? graphic->GetAnimator() : nullptr;
     if (!animator)
     {

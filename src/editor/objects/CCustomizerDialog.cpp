@@ -12,13 +12,14 @@
 #include "graphicobjects/GraphicObject.h"
 #include "graphicobjects/GraphicObjectKFM.h"
 #include "graphics/scene/ObjectPreview.h"
-#include "graphics/system/GraphicSystemImpl.h"
+#include "graphics/system/ObjectPreviewHost.h"
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectSubordinator.h"
 #include "park/ParkServices.h"
 #include "park/economy/InventoryLink.h"
+#include "park/ui/GraphicSystem.h"
 #include "platform/d3dx9/images/ArgbImage.h"
 #include "platform/gdi/GdiBrush.h"
 #include "platform/window/CommonDialogs.h"
@@ -149,22 +150,17 @@ void CCustomizerDialog::CreatePreview()
             SetWindowLongPtrW(m_previewWindow, GWLP_WNDPROC,
                               reinterpret_cast<LONG_PTR>(&CustomizerPreviewProcedure)));
     }
-    m_preview = std::make_unique<ObjectPreview>(GraphicsHost());
+    if (!s_graphicsHost)
+    {
+        return;
+    }
+    m_preview = std::make_unique<ObjectPreview>(*s_graphicsHost);
     // An empty preview is opaque grey.
     m_preview->SetBackground(NiColorA(0.2f, 0.2f, 0.2f, 1.0f));
     if (!m_preview->Initialize(kPreviewSize, kPreviewSize))
     {
         m_preview.reset();
     }
-}
-
-ObjectPreviewHost& CCustomizerDialog::GraphicsHost()
-{
-    if (s_graphicsHost)
-    {
-        return *s_graphicsHost;
-    }
-    return GRAPHICSYSTEM();
 }
 
 void CCustomizerDialog::ReleasePreview()
@@ -239,7 +235,7 @@ bool CCustomizerDialog::CopyPreviewTarget(IDirect3DSurface9*& copy)
     NiRenderedTexture* texture = m_preview->GetTexture();
     auto* data = texture ? static_cast<NiDX9TextureData*>(texture->GetRendererData()) : nullptr;
     auto* target = data ? static_cast<IDirect3DTexture9*>(data->GetD3DTexture()) : nullptr;
-    NiDX9Renderer* renderer = GraphicsHost().GetRenderer();
+    NiDX9Renderer* renderer = s_graphicsHost ? s_graphicsHost->GetRenderer() : nullptr;
     IDirect3DDevice9* device = renderer ? renderer->GetD3DDevice() : nullptr;
     CustomizerHeld<IDirect3DSurface9> level;
     D3DSURFACE_DESC desc;
@@ -703,11 +699,11 @@ void CCustomizerDialog::SetMorphState()
         }
         return;
     }
-    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-    if (graphics.HasObject(*object))
+    GraphicSystem* graphics = PARKSERVICES().graphics;
+    if (graphics && graphics->HasObject(*object))
     {
-        graphics.RemoveObject(object->id);
-        graphics.AddObject(object);
+        graphics->RemoveObject(object->id);
+        graphics->AddObject(object);
     }
 }
 
@@ -905,7 +901,7 @@ void CCustomizerDialog::AttachCandidate(int listId)
 
 void CCustomizerDialog::FillBoneList(const GameObject& object)
 {
-    const GraphicObject* graphic = GraphicsHost().GetGraphic(object.id);
+    const GraphicObject* graphic = s_graphicsHost ? s_graphicsHost->GetGraphic(object.id) : nullptr;
     NiMultiTargetTransformController* bones =
         graphic ? FindMultiTargetTransformController(graphic->GetRoot()) : nullptr;
     if (!bones)

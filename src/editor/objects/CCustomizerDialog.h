@@ -75,8 +75,8 @@ public:
 
     CCustomizerDialog();
     ~CCustomizerDialog() override;
-    // What the preview draws with and where the bones' graphic is found;
-    // null gives back the graphic system.
+    // What the preview draws with and where the bones' graphic is found; the
+    // composition root sets the graphic system. Without one there is no preview.
     static void SetGraphicsHost(ObjectPreviewHost* host) { s_graphicsHost = host; }
     // The "Preview" pop-up window, null before the dialog is made.
     HWND GetPreviewWindow() const { return m_previewWindow; }
@@ -124,7 +124,6 @@ private:
     void PaintPreview();
     bool CopyPreviewTarget(IDirect3DSurface9*& copy);
     void ReleasePreview();
-    static ObjectPreviewHost& GraphicsHost();
 
     std::vector<std::unique_ptr<String>> m_boneNames;
     std::array<COLORREF, 16> m_customColours{};

@@ -15,6 +15,7 @@
 #include "environment/ground/GroundSurfaceManager.h"
 #include "graphicobjects/SceneGraphHelpers.h"
 #include "graphicobjects/data/GraphicData.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/shadow/ShadowMappingLink.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/Config.h"
@@ -348,14 +349,16 @@ void Grass::WriteQuad(const GrassBlade& blade, float heightScale, NiPoint3* posi
 
 float Grass::FadeStart() const
 {
-    return m_kSettings.farDistance * GRAPHICSYSTEM().GetFarMultiplier();
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    return m_kSettings.farDistance * (graphics ? graphics->GetFarMultiplier() : 1.0f);
 }
 
 float Grass::HideDistance() const
 {
     // The graphic system keeps 0.2 + 0.8 x the option's fraction. A fraction
     // past 1 would gather more cells than the renderers' geometry can hold.
-    const float fraction = (GRAPHICSYSTEM().GetHideMultiplier() - 0.2f) * 1.25f;
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    const float fraction = ((graphics ? graphics->GetHideMultiplier() : 1.0f) - 0.2f) * 1.25f;
     return m_kSettings.hideDistance * std::clamp(fraction, 0.0f, 1.0f);
 }
 

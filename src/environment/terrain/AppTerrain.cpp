@@ -18,6 +18,7 @@
 #include "environment/ground/GroundSurfaceManager.h"
 #include "environment/ground/GroundViewer.h"
 #include "environment/water/WaterSettings.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/scene/PlantSystemLink.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/Config.h"
@@ -453,7 +454,10 @@ void AppTerrain::ResetGameState()
     {
         services.level->ResetLevelSettings();
     }
-    GRAPHICSYSTEM().ReleaseAllGraphics();
+    if (GraphicSystemImpl* graphics = GRAPHICSSERVICES().system)
+    {
+        graphics->ReleaseAllGraphics();
+    }
 }
 
 void AppTerrain::EmptyInfluenceSets()
@@ -490,7 +494,10 @@ bool AppTerrain::NewTerrain(int32_t tiles, int32_t cellsPerTileSide, float cellS
 
     terrain.GetGroundGrid().ComputeHeightRange();
     terrain.GetGroundGrid().ComputeNormals();
-    GRAPHICSYSTEM().SetupLevelGraphics();
+    if (GraphicSystemImpl* graphics = GRAPHICSSERVICES().system)
+    {
+        graphics->SetupLevelGraphics();
+    }
     EmptyInfluenceSets();
     Sleep(0);
     CELLPARTITIONSYSTEM().Reset();
@@ -550,7 +557,7 @@ void AppTerrain::RestartLevelServices(int32_t tiles, int32_t cellsPerTileSide, f
         services.terraform->LoadSettings();
     }
     Sleep(0);
-    if (PlantSystemLink* plants = GRAPHICSYSTEM().GetServiceSlots().plants)
+    if (PlantSystemLink* plants = InstalledGraphicSlots().plants)
     {
         plants->Initialize();
     }

@@ -11,6 +11,7 @@
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "environment/ground/GroundSurfaceManager.h"
 #include "environment/terrain/TerrainLevelData.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/scene/PlantSystemLink.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
@@ -153,7 +154,10 @@ void AppTerrain::ApplyLevelData(const TerrainLevelData& data)
         GameObjectManager::SetIdCounter(*data.maxId);
     }
 
-    GRAPHICSYSTEM().SetupLevelGraphics();
+    if (GraphicSystemImpl* graphics = GRAPHICSSERVICES().system)
+    {
+        graphics->SetupLevelGraphics();
+    }
     EmptyInfluenceSets();
     CELLPARTITIONSYSTEM().Reset();
     Initialize(false);

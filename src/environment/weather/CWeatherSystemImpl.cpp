@@ -10,6 +10,7 @@
 #include "environment/ground/GroundViewer.h"
 #include "environment/weather/LightningSettings.h"
 #include "environment/weather/WeatherEffectSettings.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/DataRef.h"
 #include "objects/Keywords.h"
@@ -418,9 +419,10 @@ void CWeatherSystemImpl::UpdateLighting()
         sun->GetVariable<NiPoint3>(DIFFUSE) =
             BlendLightColor(diffuseColor[lower], diffuseColor[lower + 1], share);
     }
-    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-    LENSFLARE().permitted =
-        graphics.GetUnderwaterDepth() <= 0.0f && weather < 0.2f && !graphics.IsExteriorSuppressed();
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    const bool clearView =
+        !graphics || (graphics->GetUnderwaterDepth() <= 0.0f && !graphics->IsExteriorSuppressed());
+    LENSFLARE().permitted = clearView && weather < 0.2f;
     EXTERIORAREA().SetWeather(weather);
     if (!underwater)
     {

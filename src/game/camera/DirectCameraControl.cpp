@@ -6,6 +6,7 @@
 #include "app/FrameServices.h"
 #include "engine/main/math/NiXform.h"
 #include "engine/main/scene/NiCamera.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/GroundPicker.h"
 #include "graphics/system/GraphicSystemImpl.h"
@@ -146,7 +147,8 @@ bool DirectCameraControl::PickRayFromScreen(int32_t x, int32_t y, NiPoint3& orig
 
 bool DirectCameraControl::GetGroundPointUnderCursor(NiPoint3& point)
 {
-    return GRAPHICSYSTEM().PickGround(point, 0.0f);
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    return graphics && graphics->PickGround(point, 0.0f);
 }
 
 void DirectCameraControl::SetCursor(int32_t kind)
@@ -175,7 +177,8 @@ bool DirectCameraControl::GetNodeTransform(uint32_t objectId, const String& node
     GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(objectId);
     NiXform transform;
     bool world = false;
-    if (!object || !GRAPHICSYSTEM().GetNodeTransform(node, object, true, transform, world))
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    if (!object || !graphics || !graphics->GetNodeTransform(node, object, true, transform, world))
     {
         return false;
     }

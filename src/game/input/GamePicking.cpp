@@ -1,6 +1,7 @@
 #include "game/input/GamePicking.h"
 
 #include "app/FrameServices.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "park/ParkServices.h"
 #include "park/ui/CameraControllerLink.h"
@@ -8,23 +9,25 @@
 
 uint32_t GamePicking::PickObjectByColor(int32_t x, int32_t y)
 {
-    return GRAPHICSYSTEM().PickObjectByColor(x, y);
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    return graphics ? graphics->PickObjectByColor(x, y) : 0;
 }
 
 bool GamePicking::GetGroundPoint(NiPoint3& point) const
 {
-    const GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-    if (!graphics.HasGroundHit())
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    if (!graphics || !graphics->HasGroundHit())
     {
         return false;
     }
-    point = graphics.GetGroundPosition();
+    point = graphics->GetGroundPosition();
     return true;
 }
 
 bool GamePicking::PickGround(NiPoint3& point, float heightOffset)
 {
-    return GRAPHICSYSTEM().PickGround(point, heightOffset);
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    return graphics && graphics->PickGround(point, heightOffset);
 }
 
 void GamePicking::SetCursor(int32_t kind)

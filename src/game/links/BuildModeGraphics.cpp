@@ -4,6 +4,7 @@
 #include "engine/main/scene/NiCamera.h"
 #include "environment/ground/GroundViewer.h"
 #include "game/input/GamePicking.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/scene/GroundPicker.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "park/ParkServices.h"
@@ -37,13 +38,15 @@ bool BuildModeGraphics::GetCameraPosition(NiPoint3& point) const
 
 uint32_t BuildModeGraphics::PickObjectAtMouse() const
 {
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
     const EventSystem& events = EVENTSYSTEM();
-    return GRAPHICSYSTEM().PickObjectByColor(events.GetMouseX(), events.GetMouseY());
+    return graphics ? graphics->PickObjectByColor(events.GetMouseX(), events.GetMouseY()) : 0;
 }
 
 bool BuildModeGraphics::GetGroundPointWithOffset(NiPoint3& point, float offset) const
 {
-    return GRAPHICSYSTEM().PickGround(point, offset);
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    return graphics && graphics->PickGround(point, offset);
 }
 
 bool BuildModeGraphics::GetMousePickRay(NiPoint3& origin, NiPoint3& direction) const

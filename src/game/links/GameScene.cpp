@@ -3,6 +3,7 @@
 #include "app/events/EventSystem.h"
 #include "app/options/OptionTargets.h"
 #include "graphicobjects/indication/IndicationSystem.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "park/ParkServices.h"
@@ -19,12 +20,16 @@ void GameScene::SetCamera(std::u16string_view name)
 
 void GameScene::SetGroundViewer(bool on)
 {
-    GRAPHICSYSTEM().SetGroundDrawing(on);
+    if (GraphicSystemImpl* graphics = GRAPHICSSERVICES().system)
+    {
+        graphics->SetGroundDrawing(on);
+    }
 }
 
 void GameScene::RemoveAllIndications()
 {
-    if (IndicationSystem* indications = GRAPHICSYSTEM().GetIndicationSystem())
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    if (IndicationSystem* indications = graphics ? graphics->GetIndicationSystem() : nullptr)
     {
         indications->ClearIndicationObjects();
     }
@@ -32,8 +37,9 @@ void GameScene::RemoveAllIndications()
 
 uint32_t GameScene::PickObjectAtMouse()
 {
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
     const EventSystem& events = EVENTSYSTEM();
-    return GRAPHICSYSTEM().PickObjectByColor(events.GetMouseX(), events.GetMouseY());
+    return graphics ? graphics->PickObjectByColor(events.GetMouseX(), events.GetMouseY()) : 0;
 }
 
 bool GameScene::AreIconsAvailable() const

@@ -68,29 +68,28 @@ void GameLevelShot::UpdateMasterCamera()
 
 float GameLevelShot::GetFarLodFactor() const
 {
-    return GRAPHICSYSTEM().GetFarMultiplier();
+    return m_graphics.GetFarMultiplier();
 }
 
 float GameLevelShot::GetHideDistanceFactor() const
 {
-    return GRAPHICSYSTEM().GetHideMultiplier();
+    return m_graphics.GetHideMultiplier();
 }
 
 void GameLevelShot::SetLodFactors(float farFactor, float hideDistanceFactor)
 {
-    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-    graphics.SetFarMultiplier(farFactor);
-    graphics.SetHideMultiplier(hideDistanceFactor);
+    m_graphics.SetFarMultiplier(farFactor);
+    m_graphics.SetHideMultiplier(hideDistanceFactor);
 }
 
 int32_t GameLevelShot::GetGridType() const
 {
-    return GRAPHICSYSTEM().GetGridType();
+    return m_graphics.GetGridType();
 }
 
 void GameLevelShot::SetGridType(int32_t type)
 {
-    GRAPHICSYSTEM().SetGridType(type);
+    m_graphics.SetGridType(type);
 }
 
 uint32_t GameLevelShot::GetAvailableFeatures() const
@@ -110,15 +109,14 @@ void GameLevelShot::SetEnabledFeatures(uint32_t bits)
 
 void GameLevelShot::UpdateObjects(float gameTime)
 {
-    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
     NiCamera* camera = CurrentCamera();
-    if (!graphics.IsInitialized() || !camera)
+    if (!m_graphics.IsInitialized() || !camera)
     {
         return;
     }
     // As the game's frame does: the objects are brought up for the main view.
-    graphics.SetRenderMode(GraphicSystemImpl::RenderMain);
-    graphics.Update(camera, gameTime, nullptr);
+    m_graphics.SetRenderMode(GraphicSystemImpl::RenderMain);
+    m_graphics.Update(camera, gameTime, nullptr);
 }
 
 void GameLevelShot::SetCameraFlying(bool /*flying*/)

@@ -5,9 +5,13 @@
 
 #include "game/screenshots/LevelShotLink.h"
 
+class GraphicSystemImpl;
+
 class GameLevelShot final : public LevelShotLink
 {
 public:
+    explicit GameLevelShot(GraphicSystemImpl& graphics) : m_graphics(graphics) {}
+
     // What the height of the overhead camera is worked out with when there is
     // no usable current camera: the top of an engine camera's default frustum.
     static constexpr float kDefaultFrustumTop = 0.5f;
@@ -31,4 +35,7 @@ public:
     void UpdateObjects(float gameTime) override;
     void SetCameraFlying(bool flying) override;
     void ReloadGroup(std::u16string_view group) override;
+
+private:
+    GraphicSystemImpl& m_graphics;
 };

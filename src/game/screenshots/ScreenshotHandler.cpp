@@ -15,10 +15,10 @@
 #include "engine/renderer/dx9/textures/NiDX9TextureData.h"
 #include "game/links/GameServices.h"
 #include "game/screenshots/LevelShotLink.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/gui/GuiGraphicSystem.h"
 #include "graphics/screenshot/ScreenshotCapture.h"
 #include "graphics/screenshot/ScreenshotWriterLink.h"
-#include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
@@ -98,7 +98,7 @@ void ScreenshotHandler::Release()
 
 ScreenshotWriter* ScreenshotHandler::Writer()
 {
-    const ScreenshotWriterLink* link = GRAPHICSYSTEM().GetServiceSlots().screenshots;
+    const ScreenshotWriterLink* link = InstalledGraphicSlots().screenshots;
     return link ? link->GetWriter() : nullptr;
 }
 

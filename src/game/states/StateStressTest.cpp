@@ -11,6 +11,7 @@
 #include "game/links/DeveloperStatesLink.h"
 #include "game/links/GameServices.h"
 #include "game/links/ScreensLink.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObjectManager.h"
@@ -245,8 +246,8 @@ void StateStressTest::BuildSpecialObjects(uint32_t limit, HashKey kind,
             }
         }
     }
-    const GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-    if (candidates.empty() || !graphics.HasGroundHit())
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    if (candidates.empty() || !graphics || !graphics->HasGroundHit())
     {
         return;
     }
@@ -259,7 +260,7 @@ void StateStressTest::BuildSpecialObjects(uint32_t limit, HashKey kind,
             continue;
         }
         if (PlaceRandomObject(folder, records[Pick(records.size())],
-                              graphics.GetGroundPosition().z))
+                              graphics->GetGroundPosition().z))
         {
             StressLog(__LINE__).Console("StressTestBuildSpecialObjects: Object built.");
         }
@@ -271,8 +272,8 @@ void StateStressTest::BuildObjects()
     StressLog(__LINE__).Console("StressTestBuildObjects");
     const size_t objectCount = GAMEOBJECTMANAGER().GetObjectCount();
     StressLog(__LINE__).Console("StressTestBuildObject: (#)", uint32_t(objectCount));
-    const GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-    if (objectCount > m_maxObjects || !graphics.HasGroundHit())
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    if (objectCount > m_maxObjects || !graphics || !graphics->HasGroundHit())
     {
         return;
     }
@@ -327,7 +328,7 @@ void StateStressTest::BuildObjects()
             std::advance(candidate, Pick(candidates.size()));
             const std::vector<WString>& records = candidate->second;
             if (PlaceRandomObject(candidate->first, records[Pick(records.size())],
-                                  graphics.GetGroundPosition().z))
+                                  graphics->GetGroundPosition().z))
             {
                 StressLog(__LINE__).Console("StressTestBuildObjects: Object built.");
             }

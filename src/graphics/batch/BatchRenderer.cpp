@@ -2,11 +2,21 @@
 
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/GraphicObject.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/batch/BatchSwitches.h"
 #include "graphics/shadow/PassRenderTexture.h"
 #include "graphics/system/GraphicSystemImpl.h"
 
 #include <algorithm>
+
+namespace {
+// The pass being drawn; the main one while no graphic system runs.
+uint32_t CurrentRenderMode()
+{
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    return graphics ? graphics->GetRenderMode() : GraphicSystemImpl::RenderMain;
+}
+} // namespace
 
 bool BatchRenderer::IsEnabled() const
 {
@@ -49,7 +59,7 @@ void BatchRenderer::RefreshGroups()
     {
         return;
     }
-    const uint32_t mode = GRAPHICSYSTEM().GetRenderMode();
+    const uint32_t mode = CurrentRenderMode();
     for (BatchGroup& group : m_kGroups)
     {
         group.Refresh(switches.rebuild, mode, switches.welding);
@@ -65,7 +75,7 @@ void BatchRenderer::DrawGroups(NiCamera& camera, DrawStep step)
     {
         return;
     }
-    const uint32_t mode = GRAPHICSYSTEM().GetRenderMode();
+    const uint32_t mode = CurrentRenderMode();
     for (BatchGroup& group : m_kGroups)
     {
         m_uiLastDrawCount += (group.*step)(camera, *renderer, mode);

@@ -7,6 +7,7 @@
 #include "graphicobjects/GraphicObject.h"
 #include "graphicobjects/data/GraphicDataEntry.h"
 #include "graphicobjects/data/ShaderVariantTable.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/batch/BatchEntry.h"
 #include "graphics/batch/BatchWeldLimits.h"
 #include "graphics/shaders/CShaderSystem.h"
@@ -93,6 +94,14 @@ uint32_t BatchShaderColumn(const GraphicObject& graphic, uint32_t renderMode, bo
     return opaque && CShaderSystem::IsFurShader(EShader(graphic.GetShaderId()))
                ? ShaderVariantTable::PASS_LOD
                : ShaderVariantTable::PASS_NORMAL;
+}
+
+void SetObjectShaderConstants(NiCamera& camera, GraphicObject* graphic)
+{
+    if (GraphicSystemImpl* graphics = GRAPHICSSERVICES().system)
+    {
+        graphics->SetObjectShaderConstants(&camera, graphic);
+    }
 }
 
 } // namespace
@@ -344,7 +353,7 @@ uint32_t StateBatch::DrawItems(NiCamera& camera, NiDX9Renderer& renderer, uint32
                                               false);
             if (opaque && start == 0)
             {
-                GRAPHICSYSTEM().SetObjectShaderConstants(&camera, item.graphic);
+                SetObjectShaderConstants(camera, item.graphic);
             }
             renderer.BeginBatch(geometry->GetPropertyState(), geometry->GetEffectState());
             open = true;
@@ -395,7 +404,7 @@ uint32_t StateBatch::DrawOpaque(NiCamera& camera, NiDX9Renderer& renderer, uint3
             shader = CShaderSystem::GetShadowMapShader(shader);
         }
         NiShader* drawn = SHADERSYSTEM().GetShader(shader);
-        GRAPHICSYSTEM().SetObjectShaderConstants(&camera, first);
+        SetObjectShaderConstants(camera, first);
         for (const NiTriStripsPtr& strips : merged)
         {
             strips->SetShader(drawn);

@@ -5,6 +5,7 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -78,7 +79,8 @@ void CFocusSystemImpl::StopAreaVisualisation()
     EventSystem& events = EVENTSYSTEM();
     events.RemoveCallback(kFocusTimerEvent, kUpdateInfluenceBorders);
     events.RemoveCallback(kFocusTimerEvent, kUpdateAreaVisualisation);
-    const float time = GRAPHICSYSTEM().GetGameTime();
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    const float time = graphics ? graphics->GetGameTime() : 0.0f;
     for (auto& [object, graphic] : m_kBorderObjects)
     {
         if (!object)

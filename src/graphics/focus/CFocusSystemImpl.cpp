@@ -10,6 +10,7 @@
 #include "engine/main/render/NiShaderCreator.h"
 #include "graphicobjects/data/GraphicData.h"
 #include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/focus/FocusColours.h"
 #include "graphics/focus/HighlightedObject.h"
 #include "graphics/scene/GroundViewerLink.h"
@@ -100,7 +101,8 @@ uint16_t CFocusSystemImpl::GroundTilesPerSide() const
 
 GraphicObjectPtr CFocusSystemImpl::CreateArrowGraphic()
 {
-    return GRAPHICSYSTEM().CreateResourceGraphic(false, false, u".", u"arrow");
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    return graphics ? graphics->CreateResourceGraphic(false, false, u".", u"arrow") : nullptr;
 }
 
 bool CFocusSystemImpl::InitializeFocusArrow()
@@ -196,12 +198,13 @@ void CFocusSystemImpl::Shutdown()
     m_spLayer = nullptr;
     m_kIndicationLayers.clear();
     m_uiIndicationLayersUsed = 0;
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
     for (auto& [object, graphic] : m_kBorderObjects)
     {
         object = nullptr;
-        if (graphic)
+        if (graphic && graphics)
         {
-            GRAPHICSYSTEM().RecycleGraphic(std::move(graphic));
+            graphics->RecycleGraphic(std::move(graphic));
         }
     }
     m_kBorderObjects.clear();

@@ -5,6 +5,7 @@
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiNode.h"
 #include "graphicobjects/GraphicObject.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
@@ -16,7 +17,8 @@ constexpr uint32_t kHighlightColumn = 5;
 
 GraphicObject* ShownGraphic(uint32_t id)
 {
-    GraphicObject* graphic = GRAPHICSYSTEM().GetGraphic(id);
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    GraphicObject* graphic = graphics ? graphics->GetGraphic(id) : nullptr;
     if (!graphic || !graphic->GetRoot() ||
         (graphic->GetState() & GraphicObject::STATE_INVISIBLE) != 0)
     {

@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/device/DeviceCaps.h"
 #include "graphics/shadow/ShadowMapping.h"
 #include "graphics/system/GraphicSystemImpl.h"
@@ -89,18 +90,19 @@ void DepthMap::Render(NiCamera* camera, WaterPlaneDescription* frameData)
         return;
     }
     NiDX9Renderer* renderer = PassRenderTexture::CurrentRenderer();
-    if (!renderer || renderer->IsDeviceLost() || !renderer->SetRenderTarget(m_kTexture.GetTarget()))
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    if (!renderer || renderer->IsDeviceLost() || !graphics ||
+        !renderer->SetRenderTarget(m_kTexture.GetTarget()))
     {
         return;
     }
-    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
     m_bRendering = true;
-    graphics.SetRenderMode(GraphicSystemImpl::RenderDepth);
+    graphics->SetRenderMode(GraphicSystemImpl::RenderDepth);
     const float background = SHADOWMAPPING().HasSoftShadows() ? 1.0f : 0.0f;
     renderer->SetBackgroundColor(NiColorA(background, background, background, background));
     renderer->ClearBuffer(nullptr, kDepthMapClear);
     renderer->BeginFrame();
-    graphics.Render(nullptr, camera, frameData);
+    graphics->Render(nullptr, camera, frameData);
     const D3DXMATRIX viewProj(PassRenderTexture::ViewProjection(*renderer));
     D3DXMATRIX inverse;
     D3DXMatrixInverse(&inverse, nullptr, &viewProj);
@@ -109,7 +111,7 @@ void DepthMap::Render(NiCamera* camera, WaterPlaneDescription* frameData)
     renderer->EndFrame();
     renderer->SetRenderTarget(nullptr);
     m_bRendering = false;
-    graphics.SetRenderMode(GraphicSystemImpl::RenderMain);
+    graphics->SetRenderMode(GraphicSystemImpl::RenderMain);
 }
 
 bool DepthMap::OnDeviceLost(bool lost)

@@ -7,6 +7,7 @@
 #include "engine/main/scene/lights/NiDirectionalLight.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/data/GraphicData.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/shadow/ShadowLightFit.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSettingsRecord.h"
@@ -254,34 +255,34 @@ void ShadowMapping::Render()
     }
     NiDX9Renderer* renderer = PassRenderTexture::CurrentRenderer();
     NiCamera* camera = CurrentCamera();
-    if (!renderer || renderer->IsDeviceLost() || !camera ||
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    if (!renderer || renderer->IsDeviceLost() || !camera || !graphics ||
         !renderer->SetRenderTarget(m_kShadowMap.GetTarget()))
     {
         return;
     }
-    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
     m_bRendering = true;
     const NiViewFrustum saved = camera->GetViewFrustum();
     NiViewFrustum narrowed = saved;
-    narrowed.m_fNear = std::max({saved.m_fNear, 1.0f, graphics.GetNearBound()});
-    narrowed.m_fFar = std::min(saved.m_fFar, graphics.GetFarBound());
+    narrowed.m_fNear = std::max({saved.m_fNear, 1.0f, graphics->GetNearBound()});
+    narrowed.m_fFar = std::min(saved.m_fFar, graphics->GetFarBound());
     if (narrowed.m_fFar - narrowed.m_fNear < 1000.0f)
     {
         narrowed.m_fFar = narrowed.m_fNear + 1000.0f;
     }
     camera->SetViewFrustum(narrowed);
     const bool fitted = FitLightCamera(*camera);
-    const bool suppressed = graphics.IsExteriorSuppressed();
-    graphics.SetExteriorSuppressed(true);
-    graphics.SetRenderMode(kShadowPass);
+    const bool suppressed = graphics->IsExteriorSuppressed();
+    graphics->SetExteriorSuppressed(true);
+    graphics->SetRenderMode(kShadowPass);
     if (fitted)
     {
-        graphics.Update(m_spLightCamera, graphics.GetGameTime(), m_spLightCamera);
+        graphics->Update(m_spLightCamera, graphics->GetGameTime(), m_spLightCamera);
     }
     camera->SetViewFrustum(saved);
     if (fitted)
     {
-        graphics.FitCameraToScene(*m_spLightCamera);
+        graphics->FitCameraToScene(*m_spLightCamera);
     }
     const float background = m_bSoftShadows ? 1.0f : 0.0f;
     renderer->SetBackgroundColor(NiColorA(background, background, background, background));
@@ -289,14 +290,14 @@ void ShadowMapping::Render()
     renderer->BeginFrame();
     if (fitted)
     {
-        graphics.Render(nullptr, m_spLightCamera, nullptr);
+        graphics->Render(nullptr, m_spLightCamera, nullptr);
         m_kLightViewProj = PassRenderTexture::ViewProjection(*renderer);
         m_kShaderLightViewProj = PassRenderTexture::ShaderMatrix(m_kLightViewProj);
     }
     renderer->EndFrame();
     renderer->SetRenderTarget(nullptr);
     m_bRendering = false;
-    graphics.SetExteriorSuppressed(suppressed);
+    graphics->SetExteriorSuppressed(suppressed);
     if (m_bSoftShadows)
     {
         BlurMap();

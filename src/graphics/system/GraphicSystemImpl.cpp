@@ -117,11 +117,6 @@ NiDX9Renderer* CurrentGraphicRenderer()
 
 } // namespace
 
-GraphicSystemImpl& GRAPHICSYSTEM()
-{
-    return Singleton<GraphicSystemImpl>::Instance();
-}
-
 GraphicSystemImpl::GraphicSystemImpl()
     : m_pkRegistry(std::make_unique<GraphicRegistry>()),
       m_pkPicker(std::make_unique<ObjectPicker>(*this)),

@@ -1,5 +1,5 @@
 #pragma once
-// The graphics core's central service, reached through GRAPHICSYSTEM(): it
+// The graphics core's central service, reached through its graphics slot: it
 // starts the graphic services in a fixed order, keeps the registry of game
 // objects that have graphics, walks the visible objects into the frame's
 // draw list, draws the scene in its passes, and answers picks. It implements
@@ -546,6 +546,3 @@ private:
     int32_t m_iPostProcessQuality = -1;
     GraphicStatistics::FrameTimes m_kFrameTimes;
 };
-
-// The one graphic system, created on first use.
-GraphicSystemImpl& GRAPHICSYSTEM();

@@ -4,6 +4,7 @@
 #include "core/threads/ThreadManager.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/device/DeviceCaps.h"
 #include "graphics/scene/ExteriorAreaLink.h"
 #include "graphics/scene/GroundViewerLink.h"
@@ -317,12 +318,12 @@ void MirrorWater::Render(float depth)
     }
     NiCamera* camera = CurrentCamera();
     GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(MasterCameraId());
-    if (!camera || !object)
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    if (!camera || !object || !graphics)
     {
         return;
     }
-    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-    if (const GroundViewerLink* ground = graphics.GetServiceSlots().ground)
+    if (const GroundViewerLink* ground = graphics->GetServiceSlots().ground)
     {
         SetGround(ground->GetRootNode(), ground->GetTileResolution());
     }
@@ -332,15 +333,15 @@ void MirrorWater::Render(float depth)
         return;
     }
     m_bRendering = true;
-    graphics.SetUnderwaterDepth(depth);
-    const bool suppressed = graphics.IsExteriorSuppressed();
-    graphics.SetExteriorSuppressed(false);
-    graphics.SetRenderMode(kMirrorPass);
+    graphics->SetUnderwaterDepth(depth);
+    const bool suppressed = graphics->IsExteriorSuppressed();
+    graphics->SetExteriorSuppressed(false);
+    graphics->SetRenderMode(kMirrorPass);
     const bool scissor = (m_usFlags & kScissorActive) == kScissorActive;
     NiCamera* drawCamera = GetProjector();
-    graphics.Update(scissor ? m_spCullCamera.Get() : drawCamera, graphics.GetGameTime(),
-                    drawCamera);
-    if (const ExteriorAreaLink* exterior = graphics.GetServiceSlots().exterior)
+    graphics->Update(scissor ? m_spCullCamera.Get() : drawCamera, graphics->GetGameTime(),
+                     drawCamera);
+    if (const ExteriorAreaLink* exterior = graphics->GetServiceSlots().exterior)
     {
         renderer->SetBackgroundColor(exterior->GetSkyColor());
     }
@@ -353,7 +354,7 @@ void MirrorWater::Render(float depth)
     }
     renderer->BeginFrame();
     const NiPlaneEq clipPlane = GetClipPlane();
-    graphics.Render(&clipPlane, drawCamera, nullptr);
+    graphics->Render(&clipPlane, drawCamera, nullptr);
     renderer->EndFrame();
     if (scissor)
     {
@@ -361,5 +362,5 @@ void MirrorWater::Render(float depth)
     }
     renderer->SetRenderTargetTexture(nullptr);
     m_bRendering = false;
-    graphics.SetExteriorSuppressed(suppressed);
+    graphics->SetExteriorSuppressed(suppressed);
 }

@@ -6,6 +6,7 @@
 #include "core/StringConvert.h"
 #include "core/TextEntry.h"
 #include "engine/renderer/dx9/textures/NiDX9TextureData.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/gui/GuiGraphics.h"
 #include "graphics/gui/GuiTexture.h"
 #include "graphics/scene/ObjectPreview.h"
@@ -171,8 +172,7 @@ void GuiGlossary::ShowEntry(const WString& recordName, const WString& folder)
     }
     ShowTexts(recordName, folder, kind);
     ClearPreview();
-    BuildPreview();
-    if (CreatePreviewObject(recordName, folder))
+    if (BuildPreview() && CreatePreviewObject(recordName, folder))
     {
         GameObject& object = *m_previewObjects.back();
         if (object.GetFlag(ACTOR))
@@ -203,9 +203,8 @@ void GuiGlossary::ShowObject(uint32_t objectId)
     const String* kind = object->FindVariableQuiet<String>(KIND);
     ShowTexts(object->recordName, object->folderName, kind ? NarrowToWide(*kind) : WString());
     ClearPreview();
-    BuildPreview();
     // The live object is shown, never owned: ClearPreview leaves it in the world.
-    if (m_preview->SetObject(objectId))
+    if (BuildPreview() && m_preview->SetObject(objectId))
     {
         FramePreviewObject();
     }
@@ -227,16 +226,21 @@ void GuiGlossary::ShowTexts(const WString& recordName, const WString& folder, co
     SetDescription(description);
 }
 
-void GuiGlossary::BuildPreview()
+bool GuiGlossary::BuildPreview()
 {
-    ObjectPreviewHost& host = m_previewHost ? *m_previewHost : GRAPHICSYSTEM();
-    m_preview = std::make_unique<ObjectPreview>(host);
+    ObjectPreviewHost* host = m_previewHost ? m_previewHost : GRAPHICSSERVICES().system;
+    if (!host)
+    {
+        return false;
+    }
+    m_preview = std::make_unique<ObjectPreview>(*host);
     m_preview->Initialize(kPreviewSize, kPreviewSize);
     m_preview->SetRotate(false);
     m_preview->SetSecondFurPass(false);
     m_preview->SetAngle(m_objectDirection);
     m_preview->SetBackground(m_backgroundColor);
     m_preview->SetEyeOffset(m_objectOffset);
+    return true;
 }
 
 void GuiGlossary::FramePreviewObject()

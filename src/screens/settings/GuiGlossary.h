@@ -55,7 +55,7 @@ public:
     void ZoomIn();
     void ZoomOut();
 
-    // The graphic system the previews draw with; the game's own when none is set.
+    // The graphic system the previews draw with; the installed one when none is set.
     void SetPreviewHost(ObjectPreviewHost* host) { m_previewHost = host; }
 
     const WString& GetEntryName() const { return m_entryName; }
@@ -83,8 +83,9 @@ private:
     // The item name in the folder's text section, and the description of the
     // record's own entry, else that of its kind, else none.
     void ShowTexts(const WString& recordName, const WString& folder, const WString& kind);
-    // A new preview, turned to the object direction, zoom at its default.
-    void BuildPreview();
+    // A new preview, turned to the object direction, zoom at its default;
+    // false, and none, while no graphic system runs.
+    bool BuildPreview();
     // Aims the camera at three quarters of the object's height and draws once.
     void FramePreviewObject();
     void Zoom(float factor);

@@ -11,6 +11,7 @@
 #include "core/StringConvert.h"
 #include "game/input/ObjectSelectionLink.h"
 #include "game/links/GameServices.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
@@ -554,9 +555,10 @@ void GuiBuildoptions::SelectCategory(const WString& name, bool includeSubFolders
                     : name == u"terrain" ? kGridTerrain
                     : name == u"animal"  ? kGridNone
                                          : kGridNormal;
-    if (IsGridSnapping())
+    GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    if (graphics && IsGridSnapping())
     {
-        GRAPHICSYSTEM().SetGridType(m_gridDisplay);
+        graphics->SetGridType(m_gridDisplay);
     }
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(u"frontend_buildoptions");
@@ -1272,7 +1274,10 @@ void GuiBuildoptions::OnGridModeChanged()
     {
         terraform->SetGridSnap(snapping);
     }
-    GRAPHICSYSTEM().SetGridType(snapping ? m_gridDisplay : kGridNone);
+    if (GraphicSystemImpl* graphics = GRAPHICSSERVICES().system)
+    {
+        graphics->SetGridType(snapping ? m_gridDisplay : kGridNone);
+    }
     if (snapping && build)
     {
         // The object in hand snaps to the grid's rotation steps.

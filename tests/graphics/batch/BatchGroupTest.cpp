@@ -14,6 +14,7 @@
 #include "engine/renderer/shaderdesc/NiShaderAttributeDesc.h"
 #include "graphicobjects/CastFolder.h"
 #include "graphicobjects/GraphicObjectNIF.h"
+#include "support/InstalledGraphicSystem.h"
 
 #include <memory>
 #include <sstream>
@@ -312,11 +313,12 @@ TEST_F(BatchGroupTest, ABatchDrawsWithItsFirstObjectsBaseColour)
     group.Refresh(true, 1, false);
     ASSERT_EQ(group.GetMaterials().begin()->second.front().items.size(), 2u);
 
+    InstalledGraphicSystem graphics;
     for (const uint32_t mode : {GraphicSystemImpl::RenderMain, GraphicSystemImpl::RenderShadow,
                                 GraphicSystemImpl::RenderDepth})
     {
         SCOPED_TRACE(mode);
-        GRAPHICSYSTEM().SetRenderMode(mode);
+        graphics.SetRenderMode(mode);
         // Whatever drew before left another colour.
         const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
         NiShaderCreator::SetGlobalConstant("ColorBase", sizeof(red), red);
@@ -332,6 +334,5 @@ TEST_F(BatchGroupTest, ABatchDrawsWithItsFirstObjectsBaseColour)
         }
         EXPECT_EQ(BatchTestColourBase(), shared) << "left behind";
     }
-    GRAPHICSYSTEM().SetRenderMode(GraphicSystemImpl::RenderMain);
     NiShaderCreator::ReleaseGlobalConstant("ColorBase");
 }

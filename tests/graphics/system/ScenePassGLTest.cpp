@@ -11,6 +11,7 @@
 #include "graphicobjects/GraphicObjectGrid.h"
 #include "graphics/FakeGraphicServices.h"
 #include "graphics/GLTextureReadback.h"
+#include "support/InstalledGraphicSystem.h"
 #include "support/InstalledService.h"
 #include "support/PreviewScene.h"
 
@@ -77,18 +78,16 @@ protected:
         settings = GraphicSettings();
         settings.capabilities &= ~kFeatureBillboardTextures;
         settings.options &= ~kFeatureBillboardTextures;
-        GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-        graphics.SetServiceSlots(m_kServices.Slots());
-        ASSERT_TRUE(graphics.Initialize());
-        ASSERT_TRUE(graphics.GetVisibleSet().Initialize(4, 1000.0f));
+        m_kGraphics.SetServiceSlots(m_kServices.Slots());
+        ASSERT_TRUE(m_kGraphics.Initialize());
+        ASSERT_TRUE(m_kGraphics.GetVisibleSet().Initialize(4, 1000.0f));
         MakeCamera();
     }
     void TearDown() override
     {
-        GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-        graphics.SetRenderMode(GraphicSystemImpl::RenderMain);
-        graphics.Shutdown();
-        graphics.SetServiceSlots(GraphicServiceSlots());
+        m_kGraphics.SetRenderMode(GraphicSystemImpl::RenderMain);
+        m_kGraphics.Shutdown();
+        m_kGraphics.SetServiceSlots(GraphicServiceSlots());
         GAMEOBJECTMANAGER().RemoveAllObjects();
         GRAPHICDATA().Clear();
         DEVICECAPS().Reset();
@@ -135,14 +134,14 @@ protected:
         object->boundRadius = half * 1.5f;
         object->hideDistance = 100000.0f;
         GAMEOBJECTMANAGER().AddObject(object);
-        GRAPHICSYSTEM().AddObject(object);
-        GRAPHICSYSTEM().ProcessPendingObjects();
-        GraphicObject* graphic = GRAPHICSYSTEM().GetGraphic(id);
+        m_kGraphics.AddObject(object);
+        m_kGraphics.ProcessPendingObjects();
+        GraphicObject* graphic = m_kGraphics.GetGraphic(id);
         ASSERT_NE(graphic, nullptr);
         // An earlier frame's main view saw the slab; the frame the passes
         // belong to begins.
         graphic->Cull(*m_kCameras.GetCurrentCamera());
-        GRAPHICSYSTEM().PrepareFrame();
+        m_kGraphics.PrepareFrame();
     }
 
     NiDX9Renderer& Renderer() { return *m_kGL.Get(); }
@@ -174,6 +173,7 @@ protected:
     CastFolder m_kCast;
     InstalledService<CameraSystem, &ParkServices::cameras> m_kCameras;
     InstalledService<LightSystem, &ParkServices::lights> m_kLights;
+    InstalledGraphicSystem m_kGraphics;
 };
 
 // A half-float value of at least 0.5.
@@ -278,7 +278,7 @@ TEST_F(ScenePassGLTest, TheMirrorKeepsTexelsOutsideItsScissor)
     const uint32_t centre = texels.At<uint32_t>(uint32_t(scissor.left + scissor.right) / 2,
                                                 uint32_t(scissor.top + scissor.bottom) / 2);
     EXPECT_EQ(inside, area) << "the slab fills the scissor: " << std::hex << centre << std::dec
-                            << ", listed " << GRAPHICSYSTEM().GetDrawList().count;
+                            << ", listed " << m_kGraphics.GetDrawList().count;
 }
 
 TEST_F(ScenePassGLTest, NothingBelowTheWaterShowsInTheReflection)
@@ -297,7 +297,7 @@ TEST_F(ScenePassGLTest, NothingBelowTheWaterShowsInTheReflection)
     mirror.Render(-280.0f);
 
     ASSERT_TRUE(mirror.IsAboveWater());
-    ASSERT_EQ(GRAPHICSYSTEM().GetDrawList().count, 2u) << "both slabs are in view";
+    ASSERT_EQ(m_kGraphics.GetDrawList().count, 2u) << "both slabs are in view";
     const GLTexelRows texels = ReadGLTexture(renderer, mirror.GetTexture(), 4);
     ASSERT_EQ(texels.width, 64u);
     uint32_t red = 0;

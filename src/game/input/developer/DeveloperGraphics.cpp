@@ -25,7 +25,7 @@
 
 bool DeveloperGraphics::GetSwitch(Switch which) const
 {
-    const GraphicSystemImpl& graphics = GRAPHICSYSTEM();
+    const GraphicSystemImpl& graphics = m_kGraphics;
     const BatchSwitches& batches = BATCHSWITCHES();
     switch (which)
     {
@@ -63,7 +63,7 @@ bool DeveloperGraphics::GetSwitch(Switch which) const
 
 void DeveloperGraphics::SetSwitch(Switch which, bool on)
 {
-    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
+    GraphicSystemImpl& graphics = m_kGraphics;
     BatchSwitches& batches = BATCHSWITCHES();
     switch (which)
     {
@@ -133,7 +133,7 @@ void DeveloperGraphics::SetSwitch(Switch which, bool on)
 
 void DeveloperGraphics::SetBackgroundColor(float red, float green, float blue)
 {
-    if (NiDX9Renderer* renderer = GRAPHICSYSTEM().GetRenderer())
+    if (NiDX9Renderer* renderer = m_kGraphics.GetRenderer())
     {
         renderer->SetBackgroundColor(NiColor(red, green, blue));
         renderer->ClearBuffer(nullptr, NiRenderer::CLEAR_ALL);
@@ -143,17 +143,17 @@ void DeveloperGraphics::SetBackgroundColor(float red, float green, float blue)
 // The feature words are the graphic options' own.
 uint32_t DeveloperGraphics::GetAvailableFeatures() const
 {
-    return GraphicOptionTargets(GRAPHICSYSTEM()).GetAvailableFeatures();
+    return GraphicOptionTargets(m_kGraphics).GetAvailableFeatures();
 }
 
 uint32_t DeveloperGraphics::GetEnabledFeatures() const
 {
-    return GraphicOptionTargets(GRAPHICSYSTEM()).GetEnabledFeatures();
+    return GraphicOptionTargets(m_kGraphics).GetEnabledFeatures();
 }
 
 void DeveloperGraphics::SetEnabledFeatures(uint32_t bits)
 {
-    GraphicOptionTargets(GRAPHICSYSTEM()).SetEnabledFeatures(bits);
+    GraphicOptionTargets(m_kGraphics).SetEnabledFeatures(bits);
 }
 
 bool DeveloperGraphics::IsShadowPassSetUp() const
@@ -188,7 +188,7 @@ bool DeveloperGraphics::IsDepthMapSetUp() const
 
 bool DeveloperGraphics::InitializeDepthMap()
 {
-    const NiDX9Renderer* renderer = GRAPHICSYSTEM().GetRenderer();
+    const NiDX9Renderer* renderer = m_kGraphics.GetRenderer();
     return renderer &&
            DEPTHMAP().Initialize(renderer->GetBackBufferWidth(), renderer->GetBackBufferHeight());
 }
@@ -252,17 +252,17 @@ bool DeveloperGraphics::IsLargePostProcessing() const
 
 void DeveloperGraphics::SetPostProcessing(int32_t mode, uint32_t /*size*/)
 {
-    GRAPHICSYSTEM().SetPostProcessQuality(mode == 2);
+    m_kGraphics.SetPostProcessQuality(mode == 2);
 }
 
 float DeveloperGraphics::GetGlobalScale() const
 {
-    return GRAPHICSYSTEM().GetSizeMultiplier();
+    return m_kGraphics.GetSizeMultiplier();
 }
 
 void DeveloperGraphics::SetGlobalScale(float scale)
 {
-    GRAPHICSYSTEM().SetSizeMultiplier(scale);
+    m_kGraphics.SetSizeMultiplier(scale);
 }
 
 int32_t DeveloperGraphics::GetLodOffset(int32_t index) const
@@ -282,12 +282,12 @@ void DeveloperGraphics::SetLodOffset(int32_t index, int32_t offset)
 
 float DeveloperGraphics::GetDecay() const
 {
-    return GRAPHICSYSTEM().GetDecayTestValue();
+    return m_kGraphics.GetDecayTestValue();
 }
 
 void DeveloperGraphics::SetDecay(float decay)
 {
-    GRAPHICSYSTEM().SetDecay(decay);
+    m_kGraphics.SetDecay(decay);
 }
 
 float DeveloperGraphics::GetWaterHeight() const
@@ -302,17 +302,17 @@ void DeveloperGraphics::SetWaterHeight(float height)
 
 void DeveloperGraphics::SetNormals(bool on)
 {
-    GRAPHICSYSTEM().SetNormalMapping(on);
+    m_kGraphics.SetNormalMapping(on);
 }
 
 bool DeveloperGraphics::AreParticlesOn(const GameObject& object) const
 {
-    return GRAPHICSYSTEM().AreParticlesActive(object);
+    return m_kGraphics.AreParticlesActive(object);
 }
 
 void DeveloperGraphics::SetParticles(GameObject& object, bool on)
 {
-    GRAPHICSYSTEM().SetParticlesActive(object, on);
+    m_kGraphics.SetParticlesActive(object, on);
 }
 
 void DeveloperGraphics::SetDetailStage(bool on)
@@ -322,7 +322,7 @@ void DeveloperGraphics::SetDetailStage(bool on)
 
 void DeveloperGraphics::ReInitLights()
 {
-    GRAPHICSYSTEM().RefreshLightReceivers();
+    m_kGraphics.RefreshLightReceivers();
 }
 
 void DeveloperGraphics::RebuildDebugMarkers(bool /*on*/)
@@ -341,7 +341,7 @@ NiTexture* DeveloperGraphics::GetDebugTexture(int32_t index) const
     switch (index)
     {
     case 0: {
-        const MirrorWaterLink* mirror = GRAPHICSYSTEM().GetServiceSlots().mirror;
+        const MirrorWaterLink* mirror = m_kGraphics.GetServiceSlots().mirror;
         return mirror ? mirror->GetTargetTexture() : nullptr;
     }
     case 1:
@@ -361,7 +361,7 @@ NiTexture* DeveloperGraphics::GetDebugTexture(int32_t index) const
 uint64_t DeveloperGraphics::GetGraphicObjectTextureMemory() const
 {
     GraphicData::TextureMemoryMap textures;
-    return GRAPHICSYSTEM().GetTextureMemory(textures);
+    return m_kGraphics.GetTextureMemory(textures);
 }
 
 uint64_t DeveloperGraphics::GetGuiTextureMemory() const
@@ -372,5 +372,5 @@ uint64_t DeveloperGraphics::GetGuiTextureMemory() const
 
 uint64_t DeveloperGraphics::GetRenderTargetMemory() const
 {
-    return GraphicStatistics::RenderTargetMemory(GRAPHICSYSTEM().GetRenderTargets());
+    return GraphicStatistics::RenderTargetMemory(m_kGraphics.GetRenderTargets());
 }

@@ -8,15 +8,16 @@
 
 #include <array>
 
+class GraphicSystemImpl;
 class PostProcessingService;
 class WaterSurface;
 
 class DeveloperGraphics final : public DeveloperGraphicsLink
 {
 public:
-    // The program's post-processing and water surface; either may be null.
-    DeveloperGraphics(PostProcessingService* post, WaterSurface* water)
-        : m_pkPost(post), m_pkWater(water)
+    // The program's graphic system, post-processing and water surface; the last two may be null.
+    DeveloperGraphics(GraphicSystemImpl& graphics, PostProcessingService* post, WaterSurface* water)
+        : m_kGraphics(graphics), m_pkPost(post), m_pkWater(water)
     {
     }
 
@@ -75,6 +76,7 @@ public:
     uint64_t GetRenderTargetMemory() const override;
 
 private:
+    GraphicSystemImpl& m_kGraphics;
     PostProcessingService* m_pkPost;
     WaterSurface* m_pkWater;
     std::array<int32_t, 2> m_aiLodOffsets{};

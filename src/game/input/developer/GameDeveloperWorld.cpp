@@ -10,6 +10,7 @@
 #include "engine/main/scene/NiAVObject.h"
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "graphicobjects/GraphicObject.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObject.h"
 #include "park/ParkServices.h"
@@ -84,7 +85,8 @@ uint32_t GameDeveloperWorld::GetControllerUpdateInterval() const
 bool GameDeveloperWorld::GetNodeFrame(const GameObject& object, std::string_view node,
                                       NiPoint3& position, float& heading) const
 {
-    const GraphicObject* graphic = GRAPHICSYSTEM().GetGraphic(object.id);
+    const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+    const GraphicObject* graphic = graphics ? graphics->GetGraphic(object.id) : nullptr;
     NiAVObject* root = graphic ? graphic->GetRoot() : nullptr;
     NiAVObject* found = root ? root->FindChildByName(std::string(node).c_str()) : nullptr;
     if (!found)
