@@ -5,13 +5,13 @@
 #include "ai/CDateImpl.h"
 #include "economy/Statistic.h"
 #include "editor/DialogFields.h"
-#include "gui/Manager.h"
 #include "gui/dialogs/MessageBoxW.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
 #include "park/level/LevelSettingsLink.h"
+#include "park/ui/GuiManager.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -28,9 +28,10 @@ float ClampedSellFactor(float factor)
 bool AskLevelEditorWarning(std::u16string_view text)
 {
     using gui::MessageBoxW;
-    return gui::GUIMANAGER().ShowMessageBox(u"Warning", text, MessageBoxW::kOk,
-                                            MessageBoxW::kCancel, MessageBoxW::kNoButton, u"", u"",
-                                            u"", u"") == MessageBoxW::kOk;
+    GuiManager* boxes = PARKSERVICES().gui;
+    return boxes &&
+           boxes->ShowMessageBox(u"Warning", text, MessageBoxW::kOk, MessageBoxW::kCancel,
+                                 MessageBoxW::kNoButton, u"", u"", u"", u"") == MessageBoxW::kOk;
 }
 } // namespace
 

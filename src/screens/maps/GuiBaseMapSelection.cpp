@@ -10,7 +10,6 @@
 #include "graphics/gui/GuiGraphics.h"
 #include "graphics/textures/TextureManager.h"
 #include "gui/KeyCodes.h"
-#include "gui/Manager.h"
 #include "gui/dialogs/MessageBoxW.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/LifeBar.h"
@@ -18,6 +17,8 @@
 #include "gui/widgets/ScrollBar.h"
 #include "gui/widgets/ScrollableContainer.h"
 #include "gui/widgets/Text.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiManager.h"
 #include "screens/GameLocationLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
@@ -566,7 +567,9 @@ bool GuiBaseMapSelection::StartSelected(StartSettings settings, LevelStart start
 
 void GuiBaseMapSelection::ShowNotice(std::u16string_view caption, std::u16string_view text)
 {
-    gui::GUIMANAGER().ShowMessageBox(caption, text, gui::MessageBoxW::kNoButton,
-                                     gui::MessageBoxW::kOk, gui::MessageBoxW::kNoButton, u"", u"",
-                                     u"", kLayer);
+    if (GuiManager* boxes = PARKSERVICES().gui)
+    {
+        boxes->ShowMessageBox(caption, text, gui::MessageBoxW::kNoButton, gui::MessageBoxW::kOk,
+                              gui::MessageBoxW::kNoButton, u"", u"", u"", kLayer);
+    }
 }
