@@ -15,6 +15,9 @@
 #include "gui/widgets/Picture.h"
 #include "objects/Keywords.h"
 #include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
+
+#include <memory>
 
 namespace benchgui {
 
@@ -128,12 +131,15 @@ struct CountingGraphics
     SpriteTransformPool transforms;
 };
 
-// A manager of 1024 x 768 drawing through the counting graphics. Its end
-// destroys every service, the hash-key cache among them, and hands the next
-// run a cache that starts with the keyword handles.
+// A manager of 1024 x 768 drawing through the counting graphics, installed in
+// the park services as the program's is. Its end stops the manager, destroys
+// every service, the hash-key cache among them, then the manager, whose pool
+// holds the rectangles of the screens' pictures, and hands the next run a
+// cache that starts with the keyword handles.
 struct BenchGui
 {
     CountingGraphics graphics;
+    std::unique_ptr<gui::Manager> manager = std::make_unique<gui::Manager>();
 
     BenchGui()
     {
@@ -142,11 +148,15 @@ struct BenchGui
         services.renderer = &graphics.renderer;
         services.textures = &graphics.textures;
         services.transforms = &graphics.transforms;
-        gui::GUIMANAGER().Initialize("Verdana", 0, 1024, 768);
+        manager->Initialize("Verdana", 0, 1024, 768);
+        PARKSERVICES().gui = manager.get();
     }
     ~BenchGui()
     {
+        PARKSERVICES().gui = nullptr;
+        manager->Shutdown();
         SingletonRegistry::Instance().DestroyAll();
+        manager.reset();
         GUIGRAPHICS() = GuiGraphics();
         RestoreKeywordHandles();
     }

@@ -89,13 +89,13 @@ void UpdateCommandPanel(benchmark::State& state,
         ParkObject(id);
     }
     aim(services, orders, GAMEOBJECTMANAGER().FindObject(count / 2 * 2));
-    panel.SetParent(&gui::GUIMANAGER(), true, true, true, true);
+    panel.SetParent(SharedBenchGui().manager.get(), true, true, true, true);
     if (!panel.LoadLayer(false))
     {
         state.SkipWithError("the shipped panel layer did not load");
         return;
     }
-    gui::GUIMANAGER().SetGuiActive(true);
+    SharedBenchGui().manager->SetGuiActive(true);
     panel.Show();
     if (!panel.IsInitialised() || !panel.IsVisible())
     {

@@ -66,7 +66,7 @@ void UpdateList(benchmark::State& state, HashKey flag, const char* flagName, Obj
     }
     // The caller deletes the list; the bench GUI's root must not delete it again.
     list.SetAutoDelete(false);
-    list.SetParent(&gui::GUIMANAGER(), true, true, true, true);
+    list.SetParent(bench.manager.get(), true, true, true, true);
     if (!list.LoadLayer(false))
     {
         state.SkipWithError("the shipped list layer did not load");

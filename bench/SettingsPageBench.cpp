@@ -33,7 +33,7 @@ void BuildShippedGraphicsPage(benchmark::State& state)
     options.ReadDescription({WString(platform::FromHostPath(kShippedInit.string()))});
     options.SetValue(GuiSettings::kQualityOption, "Custom");
     auto* screen = new GuiSettings();
-    screen->SetParent(&gui::GUIMANAGER(), true, true, true, true);
+    screen->SetParent(bench.manager.get(), true, true, true, true);
     if (!screen->LoadLayer(false))
     {
         state.SkipWithError("the shipped settings layer did not load");
@@ -45,7 +45,7 @@ void BuildShippedGraphicsPage(benchmark::State& state)
         screen->ShowGraphicsPage();
     }
     const int64_t before = bench.graphics.renderer.draws;
-    gui::GUIMANAGER().Draw();
+    bench.manager->Draw();
     state.counters["draw calls"] = static_cast<double>(bench.graphics.renderer.draws - before);
     state.counters["widgets"] = static_cast<double>(screen->GetOptionList()->GetChildren().size());
 }

@@ -75,7 +75,7 @@ void RebuildInventoryOf500Items(benchmark::State& state)
             GAMEOBJECTMANAGER().RegisterObject(u"tools", u"hammer", 0)->id);
     }
     auto* screen = new GuiInventory();
-    screen->SetParent(&gui::GUIMANAGER(), true, true, true, true);
+    screen->SetParent(bench.manager.get(), true, true, true, true);
     if (!screen->LoadLayer(false))
     {
         state.SkipWithError("the shipped inventory layer did not load");

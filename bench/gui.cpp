@@ -39,7 +39,7 @@ using benchgui::BenchGui;
 void UpdateGuiOfThousandButtons(benchmark::State& state)
 {
     BenchGui bench;
-    gui::Manager& manager = gui::GUIMANAGER();
+    gui::Manager& manager = *bench.manager;
     auto* screen = new gui::Container(&manager);
     for (int i = 0; i < 1000; ++i)
     {
@@ -77,7 +77,7 @@ BENCHMARK(UpdateGuiOfThousandButtons)->Unit(benchmark::kMicrosecond);
 void MouseMoveAndDrawOfFortyRows(benchmark::State& state)
 {
     BenchGui bench;
-    gui::Manager& manager = gui::GUIMANAGER();
+    gui::Manager& manager = *bench.manager;
     auto* screen = new gui::Container(&manager);
     for (int row = 0; row < 40; ++row)
     {
@@ -142,7 +142,7 @@ BENCHMARK(LoadVectorLayerOfFiveHundredRows)->Unit(benchmark::kMillisecond);
 void TypeIntoFieldOfTwoHundredCharacters(benchmark::State& state)
 {
     BenchGui bench;
-    auto* field = new gui::EditText(&gui::GUIMANAGER());
+    auto* field = new gui::EditText(bench.manager.get());
     field->SetPixelRect(0, 0, 400, 20, true);
     field->SetMaxLines(-1);
     field->Select();

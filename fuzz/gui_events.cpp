@@ -9,6 +9,7 @@
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Radiobutton.h"
 #include "gui/widgets/Text.h"
+#include <memory>
 
 #include <algorithm>
 #include <cstddef>
@@ -48,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Singleton<EventSystem>::Destroy();
     EventSystem& events = EVENTSYSTEM();
     events.Update(0.0f);
-    gui::Manager& manager = gui::GUIMANAGER();
+    // Made for each input and gone before the services are.
+    auto owned = std::make_unique<gui::Manager>();
+    gui::Manager& manager = *owned;
     manager.Initialize("Verdana", 0, 800, 600);
     gui::RadioGroup group;
     MakeWindow(&manager, 0.0f, &group);
@@ -82,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         manager.Draw();
     }
     gui::Radiobutton::ReleaseGroup(&group);
+    owned.reset();
     SingletonRegistry::Instance().DestroyAll();
     return 0;
 }

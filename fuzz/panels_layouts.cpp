@@ -3,6 +3,7 @@
 // deposit bar, the front-end bar, the in-game options, the online bar or the
 // staff skills panel; the rest is the panel's layer table. Each panel is
 // made, loaded, refreshed and shown, then destroyed again.
+#include "FuzzGui.h"
 #include "FuzzSupport.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
@@ -105,15 +106,16 @@ template <typename Panel> void Exercise(Panel& panel)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static gui::Manager manager;
     fuzzing::QuietServices<EventSystem, LanguageImpl, gui::StdValues, DataImpl, FolderRelations,
                            FrameServices, ParkServices, BuildModeServices, PanelServices,
                            ScreenServices, CDateImpl, EcoSimImpl, AITime, CAIWeatherSystemImpl,
-                           gui::ToolTip, gui::Console, gui::Manager>();
+                           gui::ToolTip, gui::Console>();
     // The front menu's bars and the deposit's adrenaline read the statistics, as in the program.
     static Statistic statistics;
     PARKSERVICES().statistics = &statistics;
     static LayerFolder folder;
-    static const bool installed = gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
+    static const bool installed = fuzzing::InstallGui(manager);
     (void)installed;
     if (size == 0)
     {

@@ -3,6 +3,7 @@
 // its widgets and refreshes them against a build menu that shows a category;
 // the goods and upgrades panels, the staff list and the customise screen show
 // and hide.
+#include "FuzzGui.h"
 #include "FuzzSupport.h"
 #include "app/FrameServices.h"
 #include "app/events/EventSystem.h"
@@ -90,12 +91,13 @@ template <typename Screen> void ShowAndHide(Screen& screen)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static gui::Manager manager;
     fuzzing::QuietServices<EventSystem, LanguageImpl, gui::StdValues, DataImpl, FolderRelations,
-                           PanelServices, gui::Console, gui::Manager, ParkServices, FrameServices,
+                           PanelServices, gui::Console, ParkServices, FrameServices,
                            BuildModeServices, ScreenServices, gui::ToolTip, GuiFrontMenu,
                            GameObjectManager, GraphicsServices>();
-    static const bool initialised = gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
-    (void)initialised;
+    static const bool installed = fuzzing::InstallGui(manager);
+    (void)installed;
     const fuzzing::InputPath layers("layers");
     for (const char* layer :
          {"frontend_buildoptions.txt", "buildoptions.txt", "buildoptionssub.txt", "goods.txt",

@@ -87,6 +87,7 @@
 #include "panels/PanelInstaller.h"
 #include "park/ParkServices.h"
 #include "park/online/FunctionSection.h"
+#include "park/ui/GuiManager.h"
 #include "parkdata/ParkDataInstaller.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
@@ -192,9 +193,8 @@ bool NobodyAnswers(const Game& game, const RunDrivers& drivers)
 
 // Answers the open modal windows as closed and the later ones at once, so that
 // neither a quit nor a script's end is held up by a dialog that waits.
-void AnswerDialogsUnattended()
+void AnswerDialogsUnattended(gui::Manager& manager)
 {
-    gui::Manager& manager = gui::GUIMANAGER();
     manager.SetUnattended(true);
     const std::vector<gui::Container*> modals = manager.GetModals();
     for (gui::Container* modal : modals)
@@ -263,7 +263,8 @@ struct ProgramParts
 // The GUI's hooks into the application frame, the GUI manager under the run's
 // drivers, the screens' start-up, and the audio system with its part of saves.
 void InstallServices(Game& game, GraphicSystemImpl& graphics, OptionTargets& targets,
-                     RunDrivers& drivers, AudioSystem& audio)
+                     RunDrivers& drivers, AudioSystem& audio,
+                     std::unique_ptr<gui::Manager>& guiManager)
 {
     // A scripted run checks a saved park against the park its load leaves.
     LOADSAVE().KeepStoredObjectsDigest(drivers.IsPlaying());
@@ -298,16 +299,22 @@ void InstallServices(Game& game, GraphicSystemImpl& graphics, OptionTargets& tar
         return manager ? manager->GetLoadBar() : nullptr;
     };
     frame.readDataList = ReadDataRecordList;
+    // Without a GUI to ask, the program exits as it does without a question.
     frame.quitQuestion = [] {
-        return gui::GUIMANAGER().ShowMessageBox(u"captionexitgame", u"textquit", 8, 9, 10,
-                                                u"save & exit", u"exit", u"cancel", u"global");
+        GuiManager* boxes = PARKSERVICES().gui;
+        return boxes ? boxes->ShowMessageBox(u"captionexitgame", u"textquit", 8, 9, 10,
+                                             u"save & exit", u"exit", u"cancel", u"global")
+                     : 9;
     };
     frame.guiWarning = [](std::u16string_view caption, std::u16string_view text) {
         LanguageImpl& language = LANGUAGE();
         const WString captionKey(caption);
         const WString textKey(text);
-        gui::GUIMANAGER().ShowMessageBox(language.GetText(captionKey.c_str()),
-                                         language.GetText(textKey.c_str()), 0, 11, 11);
+        if (GuiManager* boxes = PARKSERVICES().gui)
+        {
+            boxes->ShowMessageBox(language.GetText(captionKey.c_str()),
+                                  language.GetText(textKey.c_str()), 0, 11, 11);
+        }
     };
     frame.pauseAudio = [&audio](bool pause) { audio.PauseOutput(pause); };
 
@@ -315,8 +322,9 @@ void InstallServices(Game& game, GraphicSystemImpl& graphics, OptionTargets& tar
         "GUITEXTUREVIEW", [] { return gui::GUITEXTUREVIEW().Initialize(); }, nullptr);
     ServiceInstaller::Install(
         "GUIMANAGER",
-        [&game, &drivers] {
-            gui::Manager& manager = gui::GUIMANAGER();
+        [&game, &drivers, &guiManager] {
+            guiManager = std::make_unique<gui::Manager>();
+            gui::Manager& manager = *guiManager;
             manager.SetFullscreen(game.IsFullscreen());
             if (!manager.Initialize("Verdana", reinterpret_cast<uintptr_t>(game.GetHandle()),
                                     game.GetWidth(), game.GetHeight()))
@@ -333,30 +341,35 @@ void InstallServices(Game& game, GraphicSystemImpl& graphics, OptionTargets& tar
             ScreenInstaller::InstallNotices();
             return true;
         },
-        [] {
+        [&guiManager] {
             PARKSERVICES().gui = nullptr;
             PARKSERVICES().console = nullptr;
             PARKSERVICES().notices = nullptr;
-            if (gui::Manager* manager = gui::Manager::Find())
+            if (guiManager)
             {
-                manager->Shutdown();
+                guiManager->Shutdown();
             }
         });
     // The application's frame and message pump for the GUI's modal loops, and
     // the graphics' rebuild of a parent whose subordinates change.
     ServiceInstaller::Install(
         "GUICALLBACKS",
-        [&game, &drivers, &graphics] {
+        [&game, &drivers, &guiManager, &graphics] {
+            if (!guiManager)
+            {
+                return false;
+            }
             // The frames of modal loops are frames of the run's drivers too.
-            gui::GUIMANAGER().SetApplicationCallbacks([&game] { return game.PumpMessage(); },
-                                                      [&game, &drivers] {
-                                                          game.Tick();
-                                                          drivers.AfterFrame(game);
-                                                          if (NobodyAnswers(game, drivers))
-                                                          {
-                                                              AnswerDialogsUnattended();
-                                                          }
-                                                      });
+            gui::Manager& manager = *guiManager;
+            manager.SetApplicationCallbacks([&game] { return game.PumpMessage(); },
+                                            [&game, &drivers, &manager] {
+                                                game.Tick();
+                                                drivers.AfterFrame(game);
+                                                if (NobodyAnswers(game, drivers))
+                                                {
+                                                    AnswerDialogsUnattended(manager);
+                                                }
+                                            });
             graphics.ListenToSubordination();
             return true;
         },
@@ -444,7 +457,10 @@ int RunGame()
     QuestInstaller::Install(*game);
     GameInstaller::InstallMissions(*game);
     EditorInstaller::Install(*game, parts->dialogs);
-    InstallServices(*game, parts->graphics, parts->targets, parts->drivers, parts->audio);
+    // Made when the GUI starts and gone after the services' singletons: the
+    // screens' pictures hold rectangles of its pool until they are destroyed.
+    std::unique_ptr<gui::Manager> guiManager;
+    InstallServices(*game, parts->graphics, parts->targets, parts->drivers, parts->audio, guiManager);
     ScreenInstaller::Install(*game);
     TradeScreenInstaller::Install();
     ScreenInstaller::InstallOnlineLinks(*game);
@@ -502,6 +518,7 @@ int RunGame()
     ServiceInstaller::ReleaseAll();
     buildModeParts.reset();
     SingletonRegistry::Instance().DestroyAll();
+    guiManager.reset();
     return scriptFailed || startupFailed ? 1 : 0;
 }
 } // namespace

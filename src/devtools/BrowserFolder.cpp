@@ -5,7 +5,6 @@
 #include "devtools/BrowserObject.h"
 #include "devtools/ObjectEditorLink.h"
 #include "gui/GuiKinds.h"
-#include "gui/Manager.h"
 #include "gui/widgets/EditText.h"
 #include "gui/widgets/ScrollableContainer.h"
 #include "objects/GameObject.h"
@@ -193,7 +192,7 @@ void BrowserFolder::SelectFolderOfObject(uint32_t id)
     }
     if (m_selectedRow)
     {
-        GUIMANAGER().QueueEvent(this, BrowserFolderSelectedEvent());
+        QueueEvent(BrowserFolderSelectedEvent());
     }
 }
 
@@ -215,7 +214,7 @@ void BrowserFolder::OnSearchById()
     {
         editor->SetObjectById(id);
     }
-    GUIMANAGER().QueueEvent(&objects, BrowserObjectSelectedEvent());
+    objects.QueueEvent(BrowserObjectSelectedEvent());
 }
 
 void BrowserFolder::OnFilterEntered()
@@ -246,7 +245,7 @@ void BrowserFolder::SelectFolderRow(Button* row)
     m_selectedRow = row;
     m_selectedFolder = row->GetName();
     MarkRow(row, true);
-    GUIMANAGER().QueueEvent(this, BrowserFolderSelectedEvent());
+    QueueEvent(BrowserFolderSelectedEvent());
     GUIBROWSEROBJECT().SetFolder(m_selectedFolder);
     ClearObjectEditor();
 }

@@ -4,7 +4,6 @@
 #include "devtools/BrowserEvents.h"
 #include "devtools/BrowserFolder.h"
 #include "devtools/ObjectEditorLink.h"
-#include "gui/Manager.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 
@@ -184,7 +183,7 @@ void BrowserObject::SelectObjectRow(Button* row)
     {
         editor->SetObjectById(StringToULong(row->GetName()));
     }
-    GUIMANAGER().QueueEvent(this, BrowserObjectSelectedEvent());
+    QueueEvent(BrowserObjectSelectedEvent());
 }
 
 } // namespace gui

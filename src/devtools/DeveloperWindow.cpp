@@ -161,7 +161,8 @@ Button* DeveloperWindow::BuildFrame(std::u16string_view title, float width, floa
     const float line = LineHeight();
 
     auto* background = new Picture();
-    background->SetTexture(GUIMANAGER().GetFillTexture(), 1.0f, 1.0f);
+    const Manager* manager = Manager::Find();
+    background->SetTexture(manager ? manager->GetFillTexture() : nullptr, 1.0f, 1.0f);
     background->SetRelativeRect(0.0f, 0.0f, width, height, true);
     background->SetColor(0.0f, 0.0f, 0.0f, 0.7f, true);
     Attach(background);
@@ -216,9 +217,10 @@ float DeveloperWindow::GetScroll() const
 void DeveloperWindow::ResetList()
 {
     const int32_t listHeight = m_list->GetPixelHeight();
-    if (listHeight > 0)
+    const Manager* manager = Manager::Find();
+    if (listHeight > 0 && manager)
     {
-        m_list->SetRowHeight(LineHeight() * static_cast<float>(GUIMANAGER().GetScreenHeight()) /
+        m_list->SetRowHeight(LineHeight() * static_cast<float>(manager->GetScreenHeight()) /
                              static_cast<float>(listHeight));
     }
     m_list->RemoveAllItems();

@@ -301,7 +301,8 @@ void EditObject::OnFieldDeactivate(EditText* field)
 
 bool EditObject::OnTimer(const EventData&)
 {
-    if (!GUIMANAGER().IsGuiActive() || !m_autoRefresh || !m_hasObject)
+    const Manager* manager = Manager::Find();
+    if (!manager || !manager->IsGuiActive() || !m_autoRefresh || !m_hasObject)
     {
         return false;
     }

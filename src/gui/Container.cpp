@@ -446,28 +446,34 @@ void Container::Show()
     SetShowState(ShowState::Showing);
     m_visible = true;
     DropFocus();
-    Manager& manager = GUIMANAGER();
+    Manager* manager = Manager::Find();
     if (m_addToRootWhenShown)
     {
         if (!m_parent)
         {
-            manager.AddComponent(this, true, true);
+            if (manager)
+            {
+                manager->AddComponent(this, true, true);
+            }
         }
         else if (BringsToFront())
         {
             m_parent->BringToFront(this);
         }
     }
-    if (m_modal)
+    if (m_modal && manager)
     {
-        manager.PushModal(this);
+        manager->PushModal(this);
     }
     Update();
     if (m_modal && !RunModal())
     {
         return;
     }
-    manager.NotifyShown(this);
+    if (manager)
+    {
+        manager->NotifyShown(this);
+    }
 }
 
 void Container::ShowImmediately()
@@ -485,11 +491,13 @@ void Container::Hide()
 {
     QueueEvent(EventOf(GuiEvent::HideBegins));
     SetShowState(ShowState::Hiding);
-    Manager& manager = GUIMANAGER();
-    manager.SetFocusWidget(nullptr);
-    manager.SetNextFocus(nullptr);
-    manager.PopModal(this);
-    manager.NotifyHidden(this);
+    if (Manager* manager = Manager::Find())
+    {
+        manager->SetFocusWidget(nullptr);
+        manager->SetNextFocus(nullptr);
+        manager->PopModal(this);
+        manager->NotifyHidden(this);
+    }
 }
 
 void Container::HideImmediately()
@@ -685,8 +693,8 @@ bool Container::RunModal()
     {
         return true;
     }
-    Manager& manager = GUIMANAGER();
-    if (!manager.HasFrameCallback())
+    Manager* manager = Manager::Find();
+    if (!manager || !manager->HasFrameCallback())
     {
         // Without the application's frame nothing could ever end the loop.
         ERRORLOG()
@@ -703,9 +711,9 @@ bool Container::RunModal()
     m_modalLoopAlive = &alive;
     while (alive && m_modalLoopRunning)
     {
-        if (!manager.PumpMessage())
+        if (!manager->PumpMessage())
         {
-            manager.RunFrame();
+            manager->RunFrame();
         }
     }
     events.SetCallbackLevel(level);

@@ -103,6 +103,14 @@ Manager::~Manager()
     s_live = nullptr;
 }
 
+void Manager::BringToFrontOfRoot(Component* widget)
+{
+    if (s_live)
+    {
+        s_live->BringToFront(widget);
+    }
+}
+
 void Manager::SelectCursor(int32_t id, bool force)
 {
     if (CursorLink* cursor = FRAMESERVICES().cursor)

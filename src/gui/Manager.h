@@ -7,7 +7,6 @@
 // registry of named buttons, the button highlight, the hooks that report
 // clicks and shown or hidden screens, and the fill picture for background boxes.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "gui/Container.h"
 #include "gui/RectPool.h"
@@ -34,14 +33,17 @@ class MessageBoxW;
 class Picture;
 class Text;
 
-class Manager final : public Container, public ::GuiManager
+class Manager : public Container, public ::GuiManager
 {
 public:
     Manager();
     ~Manager() override;
 
-    // The live manager, or null; never creates one.
+    // The live manager, the root of the widget tree, or null. The composition
+    // root makes it when the GUI starts; the widgets reach their root here.
     static Manager* Find() { return s_live; }
+    // Puts a widget of the root in front of the others; nothing while no manager lives.
+    static void BringToFrontOfRoot(Component* widget);
     // Selects a cursor of the cursor system; reports once when there is none.
     static void SelectCursor(int32_t id, bool force);
 
@@ -135,12 +137,11 @@ public:
     int32_t ShowLoadSave(std::u16string_view extension, std::u16string_view caption, WString& name,
                          WString& folder, bool loadAllowed, bool saveAllowed,
                          std::u16string_view defaultName);
-    // 12 when the dialog could not be set up.
     int32_t ShowTextEditDialog(WString& text, std::u16string_view caption,
                                std::u16string_view message, int32_t button1, int32_t button2,
                                int32_t button3, std::u16string_view label1,
                                std::u16string_view label2, std::u16string_view label3,
-                               std::u16string_view section);
+                               std::u16string_view section) override;
     LoadBar* GetLoadBar();
     void SetUpConsole();
     // The console the manager set up; null before it was.
@@ -239,10 +240,5 @@ private:
     LoadBar* m_loadBar = nullptr;
     std::unique_ptr<Text> m_replayNotice;
 };
-
-inline Manager& GUIMANAGER()
-{
-    return Singleton<Manager>::Instance();
-}
 
 } // namespace gui

@@ -157,7 +157,7 @@ void GameScreens::BringFrontMenuToFront()
 {
     if (GuiAppContainer* menu = FindScreen("GuiFrontMenu"))
     {
-        gui::GUIMANAGER().BringToFront(menu);
+        gui::Manager::BringToFrontOfRoot(menu);
     }
 }
 

@@ -160,7 +160,7 @@ void GuiAppContainer::OnShow()
     Container::Show();
     if (s_frontScreen)
     {
-        gui::GUIMANAGER().BringToFront(s_frontScreen);
+        gui::Manager::BringToFrontOfRoot(s_frontScreen);
     }
 }
 

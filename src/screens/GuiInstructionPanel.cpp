@@ -34,7 +34,7 @@ void ToFrontWhenUp(const char* accessor)
     GuiAppContainer* screen = SCREENSERVICES().Screen(accessor);
     if (IsComingUp(screen))
     {
-        gui::GUIMANAGER().BringToFront(screen);
+        gui::Manager::BringToFrontOfRoot(screen);
     }
 }
 
@@ -205,7 +205,7 @@ void GuiInstructionPanel::Show()
     if (GuiAppContainer* avatarCreate = GuiAppContainer::FindScreen(u"avatarcreate");
         IsComingUp(avatarCreate))
     {
-        gui::GUIMANAGER().BringToFront(avatarCreate);
+        gui::Manager::BringToFrontOfRoot(avatarCreate);
     }
 }
 

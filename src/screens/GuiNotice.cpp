@@ -103,7 +103,8 @@ void GuiNotice::QueueNotice(const NoticeData& notice)
     {
         return;
     }
-    if (SCREENSERVICES().clientMode && IsUp(gui::GUIMANAGER().GetLoadBar()))
+    gui::Manager* manager = gui::Manager::Find();
+    if (SCREENSERVICES().clientMode && manager && IsUp(manager->GetLoadBar()))
     {
         return;
     }
@@ -184,7 +185,7 @@ bool GuiNotice::Present(const NoticeData& notice)
     gui::Container::Show();
     if (auto* command = SCREENSERVICES().Screen("GUICOMMAND"); IsUp(command))
     {
-        gui::GUIMANAGER().BringToFront(command);
+        gui::Manager::BringToFrontOfRoot(command);
     }
     return true;
 }

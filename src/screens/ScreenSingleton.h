@@ -1,7 +1,7 @@
 #pragma once
 // The accessor shape of the screens: created on first use, entered in the
-// singleton registry, and put under the GUI manager's root, which does not
-// own it (the registry deletes it at exit).
+// singleton registry, and put under the GUI manager's root when one runs; the
+// root does not own it (the registry deletes it at exit).
 
 #include "core/Singleton.h"
 #include "gui/Manager.h"
@@ -13,7 +13,7 @@ template <typename Screen> Screen& ScreenSingleton()
     if (created)
     {
         screen.SetAutoDelete(false);
-        screen.SetParent(&gui::GUIMANAGER(), true, true, true, true);
+        screen.SetParent(gui::Manager::Find(), true, true, true, true);
     }
     return screen;
 }

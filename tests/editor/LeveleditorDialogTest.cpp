@@ -3,6 +3,7 @@
 #include "ai/CDateImpl.h"
 #include "editor/level/CLeveleditorDialog.h"
 #include "game/level/LevelSettings.h"
+#include "gui/Manager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "platform/win32/MessageBox.h"
@@ -15,6 +16,8 @@ class LeveleditorDialogTest : public ObjectDialogTest
 {
 protected:
     InstalledService<LevelSettings, &ParkServices::levelSettings> levelSettings;
+    // Not initialised: its boxes are the system's.
+    InstalledService<gui::Manager, &ParkServices::gui> gui;
 
     LeveleditorDialogTest()
     {

@@ -7,6 +7,7 @@
 #include "environment/water/WaterSettings.h"
 #include "game/level/LoadSaveImpl.h"
 #include "graphics/water/MirrorWater.h"
+#include "gui/Manager.h"
 #include "park/ParkServices.h"
 #include "support/CapturedLog.h"
 #include "support/InstalledGraphicSystem.h"
@@ -36,6 +37,8 @@ protected:
     }
 
     InstalledService<AppTerrain, &ParkServices::appTerrain> terrain;
+    // Not initialised: its boxes are the system's.
+    InstalledService<gui::Manager, &ParkServices::gui> gui;
 };
 
 TEST_F(NewMapDialogTest, OpeningShowsTheMapsSizeLimitsAndWater)

@@ -43,8 +43,8 @@ protected:
 
 TEST_F(DialogServicesTest, BeforeInitialiseBoxesFallBack)
 {
-    Singleton<gui::Manager>::Destroy();
-    gui::Manager& fresh = gui::GUIMANAGER();
+    StartGui();
+    gui::Manager& fresh = *guiManager;
     fresh.SetFullscreen(true);
     testing::internal::CaptureStderr();
     EXPECT_EQ(fresh.ShowMessageBox(u"c", u"t", 4, 3, 11, u"", u"", u"", u""), 4);
@@ -97,7 +97,7 @@ TEST_F(DialogServicesTest, AnUnattendedGuiLogsItsDialogsAndNeverWaits)
     Gui().SetApplicationCallbacks([] { return false; },
                                   [&frames] {
                                       ++frames;
-                                      gui::GUIMANAGER().EndModal();
+                                      Gui().EndModal();
                                   });
     Gui().SetUnattended(true);
     const size_t entries = log.console.size();
@@ -234,7 +234,7 @@ protected:
     int32_t Run(std::function<void(LoadSave&)> action, WString& name, bool load = true,
                 bool save = true)
     {
-        OnFirstFrame([action] { action(*gui::GUIMANAGER().GetLoadSave()); });
+        OnFirstFrame([action] { action(*Gui().GetLoadSave()); });
         return Gui().ShowLoadSave(u"sav", u"Load", name, folder, load, save, u"");
     }
     static std::vector<std::u16string> Listed(const LoadSave& window)

@@ -1,7 +1,9 @@
 #pragma once
 // Stand-ins for the graphics services the GUI draws through, and a fixture that
-// gives each test a fresh manager of 800 x 600 driven through the real event
-// system. The renderer records its calls and measures text in 8 x 16 glyphs.
+// gives each test a fresh manager of 800 x 600, installed in the park services
+// unless a fake of the fixture fills that slot, and driven through the real
+// event system. The renderer records its calls and measures text in 8 x
+// 16 glyphs.
 
 #include "app/FrameServices.h"
 #include "app/events/EventData.h"
@@ -18,6 +20,7 @@
 #include "gui/StdValues.h"
 #include "gui/dialogs/Console.h"
 #include "gui/widgets/ToolTip.h"
+#include "park/ParkServices.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -250,6 +254,7 @@ protected:
     FakeTextureManager textures;
     SpriteTransformPool transforms;
     RecordingCursor cursor;
+    std::optional<gui::Manager> guiManager;
 
     void SetUp() override
     {
@@ -261,7 +266,8 @@ protected:
         FRAMESERVICES().cursor = &cursor;
         // The first update only sets the event clock going.
         EVENTSYSTEM().Update(0.0f);
-        gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
+        StartGui();
+        guiManager->Initialize("Verdana", 0, 800, 600);
     }
 
     void TearDown() override
@@ -271,16 +277,35 @@ protected:
         FRAMESERVICES().cursor = nullptr;
     }
 
-    static void ResetServices()
+    // A fresh manager, not initialised.
+    void StartGui()
     {
-        Singleton<gui::Manager>::Destroy();
+        StopGui();
+        guiManager.emplace();
+        if (!PARKSERVICES().gui)
+        {
+            PARKSERVICES().gui = &*guiManager;
+        }
+    }
+    void StopGui()
+    {
+        if (guiManager && PARKSERVICES().gui == &*guiManager)
+        {
+            PARKSERVICES().gui = nullptr;
+        }
+        guiManager.reset();
+    }
+
+    void ResetServices()
+    {
+        StopGui();
         Singleton<gui::Console>::Destroy();
         Singleton<gui::ToolTip>::Destroy();
         Singleton<gui::StdValues>::Destroy();
         Singleton<EventSystem>::Destroy();
     }
 
-    static gui::Manager& Gui() { return gui::GUIMANAGER(); }
+    static gui::Manager& Gui() { return *gui::Manager::Find(); }
 
     // Posts one event and lets the event system dispatch it, without time passing.
     static void Post(int32_t type, int32_t key = 0, int32_t value = 0)

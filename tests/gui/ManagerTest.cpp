@@ -193,7 +193,7 @@ TEST_F(ManagerTest, QuittingEndsNestedModalLoops)
 {
     Container* outer = MakeWindow(0, 0, true);
     Container* inner = MakeWindow(0, 0, true);
-    FRAMESERVICES().guiStateReset = [] { gui::GUIMANAGER().EndModal(); };
+    FRAMESERVICES().guiStateReset = [] { Gui().EndModal(); };
     int frames = 0;
     Gui().SetApplicationCallbacks([] { return false; },
                                   [&] {
@@ -237,7 +237,7 @@ TEST_F(ManagerTest, AModalWindowDeletedInsideItsLoopEndsTheLoop)
 
 TEST_F(ManagerTest, AManagerGoneLeavesNoCallbacksBehind)
 {
-    Singleton<gui::Manager>::Destroy();
+    StopGui();
     MoveMouse(5, 5);
     PressLeft();
     ReleaseLeft();

@@ -65,27 +65,30 @@ public:
         m_steps = std::move(steps);
         m_next = 0;
         m_frames = 0;
-        gui::GUIMANAGER().SetApplicationCallbacks([] { return false; }, [this] { Frame(); });
+        Gui().SetApplicationCallbacks([] { return false; }, [this] { Frame(); });
     }
     void OnFirstFrame(std::function<void()> action) { Play({std::move(action)}); }
 
     static gui::Container* FrontModal()
     {
-        const auto& modals = gui::GUIMANAGER().GetModals();
+        const auto& modals = Gui().GetModals();
         return modals.empty() ? nullptr : modals.front();
     }
 
 private:
+    // The fixture's manager.
+    static gui::Manager& Gui() { return *gui::Manager::Find(); }
+
     void Frame()
     {
-        if (m_next < m_steps.size() && gui::GUIMANAGER().GetModals().size() == m_next + 1)
+        if (m_next < m_steps.size() && Gui().GetModals().size() == m_next + 1)
         {
             m_steps[m_next++]();
         }
         else if (++m_frames > 200)
         {
             ADD_FAILURE() << "the modal window never closed";
-            gui::GUIMANAGER().EndModal();
+            Gui().EndModal();
         }
     }
 

@@ -107,6 +107,18 @@ TEST_F(PictureTest, ADyingPictureReturnsItsRectangleToThePool)
     EXPECT_EQ(Gui().GetRectPool().GetBlockCount(), 1u);
 }
 
+TEST_F(PictureTest, WithoutAManagerAPictureKeepsItsOwnRectangle)
+{
+    StopGui();
+    textures.AddFile(u"a.png", 8, 8);
+    Picture picture;
+    picture.SetTexture(u"a.png", 0.0f, 0.0f, 1.0f, 1.0f);
+    ASSERT_NE(picture.GetUVRect(), nullptr);
+    EXPECT_EQ(*picture.GetUVRect(), (GuiRect{0, 0, 8, 8}));
+    picture.SetUVRect(1, 2, 3, 4);
+    EXPECT_EQ(*picture.GetUVRect(), (GuiRect{1, 2, 3, 4}));
+}
+
 TEST_F(PictureTest, PicturesSitInsideTheScreen)
 {
     auto* picture = new Picture(&Gui());

@@ -183,6 +183,8 @@ protected:
     {
         FrontendTest::SetUp();
         WriteLayout("messagebox", guitest::kMessageBoxLayout);
+        // The manager's own boxes ask, in place of the park fake's.
+        PARKSERVICES().gui = &Gui();
     }
     // Answers the next message box with its button in that place (1 to 3).
     void AnswerWith(int place)
@@ -302,13 +304,13 @@ TEST_F(IngameOptionsTest, LoadingSwitchesToTheChosenSaveOnlyWhenOneWasChosen)
     data.Write("saves/park.sav", "x");
     session.saveFolder = data.Wide("saves");
     GuiIngameOptions& options = Shown();
-    script.OnFirstFrame([] { gui::GUIMANAGER().GetLoadSave()->OnCancel(); });
+    script.OnFirstFrame([] { Gui().GetLoadSave()->OnCancel(); });
     options.OnLoad();
     EXPECT_TRUE(session.calls.empty());
     EXPECT_TRUE(options.IsShown()) << "a cancelled load changes nothing";
 
     script.OnFirstFrame([] {
-        gui::LoadSave* window = gui::GUIMANAGER().GetLoadSave();
+        gui::LoadSave* window = Gui().GetLoadSave();
         window->SetFileName(u"park");
         window->OnLoad();
     });

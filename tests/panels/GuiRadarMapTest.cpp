@@ -11,11 +11,11 @@ TEST_F(RadarMapTest, ShowingAndHidingChangeNothingOnScreen)
     GuiRadarMap& map =
         Loaded(GUIRADARMAP(), "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n");
     EXPECT_TRUE(map.IsLoaded());
-    const size_t children = gui::GUIMANAGER().GetChildren().size();
+    const size_t children = Gui().GetChildren().size();
     map.Show();
     map.Show();
     EXPECT_FALSE(map.IsShown());
-    EXPECT_EQ(gui::GUIMANAGER().GetChildren().size(), children);
+    EXPECT_EQ(Gui().GetChildren().size(), children);
     map.Hide();
     EXPECT_FALSE(map.IsHiding());
 }

@@ -29,8 +29,11 @@ class GameScreensTest : public screentest::SlotScreenTest
 protected:
     void TearDown() override
     {
-        // The manager outlives the test.
-        Gui().SetUnattended(false);
+        // The manager outlives the test, unless the test stopped it.
+        if (guiManager)
+        {
+            Gui().SetUnattended(false);
+        }
         Singleton<GuiMainMenu>::Destroy();
         Singleton<GUILogin>::Destroy();
         Singleton<LoadSaveImpl>::Destroy();
@@ -224,7 +227,7 @@ TEST_F(GameScreensTest, TheSaveDialogAnswersANameInTheStartFolder)
     {
         SCOPED_TRACE(entry.name);
         script.OnFirstFrame([&entry] {
-            gui::LoadSave& window = *gui::GUIMANAGER().GetLoadSave();
+            gui::LoadSave& window = *Gui().GetLoadSave();
             if (entry.folderEntry)
             {
                 gui::Button folder;
@@ -254,11 +257,11 @@ TEST_F(GameScreensTest, SavingAGameWritesASaveThatLoadsAgain)
     GAMESERVICES().inputGui = &inputGui;
     GAMESERVICES().parkName = [] { return WString(u"Park1"); };
 
-    script.OnFirstFrame([] { gui::GUIMANAGER().GetLoadSave()->OnCancel(); });
+    script.OnFirstFrame([] { Gui().GetLoadSave()->OnCancel(); });
     EXPECT_EQ(game.SaveGame(), u"");
     EXPECT_TRUE(std::filesystem::is_empty(data.Host("saves")));
 
-    script.OnFirstFrame([] { gui::GUIMANAGER().GetLoadSave()->OnSave(); });
+    script.OnFirstFrame([] { Gui().GetLoadSave()->OnSave(); });
     // The dialog offers the park's name in lower case.
     EXPECT_EQ(game.SaveGame(), u"park1.sav");
     ASSERT_TRUE(std::filesystem::exists(data.Host("saves/park1.sav")));
@@ -268,7 +271,7 @@ TEST_F(GameScreensTest, SavingAGameWritesASaveThatLoadsAgain)
 TEST_F(GameScreensTest, WithoutAManagerTheGuiCountsAsShownAndNotReadyAndDialogsAsCancelled)
 {
     EXPECT_TRUE(inputGui.IsReady());
-    Singleton<gui::Manager>::Destroy();
+    StopGui();
     EXPECT_TRUE(inputGui.IsShown());
     EXPECT_FALSE(inputGui.IsReady());
     EXPECT_FALSE(inputGui.IsCursorOverWidget());

@@ -157,7 +157,7 @@ protected:
 private:
     void ModalFrame()
     {
-        const auto& modals = gui::GUIMANAGER().GetModals();
+        const auto& modals = Gui().GetModals();
         gui::Container* front = modals.empty() ? nullptr : modals.front();
         if (auto* edit = dynamic_cast<gui::TextEditDialog*>(front))
         {
@@ -197,7 +197,7 @@ private:
         else if (++m_idleFrames > 200)
         {
             ADD_FAILURE() << "the modal window never closed";
-            gui::GUIMANAGER().EndModal();
+            Gui().EndModal();
         }
     }
 

@@ -1720,6 +1720,16 @@ public:
         answers.erase(answers.begin());
         return next;
     }
+    // The text edit dialog leaves the text as it was and answers answer.
+    int32_t ShowTextEditDialog(WString&, std::u16string_view caption, std::u16string_view message,
+                               int32_t left, int32_t middle, int32_t right, std::u16string_view,
+                               std::u16string_view, std::u16string_view,
+                               std::u16string_view section) override
+    {
+        m_log.Add("GuiManager::ShowTextEditDialog", WString(caption), WString(message), left,
+                  middle, right, WString(section));
+        return answer;
+    }
     // The buttons by layer and name, and whether each is enabled.
     std::map<std::pair<std::string, std::string>, bool> buttons;
     // The highlighted button as layer and name; empty when none.

@@ -4,7 +4,6 @@
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "editor/DialogFields.h"
-#include "gui/Manager.h"
 #include "gui/dialogs/MessageBoxW.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -12,6 +11,7 @@
 #include "park/economy/EcoSimLink.h"
 #include "park/economy/StatisticLink.h"
 #include "park/level/LevelSettingsLink.h"
+#include "park/ui/GuiManager.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -28,9 +28,10 @@ float ClampedSellFactor(float factor)
 bool AskLevelEditorWarning(std::u16string_view text)
 {
     using gui::MessageBoxW;
-    return gui::GUIMANAGER().ShowMessageBox(u"Warning", text, MessageBoxW::kOk,
-                                            MessageBoxW::kCancel, MessageBoxW::kNoButton, u"", u"",
-                                            u"", u"") == MessageBoxW::kOk;
+    GuiManager* boxes = PARKSERVICES().gui;
+    return boxes &&
+           boxes->ShowMessageBox(u"Warning", text, MessageBoxW::kOk, MessageBoxW::kCancel,
+                                 MessageBoxW::kNoButton, u"", u"", u"", u"") == MessageBoxW::kOk;
 }
 } // namespace
 

@@ -10,9 +10,9 @@
 #include "game/level/LoadSaveImpl.h"
 #include "graphicobjects/data/GraphicData.h"
 #include "graphics/water/MirrorWater.h"
-#include "gui/Manager.h"
 #include "objects/DataRef.h"
 #include "park/ParkServices.h"
+#include "park/ui/GuiManager.h"
 #include "park/world/AppTerrainLink.h"
 
 using namespace DialogFields;
@@ -96,7 +96,9 @@ void NewMapDialog::UpdateHeightLimits(bool reset)
 
 void NewMapDialog::CreateNewMap()
 {
-    if (gui::GUIMANAGER().ShowMessageBox(
+    GuiManager* boxes = PARKSERVICES().gui;
+    if (!boxes ||
+        boxes->ShowMessageBox(
             u"New Terrain", u"Do you really want to create a new map? Non saved data will be lost",
             0, 11, 2, u"", u"", u"", u"") != 0)
     {

@@ -12,12 +12,12 @@
 #include "editor/ways/WaypointCheck.h"
 #include "game/input/ObjectSelectionLink.h"
 #include "game/links/GameServices.h"
-#include "gui/Manager.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/ui/FocusSystem.h"
+#include "park/ui/GuiManager.h"
 #include "park/world/BuildSystemLink.h"
 #include "park/world/WayManagerLink.h"
 #include "parkdata/AppGameObject.h"
@@ -575,12 +575,17 @@ void CWayEditorDialog::ApplyWaypointData()
 
 void CWayEditorDialog::ShowValidCircles()
 {
-    gui::GUIMANAGER().ShowMessageBox(WString(u"Valid Circles"),
-                                     WString(u"f\u00fcr 90\u00b0 Abstand: \n \n"
-                                             u"Radius: 325, Stepsize: 18, TurnRatio: 0.085 \n"
-                                             u"Radius: 325, Stepsize: 18, TurnRatio: 0.09 \n"
-                                             u"Radius: 500, Stepsize: 22, TurnRatio: 0.07 \n"
-                                             u"Radius: 825, Stepsize: 28, TurnRatio: 0.055 \n"
-                                             u"Radius: 875, Stepsize: 30, TurnRatio: 0.06 \n"),
-                                     11, 0, 11);
+    GuiManager* boxes = PARKSERVICES().gui;
+    if (!boxes)
+    {
+        return;
+    }
+    boxes->ShowMessageBox(WString(u"Valid Circles"),
+                          WString(u"f\u00fcr 90\u00b0 Abstand: \n \n"
+                                  u"Radius: 325, Stepsize: 18, TurnRatio: 0.085 \n"
+                                  u"Radius: 325, Stepsize: 18, TurnRatio: 0.09 \n"
+                                  u"Radius: 500, Stepsize: 22, TurnRatio: 0.07 \n"
+                                  u"Radius: 825, Stepsize: 28, TurnRatio: 0.055 \n"
+                                  u"Radius: 875, Stepsize: 30, TurnRatio: 0.06 \n"),
+                          11, 0, 11);
 }

@@ -36,6 +36,18 @@ template <typename T> T* FindWidget(Container& root, std::u16string_view name, W
     return static_cast<T*>(root.FindComponent(name, KindOf(kind), false, true));
 }
 
+// A yes/no question of the texts' keys; no button without a manager.
+int32_t AskYesOrNo(std::u16string_view caption, std::u16string_view text)
+{
+    Manager* manager = Manager::Find();
+    if (!manager)
+    {
+        return MessageBoxW::kNoButton;
+    }
+    return manager->ShowMessageBox(caption, text, MessageBoxW::kYes, MessageBoxW::kNoButton,
+                                   MessageBoxW::kNo, u"", u"", u"", u"");
+}
+
 } // namespace
 
 LoadSave::LoadSave(Container* parent) : Window(parent, KindOf(WidgetKind::LoadSave))
@@ -435,9 +447,7 @@ void LoadSave::OnSave()
         return;
     }
     if (ChosenFileExists() &&
-        GUIMANAGER().ShowMessageBox(u"captionoverwritesave", u"textoverwritesave",
-                                    MessageBoxW::kYes, MessageBoxW::kNoButton, MessageBoxW::kNo,
-                                    u"", u"", u"", u"") == MessageBoxW::kNo)
+        AskYesOrNo(u"captionoverwritesave", u"textoverwritesave") == MessageBoxW::kNo)
     {
         m_result = kCancelled;
         return;
@@ -466,9 +476,7 @@ void LoadSave::OnDelete()
         return;
     }
     const WString path = ChosenPath();
-    if (GUIMANAGER().ShowMessageBox(u"captiondeletesavegame", u"textdeletesavegame",
-                                    MessageBoxW::kYes, MessageBoxW::kNoButton, MessageBoxW::kNo,
-                                    u"", u"", u"", u"") != MessageBoxW::kYes)
+    if (AskYesOrNo(u"captiondeletesavegame", u"textdeletesavegame") != MessageBoxW::kYes)
     {
         return;
     }

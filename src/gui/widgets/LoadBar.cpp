@@ -46,7 +46,10 @@ bool LoadBar::Initialize()
     {
         return true;
     }
-    GUIMANAGER().BringToFront(this);
+    if (Manager* manager = Manager::Find())
+    {
+        manager->BringToFront(this);
+    }
     m_screen = LoadLayout(nullptr, u"loadscreen", true);
     if (!m_screen)
     {
@@ -180,7 +183,10 @@ void LoadBar::UpdateBar()
 
 void LoadBar::Hide()
 {
-    GUIMANAGER().RedispatchMouseMove();
+    if (Manager* manager = Manager::Find())
+    {
+        manager->RedispatchMouseMove();
+    }
     Container::Hide();
 }
 

@@ -29,10 +29,17 @@ Picture::Picture(int32_t kind, Container* parent) : Component(kind, parent) {}
 Picture::~Picture()
 {
     DropTextureReference();
-    if (Manager* manager = Manager::Find())
+    Manager* manager = Manager::Find();
+    if (manager && m_uvRect != &m_ownUVRect)
     {
         manager->GetRectPool().Free(m_uvRect);
     }
+}
+
+GuiRect* Picture::TakeUVRect()
+{
+    Manager* manager = Manager::Find();
+    return manager ? manager->GetRectPool().Allocate() : &m_ownUVRect;
 }
 
 Picture* Picture::CreateFromRecord(const Picture& source)
@@ -55,7 +62,7 @@ GuiRect& Picture::EnsureUVRect()
 {
     if (!m_uvRect)
     {
-        m_uvRect = GUIMANAGER().GetRectPool().Allocate();
+        m_uvRect = TakeUVRect();
         if (m_texture)
         {
             *m_uvRect = {0, 0, m_texture->GetWidth(), m_texture->GetHeight()};
@@ -149,7 +156,7 @@ void Picture::SetUVRect(int32_t left, int32_t top, int32_t right, int32_t bottom
     // Taken from the pool before the texture is known: no whole-texture default.
     if (!m_uvRect)
     {
-        m_uvRect = GUIMANAGER().GetRectPool().Allocate();
+        m_uvRect = TakeUVRect();
     }
     *m_uvRect = {left, top, right, bottom};
     RefreshLayout();

@@ -59,12 +59,15 @@ protected:
 
 private:
     GuiRect& EnsureUVRect();
+    GuiRect* TakeUVRect();
     // Gives back the reference of a texture looked up by name.
     void DropTextureReference();
 
     GuiTexture* m_texture = nullptr;
     bool m_holdsTextureReference = false;
+    // From the manager's pool; the picture's own rect while no manager runs.
     GuiRect* m_uvRect = nullptr;
+    GuiRect m_ownUVRect{};
     SpriteTransform* m_quad = nullptr;
     bool m_alphaHitTest = true;
     float m_uvScaleX = 1.0f;

@@ -137,7 +137,7 @@ void GuiCommand::OnShow()
     Refresh();
     RegisterUpdate();
     Container::Show();
-    gui::GUIMANAGER().BringToFront(&GUIPIEMENU());
+    gui::Manager::BringToFrontOfRoot(&GUIPIEMENU());
 }
 
 void GuiCommand::OnHide()

@@ -28,7 +28,8 @@ bool GuiCommandPanel::OnUpdateTimer(const EventData& /*event*/)
 
 void GuiCommandPanel::RunUpdate()
 {
-    if (IsInitialised() && IsVisible() && gui::GUIMANAGER().IsGuiActive())
+    const gui::Manager* manager = gui::Manager::Find();
+    if (IsInitialised() && IsVisible() && manager && manager->IsGuiActive())
     {
         UpdateItems();
     }

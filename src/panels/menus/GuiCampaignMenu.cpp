@@ -2,8 +2,9 @@
 
 #include "game/level/LevelLists.h"
 #include "game/level/LevelSettings.h"
-#include "gui/Manager.h"
 #include "gui/dialogs/MessageBoxW.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiManager.h"
 #include "screens/ScreenServices.h"
 
 #include <algorithm>
@@ -73,7 +74,12 @@ void GuiCampaignMenu::Restart()
     {
         return;
     }
-    const int32_t answer = gui::GUIMANAGER().ShowMessageBox(
+    GuiManager* boxes = PARKSERVICES().gui;
+    if (!boxes)
+    {
+        return;
+    }
+    const int32_t answer = boxes->ShowMessageBox(
         u"captionrestartlevel", u"textrestartlevel", gui::MessageBoxW::kYes,
         gui::MessageBoxW::kNoButton, gui::MessageBoxW::kNo, u"", u"", u"", kLayer);
     if (answer != gui::MessageBoxW::kYes)

@@ -205,7 +205,7 @@ void GuiFrontMenu::ToggleList(size_t index)
     ToggleScreen(list);
     if (kListButtons[index].raiseMenu)
     {
-        gui::GUIMANAGER().BringToFront(this);
+        gui::Manager::BringToFrontOfRoot(this);
     }
 }
 

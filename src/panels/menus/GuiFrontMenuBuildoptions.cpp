@@ -92,7 +92,7 @@ void GuiFrontMenuBuildoptions::OnButtonClicked(const GuiFrontMenuBuildoptionButt
     {
         buildMenu->SetMode(kBuildMode, true);
         buildMenu->SelectCategory(button.GetCategory(), true, true);
-        gui::GUIMANAGER().BringToFront(this);
+        gui::Manager::BringToFrontOfRoot(this);
     }
     UpdateButtons();
 }

@@ -80,5 +80,5 @@ void GuiFrontMenuInventory::OnCategoryClicked(int32_t category)
         return;
     }
     inventory->ShowCategory(category);
-    gui::GUIMANAGER().BringToFront(this);
+    gui::Manager::BringToFrontOfRoot(this);
 }

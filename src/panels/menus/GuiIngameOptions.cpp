@@ -14,6 +14,7 @@
 #include "panels/menus/GuiFrontend.h"
 #include "park/ParkServices.h"
 #include "park/level/LevelSettingsLink.h"
+#include "park/ui/GuiManager.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/settings/GuiSettings.h"
@@ -106,8 +107,8 @@ void GuiIngameOptions::OnSave()
 void GuiIngameOptions::OnLoad()
 {
     GameSessionLink* session = PANELSERVICES().GameSession();
-    gui::Manager& manager = gui::GUIMANAGER();
-    if (!session || !manager.IsInitialised())
+    gui::Manager* manager = gui::Manager::Find();
+    if (!session || !manager || !manager->IsInitialised())
     {
         return;
     }
@@ -116,7 +117,7 @@ void GuiIngameOptions::OnLoad()
     language.SelectFolder(u"global");
     const WString caption = language.GetText(u"loadgame");
     WString name;
-    if (manager.ShowLoadSave(u"sav", caption, name, folder, true, false, u"") == kLoadCancelled ||
+    if (manager->ShowLoadSave(u"sav", caption, name, folder, true, false, u"") == kLoadCancelled ||
         !FileExists(folder, name))
     {
         return;
@@ -128,10 +129,11 @@ void GuiIngameOptions::OnLoad()
 
 void GuiIngameOptions::OnRestartLevel()
 {
-    if (gui::GUIMANAGER().ShowMessageBox(u"captionrestartlevel", u"textrestartlevel",
-                                         gui::MessageBoxW::kYes, gui::MessageBoxW::kNoButton,
-                                         gui::MessageBoxW::kNo, u"", u"", u"",
-                                         u"") != gui::MessageBoxW::kYes)
+    GuiManager* boxes = PARKSERVICES().gui;
+    if (!boxes ||
+        boxes->ShowMessageBox(u"captionrestartlevel", u"textrestartlevel", gui::MessageBoxW::kYes,
+                              gui::MessageBoxW::kNoButton, gui::MessageBoxW::kNo, u"", u"", u"",
+                              u"") != gui::MessageBoxW::kYes)
     {
         return;
     }
@@ -153,9 +155,14 @@ void GuiIngameOptions::OnRestartLevel()
 
 void GuiIngameOptions::OnMainMenu()
 {
-    const int32_t answer = gui::GUIMANAGER().ShowMessageBox(
-        u"captiontomainmenu", u"texttomainmenu", kSaveAndExit, kExit, kCancelAnswer, u"save & exit",
-        u"exit", u"cancel", u"");
+    GuiManager* boxes = PARKSERVICES().gui;
+    if (!boxes)
+    {
+        return;
+    }
+    const int32_t answer =
+        boxes->ShowMessageBox(u"captiontomainmenu", u"texttomainmenu", kSaveAndExit, kExit,
+                              kCancelAnswer, u"save & exit", u"exit", u"cancel", u"");
     if (answer != kSaveAndExit && answer != kExit)
     {
         return;

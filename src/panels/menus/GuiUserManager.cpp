@@ -15,6 +15,7 @@
 #include "gui/widgets/Text.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
+#include "park/ui/GuiManager.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/GuiGlobals.h"
 #include "screens/frontend/GuiMainMenu.h"
@@ -53,8 +54,13 @@ void LogNotCreated()
 int32_t UserBox(std::u16string_view caption, std::u16string_view text, int32_t button1,
                 int32_t button2, int32_t button3)
 {
-    return gui::GUIMANAGER().ShowMessageBox(caption, text, button1, button2, button3, u"", u"", u"",
-                                            GuiUserManager::kLayer);
+    GuiManager* boxes = PARKSERVICES().gui;
+    if (!boxes)
+    {
+        return gui::MessageBoxW::kNoButton;
+    }
+    return boxes->ShowMessageBox(caption, text, button1, button2, button3, u"", u"", u"",
+                                 GuiUserManager::kLayer);
 }
 
 gui::Button* BindRequiredButton(gui::Container& screen, std::u16string_view name,
@@ -294,10 +300,13 @@ GuiUserManager::NewUserResult GuiUserManager::CreateNewUser()
         }
         return NewUserResult::Stopped;
     }
+    GuiManager* boxes = PARKSERVICES().gui;
     WString name;
-    const int32_t answer = gui::GUIMANAGER().ShowTextEditDialog(
-        name, u"captiontextusername", u"textusername", gui::MessageBoxW::kOk,
-        gui::MessageBoxW::kNoButton, gui::MessageBoxW::kCancel, u"", u"", u"", kLayer);
+    const int32_t answer =
+        boxes ? boxes->ShowTextEditDialog(name, u"captiontextusername", u"textusername",
+                                          gui::MessageBoxW::kOk, gui::MessageBoxW::kNoButton,
+                                          gui::MessageBoxW::kCancel, u"", u"", u"", kLayer)
+              : kDialogUnavailable;
     if (answer == kDialogUnavailable)
     {
         return NewUserResult::Stopped;

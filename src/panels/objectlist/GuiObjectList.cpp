@@ -312,7 +312,8 @@ void GuiObjectList::OnEntryDoubleClicked(GuiObjectListEntry* row)
 void GuiObjectList::UpdateValues()
 {
     // Shown, or on its way in: a list that is hiding or hidden keeps still.
-    if (!IsInitialised() || !gui::GUIMANAGER().IsGuiActive() || !IsVisible() || !IsShown())
+    const gui::Manager* manager = gui::Manager::Find();
+    if (!IsInitialised() || !manager || !manager->IsGuiActive() || !IsVisible() || !IsShown())
     {
         return;
     }

@@ -130,7 +130,7 @@ void GuiPieMenu::OnShow()
     SetVisible(true);
     RegisterUpdate();
     Container::Show();
-    gui::GUIMANAGER().BringToFront(this);
+    gui::Manager::BringToFrontOfRoot(this);
     RunUpdate();
 }
 

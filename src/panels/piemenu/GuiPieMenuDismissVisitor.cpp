@@ -1,9 +1,10 @@
 #include "panels/piemenu/GuiPieMenuDismissVisitor.h"
 
-#include "gui/Manager.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/command/CommandItemChecks.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiManager.h"
 
 bool GuiPieMenuDismissVisitor::CheckAvailable(GameObjectPtr object)
 {
@@ -13,9 +14,10 @@ bool GuiPieMenuDismissVisitor::CheckAvailable(GameObjectPtr object)
 bool GuiPieMenuDismissVisitor::ConfirmDismissVisitor(uint32_t id)
 {
     constexpr int32_t kAnswerYes = 3;
-    if (gui::GUIMANAGER().ShowMessageBox(WString(u"captionkickoutselectedvisitor"),
-                                         WString(u"textkickoutselectedvisitor"), kAnswerYes, 11,
-                                         4) != kAnswerYes)
+    GuiManager* boxes = PARKSERVICES().gui;
+    if (!boxes || boxes->ShowMessageBox(WString(u"captionkickoutselectedvisitor"),
+                                        WString(u"textkickoutselectedvisitor"), kAnswerYes, 11,
+                                        4) != kAnswerYes)
     {
         return false;
     }

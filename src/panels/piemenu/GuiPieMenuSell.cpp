@@ -1,11 +1,11 @@
 #include "panels/piemenu/GuiPieMenuSell.h"
 
-#include "gui/Manager.h"
-#include "gui/dialogs/MessageBoxW.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/GameOrdersLink.h"
 #include "panels/command/CommandItemChecks.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiManager.h"
 
 #include <algorithm>
 #include <array>
@@ -48,10 +48,10 @@ void GuiPieMenuSell::Execute()
         orders->SellSelectedObjects();
         return;
     }
-    if (gui::GUIMANAGER().ShowMessageBox(WString(u"captionsellselectedanimal"),
-                                         WString(u"textsellselectedanimal"), gui::MessageBoxW::kYes,
-                                         gui::MessageBoxW::kNoButton,
-                                         gui::MessageBoxW::kNo) == gui::MessageBoxW::kYes)
+    GuiManager* boxes = PARKSERVICES().gui;
+    if (boxes && boxes->ShowMessageBox(WString(u"captionsellselectedanimal"),
+                                       WString(u"textsellselectedanimal"), GuiManager::kYes,
+                                       GuiManager::kNoButton, GuiManager::kNo) == GuiManager::kYes)
     {
         orders->AcceptSaleOffer(object);
     }

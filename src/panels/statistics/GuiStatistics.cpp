@@ -74,7 +74,7 @@ template <typename Page> std::unique_ptr<Page> GuiStatistics::LoadPage()
 {
     auto page = std::make_unique<Page>();
     page->SetAutoDelete(false);
-    page->SetParent(&gui::GUIMANAGER(), true, true, true, true);
+    page->SetParent(gui::Manager::Find(), true, true, true, true);
     if (!page->LoadLayer(false))
     {
         return nullptr;
@@ -212,7 +212,7 @@ void GuiStatistics::OnTabChanged()
     }
     RefreshPage();
     gui::Manager::SelectCursor(kStatisticsNormalCursor, false);
-    gui::GUIMANAGER().BringToFront(this);
+    gui::Manager::BringToFrontOfRoot(this);
 }
 
 void GuiStatistics::SelectFinancesTab()

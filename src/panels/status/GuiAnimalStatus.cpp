@@ -96,6 +96,6 @@ void GuiAnimalStatus::ToggleTab(GuiAppContainer& tab, GuiAppContainer& other)
         tab.Show();
     }
     other.Hide();
-    gui::GUIMANAGER().BringToFront(this);
-    gui::GUIMANAGER().BringToFront(&GUIFRONTMENU());
+    gui::Manager::BringToFrontOfRoot(this);
+    gui::Manager::BringToFrontOfRoot(&GUIFRONTMENU());
 }

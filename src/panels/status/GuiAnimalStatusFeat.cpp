@@ -197,7 +197,8 @@ void GuiAnimalStatusFeat::SetDescription(const WString& text)
 
 bool GuiAnimalStatusFeat::UpdateValues(const EventData& /*event*/)
 {
-    if (IsInitialised() && gui::GUIMANAGER().IsInitialised() && IsVisible() && !IsHiding())
+    const gui::Manager* manager = gui::Manager::Find();
+    if (IsInitialised() && manager && manager->IsInitialised() && IsVisible() && !IsHiding())
     {
         for (GuiAnimalStatusFeatEntry* row : m_rows)
         {

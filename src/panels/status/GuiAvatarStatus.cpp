@@ -113,6 +113,6 @@ void GuiAvatarStatus::SetCaption(const WString& caption)
 
 void GuiAvatarStatus::BringAboveOthers()
 {
-    gui::GUIMANAGER().BringToFront(this);
-    gui::GUIMANAGER().BringToFront(&GUIFRONTMENU());
+    gui::Manager::BringToFrontOfRoot(this);
+    gui::Manager::BringToFrontOfRoot(&GUIFRONTMENU());
 }

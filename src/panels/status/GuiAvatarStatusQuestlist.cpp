@@ -113,8 +113,8 @@ void GuiAvatarStatusQuestlist::OnShow()
         SelectEntry(m_rows.front());
     }
     GuiAppContainer::OnShow();
-    gui::GUIMANAGER().BringToFront(&GUIAVATARSTATUS());
-    gui::GUIMANAGER().BringToFront(&GUIFRONTMENU());
+    gui::Manager::BringToFrontOfRoot(&GUIAVATARSTATUS());
+    gui::Manager::BringToFrontOfRoot(&GUIFRONTMENU());
     GUIFRONTMENU().CloseOtherPanels(this);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The GUI manager's message boxes and the hooks that report pressed buttons
+// The GUI manager's message boxes, its text edit dialog and the hooks that report pressed buttons
 // and shown or hidden containers.
 
 #include "core/Strings.h"
@@ -42,6 +42,14 @@ public:
                                    int32_t left, int32_t middle, int32_t right,
                                    std::u16string_view label1, std::u16string_view label2,
                                    std::u16string_view label3, std::u16string_view section) = 0;
+    // Shows a box with an edit field that starts with text and gets what the
+    // user typed; the texts and labels as for the box above. The result is the
+    // pressed button's code, 12 when the dialog could not be set up.
+    virtual int32_t ShowTextEditDialog(WString& text, std::u16string_view caption,
+                                       std::u16string_view message, int32_t left, int32_t middle,
+                                       int32_t right, std::u16string_view label1,
+                                       std::u16string_view label2, std::u16string_view label3,
+                                       std::u16string_view section) = 0;
     // Moves the pulsing highlight to the button registered under the layer and
     // name; a pair that names no button only clears the highlight.
     virtual void HighlightNamedButton(std::string_view layer, std::string_view name) = 0;

@@ -140,7 +140,8 @@ void GUILogin::OnLogin()
     {
         return;
     }
-    gui::LoadBar* loadBar = gui::GUIMANAGER().GetLoadBar();
+    gui::Manager* manager = gui::Manager::Find();
+    gui::LoadBar* loadBar = manager ? manager->GetLoadBar() : nullptr;
     if (!loadBar)
     {
         ERRORLOG().At(kLoginSource, __LINE__).Error(u"Could not get Loadbar, App will quit");

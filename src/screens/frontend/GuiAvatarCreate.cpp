@@ -13,6 +13,7 @@
 #include "objects/DataRef.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
+#include "park/ui/GuiManager.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/GameLocationLink.h"
 #include "screens/ScreenServices.h"
@@ -32,8 +33,13 @@ constexpr char16_t kNameRefusedChars[] = u"-\\/:";
 int32_t AskAvatarBox(const char16_t* caption, const char16_t* text, int32_t button1,
                      int32_t button2, int32_t button3)
 {
-    return gui::GUIMANAGER().ShowMessageBox(caption, text, button1, button2, button3, u"", u"", u"",
-                                            GuiAvatarCreate::kLayer);
+    GuiManager* boxes = PARKSERVICES().gui;
+    if (!boxes)
+    {
+        return GuiManager::kNoButton;
+    }
+    return boxes->ShowMessageBox(caption, text, button1, button2, button3, u"", u"", u"",
+                                 GuiAvatarCreate::kLayer);
 }
 
 // A name that would name no file of its own.

@@ -14,6 +14,7 @@
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
+#include "park/ui/GuiManager.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/GameLocationLink.h"
 #include "screens/ScreenServices.h"
@@ -209,8 +210,13 @@ void GuiAvatarSelection::OnDelete()
     {
         return;
     }
+    GuiManager* boxes = PARKSERVICES().gui;
+    if (!boxes)
+    {
+        return;
+    }
     LANGUAGE().SelectFolder(kLayer);
-    const int32_t answer = gui::GUIMANAGER().ShowMessageBox(
+    const int32_t answer = boxes->ShowMessageBox(
         u"captiondelete", u"textdelete", gui::MessageBoxW::kYes, gui::MessageBoxW::kNoButton,
         gui::MessageBoxW::kNo, u"", u"", u"", kLayer);
     if (answer != gui::MessageBoxW::kYes)

@@ -172,13 +172,13 @@ void GuiMainMenu::LoadGame()
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(u"global");
     const WString caption = language.GetText(u"loadgame");
-    gui::Manager& manager = gui::GUIMANAGER();
-    if (!manager.IsInitialised())
+    gui::Manager* manager = gui::Manager::Find();
+    if (!manager || !manager->IsInitialised())
     {
         return;
     }
     WString chosen;
-    if (manager.ShowLoadSave(u"sav", caption, chosen, folder, true, false, u"") ==
+    if (manager->ShowLoadSave(u"sav", caption, chosen, folder, true, false, u"") ==
         gui::LoadSave::kCancelled)
     {
         return;

@@ -177,7 +177,10 @@ void CreateModalBackground()
 {
     auto background = std::make_unique<GuiAppContainer>(u"modalback");
     background->LoadLayer(false);
-    gui::GUIMANAGER().SetModalBackdrop(background.release());
+    if (gui::Manager* manager = gui::Manager::Find())
+    {
+        manager->SetModalBackdrop(background.release());
+    }
 }
 
 } // namespace

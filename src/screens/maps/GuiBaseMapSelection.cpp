@@ -9,7 +9,6 @@
 #include "graphics/gui/GuiGraphics.h"
 #include "graphics/textures/TextureManager.h"
 #include "gui/KeyCodes.h"
-#include "gui/Manager.h"
 #include "gui/dialogs/MessageBoxW.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/LifeBar.h"
@@ -19,6 +18,7 @@
 #include "gui/widgets/Text.h"
 #include "park/ParkServices.h"
 #include "park/economy/StatisticLink.h"
+#include "park/ui/GuiManager.h"
 #include "screens/GameLocationLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
@@ -568,7 +568,9 @@ bool GuiBaseMapSelection::StartSelected(StartSettings settings, LevelStart start
 
 void GuiBaseMapSelection::ShowNotice(std::u16string_view caption, std::u16string_view text)
 {
-    gui::GUIMANAGER().ShowMessageBox(caption, text, gui::MessageBoxW::kNoButton,
-                                     gui::MessageBoxW::kOk, gui::MessageBoxW::kNoButton, u"", u"",
-                                     u"", kLayer);
+    if (GuiManager* boxes = PARKSERVICES().gui)
+    {
+        boxes->ShowMessageBox(caption, text, gui::MessageBoxW::kNoButton, gui::MessageBoxW::kOk,
+                              gui::MessageBoxW::kNoButton, u"", u"", u"", kLayer);
+    }
 }

@@ -6,13 +6,14 @@
 #include "core/LanguageImpl.h"
 #include "core/records/DataImpl.h"
 #include "gui/KeyCodes.h"
-#include "gui/Manager.h"
 #include "gui/dialogs/MessageBoxW.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/ScrollBar.h"
 #include "gui/widgets/ScrollableContainer.h"
 #include "gui/widgets/Text.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiManager.h"
 #include "screens/GuiGlobals.h"
 #include "screens/widgets/ScreenWidgets.h"
 
@@ -347,9 +348,12 @@ void GuiSettings::OnOk()
     Application* application = GetApplication();
     if (restart)
     {
-        const int32_t answer = gui::GUIMANAGER().ShowMessageBox(
-            u"restartcaption", u"restarttext", gui::MessageBoxW::kYes, gui::MessageBoxW::kNoButton,
-            gui::MessageBoxW::kNo, u"", u"", u"", kLayer);
+        GuiManager* boxes = PARKSERVICES().gui;
+        const int32_t answer =
+            boxes ? boxes->ShowMessageBox(u"restartcaption", u"restarttext", gui::MessageBoxW::kYes,
+                                          gui::MessageBoxW::kNoButton, gui::MessageBoxW::kNo, u"",
+                                          u"", u"", kLayer)
+                  : gui::MessageBoxW::kNoButton;
         if (answer == gui::MessageBoxW::kYes && application)
         {
             // In game the player may save first or call the restart off; from the menus the

@@ -66,7 +66,7 @@ void GuiFrontendBuildoptionButton::OnClick()
     }
     menu->SetMode(BuildMenuLink::kModeBuild, true);
     menu->SelectCategory(m_category, true, true);
-    gui::GUIMANAGER().BringToFront(&m_bar);
+    gui::Manager::BringToFrontOfRoot(&m_bar);
 }
 
 void GuiFrontendBuildoptionButton::RefreshState()

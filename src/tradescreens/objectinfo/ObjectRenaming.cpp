@@ -1,17 +1,23 @@
 #include "tradescreens/objectinfo/ObjectRenaming.h"
 
 #include "core/LanguageImpl.h"
-#include "gui/Manager.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
+#include "park/ui/GuiManager.h"
 
 namespace objectrenaming {
 
 bool AskForName(WString& name)
 {
+    GuiManager* boxes = PARKSERVICES().gui;
+    if (!boxes)
+    {
+        return false;
+    }
     LANGUAGE().SelectFolder(u"texteditdialog");
-    return gui::GUIMANAGER().ShowTextEditDialog(name, u"captiontext", u"text", 0, 11, 2, u"", u"",
-                                                u"", u"texteditdialog") == 0;
+    return boxes->ShowTextEditDialog(name, u"captiontext", u"text", 0, 11, 2, u"", u"", u"",
+                                     u"texteditdialog") == 0;
 }
 
 void StoreUserName(GameObject& object, const WString& name)

@@ -176,7 +176,7 @@ void GuiTradeShop::SetShopMode(bool on, bool categoryChanged)
     }
     if (IsVisible())
     {
-        gui::GUIMANAGER().BringToFront(this);
+        gui::Manager::BringToFrontOfRoot(this);
     }
 }
 
@@ -190,6 +190,6 @@ void GuiTradeShop::LeaveTradeShopMode()
     }
     if (IsShown())
     {
-        gui::GUIMANAGER().BringToFront(this);
+        gui::Manager::BringToFrontOfRoot(this);
     }
 }
