@@ -33,7 +33,7 @@ protected:
     {
         GRAPHICSYSTEM().SetFarMultiplier(1.0f);
         GRAPHICSYSTEM().SetHideMultiplier(1.0f);
-        GRAPHICDATA().Clear();
+        m_kCast.Registry().Clear();
     }
 
     template <typename T> static void SetDecal(const char* key, T value)

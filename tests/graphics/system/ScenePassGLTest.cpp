@@ -90,7 +90,7 @@ protected:
         graphics.Shutdown();
         graphics.SetServiceSlots(GraphicServiceSlots());
         GAMEOBJECTMANAGER().RemoveAllObjects();
-        GRAPHICDATA().Clear();
+        m_kCast.Registry().Clear();
         DEVICECAPS().Reset();
     }
 
