@@ -18,6 +18,7 @@
 #include "environment/grass/GrassAlphaTest.h"
 #include "environment/ground/GroundSurfaceManager.h"
 #include "graphicobjects/data/GraphicData.h"
+#include "park/ParkServices.h"
 
 #include "BenchDataRoot.h"
 
@@ -68,7 +69,9 @@ bool UseGrassRecords()
         tga[17] = 0x28;
         tga.append(size_t(4) * 256 * 256, '\x7f');
         std::ofstream(cast / "environment" / "decals.tga", std::ios::binary) << tga;
-        GraphicData& data = GRAPHICDATA();
+        // The run's graphic data registry, in its park slot for good.
+        static GraphicData data;
+        PARKSERVICES().graphicData = &data;
         data.SetCastRoots({WString(platform::FromHostPath(cast.string()))});
         return data.Initialize(false);
     }();

@@ -21,7 +21,9 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "platform/win32/FileSystem.h"
+#include "support/InstalledService.h"
 
 #include <benchmark/benchmark.h>
 
@@ -225,7 +227,7 @@ void BM_GraphicObjectKFMFrame(benchmark::State& state)
     NiMainLibrary::Startup();
     NiAnimationLibrary::Startup();
     const std::filesystem::path root = WriteBenchActor();
-    GraphicData& data = GRAPHICDATA();
+    InstalledService<GraphicData, &ParkServices::graphicData> data;
     data.SetCastRoots({WString(platform::FromHostPath(root.string()))});
     data.Initialize(false);
     std::vector<NiRefPtr<GraphicObjectKFM>> actors;

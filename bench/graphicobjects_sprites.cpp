@@ -10,7 +10,9 @@
 #include "graphicobjects/data/GraphicData.h"
 #include "graphicobjects/sprites/BillboardSystem.h"
 #include "graphicobjects/sprites/SpriteRepository.h"
+#include "park/ParkServices.h"
 #include "platform/win32/FileSystem.h"
+#include "support/InstalledService.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -36,10 +38,9 @@ struct SpriteBenchWorld
             castRoot.Write("icons/" + std::to_string(i) + ".tga",
                            SolidTga(kBenchIconSize, 0xFF000000 | (i * 0x030507)));
         }
-        GRAPHICDATA().SetCastRoots({castRoot.Wide()});
-        GRAPHICDATA().Initialize(false);
-        // The services go at exit, after the world; registered once the registry
-        // exists, so that it is still there then.
+        registry.SetCastRoots({castRoot.Wide()});
+        registry.Initialize(false);
+        // The services go at exit, after the world: registered while it is made.
         std::atexit([] { SingletonRegistry::Instance().DestroyAll(); });
     }
 
@@ -58,6 +59,7 @@ struct SpriteBenchWorld
     TempFolder castRoot;
     TempFolder user;
     FakeGraphicsCore core;
+    InstalledService<GraphicData, &ParkServices::graphicData> registry;
 };
 
 SpriteBenchWorld& SpriteWorld()

@@ -83,14 +83,12 @@ public:
         stream.SaveToBuffer(data, size);
         std::ofstream(m_kRoot / "houses" / "hut.nif", std::ios::binary)
             .write(data.get(), static_cast<std::streamsize>(size));
-        GraphicData& registry = GRAPHICDATA();
-        registry.Clear();
-        registry.SetCastRoots({WString(platform::FromHostPath(m_kRoot.string()))});
-        registry.Initialize(false);
+        m_kRegistry.SetCastRoots({WString(platform::FromHostPath(m_kRoot.string()))});
+        m_kRegistry.Initialize(false);
     }
     ~FrameBenchCast()
     {
-        GRAPHICDATA().Clear();
+        m_kRegistry.Clear();
         std::error_code ignored;
         std::filesystem::remove_all(m_kRoot, ignored);
     }
@@ -99,6 +97,7 @@ public:
 
 private:
     std::filesystem::path m_kRoot;
+    InstalledService<GraphicData, &ParkServices::graphicData> m_kRegistry;
 };
 
 // Batching modes of the frame benchmark; without batching no batch slot exists.

@@ -27,6 +27,7 @@
 #include "graphics/water/MirrorWater.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
+#include "park/ParkServices.h"
 #include "platform/win32/FileSystem.h"
 
 #include <cstdint>
@@ -40,6 +41,13 @@
 #include <vector>
 
 namespace {
+// The run's graphic data registry, in its park slot from the first input on.
+GraphicData& Registry()
+{
+    static GraphicData registry;
+    return registry;
+}
+
 void LayOverlays(NiNode& root)
 {
     root.Update(0.0f);
@@ -104,7 +112,7 @@ public:
         {
             return false;
         }
-        GraphicData& registry = GRAPHICDATA();
+        GraphicData& registry = Registry();
         registry.Clear();
         registry.SetCastRoots({WString(platform::FromHostPath(m_kRoot.string()))});
         return registry.Initialize(false);
@@ -158,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // first input, the log is quiet (the mask texture and the shaders are
         // missing), and they go at exit.
         const bool ready = fuzzing::StartEngineModules() && THREADMANAGER().Start(3);
-        GRAPHICDATA();
+        PARKSERVICES().graphicData = &Registry();
         SHADERSYSTEM();
         DEVICECAPS();
         DATA();
@@ -189,6 +197,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         WeldCopies();
     }
-    GRAPHICDATA().Clear();
+    Registry().Clear();
     return 0;
 }

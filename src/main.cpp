@@ -58,6 +58,7 @@
 #include "game/links/GameAudio.h"
 #include "game/links/GameServices.h"
 #include "graphicobjects/GraphicObjectsInstaller.h"
+#include "graphicobjects/data/GraphicData.h"
 #include "graphics/GraphicsInstaller.h"
 #include "graphics/batch/BatchRenderer.h"
 #include "graphics/effects/PostProcessingService.h"
@@ -204,18 +205,20 @@ void AnswerDialogsUnattended(gui::Manager& manager)
 }
 
 // The objects the composition root makes itself: the audio system, which it
-// hands to the services that drive it, the graphic system, the option targets in their chain
-// (graphics, sky and water, weather effects, ground, then the program's own),
-// the water surface, the visible weather, the exterior area's ground source,
-// the screenshot slot, the scene's cameras and lights, the focus display, the
-// player's messages, the park statistics, the editor's dialog registry and the
-// run's drivers. They go before the services' singletons do.
+// hands to the services that drive it, the graphic system, the graphic data
+// registry, the option targets in their chain (graphics, sky and water,
+// weather effects, ground, then the program's own), the water surface, the
+// visible weather, the exterior area's ground source, the screenshot slot, the
+// scene's cameras and lights, the focus display, the player's messages, the
+// park statistics, the editor's dialog registry and the run's drivers. They go
+// before the services' singletons do.
 struct ProgramParts
 {
     AudioSystem& audio = Singleton<AudioSystem>::Instance();
     GraphicSystemImpl graphics;
     CameraSystem cameras;
     LightSystem lights;
+    GraphicData graphicData;
     ProgramOptionTargets programTargets{audio};
     GroundOptionTargets groundTargets{GROUNDVIEWER(), &programTargets};
     WaterSurface water;
@@ -445,7 +448,7 @@ int RunGame()
         {parts->water, parts->grassFactory, parts->plants, parts->groundExterior, parts->weather});
     GameInstaller::InstallRadarMap();
     GuiInstaller::InstallStyle();
-    GraphicObjectsInstaller::Install(*game);
+    GraphicObjectsInstaller::Install(*game, parts->graphicData);
     GameInstaller::InstallObjectCallbacks();
     AIInstaller::Install();
     ParkDataInstaller::Install();

@@ -6,12 +6,16 @@
 #include "audio/AudioSystem.h"
 #include "core/StringConvert.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 
 #include <algorithm>
+
+namespace {
+constexpr char16_t kPerformanceSource[] = u"Source\\GamePerformanceSources";
+} // namespace
 
 GamePerformanceSources& GamePerformanceSources::Instance()
 {
@@ -39,7 +43,8 @@ uint32_t GamePerformanceSources::GetGraphicObjectCount()
 
 uint32_t GamePerformanceSources::GetLoadedCount(GraphicFileKind kind)
 {
-    return GRAPHICDATA().CountAllLoaded(kind);
+    const GraphicDataLink* data = InstalledGraphicData(kPerformanceSource, __LINE__);
+    return data ? data->CountAllLoaded(kind) : 0;
 }
 
 void GamePerformanceSources::CollectGraphicStatistics(GraphicStatistics::Record& record)
@@ -83,7 +88,8 @@ uint64_t GamePerformanceSources::GetAudioSystemSize()
 
 uint64_t GamePerformanceSources::GetGraphicDataMemory()
 {
-    return GRAPHICDATA().GetTextureMemoryUsage(nullptr);
+    const GraphicDataLink* data = InstalledGraphicData(kPerformanceSource, __LINE__);
+    return data ? data->GetTextureMemoryUsage(nullptr) : 0;
 }
 
 WString GamePerformanceSources::GetCallbackTimeList(int32_t eventType)

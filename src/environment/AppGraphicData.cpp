@@ -2,7 +2,8 @@
 
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/scene/NiNode.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 
 #include <cstring>
 
@@ -30,10 +31,14 @@ void HideRideNodes(NiAVObject& object)
 
 void AppGraphicData::Initialize()
 {
-    GraphicData& data = GRAPHICDATA();
-    data.SetLoadCallback(GRAPHIC_KFM,
-                         [this](GraphicDataEntry& entry) { OnAnimationLoaded(entry); });
-    data.SetLoadCallback(GRAPHIC_NIF, [this](GraphicDataEntry& entry) { OnModelLoaded(entry); });
+    GraphicDataLink* data = InstalledGraphicData(u"Source\\AppGraphicData", __LINE__);
+    if (!data)
+    {
+        return;
+    }
+    data->SetLoadCallback(GRAPHIC_KFM,
+                          [this](GraphicDataEntry& entry) { OnAnimationLoaded(entry); });
+    data->SetLoadCallback(GRAPHIC_NIF, [this](GraphicDataEntry& entry) { OnModelLoaded(entry); });
 }
 
 void AppGraphicData::OnModelLoaded(GraphicDataEntry& entry)

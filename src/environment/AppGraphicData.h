@@ -19,8 +19,9 @@ public:
     static constexpr int32_t kFirstMountCode = 450;
     static constexpr int32_t kLastMountCode = 489;
 
-    // Installs the two load callbacks on GRAPHICDATA(): animations (KFM) and
-    // models (NIF); callbacks installed before in those slots are dropped.
+    // Installs the two load callbacks on the graphic data registry: animations
+    // (KFM) and models (NIF); callbacks installed before in those slots are
+    // dropped.
     void Initialize();
     void OnModelLoaded(GraphicDataEntry& entry);
     void OnAnimationLoaded(GraphicDataEntry& entry);

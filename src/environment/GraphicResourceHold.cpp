@@ -1,7 +1,8 @@
 #include "environment/GraphicResourceHold.h"
 
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 
 #include <algorithm>
 
@@ -17,14 +18,14 @@ NiTexturePtr GraphicResourceHold::LoadTexture(std::u16string_view cast, std::u16
 
 NiNode* GraphicResourceHold::LoadScene(std::u16string_view cast, std::u16string_view name)
 {
-    GraphicData& data = GRAPHICDATA();
-    if (!data.FindEntry(cast, name))
+    GraphicDataLink* data = InstalledGraphicData(u"Source\\GraphicResourceHold", __LINE__);
+    if (!data || !data->FindEntry(cast, name))
     {
         return nullptr;
     }
-    const bool loaded = data.LoadResource(cast, name, false);
+    const bool loaded = data->LoadResource(cast, name, false);
     m_kHeld.push_back({WString(cast), WString(name), false});
-    const GraphicDataEntry* entry = loaded ? data.LookupEntry(cast, name) : nullptr;
+    const GraphicDataEntry* entry = loaded ? data->LookupEntry(cast, name) : nullptr;
     return entry ? entry->GetRoot() : nullptr;
 }
 
@@ -35,7 +36,7 @@ void GraphicResourceHold::Release(std::u16string_view cast, std::u16string_view 
     {
         if (same(held))
         {
-            GRAPHICDATA().ReleaseResource(held.cast, held.name, held.texturesOnly);
+            ReleaseGraphicResource(held.cast, held.name, held.texturesOnly);
         }
     }
     std::erase_if(m_kHeld, same);
@@ -43,14 +44,9 @@ void GraphicResourceHold::Release(std::u16string_view cast, std::u16string_view 
 
 void GraphicResourceHold::ReleaseAll()
 {
-    if (m_kHeld.empty())
-    {
-        return;
-    }
-    GraphicData& data = GRAPHICDATA();
     for (const Held& held : m_kHeld)
     {
-        data.ReleaseResource(held.cast, held.name, held.texturesOnly);
+        ReleaseGraphicResource(held.cast, held.name, held.texturesOnly);
     }
     m_kHeld.clear();
 }

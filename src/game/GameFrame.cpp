@@ -17,7 +17,7 @@
 #include "game/input/developer/FrameRateView.h"
 #include "game/links/GameServices.h"
 #include "game/screenshots/ScreenshotHandler.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/effects/PostProcessingLink.h"
 #include "graphics/focus/FocusSystemLink.h"
@@ -54,9 +54,10 @@ GraphicSystemImpl::FrameData WaterPlane(const MirrorWater& mirror)
     plane.width = size * 10.0f;
     plane.depth = plane.width;
     plane.repeat = terrain.GetCellSize() > 0.0f ? plane.width / terrain.GetCellSize() : 1.0f;
-    plane.reflectionTexture = mirror.IsActive() && mirror.GetTexture()
-                                  ? static_cast<NiTexture*>(mirror.GetTexture())
-                                  : GRAPHICDATA().GetDefaultTexture(kPlainReflection).Get();
+    plane.reflectionTexture =
+        mirror.IsActive() && mirror.GetTexture()
+            ? static_cast<NiTexture*>(mirror.GetTexture())
+            : DefaultGraphicTexture(kPlainReflection, u"Source\\GameFrame", __LINE__).Get();
     return plane;
 }
 } // namespace

@@ -26,7 +26,8 @@
 #include "graphicobjects/GraphicsCoreLink.h"
 #include "graphicobjects/PickColorSource.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "graphicobjects/data/ShaderVariantTable.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
@@ -198,8 +199,12 @@ bool GraphicObject::Load(const WString& parameter)
     {
         return false;
     }
-    GraphicData& data = GRAPHICDATA();
-    GraphicDataEntry* entry = data.LookupEntry(m_kCast, m_kName);
+    GraphicDataLink* data = InstalledGraphicData(GraphicObjectSource, __LINE__);
+    if (!data)
+    {
+        return false;
+    }
+    GraphicDataEntry* entry = data->LookupEntry(m_kCast, m_kName);
     m_iResourceKind = entry ? entry->GetKind() : GRAPHIC_NONE;
     m_iResourceIndex = entry ? static_cast<int32_t>(entry->GetID()) : -1;
     if (m_iResourceKind == GRAPHIC_NONE)
@@ -208,7 +213,7 @@ bool GraphicObject::Load(const WString& parameter)
         m_kCast = u".";
         m_iResourceKind = GRAPHIC_DDS;
     }
-    if (!data.LoadResource(m_kCast, m_kName, false))
+    if (!data->LoadResource(m_kCast, m_kName, false))
     {
         ERRORLOG()
             .At(GraphicObjectSource, 344)
@@ -216,7 +221,7 @@ bool GraphicObject::Load(const WString& parameter)
     }
     if (!Build(entry, parameter))
     {
-        data.ReleaseResource(m_kCast, m_kName, false);
+        data->ReleaseResource(m_kCast, m_kName, false);
         return false;
     }
     CollectAlphaStates();
@@ -252,17 +257,16 @@ bool GraphicObject::Unload()
     {
         return false;
     }
-    GraphicData& data = GRAPHICDATA();
     for (const TextureSlotBlock::Record& texture : m_kLoadedTextures)
     {
-        data.ReleaseResource(texture.cast, texture.name, true);
+        ReleaseGraphicResource(texture.cast, texture.name, true);
     }
     m_kLoadedTextures.clear();
     for (auto& [key, textureOverride] : m_kOverrides)
     {
         if (textureOverride.resourceIndex != -1)
         {
-            data.ReleaseResource(textureOverride.cast, textureOverride.name, true);
+            ReleaseGraphicResource(textureOverride.cast, textureOverride.name, true);
         }
     }
     m_kOverrides.clear();
@@ -274,7 +278,7 @@ bool GraphicObject::Unload()
     m_kHideGroups.clear();
     m_kTextures.ownBaseTexture = nullptr;
     m_kTextures.state.fill(TextureSlotBlock::AutomaticState);
-    data.ReleaseResource(m_kCast, m_kName, false);
+    ReleaseGraphicResource(m_kCast, m_kName, false);
     ReleaseOverlays();
     m_spSubclassObject = nullptr;
     m_kLodNodes.clear();
@@ -295,7 +299,7 @@ void GraphicObject::ReleaseAttachment(AttachmentRecord& record)
     // Level-of-detail models come from the caller, not from a registry reference.
     if (!record.managed)
     {
-        GRAPHICDATA().ReleaseResource(record.cast, record.name, false);
+        ReleaseGraphicResource(record.cast, record.name, false);
     }
 }
 
@@ -661,8 +665,9 @@ void GraphicObject::RefreshTextureKey(bool withSlotZero)
     }
     if (withSlotZero)
     {
+        const GraphicDataLink* data = InstalledGraphicData(GraphicObjectSource, __LINE__);
         const GraphicDataEntry* entry =
-            GRAPHICDATA().LookupEntry(m_kCast, m_kTextures.requested[0].name);
+            data ? data->LookupEntry(m_kCast, m_kTextures.requested[0].name) : nullptr;
         m_kRenderKey.SetSlotZeroIndex(entry ? static_cast<int32_t>(entry->GetID()) : -1);
     }
 }
@@ -686,25 +691,26 @@ void GraphicObject::RefreshWeatherKey()
 
 bool TextureExists(const WString& cast, const WString& name)
 {
-    return GRAPHICDATA().LookupTextureEntry(cast, name) != nullptr;
+    const GraphicDataLink* data = InstalledGraphicData(GraphicObjectSource, __LINE__);
+    return data && data->LookupTextureEntry(cast, name) != nullptr;
 }
 
 void InitDefaultShaderMaps(NiAVObject* node, bool withNormal)
 {
-    const GraphicData& data = GRAPHICDATA();
-    NiRefPtr<NiSourceTexture> empty = data.GetDefaultTexture(1);
+    NiRefPtr<NiSourceTexture> empty = DefaultGraphicTexture(1, GraphicObjectSource, __LINE__);
     SetTreeTexture(node, empty, true, 0, SHADERMAP_DEFAULT_A);
     SetTreeTexture(node, empty, true, 0, SHADERMAP_DEFAULT_B);
     if (withNormal)
     {
-        SetTreeTexture(node, data.GetDefaultTexture(4), true, 0, SHADERMAP_NORMAL);
+        SetTreeTexture(node, DefaultGraphicTexture(4, GraphicObjectSource, __LINE__), true, 0,
+                       SHADERMAP_NORMAL);
     }
 }
 
 NiTexture* GraphicObject::LoadTexture(const WString& name, const WString& cast)
 {
-    GraphicData& data = GRAPHICDATA();
-    GraphicDataEntry* entry = data.LookupTextureEntry(cast, name);
+    GraphicDataLink* data = InstalledGraphicData(GraphicObjectSource, __LINE__);
+    GraphicDataEntry* entry = data ? data->LookupTextureEntry(cast, name) : nullptr;
     if (!entry)
     {
         return nullptr;
@@ -714,10 +720,10 @@ NiTexture* GraphicObject::LoadTexture(const WString& name, const WString& cast)
         // In use elsewhere: borrowed without a reference of our own.
         return entry->GetTexture();
     }
-    if (!data.LoadResource(cast, name, true))
+    if (!data->LoadResource(cast, name, true))
     {
         // The registry counts a failed load as well; give it back at once.
-        data.ReleaseResource(cast, name, true);
+        data->ReleaseResource(cast, name, true);
         return nullptr;
     }
     m_kLoadedTextures.push_back({name, cast});
@@ -732,7 +738,7 @@ void GraphicObject::ReleaseTexture(const WString& name, const WString& cast)
                            });
     if (it != m_kLoadedTextures.end())
     {
-        GRAPHICDATA().ReleaseResource(cast, name, true);
+        ReleaseGraphicResource(cast, name, true);
         m_kLoadedTextures.erase(it);
     }
 }
@@ -743,7 +749,8 @@ NiRefPtr<NiTexture> GraphicObject::FindBaseTexture(NiAVObject* node) const
     NiRefPtr<NiTexture> result;
     if (!node)
     {
-        const GraphicDataEntry* entry = GRAPHICDATA().LookupEntry(m_kCast, m_kName);
+        const GraphicDataLink* data = InstalledGraphicData(GraphicObjectSource, __LINE__);
+        const GraphicDataEntry* entry = data ? data->LookupEntry(m_kCast, m_kName) : nullptr;
         NiNode* modelRoot = entry ? entry->GetRoot() : nullptr;
         searchRoot = modelRoot;
         NiAVObject* detail = modelRoot ? modelRoot->FindChildByName("hd") : nullptr;
@@ -915,7 +922,9 @@ void GraphicObject::ApplyTextureSlot(uint32_t slot, TextureSlotBlock& block, NiA
         }
         if (!texture)
         {
-            texture = GRAPHICDATA().GetDefaultTexture(SlotDefaultTextures[slot]).Get();
+            texture =
+                DefaultGraphicTexture(SlotDefaultTextures[slot], GraphicObjectSource, __LINE__)
+                    .Get();
         }
         if (texture)
         {
@@ -970,7 +979,6 @@ int32_t GraphicObject::ChooseShaderFromTextures(const WString& explicitNormalMap
         }
     }
     const bool withNormal = !normalName.empty() || !explicitNormalMap.empty();
-    const GraphicData& data = GRAPHICDATA();
     for (NiGeometry* geometry : m_kGeometry)
     {
         if (!dynamicName.empty())
@@ -989,14 +997,17 @@ int32_t GraphicObject::ChooseShaderFromTextures(const WString& explicitNormalMap
         }
         if (!normal)
         {
-            normal = data.GetDefaultTexture(4).Get();
+            normal = DefaultGraphicTexture(4, GraphicObjectSource, __LINE__).Get();
         }
         SetTreeTexture(geometry, normal, true, 0, SHADERMAP_NORMAL);
         if (!heightName.empty())
         {
             NiRefPtr<NiTexture> height = LoadTexture(heightName, m_kCast);
-            SetTreeTexture(geometry, height ? height.Get() : data.GetDefaultTexture(3).Get(), true,
-                           0, SHADERMAP_HEIGHT_OR_FUR);
+            if (!height)
+            {
+                height = DefaultGraphicTexture(3, GraphicObjectSource, __LINE__).Get();
+            }
+            SetTreeTexture(geometry, height, true, 0, SHADERMAP_HEIGHT_OR_FUR);
         }
     }
     const bool dynamic = !dynamicName.empty();
@@ -1079,7 +1090,7 @@ bool GraphicObject::RemoveTextureOverride(NiAVObject* key, NiAVObject* target)
         return false;
     }
     const TextureOverride& textureOverride = it->second;
-    NiRefPtr<NiSourceTexture> empty = GRAPHICDATA().GetDefaultTexture(1);
+    NiRefPtr<NiSourceTexture> empty = DefaultGraphicTexture(1, GraphicObjectSource, __LINE__);
     const auto slot = static_cast<uint32_t>(textureOverride.shaderMapSlot);
     const auto mapId = static_cast<uint32_t>(textureOverride.mapId);
     if (target)
@@ -1092,7 +1103,7 @@ bool GraphicObject::RemoveTextureOverride(NiAVObject* key, NiAVObject* target)
     }
     if (textureOverride.resourceIndex != -1)
     {
-        GRAPHICDATA().ReleaseResource(textureOverride.cast, textureOverride.name, true);
+        ReleaseGraphicResource(textureOverride.cast, textureOverride.name, true);
     }
     m_kOverrides.erase(it);
     RefreshTextureKey(false);
@@ -1138,10 +1149,14 @@ bool GraphicObject::AttachGraphic(const WString& parameter, const WString& name,
             return false;
         }
     }
-    GraphicData& data = GRAPHICDATA();
-    if (!data.LoadResource(cast, name, false))
+    GraphicDataLink* data = InstalledGraphicData(GraphicObjectSource, __LINE__);
+    if (!data)
     {
-        data.ReleaseResource(cast, name, false);
+        return false;
+    }
+    if (!data->LoadResource(cast, name, false))
+    {
+        data->ReleaseResource(cast, name, false);
         if (++g_uiAttachmentLoadFailures % 100 == 0 && ERRORLOG().GetConsoleFlag())
         {
             ERRORLOG()
@@ -1151,7 +1166,7 @@ bool GraphicObject::AttachGraphic(const WString& parameter, const WString& name,
         }
         return false;
     }
-    const GraphicDataEntry* entry = data.LookupEntry(cast, name);
+    const GraphicDataEntry* entry = data->LookupEntry(cast, name);
     NiNode* sceneRoot = entry ? entry->GetRoot() : nullptr;
     NiNodePtr clone;
     if (sceneRoot)
@@ -1164,7 +1179,7 @@ bool GraphicObject::AttachGraphic(const WString& parameter, const WString& name,
     NiAVObjectPtr grafted;
     if (!clone || !GraftNode(clone, sourceNodeName, grafted))
     {
-        data.ReleaseResource(cast, name, false);
+        data->ReleaseResource(cast, name, false);
         return false;
     }
     AttachmentRecord record;

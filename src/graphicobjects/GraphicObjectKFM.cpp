@@ -16,8 +16,8 @@
 #include "engine/main/stream/NiSceneStream.h"
 #include "graphicobjects/GraphicsCoreLink.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphicobjects/data/GraphicData.h"
 #include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 
 #include <algorithm>
 #include <cctype>
@@ -130,7 +130,8 @@ bool GraphicObjectKFM::IsResidentAnimation(int32_t id)
 
 bool GraphicObjectKFM::IsOnDemand() const
 {
-    return !GRAPHICDATA().GetPreloadAnimations();
+    const GraphicDataLink* data = InstalledGraphicData(u"Source\\GraphicObjectKFM", __LINE__);
+    return data && !data->GetPreloadAnimations();
 }
 
 // ---------------------------------------------------------------------------

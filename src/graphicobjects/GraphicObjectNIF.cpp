@@ -9,8 +9,8 @@
 #include "engine/main/scene/lod/NiRangeLODData.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphicobjects/data/GraphicData.h"
 #include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "graphicobjects/paths/SplinePathManager.h"
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include <numbers>
 
 namespace {
+constexpr char16_t GraphicObjectNIFSource[] = u"Source\\GraphicObjectNIF";
 constexpr int32_t StandardShaderNIF = 11;
 constexpr int32_t StandardNoTexShader = 12;
 // An end rotation this close to a right angle would shear without bound.
@@ -122,10 +123,14 @@ bool GraphicObjectNIF::CopyModel(GraphicDataEntry& entry, NiAVObject* source)
 {
     if (m_uiState & STATE_COPY)
     {
-        GraphicData& data = GRAPHICDATA();
-        data.BeginLoad(GetCast(), entry.GetCastRootIndex());
+        GraphicDataLink* data = InstalledGraphicData(GraphicObjectNIFSource, __LINE__);
+        if (!data)
+        {
+            return false;
+        }
+        data->BeginLoad(GetCast(), entry.GetCastRootIndex());
         NiObjectPtr copy = source->CreateDeepCopy();
-        data.EndLoad();
+        data->EndLoad();
         SetRoot(NiDynamicCast<NiAVObject>(copy.Get()));
         if (!GetRoot())
         {
@@ -261,7 +266,8 @@ void GraphicObjectNIF::SetLODRanges(NiRangeLODData& data)
 bool GraphicObjectNIF::CollectSourceGeometry(const WString& cast, const WString& name,
                                              std::vector<NiGeometry*>& geometry)
 {
-    const GraphicDataEntry* entry = GRAPHICDATA().LookupEntry(cast, name);
+    const GraphicDataLink* data = InstalledGraphicData(GraphicObjectNIFSource, __LINE__);
+    const GraphicDataEntry* entry = data ? data->LookupEntry(cast, name) : nullptr;
     const NiSceneStream* stream = entry ? entry->GetSceneStream() : nullptr;
     NiNode* root = stream && stream->GetRootCount() > 0
                        ? NiDynamicCast<NiNode>(stream->GetRootAt(0))

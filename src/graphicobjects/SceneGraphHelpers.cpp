@@ -18,7 +18,8 @@
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/scene/lod/NiLODNode.h"
 #include "graphicobjects/GraphicsCoreLink.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 
 #include <bit>
 #include <cmath>
@@ -150,17 +151,17 @@ void SetTreeTexture(NiAVObject* tree, NiTexture* texture, bool asShaderMap, uint
 NiRefPtr<NiTexture> GetGraphicDataTexture(std::u16string_view cast, std::u16string_view name,
                                           GraphicDataEntry** entry)
 {
-    GraphicData& data = GRAPHICDATA();
-    GraphicDataEntry* found = data.LookupTextureEntry(cast, name);
+    GraphicDataLink* data = InstalledGraphicData(u"Source\\SceneGraphHelpers", __LINE__);
+    GraphicDataEntry* found = data ? data->LookupTextureEntry(cast, name) : nullptr;
     if (!found)
     {
         return nullptr;
     }
     // A call that finds the entry counts even when it fails, so a failure
     // gives its count back at once.
-    if (!data.LoadResource(cast, name, true) || !found->GetTexture())
+    if (!data->LoadResource(cast, name, true) || !found->GetTexture())
     {
-        data.ReleaseResource(cast, name, true);
+        data->ReleaseResource(cast, name, true);
         return nullptr;
     }
     if (entry)

@@ -6,8 +6,8 @@
 #include "ai/AISystemImpl.h"
 #include "ai/codes/AnimCodes.h"
 #include "objects/MathConstants.h"
-#include "park/ui/GraphicDataLink.h"
 #include "park/world/PathInterpolatorLink.h"
+#include "support/FakeGraphicData.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ private:
     float m_time = 0.0f;
 };
 
-class StraightPathData : public GraphicDataLink
+class StraightPathData : public FakeGraphicData
 {
 public:
     PathInterpolatorLink* FindPathInterpolator(const WString&, const WString&,
@@ -40,7 +40,6 @@ public:
     {
         return code == ANIM_JUMP ? path.Get() : nullptr;
     }
-    bool FindEntry(std::u16string_view, std::u16string_view) const override { return false; }
     NiRefPtr<StraightPath> path{new StraightPath};
 };
 

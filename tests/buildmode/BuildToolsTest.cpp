@@ -2,6 +2,7 @@
 
 #include "buildmode/controllers/CPathControllerSet.h"
 #include "objects/Keywords.h"
+#include "support/FakeGraphicData.h"
 
 #include <cmath>
 #include <memory>
@@ -54,7 +55,7 @@ protected:
         ASSERT_TRUE(tools.Bulldoze());
     }
 
-    FakeGraphicEntries graphicEntries;
+    FakeGraphicData graphicEntries;
 };
 
 TEST_F(BuildToolsTest, RememberedSizeIsLoweredToTheMaximumButNotRaisedToTheMinimum)

@@ -6,6 +6,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
+#include "support/FakeGraphicData.h"
 
 #include <string>
 
@@ -59,7 +60,7 @@ protected:
         return count;
     }
 
-    FakeGraphicEntries graphicEntries;
+    FakeGraphicData graphicEntries;
     FakeBuildPieMenu pieMenu;
 };
 

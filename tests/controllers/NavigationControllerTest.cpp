@@ -5,9 +5,9 @@
 #include "actors/motion/NavigationDispatch.h"
 #include "core/StringConvert.h"
 #include "objects/Keywords.h"
-#include "park/ui/GraphicDataLink.h"
 #include "park/world/PathInterpolatorLink.h"
 #include "support/CapturedLog.h"
+#include "support/FakeGraphicData.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ private:
     float m_length;
 };
 
-class FakeGraphicData : public GraphicDataLink
+class RecordingGraphicData : public FakeGraphicData
 {
 public:
     PathInterpolatorLink* FindPathInterpolator(const WString& folder, const WString& record,
@@ -49,7 +49,6 @@ public:
                            std::to_string(code));
         return path.Get();
     }
-    bool FindEntry(std::u16string_view, std::u16string_view) const override { return false; }
     NiRefPtr<FakePath> path{new FakePath(2.0f)};
     mutable std::vector<std::string> requests;
 };
@@ -90,7 +89,7 @@ protected:
         return {codes.at(0), codes.at(1)};
     }
 
-    FakeGraphicData graphicData;
+    RecordingGraphicData graphicData;
 };
 } // namespace
 

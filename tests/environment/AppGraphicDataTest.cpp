@@ -32,7 +32,7 @@ protected:
         NiMainLibrary::Startup();
         NiAnimationLibrary::Startup();
     }
-    void TearDown() override { GRAPHICDATA().Clear(); }
+    void TearDown() override { m_kCast.Registry().Clear(); }
 
     // An actor "people/guest" whose model is Root > (base?, seat > ride > hook)
     // and whose sequences 404, 450 and 3 move the named node.
@@ -67,7 +67,7 @@ protected:
         m_kCast.WriteFile("people/guest.kfm", kfm);
         m_kCast.Scan();
         APPGRAPHICDATA().Initialize();
-        ASSERT_TRUE(GRAPHICDATA().LoadResource(u"people", u"guest", false));
+        ASSERT_TRUE(m_kCast.Registry().LoadResource(u"people", u"guest", false));
     }
 
     CastFolder m_kCast;
@@ -86,7 +86,7 @@ TEST_F(AppGraphicDataTest, AnimationsGetPathsForTheCarryingCodesAndRideNodesAreH
     for (const Case& c : {Case{true, "base"}, Case{false, "Root"}})
     {
         WriteActor(c.withBase, c.movedNode);
-        GraphicData& data = GRAPHICDATA();
+        GraphicData& data = m_kCast.Registry();
         EXPECT_NE(data.GetPathInterpolator(u"people", u"guest", 404), nullptr) << c.movedNode;
         EXPECT_NE(data.GetPathInterpolator(u"people", u"guest", 450), nullptr) << c.movedNode;
         // Code 3 carries the actor nowhere: its sequence keeps its motion.
@@ -115,7 +115,7 @@ TEST_F(AppGraphicDataTest, ModelsGetAWhiteAmbientMaterial)
     m_kCast.WriteTexture("objects/bark.tga");
     m_kCast.Scan();
     APPGRAPHICDATA().Initialize();
-    GraphicData& data = GRAPHICDATA();
+    GraphicData& data = m_kCast.Registry();
     for (const char16_t* name : {u"lit", u"plain", u"bark"})
     {
         ASSERT_TRUE(data.LoadResource(u"objects", name, false));

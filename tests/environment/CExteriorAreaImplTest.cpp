@@ -53,7 +53,7 @@ protected:
     void TearDown() override
     {
         m_kArea.Shutdown();
-        GRAPHICDATA().Clear();
+        m_kCast.Registry().Clear();
     }
     void ScanWithIce()
     {
@@ -107,9 +107,9 @@ TEST_F(CExteriorAreaTest, LoadBuildsEveryPieceAndFallsBackToTheStandardPanorama)
     EXPECT_FALSE(m_kArea.cloudPlane);
     for (const char16_t* name : {u"cloud1", u"skydome", u"panorama"})
     {
-        EXPECT_FALSE(GRAPHICDATA().IsResourceLoaded(u"environment", name, false));
+        EXPECT_FALSE(m_kCast.Registry().IsResourceLoaded(u"environment", name, false));
     }
-    EXPECT_FALSE(GRAPHICDATA().IsResourceLoaded(u"ground", u"gras", true));
+    EXPECT_FALSE(m_kCast.Registry().IsResourceLoaded(u"ground", u"gras", true));
 }
 
 TEST_F(CExteriorAreaTest, MissingIceFailsTheLoadAndShutdownReleasesWhatWasBuilt)
@@ -117,10 +117,10 @@ TEST_F(CExteriorAreaTest, MissingIceFailsTheLoadAndShutdownReleasesWhatWasBuilt)
     m_kCast.Scan();
     EXPECT_FALSE(m_kArea.Load());
     EXPECT_FALSE(m_kArea.loaded);
-    EXPECT_TRUE(GRAPHICDATA().IsResourceLoaded(u"environment", u"cloud1", true));
+    EXPECT_TRUE(m_kCast.Registry().IsResourceLoaded(u"environment", u"cloud1", true));
     m_kArea.Shutdown();
-    EXPECT_FALSE(GRAPHICDATA().IsResourceLoaded(u"environment", u"cloud1", true));
-    EXPECT_FALSE(GRAPHICDATA().IsResourceLoaded(u"ground", u"gras", true));
+    EXPECT_FALSE(m_kCast.Registry().IsResourceLoaded(u"environment", u"cloud1", true));
+    EXPECT_FALSE(m_kCast.Registry().IsResourceLoaded(u"ground", u"gras", true));
 }
 
 TEST_F(CExteriorAreaTest, WeatherDimsTheSkyWhileItIsShown)
@@ -183,7 +183,7 @@ TEST_F(CExteriorAreaTest, SwitchesBeforeALoadOnlyStoreTheirValue)
     EXPECT_FALSE(m_kArea.groundShape);
     m_kArea.SetCloudsEnabled(false);
     EXPECT_FALSE(m_kArea.cloudPlane);
-    EXPECT_FALSE(GRAPHICDATA().IsResourceLoaded(u"environment", u"cloud1", true));
+    EXPECT_FALSE(m_kCast.Registry().IsResourceLoaded(u"environment", u"cloud1", true));
     m_kArea.SetGroundEnabled(true);
     EXPECT_TRUE(m_kArea.groundShape);
     EXPECT_FALSE(m_kArea.CoversBackground() && !m_kArea.skydomeVisible);
@@ -197,7 +197,7 @@ TEST_F(CExteriorAreaTest, SameGroundTextureChangesNothing)
     EXPECT_FALSE(m_kArea.SetGroundTexture(u"", u"gras"));
     EXPECT_FALSE(m_kArea.SetGroundTexture(u"ground", u""));
     EXPECT_EQ(m_kArea.glossiness, 33.0f);
-    EXPECT_TRUE(GRAPHICDATA().IsResourceLoaded(u"ground", u"gras", true));
+    EXPECT_TRUE(m_kCast.Registry().IsResourceLoaded(u"ground", u"gras", true));
 }
 
 namespace {

@@ -55,7 +55,7 @@ protected:
         }
         m_kCast.Scan();
     }
-    void TearDown() override { GRAPHICDATA().Clear(); }
+    void TearDown() override { m_kCast.Registry().Clear(); }
 
     bool Active(uint32_t slot) const { return weather.effects[slot]->emitter->GetActive(); }
     float Rate(uint32_t slot) const { return weather.effects[slot]->emitter->GetRateMultiplier(); }

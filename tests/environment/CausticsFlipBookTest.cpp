@@ -32,7 +32,7 @@ protected:
     {
         EVENTSYSTEM().SetTimerInterval(0.02f);
         AITIME().SetCount(0);
-        GRAPHICDATA().Clear();
+        m_kCast.Registry().Clear();
     }
 
     CastFolder m_kCast;

@@ -175,6 +175,6 @@ TEST_F(GrassAlphaTestTest, DrawAccumulatesWindTimeAndGivesTheEmptyShadowMap)
     ASSERT_NE(texturing, nullptr);
     ASSERT_NE(texturing->GetShaderMap(5), nullptr);
     EXPECT_EQ(texturing->GetShaderMap(5)->m_spTexture.Get(),
-              GRAPHICDATA().GetDefaultTexture(1).Get())
+              m_kCast.Registry().GetDefaultTexture(1).Get())
         << "no shadow pass: the transparent texture";
 }

@@ -29,7 +29,7 @@ protected:
         SetDecal<uint32_t>("numcellspergrassnodeside", 4);
         SetDecal<float>("snowfadegras", 0.75f);
     }
-    ~GrassFixture() override { GRAPHICDATA().Clear(); }
+    ~GrassFixture() override { m_kCast.Registry().Clear(); }
 
     template <typename T> static void SetDecal(const char* key, T value)
     {

@@ -125,7 +125,7 @@ TEST_F(GrassTest, AtlasLayoutFollowsTheTextureQuality)
             EXPECT_LE(variant.height, 100.0f);
         }
     }
-    GRAPHICDATA().Clear();
+    m_kCast.Registry().Clear();
     EXPECT_EQ(probe.Load(16), nullptr) << "no atlas";
 }
 

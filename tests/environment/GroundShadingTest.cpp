@@ -120,7 +120,7 @@ TEST_F(GroundShadingTest, FourSurfacesTakeTheDoubleSetShaderAndItsSlots)
     EXPECT_EQ(Slot(0, 1), blends[1].Get());
     EXPECT_EQ(Slot(0, 11), surfaces.GetSurfaceTexture(0));
     EXPECT_EQ(Slot(0, 12), surfaces.GetSurfaceTexture(1));
-    NiTexture* transparent = GRAPHICDATA().GetDefaultTexture(1);
+    NiTexture* transparent = m_kCast.Registry().GetDefaultTexture(1);
     EXPECT_EQ(Slot(0, 15), transparent);
     EXPECT_EQ(Slot(0, 16), transparent);
     // No shadow map is known: the shadow slot is transparent too.
@@ -146,7 +146,7 @@ TEST_F(GroundShadingTest, NormalMappingFillsNormalSlotsAndWinsOverDeepSea)
     EXPECT_EQ(TileShader(0), Shader(78));
     EXPECT_EQ(Slot(0, 45), surfaces.GetSurfaceNormalTexture(0));
     EXPECT_EQ(Slot(0, 46), surfaces.GetSurfaceNormalTexture(1));
-    EXPECT_EQ(Slot(0, 47), GRAPHICDATA().GetDefaultTexture(4).Get());
+    EXPECT_EQ(Slot(0, 47), m_kCast.Registry().GetDefaultTexture(4).Get());
     EXPECT_EQ(Slot(0, 75), viewer->GetGlossMaps(0)[0].Get());
     EXPECT_EQ(Slot(0, 43), surfaces.GetSurfaceTexture(surfaces.normalSurface));
 

@@ -20,18 +20,18 @@ TEST_F(GroundSurfaceManagerTest, SettingsEndAtTheFirstGapAndNamesAreLowerCased)
     EXPECT_EQ(surfaces.singleRockSurface, 1);
     EXPECT_EQ(surfaces.snowSurface, 1);
     EXPECT_EQ(surfaces.GetSurfaceName(2), WString());
-    EXPECT_TRUE(GRAPHICDATA().IsResourceLoaded(u"ground", u"grass_n", false));
+    EXPECT_TRUE(m_kCast.Registry().IsResourceLoaded(u"ground", u"grass_n", false));
     // Layers 1 to 3 run from white to their record colours.
     EXPECT_EQ(surfaces.GetLayerColors(2).min, NiColorA(1.0f, 1.0f, 1.0f, 1.0f));
     EXPECT_EQ(surfaces.GetLayerColors(2).max, NiColorA(0.0f, 1.0f, 0.0f, 1.0f));
     surfaces.Shutdown();
     EXPECT_TRUE(surfaces.surfaceNames.empty());
-    EXPECT_FALSE(GRAPHICDATA().IsResourceLoaded(u"ground", u"grass", false));
+    EXPECT_FALSE(m_kCast.Registry().IsResourceLoaded(u"ground", u"grass", false));
 }
 
 TEST_F(GroundSurfaceManagerTest, ShutdownKeepsTexturesOthersLoaded)
 {
-    GraphicData& data = GRAPHICDATA();
+    GraphicData& data = m_kCast.Registry();
     ASSERT_TRUE(data.LoadResource(u"ground", u"grass", false));
     ASSERT_TRUE(surfaces.Initialize(u"ground"));
     surfaces.Shutdown();
@@ -53,18 +53,18 @@ TEST_F(GroundSurfaceManagerTest, UnknownLayerGetsBlackToWhiteAndKeepsIt)
 TEST_F(GroundSurfaceManagerTest, TexturesAndNormalMapsFallBackInOrder)
 {
     ASSERT_TRUE(surfaces.Initialize(u"ground"));
-    NiTexture* grassNormal = GRAPHICDATA().LookupEntry(u"ground", u"grass_n")->GetTexture();
+    NiTexture* grassNormal = m_kCast.Registry().LookupEntry(u"ground", u"grass_n")->GetTexture();
     ASSERT_NE(grassNormal, nullptr);
     EXPECT_EQ(surfaces.GetSurfaceTexture(1),
-              GRAPHICDATA().LookupEntry(u"ground", u"grass")->GetTexture());
+              m_kCast.Registry().LookupEntry(u"ground", u"grass")->GetTexture());
     EXPECT_EQ(surfaces.GetSurfaceTexture(2), nullptr);
     EXPECT_EQ(surfaces.GetSurfaceNormalTexture(1), grassNormal);
     // rock_a has no normal map of its own: the normal surface's texture serves.
     EXPECT_EQ(surfaces.GetSurfaceNormalTexture(0),
-              GRAPHICDATA().LookupEntry(u"ground", u"grass")->GetTexture());
+              m_kCast.Registry().LookupEntry(u"ground", u"grass")->GetTexture());
     // The normal surface without a "_n" entry of its own gets the flat normal map.
     surfaces.normalSurface = 0;
-    EXPECT_EQ(surfaces.GetSurfaceNormalTexture(0), GRAPHICDATA().GetDefaultTexture(4).Get());
+    EXPECT_EQ(surfaces.GetSurfaceNormalTexture(0), m_kCast.Registry().GetDefaultTexture(4).Get());
     surfaces.useNormalSurface = false;
     EXPECT_EQ(surfaces.GetSurfaceNormalTexture(1), nullptr);
     surfaces.Shutdown();

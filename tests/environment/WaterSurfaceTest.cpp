@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(m_kWater.Initialize());
         NiShaderCreator::SetInstance(&m_kRecorder);
         // What the game's draw gives when the mirror pass is not ready.
-        m_kReflection = GRAPHICDATA().GetDefaultTexture(2).Get();
+        m_kReflection = m_kCast.Registry().GetDefaultTexture(2).Get();
         ASSERT_TRUE(m_kReflection);
         m_kPlane.width = 100.0f;
         m_kPlane.depth = 100.0f;
@@ -61,7 +61,7 @@ protected:
     {
         NiShaderCreator::SetInstance(nullptr);
         m_kWater.Release();
-        GRAPHICDATA().Clear();
+        m_kCast.Registry().Clear();
         AITIME().SetCount(0);
     }
     const NiGeometryData& GridData() const { return *m_kWater.GetGrid()->GetModelData(); }
@@ -102,7 +102,7 @@ TEST_F(WaterSurfaceTest, GridSpansThePlaneAndIsRewrittenOnlyWhenItChanges)
 
 TEST_F(WaterSurfaceTest, OnlyTheBaseNormalMapServesBothLayers)
 {
-    NiTexture* base = GRAPHICDATA().LookupEntry(u"environment", u"zw_normal")->GetTexture();
+    NiTexture* base = m_kCast.Registry().LookupEntry(u"environment", u"zw_normal")->GetTexture();
     EXPECT_EQ(m_kWater.GetNormalMap(0), base);
     EXPECT_EQ(m_kWater.GetNormalMap(1), base);
 

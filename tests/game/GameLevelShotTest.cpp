@@ -38,8 +38,6 @@ protected:
     ~GameLevelShotTest() override
     {
         GRAPHICSETTINGS() = settings;
-        GRAPHICDATA().Clear();
-        GRAPHICDATA().SetCastRoots({});
         game.SetRenderer(nullptr);
     }
 
@@ -53,6 +51,7 @@ protected:
     }
 
     InstalledService<CameraSystem, &ParkServices::cameras> cameras;
+    InstalledService<GraphicData, &ParkServices::graphicData> registry;
     const GraphicSettings settings = GRAPHICSETTINGS();
     NiRefPtr<NullRendererOf<NiDX9Renderer>> renderer = new NullRendererOf<NiDX9Renderer>;
     InstalledGraphicSystem graphics;
@@ -80,9 +79,9 @@ TEST_F(GameLevelShotTest, TheFrameIsDrawnFromAboveAndEverythingChangedIsRestored
     // files as they are when the shot is over.
     TempFolder castRoot;
     castRoot.Write("levelshots/oldlevel.png", "png");
-    GRAPHICDATA().SetCastRoots({castRoot.Wide()});
-    GRAPHICDATA().ScanCastRoots(u".", true, false);
-    ASSERT_TRUE(GRAPHICDATA().FindEntry(u"levelshots", u"oldlevel"));
+    registry.SetCastRoots({castRoot.Wide()});
+    registry.ScanCastRoots(u".", true, false);
+    ASSERT_TRUE(registry.FindEntry(u"levelshots", u"oldlevel"));
     std::filesystem::remove(castRoot.Host("levelshots/oldlevel.png"));
     castRoot.Write("levelshots/forest.png", "png");
 
@@ -130,8 +129,8 @@ TEST_F(GameLevelShotTest, TheFrameIsDrawnFromAboveAndEverythingChangedIsRestored
     EXPECT_FLOAT_EQ(graphics.GetHideMultiplier(), 4.0f);
     EXPECT_EQ(graphics.GetGridType(), 2);
     EXPECT_EQ(GRAPHICSETTINGS().options, kFeatureIcons | 0x400u);
-    EXPECT_TRUE(GRAPHICDATA().FindEntry(u"levelshots", u"forest"));
-    EXPECT_FALSE(GRAPHICDATA().FindEntry(u"levelshots", u"oldlevel"));
+    EXPECT_TRUE(registry.FindEntry(u"levelshots", u"forest"));
+    EXPECT_FALSE(registry.FindEntry(u"levelshots", u"oldlevel"));
 }
 
 TEST_F(GameLevelShotTest, TheCameraHeightNeedsAFrustumThatOpensUpwards)

@@ -1,12 +1,15 @@
 #pragma once
 // A temporary cast root for the graphic-object tests: files by relative
 // path, models written by the engine, small TGA textures, and a scan of
-// the folder by the process's graphic data registry.
+// the folder by a graphic data registry, which is in its park slot for as
+// long as the folder lives.
 
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "graphicobjects/data/GraphicData.h"
+#include "park/ParkServices.h"
 #include "platform/win32/FileSystem.h"
+#include "support/InstalledService.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,14 +48,15 @@ public:
         ASSERT_TRUE(stream.SaveToBuffer(data, size));
         WriteFile(relative, std::string(data.get(), size));
     }
-    void Scan() const
+    void Scan()
     {
-        GraphicData& data = GRAPHICDATA();
-        data.Clear();
-        data.SetCastRoots({WString(platform::FromHostPath(m_kRoot.Path().string()))});
-        ASSERT_TRUE(data.Initialize(false));
+        m_kRegistry.Clear();
+        m_kRegistry.SetCastRoots({WString(platform::FromHostPath(m_kRoot.Path().string()))});
+        ASSERT_TRUE(m_kRegistry.Initialize(false));
     }
+    GraphicData& Registry() { return m_kRegistry; }
 
 private:
     TempFolder m_kRoot;
+    InstalledService<GraphicData, &ParkServices::graphicData> m_kRegistry;
 };

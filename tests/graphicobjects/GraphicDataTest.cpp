@@ -229,8 +229,6 @@ TEST_F(GraphicDataTest, SecurityCheckCoversModelsActorsAndAnimationsOnly)
 
 TEST_F(GraphicDataTest, TextureEstimateCountsTheMipmapChain)
 {
-    EXPECT_EQ(&GRAPHICDATA(), &GRAPHICDATA());
-    Singleton<GraphicData>::Destroy();
     EXPECT_EQ(GraphicData::EstimateTextureBytes(32, 256, 256), 349520u);
     EXPECT_EQ(GraphicData::EstimateTextureBytes(4, 4, 4), 16u + 4u);
     EXPECT_EQ(GraphicData::EstimateTextureBytes(32, 2, 8), 64u + 32u + 16u);

@@ -92,7 +92,7 @@ protected:
     }
     void TearDown() override
     {
-        GRAPHICDATA().Clear();
+        m_kFolder.Registry().Clear();
         InstallGraphicsCore(nullptr);
     }
 
@@ -310,7 +310,7 @@ TEST_F(GraphicObjectNIFTest, EntryWithoutModelDoesNotBuild)
     m_kFolder.WriteTexture("objects/flat.tga");
     m_kFolder.Scan();
     GraphicObjectNIF object(u"objects", u"flat");
-    EXPECT_FALSE(object.Build(GRAPHICDATA().LookupEntry(u"objects", u"flat"), u""));
+    EXPECT_FALSE(object.Build(m_kFolder.Registry().LookupEntry(u"objects", u"flat"), u""));
     EXPECT_FALSE(object.Build(nullptr, u""));
 }
 
@@ -346,5 +346,5 @@ TEST_F(GraphicObjectNIFTest, ImageBecomesAnUprightQuadOfItsPixelSize)
     EXPECT_EQ(poster->GetUpdateBits() & 0x30801u, 0x30801u);
 
     ImageGraphicObject board(u"signs", u"board");
-    EXPECT_FALSE(board.Build(GRAPHICDATA().LookupEntry(u"signs", u"board"), u""));
+    EXPECT_FALSE(board.Build(m_kFolder.Registry().LookupEntry(u"signs", u"board"), u""));
 }

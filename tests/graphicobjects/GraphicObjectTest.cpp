@@ -122,7 +122,7 @@ protected:
     }
     void TearDown() override
     {
-        GRAPHICDATA().Clear();
+        m_kRoot.Registry().Clear();
         NiShaderCreator::SetInstance(nullptr);
         InstallGraphicsCore(nullptr);
     }
@@ -152,9 +152,9 @@ protected:
         }
     }
     void Scan() { m_kRoot.Scan(); }
-    static uint32_t LoadCount(std::u16string_view cast, std::u16string_view name)
+    uint32_t LoadCount(std::u16string_view cast, std::u16string_view name)
     {
-        const GraphicDataEntry* entry = GRAPHICDATA().LookupEntry(cast, name);
+        const GraphicDataEntry* entry = m_kRoot.Registry().LookupEntry(cast, name);
         return entry ? entry->GetLoadCount() : 0;
     }
     static NiTexture* BaseTextureOf(const NiAVObject* object)
@@ -163,9 +163,9 @@ protected:
             static_cast<NiTexturingProperty*>(object->GetProperty(NiProperty::TEXTURING));
         return texturing->GetMap(0)->m_spTexture;
     }
-    static NiTexture* RegistryTexture(std::u16string_view cast, std::u16string_view name)
+    NiTexture* RegistryTexture(std::u16string_view cast, std::u16string_view name)
     {
-        return GRAPHICDATA().LookupEntry(cast, name)->GetTexture();
+        return m_kRoot.Registry().LookupEntry(cast, name)->GetTexture();
     }
     // The guest scanned and loaded, with clothes/hat beside it when asked.
     GraphicObjectPtr ScanAndLoadGuest(bool withHat = false)
@@ -458,13 +458,13 @@ TEST_F(GraphicObjectTest, OverridesRefuseASecondKeyAndLeaveTheEmptyTextureWhenRe
     auto* texturing = static_cast<NiTexturingProperty*>(key->GetProperty(NiProperty::TEXTURING));
     EXPECT_EQ(texturing->GetShaderMap(2)->m_uiID, 7u);
     EXPECT_EQ(static_cast<int32_t>(guest->GetRenderKey().GetWord(8)),
-              static_cast<int32_t>(GRAPHICDATA().LookupEntry(u"people", u"red")->GetID()));
+              static_cast<int32_t>(m_kRoot.Registry().LookupEntry(u"people", u"red")->GetID()));
     EXPECT_EQ(LoadCount(u"people", u"red"), 1u);
     EXPECT_EQ(guest->FindStaleTextureOverride({other}), key);
     EXPECT_EQ(guest->FindStaleTextureOverride({key}), nullptr);
 
     ASSERT_TRUE(guest->RemoveTextureOverride(key, key));
-    EXPECT_EQ(texturing->GetShaderMap(2)->m_spTexture, GRAPHICDATA().GetDefaultTexture(1));
+    EXPECT_EQ(texturing->GetShaderMap(2)->m_spTexture, m_kRoot.Registry().GetDefaultTexture(1));
     EXPECT_EQ(LoadCount(u"people", u"red"), 0u);
     EXPECT_EQ(guest->GetRenderKey().GetWord(8), 0xFFFFFFFFu);
     EXPECT_FALSE(guest->RemoveTextureOverride(key, key));

@@ -10,9 +10,11 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "park/ParkServices.h"
 #include "platform/win32/FileSystem.h"
 #include "support/CapturedLog.h"
 #include "support/FixtureRecords.h"
+#include "support/InstalledService.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -334,7 +336,7 @@ TEST_F(IndicationSystemTest, LayersHoldOneTextureReferenceEachHoweverManyFrames)
 {
     TempFolder root;
     root.Write("indicationobject/ring.tga", SolidTga(4, 0xFF00FF00));
-    GraphicData& data = GRAPHICDATA();
+    InstalledService<GraphicData, &ParkServices::graphicData> data;
     data.SetCastRoots({root.Wide()});
     ASSERT_TRUE(data.Initialize(false));
     auto references = [&data] {

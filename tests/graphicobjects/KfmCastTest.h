@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override
     {
-        GRAPHICDATA().Clear();
+        m_kFolder.Registry().Clear();
         InstallGraphicsCore(nullptr);
     }
     // Writes the files the test reads into the folder.

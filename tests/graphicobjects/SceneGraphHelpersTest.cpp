@@ -14,7 +14,9 @@
 #include "engine/main/texture/NiSourceTexture.h"
 #include "graphicobjects/data/GraphicData.h"
 #include "graphicobjects/data/GraphicDataTextureHolder.h"
+#include "park/ParkServices.h"
 #include "platform/win32/FileSystem.h"
+#include "support/InstalledService.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -55,11 +57,7 @@ class SceneGraphHelpersTest : public ::testing::Test
 protected:
     static void SetUpTestSuite() { NiMainLibrary::Startup(); }
     void SetUp() override { InstallGraphicsCore(&m_kCore); }
-    void TearDown() override
-    {
-        GRAPHICDATA().Clear();
-        InstallGraphicsCore(nullptr);
-    }
+    void TearDown() override { InstallGraphicsCore(nullptr); }
 
     FakeGraphicsCore m_kCore;
     NiRefPtr<NiTexture> m_spTexture = NiSourceTexture::Create("wood.tga");
@@ -202,7 +200,7 @@ TEST_F(SceneGraphHelpersTest, TextureHolderTakesOneReferenceHoweverOftenAsked)
         std::filesystem::create_directories(root.Path() / "ground");
         std::ofstream(root.Path() / name, std::ios::binary) << tga + std::string(16, '\x7f');
     }
-    GraphicData& data = GRAPHICDATA();
+    InstalledService<GraphicData, &ParkServices::graphicData> data;
     data.SetCastRoots({WString(platform::FromHostPath(root.Path().string()))});
     ASSERT_TRUE(data.Initialize(false));
     auto count = [&data](const char16_t* name) {

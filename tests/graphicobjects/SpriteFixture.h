@@ -8,7 +8,9 @@
 #include "engine/main/object/NiMainLibrary.h"
 #include "graphicobjects/data/GraphicData.h"
 #include "graphicobjects/sprites/SpriteRepository.h"
+#include "park/ParkServices.h"
 #include "platform/win32/FileSystem.h"
+#include "support/InstalledService.h"
 #include "support/TempFolder.h"
 
 #include <memory>
@@ -26,11 +28,7 @@ protected:
         m_spRenderer = nullptr;
         m_spRenderer = m_kMachine.Create();
     }
-    ~SpriteFixture() override
-    {
-        m_pkRepository.reset();
-        GRAPHICDATA().Clear();
-    }
+    ~SpriteFixture() override { m_pkRepository.reset(); }
 
     // A square icon of one colour (ARGB) in the cast "icons".
     void AddIcon(const std::string& name, uint32_t edge, uint32_t argb)
@@ -40,8 +38,8 @@ protected:
     // Scans the cast root and makes the repository.
     SpriteRepository& Start()
     {
-        GRAPHICDATA().SetCastRoots({m_kCastRoot.Wide()});
-        GRAPHICDATA().Initialize(false);
+        m_kRegistry.SetCastRoots({m_kCastRoot.Wide()});
+        m_kRegistry.Initialize(false);
         return Restart();
     }
     SpriteRepository& Restart()
@@ -69,6 +67,7 @@ protected:
     }
 
     TempFolder m_kCastRoot;
+    InstalledService<GraphicData, &ParkServices::graphicData> m_kRegistry;
     TempFolder m_kUserFolder;
     FakeGraphicsCore m_kCore;
     std::unique_ptr<SpriteRepository> m_pkRepository;

@@ -135,19 +135,19 @@ TEST_F(SpriteRepositoryTest, SetsKeepTheirSizeAndRefuseMisfitsWithoutHoldingThei
     const uint16_t set = repository.AddTextureSet(0, u"Billboard", 8, 32, 32);
     EXPECT_FALSE(repository.AddGraphicDataSprite(set, u"large", u"icons"));
     EXPECT_TRUE(log.HasError("sprite (large/icons) does not fit the set's sprite size 8"));
-    EXPECT_EQ(GRAPHICDATA().LookupEntry(u"icons", u"large")->GetLoadCount(), 0u);
+    EXPECT_EQ(m_kRegistry.LookupEntry(u"icons", u"large")->GetLoadCount(), 0u);
     EXPECT_FALSE(repository.AddGraphicDataSprite(set, u"missing", u"icons"));
     EXPECT_TRUE(log.HasError("load graphic data (missing/icons) failed"));
     EXPECT_FALSE(repository.AddGraphicDataSprite(7, u"small", u"icons"));
 
     ASSERT_TRUE(repository.AddGraphicDataSprite(set, u"small", u"icons"));
-    EXPECT_EQ(GRAPHICDATA().LookupEntry(u"icons", u"small")->GetLoadCount(), 1u);
+    EXPECT_EQ(m_kRegistry.LookupEntry(u"icons", u"small")->GetLoadCount(), 1u);
     ASSERT_TRUE(repository.BuildSet(set));
     // The set's size stays; the load is given back once the image is in the atlas.
     uint16_t sprite = 0;
     ASSERT_TRUE(repository.FindSprite(u"small", u"icons", sprite));
     EXPECT_EQ(repository.GetSpriteInfo(sprite)->size, 8u);
-    EXPECT_EQ(GRAPHICDATA().LookupEntry(u"icons", u"small")->GetLoadCount(), 0u);
+    EXPECT_EQ(m_kRegistry.LookupEntry(u"icons", u"small")->GetLoadCount(), 0u);
 }
 
 TEST_F(SpriteRepositoryTest, SavedDefinitionsLoadBackWithTheirAtlases)

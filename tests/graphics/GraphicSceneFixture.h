@@ -41,7 +41,7 @@ protected:
     {
         m_pkSystem.reset();
         GAMEOBJECTMANAGER().RemoveAllObjects();
-        GRAPHICDATA().Clear();
+        m_kCast.Registry().Clear();
     }
 
     GameObject& Make(uint32_t id, const WString& record = u"hut")

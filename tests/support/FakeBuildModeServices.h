@@ -6,11 +6,9 @@
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
-#include "park/ui/GraphicDataLink.h"
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -179,22 +177,6 @@ public:
         toService.push_back(cells);
     }
     void SendToClients(const std::vector<int32_t>& cells) override { toClients.push_back(cells); }
-};
-
-// The graphic data registry's entries, as "cast\\name" keys.
-class FakeGraphicEntries : public GraphicDataLink
-{
-public:
-    std::set<std::u16string> entries;
-    PathInterpolatorLink* FindPathInterpolator(const WString&, const WString&,
-                                               AnimCode) const override
-    {
-        return nullptr;
-    }
-    bool FindEntry(std::u16string_view cast, std::u16string_view name) const override
-    {
-        return entries.contains(std::u16string(cast) + u"\\" + std::u16string(name));
-    }
 };
 
 // Records the build quantities reported, last last.

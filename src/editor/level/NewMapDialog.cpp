@@ -8,7 +8,7 @@
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "environment/ground/GroundSurfaceManager.h"
 #include "game/level/LoadSaveImpl.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "graphics/water/MirrorWater.h"
 #include "objects/DataRef.h"
 #include "park/ParkServices.h"
@@ -37,10 +37,10 @@ void NewMapDialog::FillTextureLists()
     const WString currentGround = GROUNDSURFACEMANAGER().GetCurrentGroundName();
     const WString groundPath = ToLowerAscii(GetGuiRelation(u"ground") + u"\\high");
     const WString panoramaPath = ToLowerAscii(GetGuiRelation(u"environment") + u"\\high");
-    const GraphicData& graphics = GRAPHICDATA();
-    for (uint32_t cast = 0;; ++cast)
+    const GraphicDataLink* graphics = InstalledGraphicData(u"Source\\NewMapDialog", __LINE__);
+    for (uint32_t cast = 0; graphics; ++cast)
     {
-        const WString castName = graphics.GetCastName(cast);
+        const WString castName = graphics->GetCastName(cast);
         if (castName.empty())
         {
             break;
@@ -53,7 +53,7 @@ void NewMapDialog::FillTextureLists()
         }
         for (uint32_t entry = 0;; ++entry)
         {
-            const WString name = graphics.GetEntryName(castName, entry);
+            const WString name = graphics->GetEntryName(castName, entry);
             if (name.empty())
             {
                 break;

@@ -11,7 +11,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "environment/EnvironmentShading.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -232,7 +232,7 @@ void GrassAlphaTest::Draw(NiCamera&, bool shadows)
     NiTexturePtr shadow = shadows ? ShadowTexture() : nullptr;
     if (!shadow)
     {
-        shadow = GRAPHICDATA().GetDefaultTexture(1).Get();
+        shadow = DefaultGraphicTexture(1, u"Source\\GrassAlphaTest", __LINE__).Get();
     }
     auto* renderer = NiDynamicCast<NiDX9Renderer>(NiRenderer::GetCurrentRenderer());
     bool batching = false;

@@ -10,7 +10,7 @@
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "environment/ground/ExteriorGroundRing.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "objects/Config.h"
 
 #include <algorithm>
@@ -64,7 +64,7 @@ void CExteriorAreaImpl::PutGroundNormalMap(const WString& name, uint32_t slot)
     NiTexturePtr normal = m_kGroundResources.LoadTexture(groundFolder, name);
     if (!normal)
     {
-        normal = GRAPHICDATA().GetDefaultTexture(kFlatNormalTexture).Get();
+        normal = DefaultGraphicTexture(kFlatNormalTexture, kExteriorGroundSource, __LINE__).Get();
     }
     SetTreeTexture(groundShape, normal, true, 0, slot);
 }
@@ -95,11 +95,12 @@ bool CExteriorAreaImpl::LoadPanoramaGraphics()
         return false;
     }
     log.At(kExteriorGroundSource, __LINE__).Console(u"*** extarea.ini entries are equal");
+    const GraphicDataLink* data = InstalledGraphicData(kExteriorGroundSource, __LINE__);
     const WString folder = GetGuiRelation(u"environment");
-    for (size_t i = 0; i < names.size(); ++i)
+    for (size_t i = 0; i < names.size() && data; ++i)
     {
         const WString name = ToWideString(names[i]);
-        if (!GRAPHICDATA().FindEntry(folder, name))
+        if (!data->FindEntry(folder, name))
         {
             continue;
         }

@@ -3,8 +3,8 @@
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/records/DataImpl.h"
-#include "graphicobjects/data/GraphicData.h"
 #include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "objects/Config.h"
 
 #include <cstdio>
@@ -31,16 +31,20 @@ bool GroundSurfaceManager::Initialize(const WString& folder)
     Shutdown();
     textureFolder = folder;
     LoadSettings();
-    GraphicData& data = GRAPHICDATA();
+    const GraphicDataLink* data = InstalledGraphicData(kSurfaceManagerSource, __LINE__);
+    if (!data)
+    {
+        return false;
+    }
     for (const WString& name : surfaceNames)
     {
-        if (!data.IsResourceLoaded(textureFolder, name, false) && !LoadSurfaceTexture(name, name))
+        if (!data->IsResourceLoaded(textureFolder, name, false) && !LoadSurfaceTexture(name, name))
         {
             return false;
         }
         const WString normal = name + kNormalSuffix;
-        if (data.FindEntry(textureFolder, normal) &&
-            !data.IsResourceLoaded(textureFolder, normal, false) &&
+        if (data->FindEntry(textureFolder, normal) &&
+            !data->IsResourceLoaded(textureFolder, normal, false) &&
             !LoadSurfaceTexture(normal, name))
         {
             return false;
@@ -57,7 +61,8 @@ bool GroundSurfaceManager::LoadSurfaceTexture(const WString& entryName,
 {
     // A failed load still counts with the registry and is released likewise.
     m_kLoadedEntries.push_back(entryName);
-    if (GRAPHICDATA().LoadResource(textureFolder, entryName, false))
+    GraphicDataLink* data = InstalledGraphicData(kSurfaceManagerSource, __LINE__);
+    if (data && data->LoadResource(textureFolder, entryName, false))
     {
         return true;
     }
@@ -71,7 +76,7 @@ void GroundSurfaceManager::Shutdown()
 {
     for (const WString& name : m_kLoadedEntries)
     {
-        GRAPHICDATA().ReleaseResource(textureFolder, name, false);
+        ReleaseGraphicResource(textureFolder, name, false);
     }
     m_kLoadedEntries.clear();
     surfaceNames.clear();
@@ -182,7 +187,8 @@ WString GroundSurfaceManager::GetCurrentGroundName() const
 
 NiTexture* GroundSurfaceManager::EntryTexture(const WString& name) const
 {
-    GraphicDataEntry* entry = GRAPHICDATA().LookupEntry(textureFolder, name);
+    const GraphicDataLink* data = InstalledGraphicData(kSurfaceManagerSource, __LINE__);
+    const GraphicDataEntry* entry = data ? data->LookupEntry(textureFolder, name) : nullptr;
     return entry ? entry->GetTexture() : nullptr;
 }
 
@@ -192,17 +198,17 @@ NiTexture* GroundSurfaceManager::GetSurfaceTexture(uint32_t index) const
     {
         return nullptr;
     }
-    GraphicData& data = GRAPHICDATA();
+    GraphicDataLink* data = InstalledGraphicData(kSurfaceManagerSource, __LINE__);
     const WString& name = surfaceNames[index];
-    if (!data.FindEntry(textureFolder, name))
+    if (!data || !data->FindEntry(textureFolder, name))
     {
         return nullptr;
     }
     // Loaded once; a second load would add a reference no one gives back.
-    if (!data.IsResourceLoaded(textureFolder, name, false))
+    if (!data->IsResourceLoaded(textureFolder, name, false))
     {
         m_kLoadedEntries.push_back(name);
-        data.LoadResource(textureFolder, name, false);
+        data->LoadResource(textureFolder, name, false);
     }
     return EntryTexture(name);
 }
@@ -213,19 +219,23 @@ NiTexture* GroundSurfaceManager::GetSurfaceNormalTexture(uint32_t index) const
     {
         return nullptr;
     }
-    GraphicData& data = GRAPHICDATA();
+    const GraphicDataLink* data = InstalledGraphicData(kSurfaceManagerSource, __LINE__);
+    if (!data)
+    {
+        return nullptr;
+    }
     const WString own = surfaceNames[index] + kNormalSuffix;
-    if (data.FindEntry(textureFolder, own))
+    if (data->FindEntry(textureFolder, own))
     {
         return EntryTexture(own);
     }
     const WString shared = GetSurfaceName(static_cast<uint32_t>(normalSurface));
     if (static_cast<int32_t>(index) != normalSurface && !shared.empty() &&
-        data.FindEntry(textureFolder, shared))
+        data->FindEntry(textureFolder, shared))
     {
         return EntryTexture(shared);
     }
-    return data.GetDefaultTexture(kFlatNormalTexture);
+    return data->GetDefaultTexture(kFlatNormalTexture);
 }
 
 GroundSurfaceManager::LayerColorPair& GroundSurfaceManager::GetLayerColors(int32_t layer)

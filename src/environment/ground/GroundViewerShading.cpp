@@ -9,7 +9,7 @@
 #include "environment/ground/GroundSurfaceManager.h"
 #include "environment/water/CausticsFlipBook.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "graphics/shadow/ShadowMappingLink.h"
 
@@ -23,7 +23,7 @@ constexpr uint32_t kFogLinear = 3;
 
 NiTexture* BuiltInTexture(uint32_t index)
 {
-    return GRAPHICDATA().GetDefaultTexture(index);
+    return DefaultGraphicTexture(index, u"Source\\GroundViewerShading", __LINE__);
 }
 
 template <typename T> void SetGroundConstant(const char* name, const T& value)

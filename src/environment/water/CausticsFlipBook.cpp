@@ -3,7 +3,8 @@
 #include "ai/AITime.h"
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 
 #include <cmath>
 #include <cstdio>
@@ -43,12 +44,16 @@ bool CausticsFlipBook::Load(int32_t count, float loopsPerSecond)
             .Error(u"Too many caustics frames: #.", static_cast<uint32_t>(count));
         return false;
     }
-    GraphicData& data = GRAPHICDATA();
+    GraphicDataLink* data = InstalledGraphicData(kCausticsSource, __LINE__);
+    if (!data)
+    {
+        return false;
+    }
     for (int32_t i = 0; i < count; ++i)
     {
         const WString name = CausticsFrameName(i);
-        const GraphicDataEntry* entry = data.LoadResource(kCausticsFolder, name, true)
-                                            ? data.LookupEntry(kCausticsFolder, name)
+        const GraphicDataEntry* entry = data->LoadResource(kCausticsFolder, name, true)
+                                            ? data->LookupEntry(kCausticsFolder, name)
                                             : nullptr;
         if (!entry || !entry->GetTexture())
         {

@@ -1,7 +1,7 @@
 #include "game/screenshots/GameLevelShot.h"
 
 #include "engine/main/scene/NiCamera.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "graphics/system/GraphicSettings.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
@@ -130,8 +130,12 @@ void GameLevelShot::ReloadGroup(std::u16string_view group)
 {
     // The cast is forgotten with its loaded pictures and scanned again from
     // every cast root, so that a picture written since is found.
-    GraphicData& data = GRAPHICDATA();
+    GraphicDataLink* data = InstalledGraphicData(u"Source\\GameLevelShot", __LINE__);
+    if (!data)
+    {
+        return;
+    }
     const WString cast(group);
-    data.RemoveCast(cast);
-    data.ScanCastRoots(cast, false, false);
+    data->RemoveCast(cast);
+    data->ScanCastRoots(cast, false, false);
 }

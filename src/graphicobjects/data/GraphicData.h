@@ -8,7 +8,6 @@
 // counted on further ones and unloaded when the last user releases it.
 
 #include "app/GraphicDataPreloadLink.h"
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "graphicobjects/data/GraphicDataEntry.h"
 #include "graphicobjects/data/GraphicDataImageLoader.h"
@@ -34,16 +33,6 @@ public:
         virtual bool IsListed(const WString& cast, const WString& name) = 0;
         virtual bool Verify(const WString& name, const WString& cast) = 0;
     };
-    using LoadCallback = std::function<void(GraphicDataEntry&)>;
-    // What the texture statistics keep per texture file: the most references
-    // any counted texture had, how often the file was counted, its bytes.
-    struct TextureMemoryRecord
-    {
-        uint32_t m_uiMaxReferences = 0;
-        uint32_t m_uiCount = 0;
-        uint32_t m_uiBytes = 0;
-    };
-    using TextureMemoryMap = std::map<WString, TextureMemoryRecord>;
     static constexpr uint32_t DefaultTextureCount = 5;
 
     GraphicData();
@@ -55,42 +44,39 @@ public:
     void SetCastRoots(WStringList roots) { m_kCastRoots = std::move(roots); }
     void SetTextureQuality(const WString& quality);
     void SetPreloadAnimations(bool preload) { m_bPreloadAnimations = preload; }
-    bool GetPreloadAnimations() const { return m_bPreloadAnimations; }
+    bool GetPreloadAnimations() const override { return m_bPreloadAnimations; }
     // The application's check unless another is set; null checks nothing.
     void SetDataFileCheck(DataFileCheck* check) { m_pkDataFileCheck = check; }
-    void SetLoadCallback(GraphicFileKind kind, LoadCallback callback);
+    void SetLoadCallback(GraphicFileKind kind, LoadCallback callback) override;
 
     // Installs the image loader, scans every cast root and makes the
     // default textures.
     bool Initialize(bool checkDataFiles);
     void Clear();
-    void ScanCastRoots(const WString& startFolder, bool recursive, bool checkDataFiles);
-    void RemoveCast(const WString& cast);
+    void ScanCastRoots(const WString& startFolder, bool recursive, bool checkDataFiles) override;
+    void RemoveCast(const WString& cast) override;
     static GraphicFileKind GetFileKind(std::u16string_view tag);
     int64_t GetNewestFileTime() const { return m_iNewestFileTime; }
 
-    // Casts and names in any case; a miss tries the cast's texture-quality
-    // folder.
-    GraphicDataEntry* LookupEntry(std::u16string_view cast, std::u16string_view name) const;
-    // As LookupEntry, but an entry of the plain cast counts only when it is
-    // an image.
-    GraphicDataEntry* LookupTextureEntry(std::u16string_view cast, std::u16string_view name) const;
+    GraphicDataEntry* LookupEntry(std::u16string_view cast,
+                                  std::u16string_view name) const override;
+    GraphicDataEntry* LookupTextureEntry(std::u16string_view cast,
+                                         std::u16string_view name) const override;
     bool FindEntry(std::u16string_view cast, std::u16string_view name) const override;
     GraphicFileKind GetEntryKind(std::u16string_view cast, std::u16string_view name) const;
 
-    // True when the entry's objects are available. Every call that finds
-    // the entry counts, failed or not, and is balanced by one release.
     bool LoadResource(std::u16string_view cast, std::u16string_view name,
                       bool texturesOnly) override;
-    bool ReleaseResource(std::u16string_view cast, std::u16string_view name, bool texturesOnly);
+    bool ReleaseResource(std::u16string_view cast, std::u16string_view name,
+                         bool texturesOnly) override;
     bool IsResourceLoaded(std::u16string_view cast, std::u16string_view name,
-                          bool texturesOnly) const;
-    void BeginLoad(const WString& cast, uint32_t castRootIndex);
-    void EndLoad();
+                          bool texturesOnly) const override;
+    void BeginLoad(const WString& cast, uint32_t castRootIndex) override;
+    void EndLoad() override;
     bool IsLoading() const { return m_bLoading; }
     GraphicDataImageLoader* GetImageLoader() const { return m_spImageLoader; }
 
-    NiRefPtr<NiSourceTexture> GetDefaultTexture(uint32_t index) const;
+    NiRefPtr<NiSourceTexture> GetDefaultTexture(uint32_t index) const override;
     // The root-motion path of an actor's sequence, borrowed; callers copy it.
     PathInterpolator* GetPathInterpolator(std::u16string_view cast, std::u16string_view name,
                                           int32_t sequenceID) const;
@@ -103,20 +89,15 @@ public:
     }
     // Loaded entries of a cast (lower case) or of all, of any kind or one.
     uint32_t CountLoaded(const WString& cast, GraphicFileKind kind = GRAPHIC_NONE) const;
-    uint32_t CountAllLoaded(GraphicFileKind kind = GRAPHIC_NONE) const;
-    // Casts and names by position in the tables' own order; empty past the
-    // end.
-    WString GetCastName(uint32_t index) const;
-    WString GetEntryName(const WString& cast, uint32_t index) const;
+    uint32_t CountAllLoaded(GraphicFileKind kind = GRAPHIC_NONE) const override;
+    WString GetCastName(uint32_t index) const override;
+    WString GetEntryName(const WString& cast, uint32_t index) const override;
     // Loads every resource of the cast (lower case); the results of the
     // loads are ignored. False when there is no such cast.
     bool LoadCast(const WString& cast) override;
-    // The world transform of the named node of a loaded resource.
     bool GetNodeWorldTransform(std::u16string_view cast, std::u16string_view name,
-                               const char* nodeName, NiXform& transform) const;
-    // Texture bytes of every loaded entry; each texture is recorded in the
-    // map when one is given.
-    uint32_t GetTextureMemoryUsage(TextureMemoryMap* map) const;
+                               const char* nodeName, NiXform& transform) const override;
+    uint32_t GetTextureMemoryUsage(TextureMemoryMap* map) const override;
     // A texture's bytes: its pixels while it keeps them, else the size of its
     // file beside the resource (DDS, TGA, PNG, BMP), else an estimate from
     // its device format. 0 without valid device data.
@@ -160,9 +141,3 @@ private:
     bool m_bLoading = false;
     bool m_bPreloadAnimations = true;
 };
-
-// The one registry, created on first use.
-inline GraphicData& GRAPHICDATA()
-{
-    return Singleton<GraphicData>::Instance();
-}

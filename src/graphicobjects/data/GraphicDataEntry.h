@@ -8,6 +8,7 @@
 #include "engine/main/object/NiRefPtr.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "graphicobjects/paths/PathInterpolator.h"
+#include "park/ui/GraphicFileKind.h"
 
 #include <cstdint>
 #include <map>
@@ -16,25 +17,6 @@
 
 class NiNode;
 class NiSceneStream;
-
-// The kinds of graphic files, by the extension the scan looked for.
-enum GraphicFileKind : int32_t
-{
-    GRAPHIC_NONE = 0,
-    GRAPHIC_BMP = 1,
-    GRAPHIC_PNG = 2,
-    GRAPHIC_TGA = 3,
-    GRAPHIC_DDS = 4,
-    GRAPHIC_NIF = 5,
-    GRAPHIC_KFM = 6,
-    GRAPHIC_KF = 7,
-    GRAPHIC_SPT = 8
-};
-
-inline bool IsImageKind(int32_t kind)
-{
-    return kind >= GRAPHIC_BMP && kind <= GRAPHIC_DDS;
-}
 
 class GraphicDataEntry : public NiRefObject
 {

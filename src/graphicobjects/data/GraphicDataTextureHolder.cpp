@@ -2,7 +2,7 @@
 
 #include "core/StringConvert.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 
 NiTexture* GraphicDataTextureHolder::Acquire(std::u16string_view cast, std::u16string_view name)
 {
@@ -27,7 +27,7 @@ void GraphicDataTextureHolder::Release()
         return;
     }
     m_spTexture = nullptr;
-    GRAPHICDATA().ReleaseResource(m_kCast, m_kName, true);
+    ReleaseGraphicResource(m_kCast, m_kName, true);
     m_kCast.clear();
     m_kName.clear();
 }

@@ -4,7 +4,7 @@
 #include "engine/main/math/NiPoint3.h"
 #include "graphicobjects/GraphicsCoreLink.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -17,7 +17,7 @@ SpriteObject::~SpriteObject()
     m_kVariations.clear();
     if (m_bHoldsGraphicData)
     {
-        GRAPHICDATA().ReleaseResource(m_kFolder, m_kName, true);
+        ReleaseGraphicResource(m_kFolder, m_kName, true);
     }
 }
 

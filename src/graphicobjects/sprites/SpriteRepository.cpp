@@ -13,7 +13,8 @@
 #include "engine/renderer/dx9/textures/NiDX9Direct3DTexture.h"
 #include "graphicobjects/GraphicObject.h"
 #include "graphicobjects/GraphicsCoreLink.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "graphicobjects/data/TextureUtilities.h"
 #include "graphicobjects/sprites/SpriteAtlasLayout.h"
 #include "platform/d3d9/HeldSurface.h"
@@ -246,10 +247,14 @@ bool SpriteRepository::AddFolder(uint16_t set, const WString& folder)
         return count > 0;
     }
     const WString cast = Lower(folder);
-    GraphicData& data = GRAPHICDATA();
+    const GraphicDataLink* data = InstalledGraphicData(kSpriteSource, __LINE__);
+    if (!data)
+    {
+        return false;
+    }
     uint32_t index = 0;
-    for (WString name = data.GetEntryName(cast, index); !name.empty();
-         name = data.GetEntryName(cast, ++index))
+    for (WString name = data->GetEntryName(cast, index); !name.empty();
+         name = data->GetEntryName(cast, ++index))
     {
         AddGraphicDataSprite(set, name, cast);
     }
@@ -275,16 +280,20 @@ bool SpriteRepository::AddObjectSprite(uint16_t set, const WString& record, cons
 
 uint32_t SpriteRepository::GetGraphicDataWidth(const WString& name, const WString& cast)
 {
-    GraphicData& data = GRAPHICDATA();
-    if (!data.LoadResource(cast, name, true))
+    GraphicDataLink* data = InstalledGraphicData(kSpriteSource, __LINE__);
+    if (!data)
     {
-        data.ReleaseResource(cast, name, true);
         return 0;
     }
-    const GraphicDataEntry* entry = data.LookupTextureEntry(cast, name);
+    if (!data->LoadResource(cast, name, true))
+    {
+        data->ReleaseResource(cast, name, true);
+        return 0;
+    }
+    const GraphicDataEntry* entry = data->LookupTextureEntry(cast, name);
     const NiTexture* texture = entry ? entry->GetTexture() : nullptr;
     const uint32_t width = texture ? texture->GetWidth() : 0;
-    data.ReleaseResource(cast, name, true);
+    data->ReleaseResource(cast, name, true);
     return width;
 }
 
@@ -295,16 +304,20 @@ bool SpriteRepository::AddGraphicDataSprite(uint16_t set, const WString& name, c
     {
         return false;
     }
-    GraphicData& data = GRAPHICDATA();
-    if (!data.LoadResource(cast, name, true))
+    GraphicDataLink* data = InstalledGraphicData(kSpriteSource, __LINE__);
+    if (!data)
+    {
+        return false;
+    }
+    if (!data->LoadResource(cast, name, true))
     {
         ERRORLOG().At(kSpriteSource, __LINE__).Error(u"load graphic data (#/#) failed", name, cast);
-        data.ReleaseResource(cast, name, true);
+        data->ReleaseResource(cast, name, true);
         return false;
     }
     auto sprite = std::make_unique<SpriteObject>(name, cast, 0.0f);
     sprite->HoldGraphicData();
-    const GraphicDataEntry* entry = data.LookupTextureEntry(cast, name);
+    const GraphicDataEntry* entry = data->LookupTextureEntry(cast, name);
     NiTexture* texture = entry ? entry->GetTexture() : nullptr;
     if (!texture || !m_spRenderer->PrecacheTexture(texture))
     {

@@ -5,7 +5,8 @@
 #include "engine/main/geometry/NiTriBasedGeom.h"
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/scene/NiNode.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "graphics/geometry/LeafTriangles.h"
 
 #include <algorithm>
@@ -55,13 +56,13 @@ void TerrainCellsInSquare(float halfSize, const NiPoint3& centre, std::set<int32
 // The mask texture, loaded into the graphic registry the first time.
 NiTexture* AreaMaskTexture()
 {
-    GraphicData& data = GRAPHICDATA();
-    if (!data.IsResourceLoaded(kAreaMaskCast, kAreaMaskName, true) &&
-        !data.LoadResource(kAreaMaskCast, kAreaMaskName, true))
+    GraphicDataLink* data = InstalledGraphicData(u"Source\\AreaGeometry", __LINE__);
+    if (!data || (!data->IsResourceLoaded(kAreaMaskCast, kAreaMaskName, true) &&
+                  !data->LoadResource(kAreaMaskCast, kAreaMaskName, true)))
     {
         return nullptr;
     }
-    const GraphicDataEntry* entry = data.LookupTextureEntry(kAreaMaskCast, kAreaMaskName);
+    const GraphicDataEntry* entry = data->LookupTextureEntry(kAreaMaskCast, kAreaMaskName);
     return entry ? entry->GetTexture() : nullptr;
 }
 } // namespace

@@ -8,8 +8,8 @@
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/properties/NiVertexColorProperty.h"
 #include "engine/main/render/NiShaderCreator.h"
-#include "graphicobjects/data/GraphicData.h"
 #include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/focus/FocusColours.h"
 #include "graphics/focus/HighlightedObject.h"
@@ -238,19 +238,20 @@ void CFocusSystemImpl::ClearFocus()
 bool CFocusSystemImpl::LoadFocusTexture(const WString& folder, const WString& name,
                                         NiTexturePtr& texture)
 {
-    GraphicData& data = GRAPHICDATA();
-    if (!data.IsResourceLoaded(folder, name, true) && !data.LoadResource(folder, name, true))
+    GraphicDataLink* data = InstalledGraphicData(kFocusSource, __LINE__);
+    if (!data ||
+        (!data->IsResourceLoaded(folder, name, true) && !data->LoadResource(folder, name, true)))
     {
         return false;
     }
-    const GraphicDataEntry* entry = data.LookupTextureEntry(folder, name);
+    const GraphicDataEntry* entry = data->LookupTextureEntry(folder, name);
     texture = entry ? entry->GetTexture() : nullptr;
     return true;
 }
 
 void CFocusSystemImpl::UnloadFocusTexture(const WString& folder, const WString& name)
 {
-    GRAPHICDATA().ReleaseResource(folder, name, true);
+    ReleaseGraphicResource(folder, name, true);
 }
 
 void CFocusSystemImpl::SetFocusTexture(const WString& name, bool masked)

@@ -3,7 +3,8 @@
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "engine/main/object/NiDebugText.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 
 #include <algorithm>
 
@@ -23,7 +24,12 @@ NiRefPtr<CursorGraphic> CursorGraphic::Create(const RECT& screen, NiRenderer* re
     cursor->m_uiImageY = kImageY;
     cursor->SetHotSpot(kHotSpotX, kHotSpotY);
     cursor->SetRect(screen.left, screen.top, screen.right, screen.bottom);
-    const GraphicDataEntry* sheet = GRAPHICDATA().LookupEntry(u"cursor", u"system");
+    const GraphicDataLink* data = InstalledGraphicData(u"Source\\CursorGraphic", __LINE__);
+    if (!data)
+    {
+        return nullptr;
+    }
+    const GraphicDataEntry* sheet = data->LookupEntry(u"cursor", u"system");
     if (!sheet)
     {
         ERRORLOG()

@@ -6,7 +6,7 @@
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/lights/NiDirectionalLight.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/shadow/ShadowLightFit.h"
 #include "graphics/system/GraphicSettings.h"
@@ -40,7 +40,7 @@ D3DFORMAT ShadowMapping::GetFormat() const
 
 NiTexture* ShadowMapping::GetDefaultTexture() const
 {
-    return GRAPHICDATA().GetDefaultTexture(0);
+    return DefaultGraphicTexture(0, kShadowSource, __LINE__);
 }
 
 bool ShadowMapping::IsSupported() const

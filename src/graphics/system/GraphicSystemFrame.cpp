@@ -11,7 +11,7 @@
 #include "engine/main/scene/NiCamera.h"
 #include "engine/shaders/effects/NiD3DXEffectShader.h"
 #include "graphicobjects/GraphicObjectKFM.h"
-#include "graphicobjects/data/GraphicData.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "graphicobjects/data/ShaderVariantTable.h"
 #include "graphicobjects/indication/IndicationSystem.h"
 #include "graphicobjects/sprites/BillboardSystem.h"
@@ -924,7 +924,7 @@ void GraphicSystemImpl::BindCaustics(GraphicObject& graphic, EShader shader) con
     NiRefPtr<NiTexture> texture = CausticsFor(m_kFrame, graphic, shader);
     if (!texture)
     {
-        texture = GRAPHICDATA().GetDefaultTexture(1).Get();
+        texture = DefaultGraphicTexture(1, kFrameSource, __LINE__).Get();
     }
     graphic.SetCausticsTexture(texture);
 }

@@ -7,6 +7,7 @@
 #include "engine/main/scene/picking/NiRayPicker.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/GraphicObjectKFM.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "graphicobjects/data/TextureUtilities.h"
 #include "graphicobjects/sprites/BillboardSystem.h"
 #include "graphicobjects/sprites/SpriteRepository.h"
@@ -42,7 +43,8 @@ NiAVObject* GraphicSystemImpl::FindModelRoot(uint32_t objectId) const
 
 uint32_t GraphicSystemImpl::GetTextureMemory(GraphicData::TextureMemoryMap& textures) const
 {
-    return GRAPHICDATA().GetTextureMemoryUsage(&textures);
+    const GraphicDataLink* data = InstalledGraphicData(u"Source\\GraphicSystemHosts", __LINE__);
+    return data ? data->GetTextureMemoryUsage(&textures) : 0;
 }
 
 // No render-to-texture object reports its target's format yet.

@@ -11,8 +11,8 @@
 #include "engine/main/extradata/NiIntegerExtraData.h"
 #include "engine/main/object/NiClassRecord.h"
 #include "graphicobjects/GraphicObjectKFM.h"
-#include "graphicobjects/data/GraphicData.h"
 #include "graphicobjects/data/GraphicDataEntry.h"
+#include "graphicobjects/data/InstalledGraphicData.h"
 #include "graphicobjects/indication/IndicationSystem.h"
 #include "graphicobjects/sprites/BillboardSystem.h"
 #include "graphics/batch/BatchRendererLink.h"
@@ -31,6 +31,7 @@
 #include <algorithm>
 
 namespace {
+constexpr char16_t kRegistrySource[] = u"Source\\GraphicSystemRegistry";
 
 // Calls the graphic system that hung it into the subordinator's lists, so
 // that the system can find and take out its own listeners.
@@ -267,10 +268,14 @@ GraphicObject* GraphicSystemImpl::GetOrCreateGraphic(GameObject& object)
 GraphicObject* GraphicSystemImpl::CreateResourceGraphic(bool isCamera, bool usePools,
                                                         const WString& folder, const WString& file)
 {
-    GraphicData& data = GRAPHICDATA();
+    const GraphicDataLink* data = InstalledGraphicData(kRegistrySource, __LINE__);
+    if (!data)
+    {
+        return nullptr;
+    }
     WString cast = folder;
     WString name = file;
-    GraphicDataEntry* entry = data.LookupEntry(cast, name);
+    GraphicDataEntry* entry = data->LookupEntry(cast, name);
     if (!entry)
     {
         if (!m_bDrawAll || isCamera)
@@ -279,7 +284,7 @@ GraphicObject* GraphicSystemImpl::CreateResourceGraphic(bool isCamera, bool useP
         }
         cast = u"special";
         name = u"dummy";
-        entry = data.LookupEntry(cast, name);
+        entry = data->LookupEntry(cast, name);
         if (!entry)
         {
             return nullptr;
@@ -394,7 +399,8 @@ bool GraphicSystemImpl::AttachChildGraphic(const String& nodeName, GameObject& o
         folder = castFolder.empty() ? folder : castFolder;
         file = castFile.empty() ? file : castFile;
     }
-    return GRAPHICDATA().GetNodeWorldTransform(folder, file, nodeName.c_str(), out);
+    const GraphicDataLink* data = InstalledGraphicData(kRegistrySource, __LINE__);
+    return data && data->GetNodeWorldTransform(folder, file, nodeName.c_str(), out);
 }
 
 void GraphicSystemImpl::SetParticlesActive(GameObject& object, bool on)

@@ -62,7 +62,7 @@ protected:
     ~BatchGroupTest() override
     {
         m_kObjects.clear();
-        GRAPHICDATA().Clear();
+        m_kCast.Registry().Clear();
     }
 
     // A loaded model standing at x, its geometry placed.

@@ -80,7 +80,7 @@ protected:
     void TearDown() override
     {
         m_kGraphics.clear();
-        GRAPHICDATA().Clear();
+        m_kCast.Registry().Clear();
     }
 
     // A state batch of all copies, welded or not, after its weld step.

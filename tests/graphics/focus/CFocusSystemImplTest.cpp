@@ -15,8 +15,10 @@
 #include "graphicobjects/data/GraphicData.h"
 #include "objects/GameObjectManager.h"
 #include "objects/RecordFolderReader.h"
+#include "park/ParkServices.h"
 #include "platform/win32/FileSystem.h"
 #include "support/CapturedLog.h"
+#include "support/InstalledService.h"
 
 #include <gtest/gtest.h>
 
@@ -219,8 +221,7 @@ void ExpectClearOutermostTexels(const std::string& file)
 
 TEST_F(CFocusSystemImplTest, TheGameDataHoldsTheSignsOfSelectingAndPlacing)
 {
-    GraphicData& data = GRAPHICDATA();
-    data.Clear();
+    InstalledService<GraphicData, &ParkServices::graphicData> data;
     data.SetCastRoots({WString(platform::FromHostPath(TOLVENAR_GAME_DATA "/cast"))});
     ASSERT_TRUE(data.Initialize(false));
     m_kFocus.shippedTextures = true;
@@ -237,7 +238,6 @@ TEST_F(CFocusSystemImplTest, TheGameDataHoldsTheSignsOfSelectingAndPlacing)
         }
     }
     EXPECT_EQ(m_kLog.errors, std::vector<std::string>());
-    data.Clear();
 }
 
 TEST_F(CFocusSystemImplTest, LayerCoversTheFocusedFootprint)

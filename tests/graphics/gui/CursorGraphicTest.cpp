@@ -2,7 +2,9 @@
 
 #include "graphicobjects/data/GraphicData.h"
 #include "graphics/gui/CursorSystemImpl.h"
+#include "park/ParkServices.h"
 #include "support/CapturedLog.h"
+#include "support/InstalledService.h"
 #include "support/NullRenderer.h"
 #include "support/TempFolder.h"
 
@@ -18,11 +20,7 @@ namespace {
 class CursorGraphicTest : public ::testing::Test
 {
 protected:
-    ~CursorGraphicTest() override
-    {
-        CursorGraphic::ReleaseShared();
-        GRAPHICDATA().Clear();
-    }
+    ~CursorGraphicTest() override { CursorGraphic::ReleaseShared(); }
 
     void Scan(bool withSheet)
     {
@@ -36,13 +34,12 @@ protected:
                 .write(reinterpret_cast<const char*>(bytes.data()),
                        static_cast<std::streamsize>(bytes.size()));
         }
-        GraphicData& data = GRAPHICDATA();
-        data.Clear();
-        data.SetCastRoots({root.Wide()});
-        ASSERT_TRUE(data.Initialize(false));
+        registry.SetCastRoots({root.Wide()});
+        ASSERT_TRUE(registry.Initialize(false));
     }
 
     TempFolder root;
+    InstalledService<GraphicData, &ParkServices::graphicData> registry;
     NiRefPtr<NullRenderer> renderer = new NullRenderer;
     const RECT screen{0, 0, 800, 600};
 };

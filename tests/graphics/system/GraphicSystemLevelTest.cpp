@@ -15,7 +15,6 @@ protected:
     {
         m_pkSystem.reset();
         GAMEOBJECTMANAGER().RemoveAllObjects();
-        GRAPHICDATA().Clear();
     }
 
     // MIN, MAG, MIP filter and maximum anisotropy as the shaders see them.

@@ -35,7 +35,7 @@ protected:
     {
         m_pkSystem.reset();
         GAMEOBJECTMANAGER().RemoveAllObjects();
-        GRAPHICDATA().Clear();
+        m_kCast.Registry().Clear();
     }
 
     void WriteLimbModel(const char* path, const char* part)

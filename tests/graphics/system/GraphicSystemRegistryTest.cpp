@@ -35,7 +35,7 @@ protected:
     {
         m_pkSystem.reset();
         GAMEOBJECTMANAGER().RemoveAllObjects();
-        GRAPHICDATA().Clear();
+        m_kCast.Registry().Clear();
     }
 
     GameObject& Make(uint32_t id, const WString& record, bool graphic = true,
@@ -147,7 +147,7 @@ TEST_F(GraphicSystemRegistryTest, NodeTransformsComeFromTheGraphicOrTheModelData
     bool world = true;
     EXPECT_FALSE(m_pkSystem->GetNodeTransform("hook", GameObjectPtr(&hut), false, transform, world))
         << "no graphic and no loaded model";
-    GraphicData& data = GRAPHICDATA();
+    GraphicData& data = m_kCast.Registry();
     ASSERT_TRUE(data.LoadResource(u"houses", u"hut", false));
     EXPECT_TRUE(m_pkSystem->GetNodeTransform("hook", GameObjectPtr(&hut), false, transform, world));
     EXPECT_FALSE(world) << "unregistered: from the model data";

@@ -43,7 +43,7 @@ protected:
         }
         m_pkSystem.reset();
         GAMEOBJECTMANAGER().RemoveAllObjects();
-        GRAPHICDATA().Clear();
+        m_kCast.Registry().Clear();
     }
 
     // The graphic goes back to its pool when the test ends.

@@ -47,7 +47,7 @@ TEST_F(GraphicSystemSwitchesTest, DecayStepsStayWithinZeroAndOneAndReachRegister
 
     m_pkSystem.reset();
     GAMEOBJECTMANAGER().RemoveAllObjects();
-    GRAPHICDATA().Clear();
+    cast.Registry().Clear();
 }
 
 TEST_F(GraphicSystemSwitchesTest, TheBackgroundIsClearedUnlessTheExteriorCoversIt)

@@ -8,6 +8,7 @@
 #include "graphicobjects/CastFolder.h"
 #include "graphicobjects/GraphicObjectNIF.h"
 #include "graphicobjects/data/GraphicData.h"
+#include "graphics/shaders/EShader.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
             NiShaderCreator::ReleaseGlobalConstant(constant.name);
         }
         m_spGraphic = nullptr;
-        GRAPHICDATA().Clear();
+        m_kCast.Registry().Clear();
     }
 
     template <typename T> static T Read(const char* name)

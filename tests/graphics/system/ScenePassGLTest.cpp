@@ -89,7 +89,7 @@ protected:
         m_kGraphics.Shutdown();
         m_kGraphics.SetServiceSlots(GraphicServiceSlots());
         GAMEOBJECTMANAGER().RemoveAllObjects();
-        GRAPHICDATA().Clear();
+        m_kCast.Registry().Clear();
         DEVICECAPS().Reset();
     }
 
