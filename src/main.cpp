@@ -463,7 +463,8 @@ int RunGame()
     // Made when the GUI starts and gone after the services' singletons: the
     // screens' pictures hold rectangles of its pool until they are destroyed.
     std::unique_ptr<gui::Manager> guiManager;
-    InstallServices(*game, parts->graphics, parts->targets, parts->drivers, parts->audio, guiManager);
+    InstallServices(*game, parts->graphics, parts->targets, parts->drivers, parts->audio,
+                    guiManager);
     ScreenInstaller::Install(*game);
     TradeScreenInstaller::Install();
     ScreenInstaller::InstallOnlineLinks(*game);
