@@ -17,6 +17,7 @@
 #include "audio/AudioSystem.h"
 #include "buildmode/BuildModeInstaller.h"
 #include "buildmode/BuildModeParts.h"
+#include "controllers/AppAI.h"
 #include "core/LanguageImpl.h"
 #include "core/Singleton.h"
 #include "core/SingletonRegistry.h"
@@ -232,6 +233,7 @@ struct ProgramParts
     CFocusSystemImpl focus;
     MessageSystem messages;
     Statistic statistics;
+    AppAI appAI;
     DialogSystem dialogs;
     GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER()};
     BatchRenderer batches;
@@ -453,8 +455,8 @@ int RunGame()
     AIInstaller::Install();
     ParkDataInstaller::Install();
     ActorInstaller::Install();
-    GameInstaller::Install(*game);
-    EconomyInstaller::Install(*game, parts->messages, parts->statistics);
+    GameInstaller::Install(*game, parts->appAI);
+    EconomyInstaller::Install(*game, parts->messages, parts->statistics, parts->appAI);
     BuildModeInstaller::Install(*buildModeParts);
     GameInstaller::InstallBuildModeInput();
     QuestInstaller::Install(*game);

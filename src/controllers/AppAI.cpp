@@ -178,10 +178,6 @@ bool AppAI::Initialize()
     m_items.Fill();
     InstallTableLinks();
     CalendarCallbacks::Install(*this);
-    if (!PARKSERVICES().afterLoad)
-    {
-        PARKSERVICES().afterLoad = this;
-    }
     return true;
 }
 
@@ -191,18 +187,6 @@ void AppAI::Release()
     DISEASETABLE().Clear();
     m_items.Clear();
     RemoveTableLinks();
-    if (PARKSERVICES().afterLoad == this)
-    {
-        PARKSERVICES().afterLoad = nullptr;
-    }
-}
-
-AppAI::~AppAI()
-{
-    if (PARKSERVICES().afterLoad == this)
-    {
-        PARKSERVICES().afterLoad = nullptr;
-    }
 }
 
 void AppAI::FillAfterLoad()

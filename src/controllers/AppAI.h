@@ -6,7 +6,6 @@
 
 #include "actors/ItemTable.h"
 #include "actors/actor/ObjectEvaluations.h"
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "park/level/AfterLoadLink.h"
 
@@ -44,8 +43,6 @@ public:
     AppAI() = default;
     AppAI(const AppAI&) = delete;
     AppAI& operator=(const AppAI&) = delete;
-    // Leaves the after-load slot when it holds this AppAI.
-    ~AppAI() override;
 
     // Installs the class of a kind that a higher layer builds (the market of
     // the economy); false for a keyword that names no kind.
@@ -85,8 +82,3 @@ private:
     ItemTable m_items;
     ObjectEvaluations m_evaluations;
 };
-
-inline AppAI& APPAI()
-{
-    return Singleton<AppAI>::Instance();
-}

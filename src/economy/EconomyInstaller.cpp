@@ -17,7 +17,7 @@
 #include "park/ParkServices.h"
 
 void EconomyInstaller::Install(const Application& application, MessageSystem& messages,
-                               Statistic& statistics)
+                               Statistic& statistics, AppAI& appAI)
 {
     ParkServices& park = PARKSERVICES();
     // The bank is reached through its slot alone; the registry still orders its destruction.
@@ -35,7 +35,7 @@ void EconomyInstaller::Install(const Application& application, MessageSystem& me
     park.messages = &messages;
     park.ways = &Singleton<WayManager>::Instance();
     park.market = &Singleton<MarketService>::Instance();
-    APPAI().SetControllerFactory("market", &MarketplaceController::Create);
+    appAI.SetControllerFactory("market", &MarketplaceController::Create);
     ServiceInstaller::Install(
         "GAMEPRESTART",
         [&application] {

@@ -86,20 +86,28 @@ void GameInstaller::InstallObjectCallbacks()
         nullptr);
 }
 
-void GameInstaller::Install(Game& game)
+void GameInstaller::Install(Game& game, AppAI& appAI)
 {
     // The AI callback with the controller kinds, whose start clears the level's
-    // setting flags first.
+    // setting flags first; while it runs, a loaded game lets its emitters fill up.
     ServiceInstaller::Install(
         "APPAI",
-        [] {
+        [&appAI] {
             LevelOptions& options = PARKSERVICES().levelSettings->Rules().options;
             options.unlimitedCreditLine = false;
             options.unlockedFacilities = false;
             options.lockedParkLevel = false;
-            return APPAI().Initialize();
+            if (!appAI.Initialize())
+            {
+                return false;
+            }
+            PARKSERVICES().afterLoad = &appAI;
+            return true;
         },
-        [] { APPAI().Release(); });
+        [&appAI] {
+            PARKSERVICES().afterLoad = nullptr;
+            appAI.Release();
+        });
     // The game's users, level lists, level settings, save games and object sets.
     ParkServices& park = PARKSERVICES();
     // The users are reached through their slot alone; the registry still orders their destruction.

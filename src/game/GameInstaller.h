@@ -5,6 +5,7 @@
 // recordings and screenshots, the player's camera and input, the missions, and
 // the developer actions. Each step is installed where the composition root's
 // order puts it.
+class AppAI;
 class AudioSystem;
 class Game;
 class GraphicSystemImpl;
@@ -17,7 +18,8 @@ public:
     static void InstallScene();
     static void InstallRadarMap();
     static void InstallObjectCallbacks();
-    static void Install(Game& game);
+    // The AI adapter belongs to the composition root.
+    static void Install(Game& game, AppAI& appAI);
     static void InstallBuildModeInput();
     static void InstallMissions(Game& game);
     static void InstallDeveloperActions(const Game& game, GraphicSystemImpl& graphics,

@@ -108,7 +108,7 @@ TEST_F(AppAITest, KindsAreTheFortySevenKeywordsInOrder)
 TEST_F(AppAITest, InitializeRegistersTheBuiltKindsAndTheTimerCallback)
 {
     CapturedLog log;
-    ASSERT_TRUE(APPAI().Initialize());
+    ASSERT_TRUE(appAI.Initialize());
     AISystemImpl& ai = AISYSTEM();
     for (const AppAI::Kind& kind : AppAI::GetKinds())
     {
@@ -143,11 +143,11 @@ TEST_F(AppAITest, InitializeRegistersTheBuiltKindsAndTheTimerCallback)
 
     // A missing kind is reported once, however often it is asked for.
     const size_t reports = log.console.size();
-    APPAI().Initialize();
+    appAI.Initialize();
     EXPECT_EQ(log.console.size(), reports);
 
     // The avatar's check goes with its controller, which the AI system holds.
-    APPAI().Release();
+    appAI.Release();
     for (const EventCallbackEntry& left : EVENTSYSTEM().GetCallbacks(evtTimer))
     {
         EXPECT_EQ(left.removed, left.name == AppAI::kCallbackName) << left.name;
@@ -157,11 +157,11 @@ TEST_F(AppAITest, InitializeRegistersTheBuiltKindsAndTheTimerCallback)
 TEST_F(AppAITest, TakenKeywordKeepsItsFirstControllerAndHigherLayersInstallTheirs)
 {
     JournalController* first = Add("syncanim", 0);
-    EXPECT_FALSE(APPAI().SetControllerFactory("nokind", [] { return (AIController*)nullptr; }));
+    EXPECT_FALSE(appAI.SetControllerFactory("nokind", [] { return (AIController*)nullptr; }));
     static std::vector<std::string> marketJournal;
-    ASSERT_TRUE(APPAI().SetControllerFactory(
+    ASSERT_TRUE(appAI.SetControllerFactory(
         "market", [] { return (AIController*)new JournalController(marketJournal); }));
-    APPAI().Initialize();
+    appAI.Initialize();
     EXPECT_EQ(AISYSTEM().GetController("syncanim"), first);
     ASSERT_NE(AISYSTEM().GetController("market"), nullptr);
     EXPECT_EQ(AISYSTEM().GetController("market")->GetUpdatePass(), 0);
@@ -169,7 +169,7 @@ TEST_F(AppAITest, TakenKeywordKeepsItsFirstControllerAndHigherLayersInstallTheir
 
 TEST_F(AppAITest, StepsOfAFrameFollowTheClockSpeed)
 {
-    APPAI().Initialize();
+    appAI.Initialize();
     EVENTSYSTEM().Update(1.5f);
     for (const int32_t speed : {0, 1, 4})
     {
@@ -178,7 +178,7 @@ TEST_F(AppAITest, StepsOfAFrameFollowTheClockSpeed)
         AITIME().ticksPerTimerEvent = speed;
         const int64_t ticks = AITIME().GetCount();
         const int32_t weatherTicks = AIWEATHERSYSTEM().weatherTickCount;
-        EXPECT_FALSE(APPAI().UpdateAI(kTimerEvent));
+        EXPECT_FALSE(appAI.UpdateAI(kTimerEvent));
         // The terraform step runs on every frame, also while paused.
         EXPECT_EQ(fakes.log.Starting("TerraformSystem::Integrate"),
                   std::vector<std::string>{"TerraformSystem::Integrate 1.5"});
@@ -200,7 +200,7 @@ TEST_F(AppAITest, DayBoundaryInsideAFastFrameCallsTheDayCallbackOnce)
     };
     date.SetDayHandler(std::make_unique<MethodCallback<int>>(&days, &CountDays::Count));
     AITIME().ticksPerTimerEvent = 4;
-    APPAI().UpdateAI(kTimerEvent);
+    appAI.UpdateAI(kTimerEvent);
     EXPECT_EQ(days, 1);
 }
 
@@ -210,7 +210,7 @@ TEST_F(AppAITest, IntervalSpreadsObjectsOverTheTicksByTheirIds)
     Add("quarter", 0)->AddObjectById(6);
     for (int step = 0; step < 8; ++step)
     {
-        APPAI().StepAI();
+        appAI.StepAI();
     }
     EXPECT_EQ(journal, (std::vector<std::string>{"quarter@2:6", "quarter@6:6"}));
 }
@@ -222,8 +222,8 @@ TEST_F(AppAITest, PassZeroRunsInNameOrderAndNavigationLast)
     {
         Add(name, std::string_view(name) == "navigation" ? 1 : 0)->AddObjectById(1);
     }
-    APPAI().Initialize();
-    APPAI().StepAI();
+    appAI.Initialize();
+    appAI.StepAI();
     EXPECT_EQ(journal,
               (std::vector<std::string>{"alpha@1:1", "mid@1:1", "zeta@1:1", "navigation@1:1"}));
 }
@@ -235,7 +235,7 @@ TEST_F(AppAITest, TerrainClockFollowsTheRunAndHoldsWhileTheGroundChanges)
     terrain.SetLastStepTime(0.0);
     for (int step = 0; step < 3; ++step)
     {
-        APPAI().StepAI();
+        appAI.StepAI();
     }
     EXPECT_NEAR(terrain.GetLastStepTime(), 0.04, 1e-6);
     EXPECT_NEAR(terrain.GetStepFraction(), 1.0f, 1e-4f);
@@ -243,11 +243,11 @@ TEST_F(AppAITest, TerrainClockFollowsTheRunAndHoldsWhileTheGroundChanges)
     fakes.terraform.groundChanged = true;
     for (int step = 0; step < 5; ++step)
     {
-        APPAI().StepAI();
+        appAI.StepAI();
     }
     EXPECT_NEAR(terrain.GetLastStepTime(), 0.04, 1e-6);
     fakes.terraform.groundChanged = false;
-    APPAI().StepAI();
+    appAI.StepAI();
     EXPECT_NEAR(terrain.GetLastStepTime(), 0.16, 1e-6);
 }
 
@@ -255,8 +255,8 @@ TEST_F(AppAITest, MissingTerraformLinkIsReportedOnceAndTheStepsRun)
 {
     CapturedLog log;
     PARKSERVICES().terraform = nullptr;
-    APPAI().UpdateAI(kTimerEvent);
-    APPAI().UpdateAI(kTimerEvent);
+    appAI.UpdateAI(kTimerEvent);
+    appAI.UpdateAI(kTimerEvent);
     EXPECT_EQ(std::count(log.console.begin(), log.console.end(),
                          std::string("TERRAFORMSYSTEM not available")),
               1);
@@ -268,7 +268,7 @@ TEST_F(AppAITest, InitializeFillsTheParameterTablesAndReleaseEmptiesThem)
     // Here "price" is a float: the integer column reads 0.
     PARKSERVICES().itemTable = nullptr;
     PARKSERVICES().rating = nullptr;
-    APPAI().Initialize();
+    appAI.Initialize();
     const ItemTableLink* table = PARKSERVICES().itemTable;
     ASSERT_NE(table, nullptr);
     int32_t value = -1;
@@ -283,7 +283,7 @@ TEST_F(AppAITest, InitializeFillsTheParameterTablesAndReleaseEmptiesThem)
     EXPECT_NE(PARKSERVICES().rating, nullptr);
     EXPECT_EQ(PARKSERVICES().items, &fakes.items);
 
-    APPAI().Release();
+    appAI.Release();
     EXPECT_FALSE(table->GetItemMaxFee("item\\cola", value));
     EXPECT_FALSE(DISEASETABLE().GetDiseaseCure("cold", cure));
     EXPECT_EQ(PARKSERVICES().itemTable, nullptr);
@@ -293,13 +293,13 @@ TEST_F(AppAITest, InitializeFillsTheParameterTablesAndReleaseEmptiesThem)
 
 TEST_F(AppAITest, TheCalendarRunsTheMonthStepBeforeTheDayStep)
 {
-    APPAI().Initialize();
+    appAI.Initialize();
     CDateImpl& date = GLOBALDATE();
     date.SetTicksPerDay(4);
     date.SetDate(2012, 1, 30);
     AITIME().ticksPerTimerEvent = 4;
     fakes.log.Clear();
-    APPAI().UpdateAI(kTimerEvent);
+    appAI.UpdateAI(kTimerEvent);
     const std::vector<std::string> expected = {
         "QuestSystem::NotifyObjective 426",
         "Statistic::MonthlyUpdate",
@@ -331,9 +331,9 @@ TEST_F(AppAITest, MissingCalendarServicesAreReportedOnce)
     PARKSERVICES().ecoSim = nullptr;
     PARKSERVICES().statistics = nullptr;
     PARKSERVICES().quests = nullptr;
-    APPAI().OnDayChange();
-    APPAI().OnDayChange();
-    APPAI().OnMonthChange();
+    appAI.OnDayChange();
+    appAI.OnDayChange();
+    appAI.OnMonthChange();
     for (const char* name : {"ECOSIM", "STATISTIC", "QUESTSYSTEM"})
     {
         EXPECT_EQ(std::count(log.console.begin(), log.console.end(),

@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the controller tests: the fixture records, the code tables,
 // a clean AI system, clock, date, weather and event system, fakes in
-// PARKSERVICES() and game objects registered under chosen ids.
+// PARKSERVICES(), the AI adapter and game objects registered under chosen ids.
 
 #include "ai/AISystemImpl.h"
 #include "ai/AITime.h"
@@ -16,6 +16,7 @@
 #include "objects/GameObjectManager.h"
 #include "support/FakeParkServices.h"
 #include "support/FixtureRecords.h"
+#include "support/InstalledService.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,6 @@ protected:
 
     static void ResetServices()
     {
-        Singleton<AppAI>::Destroy();
         Singleton<AISystemImpl>::Destroy();
         Singleton<AITime>::Destroy();
         Singleton<CDateImpl>::Destroy();
@@ -56,5 +56,7 @@ protected:
     }
 
     FakeParkServices fakes;
+    // The game's AI adapter, in the slot the game's loading reaches it through.
+    InstalledService<AppAI, &ParkServices::afterLoad> appAI;
     ApplicationFlags application;
 };

@@ -99,10 +99,10 @@ TEST_F(EmitterControllerTest, ANonPermanentEmitterFillsItsKindUpToTheParkMinimum
     emitters.Update(first);
     EXPECT_TRUE(Emitted(first).empty()) << "an update of a non-permanent emitter does nothing";
     // After a load the emitters top their kind up, whatever the chance: the
-    // game's loading calls the hook that AppAI installs.
-    ASSERT_TRUE(APPAI().Initialize());
+    // game's loading calls the AI adapter's hook.
+    ASSERT_TRUE(appAI.Initialize());
     AfterLoadLink* afterLoad = PARKSERVICES().afterLoad;
-    ASSERT_EQ(afterLoad, &APPAI());
+    ASSERT_NE(afterLoad, nullptr);
     AISYSTEM().GetController(EmitterController::kKind)->AddObjectById(kFirstEmitter + 1);
     for (int load = 0; load < 3; ++load)
     {

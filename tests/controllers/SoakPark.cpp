@@ -91,7 +91,6 @@ template <typename T> void SetVariable(GameObject& object, std::string_view name
 void ResetWorld()
 {
     GAMEOBJECTMANAGER().RemoveAllObjects();
-    Singleton<AppAI>::Destroy();
     Singleton<AISystemImpl>::Destroy();
     Singleton<CollisionSystemImpl>::Destroy();
     Singleton<CCellPartitionSystemImpl>::Destroy();
@@ -159,7 +158,7 @@ SoakPark::SoakPark(const SoakSettings& settings) : m_settings(settings)
     AISYSTEM().Initialize();
     const int32_t side = terrain.GetVerticesPerSide();
     AISYSTEM().AddController(kWalkerKind, new SoakWalkerController(side, settings.cellSize), 0);
-    APPAI().Initialize();
+    m_appAI.Initialize();
     AITIME().ticksPerTimerEvent = settings.speed;
     const float world = static_cast<float>((side - 1) * settings.cellSize);
     AddBuilding(world * 0.25f, world * 0.75f);
@@ -188,7 +187,7 @@ SoakPark::SoakPark(const SoakSettings& settings) : m_settings(settings)
 
 SoakPark::~SoakPark()
 {
-    APPAI().Release();
+    m_appAI.Release();
     ResetWorld();
     PARKSERVICES() = ParkServices();
     SetTestLocalTime(nullptr);
@@ -355,7 +354,7 @@ void SoakPark::Run(int32_t frames)
     const EventData timer{evtTimer};
     for (int32_t frame = 0; frame < frames; ++frame)
     {
-        APPAI().UpdateAI(timer);
+        m_appAI.UpdateAI(timer);
     }
 }
 

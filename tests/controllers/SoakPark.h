@@ -14,6 +14,7 @@
 #include "actors/actor/ParkActorActions.h"
 #include "actors/messages/ParkObjectSync.h"
 #include "ai/terrain/FakeGroundServices.h"
+#include "controllers/AppAI.h"
 
 #include <cstdint>
 #include <string>
@@ -72,6 +73,8 @@ private:
     void AddAnimal(uint32_t id);
 
     SoakSettings m_settings;
+    // The game's AI adapter, whose timer callback runs the frames.
+    AppAI m_appAI;
     // The park's own helpers in the lower layers' links.
     ParkActorActions m_actors;
     ParkObjectSync m_objectSync;

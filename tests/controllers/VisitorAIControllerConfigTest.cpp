@@ -12,10 +12,10 @@ class VisitorAIControllerConfigTest : public ControllerFixture
 
 TEST_F(VisitorAIControllerConfigTest, TheKindsRecordSetsTheUseScaleAndTheAcceptedSatisfaction)
 {
-    ASSERT_TRUE(APPAI().Initialize());
+    ASSERT_TRUE(appAI.Initialize());
     auto* visitors = dynamic_cast<VisitorAIController*>(AISYSTEM().GetController("visitorai"));
     ASSERT_NE(visitors, nullptr);
     EXPECT_FLOAT_EQ(visitors->GetUseScale(), 0.5f);
     EXPECT_FLOAT_EQ(visitors->GetAcceptedSatisfaction(), 0.25f);
-    APPAI().Release();
+    appAI.Release();
 }
