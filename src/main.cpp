@@ -211,8 +211,8 @@ void AnswerDialogsUnattended(gui::Manager& manager)
 // weather effects, ground, then the program's own), the water surface, the
 // visible weather, the exterior area's ground source, the screenshot slot, the
 // scene's cameras and lights, the focus display, the player's messages, the
-// park statistics, the editor's dialog registry and the run's drivers. They go
-// before the services' singletons do.
+// park statistics, the AI adapter, the editor's dialog registry and the run's
+// drivers. They go before the services' singletons do.
 struct ProgramParts
 {
     AudioSystem& audio = Singleton<AudioSystem>::Instance();
