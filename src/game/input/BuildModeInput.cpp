@@ -10,6 +10,17 @@
 #include "park/world/TerraformSystemLink.h"
 #include "park/world/UndoSystemLink.h"
 
+namespace {
+// Runs an action of the build system; nothing happens while none is installed.
+template <typename Action> void WithBuild(Action action)
+{
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        action(*build);
+    }
+}
+} // namespace
+
 // The build system's pointer modes are the link's states: 0 follow (idle), 1 rotate
 // (turning), 3 path drag (dragging).
 int32_t BuildModeInput::GetState() const
@@ -20,10 +31,7 @@ int32_t BuildModeInput::GetState() const
 
 void BuildModeInput::SetState(int32_t state)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->SetPointerMode(state);
-    }
+    WithBuild([&](BuildSystemLink& build) { build.SetPointerMode(state); });
 }
 
 WString BuildModeInput::GetActiveTool() const
@@ -64,10 +72,7 @@ int32_t BuildModeInput::GetDragTimeThreshold() const
 
 void BuildModeInput::PlacePendingObject(bool release)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->DropCarried(release);
-    }
+    WithBuild([&](BuildSystemLink& build) { build.DropCarried(release); });
 }
 
 void BuildModeInput::SetTerrainEditorFlag(bool /*editor*/)
@@ -78,18 +83,12 @@ void BuildModeInput::SetTerrainEditorFlag(bool /*editor*/)
 
 void BuildModeInput::PreparePress()
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->ClearGroundSelection();
-    }
+    WithBuild([&](BuildSystemLink& build) { build.ClearGroundSelection(); });
 }
 
 void BuildModeInput::FocusGroundCell(float x, float y)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->SelectGroundCell(x, y);
-    }
+    WithBuild([&](BuildSystemLink& build) { build.SelectGroundCell(x, y); });
 }
 
 float BuildModeInput::GetCellSize() const
@@ -109,34 +108,22 @@ void BuildModeInput::StartTerraformPress()
 {
     // The terraform system follows the held button through its own event callback; the press
     // opens the stroke's undo step and starts the bulldozer.
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->BeginGroundStroke();
-    }
+    WithBuild([&](BuildSystemLink& build) { build.BeginGroundStroke(); });
 }
 
 void BuildModeInput::ApplyTool(bool /*repeat*/)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->Place(nullptr);
-    }
+    WithBuild([&](BuildSystemLink& build) { build.Place(nullptr); });
 }
 
 void BuildModeInput::EndPress()
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->FinishAction();
-    }
+    WithBuild([&](BuildSystemLink& build) { build.FinishAction(); });
 }
 
 void BuildModeInput::MoveToolTo(const NiPoint3& point)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->MoveInHand(point);
-    }
+    WithBuild([&](BuildSystemLink& build) { build.MoveInHand(point); });
 }
 
 void BuildModeInput::MoveFocusedObjectTo(const NiPoint3& /*point*/)
@@ -147,10 +134,7 @@ void BuildModeInput::MoveFocusedObjectTo(const NiPoint3& /*point*/)
 
 void BuildModeInput::UpdateDrag()
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->DragPathStep();
-    }
+    WithBuild([&](BuildSystemLink& build) { build.DragPathStep(); });
 }
 
 bool BuildModeInput::CanStartDrag(std::u16string_view tool) const
@@ -166,26 +150,17 @@ bool BuildModeInput::StartDrag()
 
 void BuildModeInput::RotateBuildObject(float angle)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->RotateInHand(angle);
-    }
+    WithBuild([&](BuildSystemLink& build) { build.RotateInHand(angle); });
 }
 
 void BuildModeInput::RemoveFocusedObjects()
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->DeleteFocused();
-    }
+    WithBuild([&](BuildSystemLink& build) { build.DeleteFocused(); });
 }
 
 void BuildModeInput::RemoveCollectedObjects()
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->DeleteMultiSelection();
-    }
+    WithBuild([&](BuildSystemLink& build) { build.DeleteMultiSelection(); });
 }
 
 void BuildModeInput::ChangeToolSize(bool larger)
@@ -198,34 +173,23 @@ void BuildModeInput::ChangeToolSize(bool larger)
 
 void BuildModeInput::TurnSelection(float angle)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->RotateFocused(angle);
-    }
+    WithBuild([&](BuildSystemLink& build) { build.RotateFocused(angle); });
 }
 
 void BuildModeInput::MoveFocusedObject(uint32_t id, const NiPoint3& offset)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->NudgeObject(id, offset, true);
-    }
+    WithBuild([&](BuildSystemLink& build) { build.NudgeObject(id, offset, true); });
 }
 
 void BuildModeInput::MoveSelection(const NiPoint3& offset)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->NudgeSelection(offset);
-    }
+    WithBuild([&](BuildSystemLink& build) { build.NudgeSelection(offset); });
 }
 
 void BuildModeInput::MoveBuildObject(const NiPoint3& offset)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->SetHeightOffset(build->GetHeightOffset() + offset.z);
-    }
+    WithBuild(
+        [&](BuildSystemLink& build) { build.SetHeightOffset(build.GetHeightOffset() + offset.z); });
 }
 
 bool BuildModeInput::IsGridBased() const
@@ -236,10 +200,7 @@ bool BuildModeInput::IsGridBased() const
 
 void BuildModeInput::SetGridBased(bool on)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->SetGridSnapDefault(on);
-    }
+    WithBuild([&](BuildSystemLink& build) { build.SetGridSnapDefault(on); });
     if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
     {
         terraform->SetGridSnap(on);
