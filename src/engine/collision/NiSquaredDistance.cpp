@@ -26,15 +26,43 @@ template <int N> struct ClosestCandidate
             m_afParameter[i] = parameter[i];
         }
     }
+
+    // Writes the parameters of the best candidate, if any was offered, to the
+    // caller's outputs and returns its distance.
+    template <class... Out> float Report(Out&... out) const
+    {
+        static_assert(sizeof...(Out) == N);
+        if (m_bTaken)
+        {
+            int i = 0;
+            ((out = m_afParameter[i++]), ...);
+        }
+        return m_fDistance;
+    }
 };
+
+bool SegmentCrossesPlane(const NiLineSegment& segment, const NiPoint3& edge0, const NiPoint3& edge1)
+{
+    const NiPoint3 normal = edge0.Cross(edge1);
+    return std::fabs(normal * segment.m_kDirection) >
+           0.00001f * normal.Length() * segment.m_kDirection.Length();
+}
 
 // The unconstrained closest pair of a segment (origin P, direction D) and the
 // plane of a face (origin B, edges E0, E1): the 3x3 normal equations solved
-// by cofactors.
-bool SolveSegmentAgainstPlane(const NiLineSegment& segment, const NiPoint3& origin,
-                              const NiPoint3& edge0, const NiPoint3& edge1, float minimumDet,
+// by cofactors. False for a segment along the plane or a determinant below
+// minimumDet.
+template <class Face>
+bool SolveSegmentAgainstPlane(const NiLineSegment& segment, const Face& face, float minimumDet,
                               float& r, float& s, float& t)
 {
+    const NiPoint3& origin = face.m_kOrigin;
+    const NiPoint3& edge0 = face.m_kEdge0;
+    const NiPoint3& edge1 = face.m_kEdge1;
+    if (!SegmentCrossesPlane(segment, edge0, edge1))
+    {
+        return false;
+    }
     const NiPoint3& direction = segment.m_kDirection;
     const NiPoint3 d = origin - segment.m_kOrigin;
     const float a00 = direction * direction;
@@ -68,10 +96,11 @@ bool SolveSegmentAgainstPlane(const NiLineSegment& segment, const NiPoint3& orig
 // face parameters scaled by det, the Gram determinant of the edges.
 struct PlaneProjection
 {
-    PlaneProjection(const NiPoint3& point, const NiPoint3& origin, const NiPoint3& e0,
-                    const NiPoint3& e1)
+    template <class Face> PlaneProjection(const NiPoint3& point, const Face& face)
     {
-        const NiPoint3 d = origin - point;
+        const NiPoint3& e0 = face.m_kEdge0;
+        const NiPoint3& e1 = face.m_kEdge1;
+        const NiPoint3 d = face.m_kOrigin - point;
         const float a00 = e0 * e0;
         const float a01 = e0 * e1;
         const float a11 = e1 * e1;
@@ -82,16 +111,129 @@ struct PlaneProjection
         m_fT = a01 * b0 - a00 * b1;
     }
 
+    // The face parameters of the foot, for a det that is not zero.
+    void Parameters(float& s, float& t) const
+    {
+        s = m_fS / m_fDet;
+        t = m_fT / m_fDet;
+    }
+
     float m_fS;
     float m_fT;
     float m_fDet;
 };
 
-bool SegmentCrossesPlane(const NiLineSegment& segment, const NiPoint3& edge0, const NiPoint3& edge1)
+// One edge of a face as a segment, and where a parameter q along it lands in
+// the face's (s, t): along edge0 at a fixed t, along edge1 at a fixed s, or
+// along a triangle's third edge from (1, 0) to (0, 1).
+struct FaceEdge
 {
-    const NiPoint3 normal = edge0.Cross(edge1);
-    return std::fabs(normal * segment.m_kDirection) >
-           0.00001f * normal.Length() * segment.m_kDirection.Length();
+    enum Run
+    {
+        ALONG_S,
+        ALONG_T,
+        DIAGONAL
+    };
+
+    void Place(float q, float& s, float& t) const
+    {
+        s = m_eRun == ALONG_S ? q : (m_eRun == ALONG_T ? m_fFixed : 1.0f - q);
+        t = m_eRun == ALONG_S ? m_fFixed : q;
+    }
+
+    NiLineSegment m_kSegment;
+    Run m_eRun = ALONG_S;
+    float m_fFixed = 0.0f;
+};
+
+// The edges of a face in the order the searches offer them, so that on equal
+// distances the same edge wins: first the two from the origin.
+struct FaceEdges
+{
+    template <class Face>
+    explicit FaceEdges(const Face& face)
+        : m_akEdge{{NiLineSegment(face.m_kOrigin, face.m_kEdge0), FaceEdge::ALONG_S, 0.0f},
+                   {NiLineSegment(face.m_kOrigin, face.m_kEdge1), FaceEdge::ALONG_T, 0.0f}}
+    {
+    }
+
+    void Add(const FaceEdge& edge) { m_akEdge[m_iCount++] = edge; }
+    const FaceEdge* begin() const { return m_akEdge; }
+    const FaceEdge* end() const { return m_akEdge + m_iCount; }
+
+    FaceEdge m_akEdge[4];
+    int m_iCount = 2;
+};
+
+FaceEdges EdgesOf(const NiTriangle3& triangle)
+{
+    FaceEdges edges(triangle);
+    edges.Add({NiLineSegment(triangle.m_kOrigin + triangle.m_kEdge0,
+                             triangle.m_kEdge1 - triangle.m_kEdge0),
+               FaceEdge::DIAGONAL, 0.0f});
+    return edges;
+}
+
+FaceEdges EdgesOf(const NiParallelogram3& face)
+{
+    FaceEdges edges(face);
+    edges.Add(
+        {NiLineSegment(face.m_kOrigin + face.m_kEdge1, face.m_kEdge0), FaceEdge::ALONG_S, 1.0f});
+    edges.Add(
+        {NiLineSegment(face.m_kOrigin + face.m_kEdge0, face.m_kEdge1), FaceEdge::ALONG_T, 1.0f});
+    return edges;
+}
+
+float PointToFace(const NiPoint3& point, const NiTriangle3& triangle, float& s, float& t)
+{
+    return NiSquaredDistance::PointToTriangle(point, triangle, s, t);
+}
+
+float PointToFace(const NiPoint3& point, const NiParallelogram3& face, float& s, float& t)
+{
+    return NiSquaredDistance::PointToParallelogram(point, face, s, t);
+}
+
+// The nearest point of a face's edges.
+template <class Face>
+float PointToEdges(const NiPoint3& point, const Face& face, float& s, float& t)
+{
+    ClosestCandidate<2> best;
+    for (const FaceEdge& edge : EdgesOf(face))
+    {
+        float q = 0.0f;
+        const float distance = NiSquaredDistance::PointToSegment(point, edge.m_kSegment, q);
+        float a = 0.0f;
+        float b = 0.0f;
+        edge.Place(q, a, b);
+        best.Offer(distance, {a, b});
+    }
+    return best.Report(s, t);
+}
+
+// The closest pair of a segment and a face it does not cross: it has a face
+// edge or a segment end in it. r on the segment; s, t on the face.
+template <class Face>
+float SegmentToEdgesAndEnds(const NiLineSegment& segment, const Face& face, float& r, float& s,
+                            float& t)
+{
+    ClosestCandidate<3> best;
+    float a = 0.0f;
+    float b = 0.0f;
+    for (const FaceEdge& edge : EdgesOf(face))
+    {
+        float q = 0.0f;
+        const float distance = NiSquaredDistance::SegmentToSegment(segment, edge.m_kSegment, a, q);
+        float u = 0.0f;
+        float v = 0.0f;
+        edge.Place(q, u, v);
+        best.Offer(distance, {a, u, v});
+    }
+    float distance = PointToFace(segment.m_kOrigin, face, a, b);
+    best.Offer(distance, {0.0f, a, b});
+    distance = PointToFace(segment.PointAt(1.0f), face, a, b);
+    best.Offer(distance, {1.0f, a, b});
+    return best.Report(r, s, t);
 }
 } // namespace
 
@@ -150,67 +292,37 @@ float NiSquaredDistance::SegmentToSegment(const NiLineSegment& segment0,
     best.Offer(distance, {0.0f, q});
     distance = PointToSegment(segment0.PointAt(1.0f), segment1, q);
     best.Offer(distance, {1.0f, q});
-    s = best.m_afParameter[0];
-    t = best.m_afParameter[1];
-    return best.m_fDistance;
+    return best.Report(s, t);
 }
 
 float NiSquaredDistance::PointToTriangle(const NiPoint3& point, const NiTriangle3& triangle,
                                          float& s, float& t)
 {
-    const NiPoint3& e0 = triangle.m_kEdge0;
-    const NiPoint3& e1 = triangle.m_kEdge1;
-    const PlaneProjection projection(point, triangle.m_kOrigin, e0, e1);
+    const PlaneProjection projection(point, triangle);
     const float det = projection.m_fDet;
     if (det > 0.0f && projection.m_fS >= 0.0f && projection.m_fT >= 0.0f &&
         projection.m_fS + projection.m_fT <= det)
     {
-        s = projection.m_fS / det;
-        t = projection.m_fT / det;
+        projection.Parameters(s, t);
         return (triangle.PointAt(s, t) - point).SqrLength();
     }
     // Outside, or a triangle without area: the nearest of the three edges.
-    ClosestCandidate<2> best;
-    float q = 0.0f;
-    float distance = PointToSegment(point, NiLineSegment(triangle.m_kOrigin, e0), q);
-    best.Offer(distance, {q, 0.0f});
-    distance = PointToSegment(point, NiLineSegment(triangle.m_kOrigin, e1), q);
-    best.Offer(distance, {0.0f, q});
-    distance = PointToSegment(point, NiLineSegment(triangle.m_kOrigin + e0, e1 - e0), q);
-    best.Offer(distance, {1.0f - q, q});
-    s = best.m_afParameter[0];
-    t = best.m_afParameter[1];
-    return best.m_fDistance;
+    return PointToEdges(point, triangle, s, t);
 }
 
 float NiSquaredDistance::PointToParallelogram(const NiPoint3& point, const NiParallelogram3& face,
                                               float& s, float& t)
 {
-    const NiPoint3& e0 = face.m_kEdge0;
-    const NiPoint3& e1 = face.m_kEdge1;
-    const PlaneProjection projection(point, face.m_kOrigin, e0, e1);
+    const PlaneProjection projection(point, face);
     const float det = projection.m_fDet;
     if (det >= 0.00001f && projection.m_fS >= 0.0f && projection.m_fS <= det &&
         projection.m_fT >= 0.0f && projection.m_fT <= det)
     {
-        s = projection.m_fS / det;
-        t = projection.m_fT / det;
+        projection.Parameters(s, t);
         return (face.PointAt(s, t) - point).SqrLength();
     }
     // Outside, or flat: the nearest of the four edges.
-    ClosestCandidate<2> best;
-    float q = 0.0f;
-    float distance = PointToSegment(point, NiLineSegment(face.m_kOrigin, e0), q);
-    best.Offer(distance, {q, 0.0f});
-    distance = PointToSegment(point, NiLineSegment(face.m_kOrigin, e1), q);
-    best.Offer(distance, {0.0f, q});
-    distance = PointToSegment(point, NiLineSegment(face.m_kOrigin + e1, e0), q);
-    best.Offer(distance, {q, 1.0f});
-    distance = PointToSegment(point, NiLineSegment(face.m_kOrigin + e0, e1), q);
-    best.Offer(distance, {1.0f, q});
-    s = best.m_afParameter[0];
-    t = best.m_afParameter[1];
-    return best.m_fDistance;
+    return PointToEdges(point, face, s, t);
 }
 
 namespace {
@@ -309,112 +421,57 @@ float NiSquaredDistance::PointToParallelepiped(const NiPoint3& point, const NiPa
             }
         }
     }
-    if (best.m_bTaken)
-    {
-        r = best.m_afParameter[0];
-        s = best.m_afParameter[1];
-        t = best.m_afParameter[2];
-    }
-    return best.m_fDistance;
+    return best.Report(r, s, t);
 }
 
 float NiSquaredDistance::SegmentToTriangle(const NiLineSegment& segment,
                                            const NiTriangle3& triangle, float& r, float& s,
                                            float& t)
 {
-    const NiPoint3& e0 = triangle.m_kEdge0;
-    const NiPoint3& e1 = triangle.m_kEdge1;
-    if (SegmentCrossesPlane(segment, e0, e1) &&
-        SolveSegmentAgainstPlane(segment, triangle.m_kOrigin, e0, e1, 0.0f, r, s, t) && s >= 0.0f &&
-        t >= 0.0f && s + t <= 1.0f && r >= 0.0f && r <= 1.0f)
+    if (SolveSegmentAgainstPlane(segment, triangle, 0.0f, r, s, t) && s >= 0.0f && t >= 0.0f &&
+        s + t <= 1.0f && r >= 0.0f && r <= 1.0f)
     {
         return 0.0f;
     }
-    // Apart: the closest pair has a triangle edge or a segment end in it.
-    ClosestCandidate<3> best;
-    float a = 0.0f;
-    float b = 0.0f;
-    float distance = SegmentToSegment(segment, NiLineSegment(triangle.m_kOrigin, e0), a, b);
-    best.Offer(distance, {a, b, 0.0f});
-    distance = SegmentToSegment(segment, NiLineSegment(triangle.m_kOrigin, e1), a, b);
-    best.Offer(distance, {a, 0.0f, b});
-    distance = SegmentToSegment(segment, NiLineSegment(triangle.m_kOrigin + e0, e1 - e0), a, b);
-    best.Offer(distance, {a, 1.0f - b, b});
-    distance = PointToTriangle(segment.m_kOrigin, triangle, a, b);
-    best.Offer(distance, {0.0f, a, b});
-    distance = PointToTriangle(segment.PointAt(1.0f), triangle, a, b);
-    best.Offer(distance, {1.0f, a, b});
-    r = best.m_afParameter[0];
-    s = best.m_afParameter[1];
-    t = best.m_afParameter[2];
-    return best.m_fDistance;
+    return SegmentToEdgesAndEnds(segment, triangle, r, s, t);
 }
 
 float NiSquaredDistance::SegmentToParallelogram(const NiLineSegment& segment,
                                                 const NiParallelogram3& face, float& r, float& s,
                                                 float& t)
 {
-    const NiPoint3& e0 = face.m_kEdge0;
-    const NiPoint3& e1 = face.m_kEdge1;
-    if (SegmentCrossesPlane(segment, e0, e1) &&
-        SolveSegmentAgainstPlane(segment, face.m_kOrigin, e0, e1, 0.00001f, r, s, t) && r >= 0.0f &&
-        r <= 1.0f && s >= 0.0f && s <= 1.0f && t >= 0.0f && t <= 1.0f)
+    if (SolveSegmentAgainstPlane(segment, face, 0.00001f, r, s, t) && r >= 0.0f && r <= 1.0f &&
+        s >= 0.0f && s <= 1.0f && t >= 0.0f && t <= 1.0f)
     {
         return (segment.PointAt(r) - face.PointAt(s, t)).SqrLength();
     }
-    ClosestCandidate<3> best;
-    float a = 0.0f;
-    float b = 0.0f;
-    float distance = SegmentToSegment(segment, NiLineSegment(face.m_kOrigin, e0), a, b);
-    best.Offer(distance, {a, b, 0.0f});
-    distance = SegmentToSegment(segment, NiLineSegment(face.m_kOrigin, e1), a, b);
-    best.Offer(distance, {a, 0.0f, b});
-    distance = SegmentToSegment(segment, NiLineSegment(face.m_kOrigin + e1, e0), a, b);
-    best.Offer(distance, {a, b, 1.0f});
-    distance = SegmentToSegment(segment, NiLineSegment(face.m_kOrigin + e0, e1), a, b);
-    best.Offer(distance, {a, 1.0f, b});
-    distance = PointToParallelogram(segment.m_kOrigin, face, a, b);
-    best.Offer(distance, {0.0f, a, b});
-    distance = PointToParallelogram(segment.PointAt(1.0f), face, a, b);
-    best.Offer(distance, {1.0f, a, b});
-    r = best.m_afParameter[0];
-    s = best.m_afParameter[1];
-    t = best.m_afParameter[2];
-    return best.m_fDistance;
+    return SegmentToEdgesAndEnds(segment, face, r, s, t);
 }
 
 float NiSquaredDistance::TriangleToParallelogram(const NiTriangle3& triangle,
                                                  const NiParallelogram3& face, float& s0, float& t0,
                                                  float& s1, float& t1)
 {
+    // The closest pair has an edge of one face in it.
     ClosestCandidate<4> best;
     float q = 0.0f;
     float a = 0.0f;
     float b = 0.0f;
-    const NiPoint3& e0 = triangle.m_kEdge0;
-    const NiPoint3& e1 = triangle.m_kEdge1;
-    float distance = SegmentToParallelogram(NiLineSegment(triangle.m_kOrigin, e0), face, q, a, b);
-    best.Offer(distance, {q, 0.0f, a, b});
-    distance = SegmentToParallelogram(NiLineSegment(triangle.m_kOrigin, e1), face, q, a, b);
-    best.Offer(distance, {0.0f, q, a, b});
-    distance =
-        SegmentToParallelogram(NiLineSegment(triangle.m_kOrigin + e0, e1 - e0), face, q, a, b);
-    best.Offer(distance, {1.0f - q, q, a, b});
-    distance = SegmentToTriangle(NiLineSegment(face.m_kOrigin, face.m_kEdge0), triangle, q, a, b);
-    best.Offer(distance, {a, b, q, 0.0f});
-    distance = SegmentToTriangle(NiLineSegment(face.m_kOrigin, face.m_kEdge1), triangle, q, a, b);
-    best.Offer(distance, {a, b, 0.0f, q});
-    distance = SegmentToTriangle(NiLineSegment(face.m_kOrigin + face.m_kEdge1, face.m_kEdge0),
-                                 triangle, q, a, b);
-    best.Offer(distance, {a, b, q, 1.0f});
-    distance = SegmentToTriangle(NiLineSegment(face.m_kOrigin + face.m_kEdge0, face.m_kEdge1),
-                                 triangle, q, a, b);
-    best.Offer(distance, {a, b, 1.0f, q});
-    s0 = best.m_afParameter[0];
-    t0 = best.m_afParameter[1];
-    s1 = best.m_afParameter[2];
-    t1 = best.m_afParameter[3];
-    return best.m_fDistance;
+    float s = 0.0f;
+    float t = 0.0f;
+    for (const FaceEdge& edge : EdgesOf(triangle))
+    {
+        const float distance = SegmentToParallelogram(edge.m_kSegment, face, q, a, b);
+        edge.Place(q, s, t);
+        best.Offer(distance, {s, t, a, b});
+    }
+    for (const FaceEdge& edge : EdgesOf(face))
+    {
+        const float distance = SegmentToTriangle(edge.m_kSegment, triangle, q, a, b);
+        edge.Place(q, s, t);
+        best.Offer(distance, {a, b, s, t});
+    }
+    return best.Report(s0, t0, s1, t1);
 }
 
 float NiSquaredDistance::SegmentToParallelepiped(const NiLineSegment& segment,
@@ -452,20 +509,14 @@ float NiSquaredDistance::SegmentToParallelepiped(const NiLineSegment& segment,
             break;
         }
     }
-    if (best.m_bTaken)
+    const float distance = best.Report(q, r, s, t);
+    if (!best.m_bTaken || distance == 0.0f)
     {
-        q = best.m_afParameter[0];
-        r = best.m_afParameter[1];
-        s = best.m_afParameter[2];
-        t = best.m_afParameter[3];
-    }
-    if (!best.m_bTaken || best.m_fDistance == 0.0f)
-    {
-        return best.m_fDistance;
+        return distance;
     }
     // A segment wholly inside the box touches no face.
     const BoxFrame frame(box);
     float coordinates[3];
     frame.Coordinates(box, segment.PointAt(q), coordinates);
-    return frame.Inside(coordinates) ? 0.0f : best.m_fDistance;
+    return frame.Inside(coordinates) ? 0.0f : distance;
 }
