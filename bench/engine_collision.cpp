@@ -5,6 +5,7 @@
 
 #include "engine/collision/NiCollisionData.h"
 #include "engine/collision/NiCollisionLibrary.h"
+#include "engine/collision/NiContact.h"
 #include "engine/collision/NiSquaredDistance.h"
 #include "engine/collision/volumes/NiBoxBV.h"
 #include "engine/collision/volumes/NiCapsuleBV.h"
@@ -185,25 +186,25 @@ void BM_VolumeFindContact(benchmark::State& state)
     StartEngine();
     auto a = Volume(static_cast<int>(state.range(0)), NiPoint3::ZERO);
     auto b = Volume(static_cast<int>(state.range(1)), NiPoint3(4, 0.5f, 0.25f));
-    float time;
-    NiPoint3 point, normalA, normalB;
+    NiContact contact;
+    contact.m_bCalcNormals = true;
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(NiBoundingVolume::FindContact(
-            1.0f, *a, NiPoint3::ZERO, *b, NiPoint3(-4, 0, 0), time, point, true, normalA, normalB));
+        benchmark::DoNotOptimize(NiBoundingVolume::FindContact(1.0f, *a, NiPoint3::ZERO, *b,
+                                                               NiPoint3(-4, 0, 0), contact));
     }
 }
 void BM_VolumeFindTriangleContact(benchmark::State& state)
 {
     StartEngine();
     auto a = Volume(static_cast<int>(state.range(0)), NiPoint3::ZERO);
-    float time;
-    NiPoint3 point, normalA, normalB;
+    NiContact contact;
+    contact.m_bCalcNormals = true;
     for (auto _ : state)
     {
         benchmark::DoNotOptimize(NiBoundingVolume::FindTriangleContact(
             1.0f, *a, NiPoint3::ZERO, NiPoint3(-4, -4, 3), NiPoint3(4, -4, 3), NiPoint3(0, 4, 3),
-            NiPoint3(0, 0, -4), time, point, true, normalA, normalB));
+            NiPoint3(0, 0, -4), contact));
     }
 }
 BENCHMARK(BM_VolumeTest)->ArgsProduct({{0, 1, 2}, {0, 1, 2}});

@@ -2,6 +2,7 @@
 // runs them through the boolean tests and the contact finds of every pair of
 // kinds: nothing may crash, and a contact's time must lie in the step.
 #include "engine/collision/NiCollisionLibrary.h"
+#include "engine/collision/NiContact.h"
 #include "engine/collision/volumes/NiBoxBV.h"
 #include "engine/collision/volumes/NiCapsuleBV.h"
 #include "engine/collision/volumes/NiHalfSpaceBV.h"
@@ -128,14 +129,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     NiBoundingVolume::Test(T, *a, va, *b, vb);
     NiBoundingVolume::TestTriangle(T, *a, va, corners[0], corners[1], corners[2], vTri);
-    float time = 0.0f;
-    NiPoint3 point;
-    NiPoint3 normalA;
-    NiPoint3 normalB;
-    CheckTime(NiBoundingVolume::FindContact(T, *a, va, *b, vb, time, point, true, normalA, normalB),
-              time, T);
+    NiContact contact;
+    contact.m_bCalcNormals = true;
+    CheckTime(NiBoundingVolume::FindContact(T, *a, va, *b, vb, contact), contact.m_fTime, T);
     CheckTime(NiBoundingVolume::FindTriangleContact(T, *a, va, corners[0], corners[1], corners[2],
-                                                    vTri, time, point, true, normalA, normalB),
-              time, T);
+                                                    vTri, contact),
+              contact.m_fTime, T);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "CollisionTestSupport.h"
 
+#include "engine/collision/NiContact.h"
 #include "engine/collision/volumes/NiBoxBV.h"
 #include "engine/collision/volumes/NiCapsuleBV.h"
 #include "engine/collision/volumes/NiHalfSpaceBV.h"
@@ -20,13 +21,16 @@ std::unique_ptr<NiBoundingVolume> BoxAt(const NiPoint3& center)
     return std::make_unique<NiBoxBV>(box);
 }
 
-struct Contact
+// A search's answer with the normals asked for and a time no search gives.
+struct Contact : NiContact
 {
+    Contact()
+    {
+        m_bCalcNormals = true;
+        m_fTime = -1.0f;
+    }
+
     bool m_bFound = false;
-    float m_fTime = -1.0f;
-    NiPoint3 m_kPoint;
-    NiPoint3 m_kNormalA;
-    NiPoint3 m_kNormalB;
 
     bool Finite() const
     {
@@ -45,8 +49,7 @@ Contact Find(float T, NiBoundingVolume& a, const NiPoint3& va, NiBoundingVolume&
              const NiPoint3& vb)
 {
     Contact c;
-    c.m_bFound = NiBoundingVolume::FindContact(T, a, va, b, vb, c.m_fTime, c.m_kPoint, true,
-                                               c.m_kNormalA, c.m_kNormalB);
+    c.m_bFound = NiBoundingVolume::FindContact(T, a, va, b, vb, c);
     return c;
 }
 
@@ -54,8 +57,7 @@ Contact FindTriangle(float T, NiBoundingVolume& a, const NiPoint3& va, const NiP
                      const NiPoint3& vTri)
 {
     Contact c;
-    c.m_bFound = NiBoundingVolume::FindTriangleContact(
-        T, a, va, p[0], p[1], p[2], vTri, c.m_fTime, c.m_kPoint, true, c.m_kNormalA, c.m_kNormalB);
+    c.m_bFound = NiBoundingVolume::FindTriangleContact(T, a, va, p[0], p[1], p[2], vTri, c);
     return c;
 }
 

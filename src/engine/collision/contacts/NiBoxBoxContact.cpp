@@ -1,5 +1,6 @@
 #include "engine/collision/contacts/NiBoxBoxContact.h"
 
+#include "engine/collision/NiContact.h"
 #include "engine/collision/NiIntersectionTests.h"
 #include "engine/collision/contacts/NiBoxPairAxes.h"
 #include "engine/collision/volumes/NiBoxBV.h"
@@ -63,46 +64,44 @@ void NiBoxBoxContact::SnapPointIntoBoxes(float T, NiBoxBV& X, const NiPoint3& vX
 }
 
 bool NiBoxBoxContact::FindBoxBox(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                 NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                 NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                 NiPoint3& normalB)
+                                 NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact)
 {
     auto& boxA = static_cast<NiBoxBV&>(a);
     auto& boxB = static_cast<NiBoxBV&>(b);
     const NiBoxPairAxes axes(boxA.GetBox(), boxB.GetBox(), vb - va, T);
     int code = 0;
     int side = 0;
-    if (!axes.FirstContact(time, code, side))
+    if (!axes.FirstContact(contact.m_fTime, code, side))
     {
         return false;
     }
-    point = axes.ContactPoint(code, side, time, va, vb);
+    contact.m_kPoint = axes.ContactPoint(code, side, contact.m_fTime, va, vb);
     NiPoint3 normal;
     if (code == 0)
     {
-        normal = UnitOrX(point - boxA.GetBox().m_kCenter);
+        normal = UnitOrX(contact.m_kPoint - boxA.GetBox().m_kCenter);
     }
     else if (code <= 6)
     {
         normal = axes.Axis(code) * static_cast<float>(side);
         if (code <= 3)
         {
-            SnapPointIntoBoxes(T, boxB, vb, boxA, va, time, point);
+            SnapPointIntoBoxes(T, boxB, vb, boxA, va, contact.m_fTime, contact.m_kPoint);
         }
         else
         {
-            SnapPointIntoBoxes(T, boxA, va, boxB, vb, time, point);
+            SnapPointIntoBoxes(T, boxA, va, boxB, vb, contact.m_fTime, contact.m_kPoint);
         }
     }
     else
     {
         normal = UnitOrX(axes.Axis(code) * static_cast<float>(side));
-        SnapPointIntoBoxes(T, boxA, va, boxB, vb, time, point);
+        SnapPointIntoBoxes(T, boxA, va, boxB, vb, contact.m_fTime, contact.m_kPoint);
     }
-    if (calcNormals)
+    if (contact.m_bCalcNormals)
     {
-        normalA = normal;
-        normalB = -normal;
+        contact.m_kNormalA = normal;
+        contact.m_kNormalB = -normal;
     }
     return true;
 }

@@ -4,14 +4,14 @@
 #include "engine/main/math/NiPoint3.h"
 
 class NiBoundingVolume;
+struct NiContact;
 class NiBoxBV;
 
 class NiBoxBoxContact
 {
 public:
     static bool FindBoxBox(float T, NiBoundingVolume& a, const NiPoint3& va, NiBoundingVolume& b,
-                           const NiPoint3& vb, float& time, NiPoint3& point, bool calcNormals,
-                           NiPoint3& normalA, NiPoint3& normalB);
+                           const NiPoint3& vb, NiContact& contact);
 
     // Pulls P onto X (at time t) unless a small probe sphere at P meets X
     // during the step, then the same for Y.

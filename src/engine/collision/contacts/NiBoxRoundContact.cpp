@@ -1,5 +1,6 @@
 #include "engine/collision/contacts/NiBoxRoundContact.h"
 
+#include "engine/collision/NiContact.h"
 #include "engine/collision/NiSquaredDistance.h"
 #include "engine/collision/contacts/NiBisectionRootFinder.h"
 #include "engine/collision/volumes/NiBoxBV.h"
@@ -43,9 +44,7 @@ float NiBoxRoundContact::CapsuleBoxGap(float t, void* data)
 }
 
 bool NiBoxRoundContact::FindBoxSphere(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                      NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                      NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                      NiPoint3& normalB)
+                                      NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact)
 {
     const NiOrientedBox& box = static_cast<NiBoxBV&>(a).GetBox();
     const auto& sphere = static_cast<NiSphereBV&>(b);
@@ -56,25 +55,25 @@ bool NiBoxRoundContact::FindBoxSphere(float T, NiBoundingVolume& a, const NiPoin
     const float g0 = NiSquaredDistance::PointToParallelepiped(c, edges, u[0], u[1], u[2]) - r * r;
     if (g0 <= 0.0f)
     {
-        time = 0.0f;
+        contact.m_fTime = 0.0f;
         const float faster = vb.SqrLength() - va.SqrLength();
         if (faster < -kBoxRoundMotionCutoff)
         {
             // The box is the faster: the sphere's surface toward its motion.
-            normalB = UnitOf(box.m_kCenter - UnitOf(va) * (2.0f * r) - c);
-            point = c + normalB * r;
-            if (calcNormals)
+            contact.m_kNormalB = UnitOf(box.m_kCenter - UnitOf(va) * (2.0f * r) - c);
+            contact.m_kPoint = c + contact.m_kNormalB * r;
+            if (contact.m_bCalcNormals)
             {
-                normalA = -normalB;
+                contact.m_kNormalA = -contact.m_kNormalB;
             }
             return true;
         }
-        point = faster > kBoxRoundMotionCutoff ? edges.PointAt(u[0], u[1], u[2])
-                                               : (box.m_kCenter + c) * 0.5f;
-        if (calcNormals)
+        contact.m_kPoint = faster > kBoxRoundMotionCutoff ? edges.PointAt(u[0], u[1], u[2])
+                                                          : (box.m_kCenter + c) * 0.5f;
+        if (contact.m_bCalcNormals)
         {
-            normalB = UnitOf(point - c);
-            normalA = -normalB;
+            contact.m_kNormalB = UnitOf(contact.m_kPoint - c);
+            contact.m_kNormalA = -contact.m_kNormalB;
         }
         return true;
     }
@@ -90,23 +89,21 @@ bool NiBoxRoundContact::FindBoxSphere(float T, NiBoundingVolume& a, const NiPoin
     {
         return false;
     }
-    time = t;
+    contact.m_fTime = t;
     const NiPoint3 center = c + vb * t;
     const NiParallelepiped3 moved = MovedBox(edges, va * t);
     NiSquaredDistance::PointToParallelepiped(center, moved, u[0], u[1], u[2]);
-    point = moved.PointAt(u[0], u[1], u[2]);
-    if (calcNormals)
+    contact.m_kPoint = moved.PointAt(u[0], u[1], u[2]);
+    if (contact.m_bCalcNormals)
     {
-        normalB = UnitOf(point - center);
-        normalA = -normalB;
+        contact.m_kNormalB = UnitOf(contact.m_kPoint - center);
+        contact.m_kNormalA = -contact.m_kNormalB;
     }
     return true;
 }
 
 bool NiBoxRoundContact::FindBoxCapsule(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                       NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                       NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                       NiPoint3& normalB)
+                                       NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact)
 {
     const NiOrientedBox& box = static_cast<NiBoxBV&>(a).GetBox();
     const auto& capsule = static_cast<NiCapsuleBV&>(b);
@@ -137,17 +134,17 @@ bool NiBoxRoundContact::FindBoxCapsule(float T, NiBoundingVolume& a, const NiPoi
             NiLineSegment(segment.m_kOrigin + w * t, segment.m_kDirection), edges, q, u[0], u[1],
             u[2]);
     }
-    time = t;
-    point = MovedBox(edges, va * t).PointAt(u[0], u[1], u[2]);
-    if (calcNormals)
+    contact.m_fTime = t;
+    contact.m_kPoint = MovedBox(edges, va * t).PointAt(u[0], u[1], u[2]);
+    if (contact.m_bCalcNormals)
     {
         int codes[3];
         for (int i = 0; i < 3; ++i)
         {
             codes[i] = u[i] == 0.0f ? -1 : (u[i] == 1.0f ? 1 : 0);
         }
-        normalA = BoxContactNormal(box, codes, w);
-        normalB = -normalA;
+        contact.m_kNormalA = BoxContactNormal(box, codes, w);
+        contact.m_kNormalB = -contact.m_kNormalA;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/collision/NiParallelepiped3.h"
 
 class NiBoundingVolume;
+struct NiContact;
 class NiOrientedBox;
 
 class NiBoxRoundContact
@@ -27,12 +28,9 @@ public:
     static float CapsuleBoxGap(float t, void* record);
 
     static bool FindBoxSphere(float T, NiBoundingVolume& a, const NiPoint3& va, NiBoundingVolume& b,
-                              const NiPoint3& vb, float& time, NiPoint3& point, bool calcNormals,
-                              NiPoint3& normalA, NiPoint3& normalB);
+                              const NiPoint3& vb, NiContact& contact);
     static bool FindBoxCapsule(float T, NiBoundingVolume& a, const NiPoint3& va,
-                               NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                               NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                               NiPoint3& normalB);
+                               NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact);
 
     // The outward normal of the box faces met (codes -1, 0, +1 per axis);
     // while there is relative motion, faces along the motion are left out.

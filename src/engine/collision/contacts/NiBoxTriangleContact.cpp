@@ -1,5 +1,6 @@
 #include "engine/collision/contacts/NiBoxTriangleContact.h"
 
+#include "engine/collision/NiContact.h"
 #include "engine/collision/volumes/NiBoxBV.h"
 
 #include <algorithm>
@@ -39,9 +40,8 @@ struct BoxTriangleAxis
 
 bool NiBoxTriangleContact::FindBoxTriangle(float T, NiBoundingVolume& a, const NiPoint3& va,
                                            const NiPoint3& p0, const NiPoint3& p1,
-                                           const NiPoint3& p2, const NiPoint3& vTri, float& time,
-                                           NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                           NiPoint3& normalTri)
+                                           const NiPoint3& p2, const NiPoint3& vTri,
+                                           NiContact& contact)
 {
     const NiOrientedBox& box = static_cast<NiBoxBV&>(a).GetBox();
     const NiPoint3* A = box.m_akAxis;
@@ -51,7 +51,7 @@ bool NiBoxTriangleContact::FindBoxTriangle(float T, NiBoundingVolume& a, const N
     const NiPoint3 N = E[0].Cross(E[1]);
     const NiPoint3 corners[3] = {p0, p1, p2};
 
-    time = 0.0f;
+    contact.m_fTime = 0.0f;
     BoxTriangleAxis best;
     float exit = T;
     for (int code = 1; code <= 13; ++code)
@@ -105,11 +105,11 @@ bool NiBoxTriangleContact::FindBoxTriangle(float T, NiBoundingVolume& a, const N
         {
             exit = std::min(exit, (R - low) / speed);
         }
-        if (side == 0 || !(entry > time))
+        if (side == 0 || !(entry > contact.m_fTime))
         {
             continue;
         }
-        time = entry;
+        contact.m_fTime = entry;
         best.m_iCode = code;
         best.m_iSide = side;
         if (code >= 2 && code <= 4)
@@ -123,28 +123,28 @@ bool NiBoxTriangleContact::FindBoxTriangle(float T, NiBoundingVolume& a, const N
             best.m_iFeature = (side > 0 ? delta < 0.0f : delta > 0.0f) ? 1 : 0;
         }
     }
-    if (time > exit)
+    if (contact.m_fTime > exit)
     {
         return false; // apart along one axis before they meet along another
     }
 
-    const float t = time;
+    const float t = contact.m_fTime;
     const float sigma = static_cast<float>(best.m_iSide);
     if (best.m_iCode == 0)
     {
-        point = (box.m_kCenter + (p0 + p1 + p2) * (1.0f / 3.0f)) * 0.5f;
+        contact.m_kPoint = (box.m_kCenter + (p0 + p1 + p2) * (1.0f / 3.0f)) * 0.5f;
     }
     else if (best.m_iCode == 1)
     {
-        point = box.m_kCenter + va * t;
+        contact.m_kPoint = box.m_kCenter + va * t;
         for (int k = 0; k < 3; ++k)
         {
-            point += A[k] * (sigma * SignOfValue(N * A[k]) * box.m_afExtent[k]);
+            contact.m_kPoint += A[k] * (sigma * SignOfValue(N * A[k]) * box.m_afExtent[k]);
         }
     }
     else if (best.m_iCode <= 4)
     {
-        point = corners[best.m_iFeature] + vTri * t;
+        contact.m_kPoint = corners[best.m_iFeature] + vTri * t;
     }
     else
     {
@@ -161,17 +161,17 @@ bool NiBoxTriangleContact::FindBoxTriangle(float T, NiBoundingVolume& a, const N
         x[k] = (((Dt + (Q - p0)).Cross(E[m])) * L - x[k1] * (A[k1].Cross(E[m]) * L) -
                 x[k2] * (A[k2].Cross(E[m]) * L)) /
                L.SqrLength();
-        point = box.m_kCenter + va * t;
+        contact.m_kPoint = box.m_kCenter + va * t;
         for (int j = 0; j < 3; ++j)
         {
-            point += A[j] * x[j];
+            contact.m_kPoint += A[j] * x[j];
         }
     }
-    if (calcNormals)
+    if (contact.m_bCalcNormals)
     {
-        normalTri = N;
-        normalTri.Unitize();
-        normalA = -normalTri;
+        contact.m_kNormalB = N;
+        contact.m_kNormalB.Unitize();
+        contact.m_kNormalA = -contact.m_kNormalB;
     }
     return true;
 }

@@ -6,12 +6,12 @@
 #include "engine/main/math/NiPoint3.h"
 
 class NiBoundingVolume;
+struct NiContact;
 
 class NiBoxTriangleContact
 {
 public:
     static bool FindBoxTriangle(float T, NiBoundingVolume& a, const NiPoint3& va,
                                 const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
-                                const NiPoint3& vTri, float& time, NiPoint3& point,
-                                bool calcNormals, NiPoint3& normalA, NiPoint3& normalTri);
+                                const NiPoint3& vTri, NiContact& contact);
 };

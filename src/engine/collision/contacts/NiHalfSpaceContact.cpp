@@ -1,5 +1,6 @@
 #include "engine/collision/contacts/NiHalfSpaceContact.h"
 
+#include "engine/collision/NiContact.h"
 #include "engine/collision/volumes/NiBoxBV.h"
 #include "engine/collision/volumes/NiCapsuleBV.h"
 #include "engine/collision/volumes/NiHalfSpaceBV.h"
@@ -8,13 +9,13 @@
 #include <cmath>
 
 namespace {
-void SetHalfSpaceNormals(bool calcNormals, const NiPoint3& n, NiPoint3& normalHalf,
-                         NiPoint3& normalOther)
+// The half-space is the first volume: its normal faces into the other.
+void SetHalfSpaceNormals(const NiPoint3& n, NiContact& contact)
 {
-    if (calcNormals)
+    if (contact.m_bCalcNormals)
     {
-        normalOther = n;
-        normalHalf = -n;
+        contact.m_kNormalB = n;
+        contact.m_kNormalA = -n;
     }
 }
 
@@ -28,9 +29,8 @@ float TimeToReach(float depth, float w, float T)
 } // namespace
 
 bool NiHalfSpaceContact::FindHalfSpaceSphere(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                             NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                             NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                             NiPoint3& normalB)
+                                             NiBoundingVolume& b, const NiPoint3& vb,
+                                             NiContact& contact)
 {
     const auto& half = static_cast<NiHalfSpaceBV&>(a);
     const auto& sphere = static_cast<NiSphereBV&>(b);
@@ -40,9 +40,9 @@ bool NiHalfSpaceContact::FindHalfSpaceSphere(float T, NiBoundingVolume& a, const
     const float s = n * c - half.GetConstant();
     if (s >= -r)
     {
-        time = 0.0f;
-        point = c - n * s;
-        SetHalfSpaceNormals(calcNormals, n, normalA, normalB);
+        contact.m_fTime = 0.0f;
+        contact.m_kPoint = c - n * s;
+        SetHalfSpaceNormals(n, contact);
         return true;
     }
     const float w = (vb - va) * n;
@@ -51,16 +51,15 @@ bool NiHalfSpaceContact::FindHalfSpaceSphere(float T, NiBoundingVolume& a, const
         return false;
     }
     const float t = TimeToReach(s + r, w, T);
-    time = t;
-    point = c + vb * t + n * r;
-    SetHalfSpaceNormals(calcNormals, n, normalA, normalB);
+    contact.m_fTime = t;
+    contact.m_kPoint = c + vb * t + n * r;
+    SetHalfSpaceNormals(n, contact);
     return true;
 }
 
 bool NiHalfSpaceContact::FindHalfSpaceBox(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                          NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                          NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                          NiPoint3& normalB)
+                                          NiBoundingVolume& b, const NiPoint3& vb,
+                                          NiContact& contact)
 {
     const auto& half = static_cast<NiHalfSpaceBV&>(a);
     const NiOrientedBox& box = static_cast<NiBoxBV&>(b).GetBox();
@@ -75,9 +74,9 @@ bool NiHalfSpaceContact::FindHalfSpaceBox(float T, NiBoundingVolume& a, const Ni
     const float s = n * box.m_kCenter - half.GetConstant();
     if (s >= -R)
     {
-        time = 0.0f;
-        point = box.m_kCenter - n * s;
-        SetHalfSpaceNormals(calcNormals, n, normalA, normalB);
+        contact.m_fTime = 0.0f;
+        contact.m_kPoint = box.m_kCenter - n * s;
+        SetHalfSpaceNormals(n, contact);
         return true;
     }
     const float w = (vb - va) * n;
@@ -86,29 +85,29 @@ bool NiHalfSpaceContact::FindHalfSpaceBox(float T, NiBoundingVolume& a, const Ni
         return false;
     }
     const float t = TimeToReach(s + R, w, T);
-    time = t;
+    contact.m_fTime = t;
     // The corner deepest along n, or an edge or face middle for axes that
     // lie in the plane.
-    point = box.m_kCenter + vb * t;
+    contact.m_kPoint = box.m_kCenter + vb * t;
     for (int i = 0; i < 3; ++i)
     {
         if (std::fabs(p[i]) > 0.001f)
         {
-            point += box.m_akAxis[i] * (p[i] > 0.0f ? box.m_afExtent[i] : -box.m_afExtent[i]);
+            contact.m_kPoint +=
+                box.m_akAxis[i] * (p[i] > 0.0f ? box.m_afExtent[i] : -box.m_afExtent[i]);
         }
     }
-    if (calcNormals)
+    if (contact.m_bCalcNormals)
     {
-        normalA = -n;
-        normalB = point - box.m_kCenter;
+        contact.m_kNormalA = -n;
+        contact.m_kNormalB = contact.m_kPoint - box.m_kCenter;
     }
     return true;
 }
 
 bool NiHalfSpaceContact::FindHalfSpaceCapsule(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                              NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                              NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                              NiPoint3& normalB)
+                                              NiBoundingVolume& b, const NiPoint3& vb,
+                                              NiContact& contact)
 {
     const auto& half = static_cast<NiHalfSpaceBV&>(a);
     const auto& capsule = static_cast<NiCapsuleBV&>(b);
@@ -119,9 +118,9 @@ bool NiHalfSpaceContact::FindHalfSpaceCapsule(float T, NiBoundingVolume& a, cons
     const float s1 = n * segment.PointAt(1.0f) - half.GetConstant();
     if ((s0 < 0.0f && s1 > 0.0f) || (s0 > 0.0f && s1 < 0.0f))
     {
-        time = 0.0f;
-        point = segment.PointAt(s0 / (s0 - s1));
-        SetHalfSpaceNormals(calcNormals, n, normalA, normalB);
+        contact.m_fTime = 0.0f;
+        contact.m_kPoint = segment.PointAt(s0 / (s0 - s1));
+        SetHalfSpaceNormals(n, contact);
         return true;
     }
     if (s0 >= -r || s1 >= -r)
@@ -130,7 +129,7 @@ bool NiHalfSpaceContact::FindHalfSpaceCapsule(float T, NiBoundingVolume& a, cons
         const NiPoint3 center =
             s0 >= -r ? (s1 >= -r ? capsule.GetCenter() : segment.m_kOrigin) : segment.PointAt(1.0f);
         NiSphereBV end(r, center);
-        return FindHalfSpaceSphere(T, a, va, end, vb, time, point, calcNormals, normalA, normalB);
+        return FindHalfSpaceSphere(T, a, va, end, vb, contact);
     }
     const float w = (vb - va) * n;
     if (w <= 0.0f)
@@ -146,27 +145,26 @@ bool NiHalfSpaceContact::FindHalfSpaceCapsule(float T, NiBoundingVolume& a, cons
     if (s0 > s1 + 0.000001f)
     {
         t = TimeToReach(s0 + r, w, T);
-        point = segment.m_kOrigin + vb * t + n * r;
+        contact.m_kPoint = segment.m_kOrigin + vb * t + n * r;
     }
     else if (s1 > s0 + 0.000001f)
     {
         t = TimeToReach(s1 + r, w, T);
-        point = segment.PointAt(1.0f) + vb * t + n * r;
+        contact.m_kPoint = segment.PointAt(1.0f) + vb * t + n * r;
     }
     else
     {
         t = TimeToReach(s1 + r, w, T);
-        point = segment.PointAt(0.5f) + vb * t + n * r;
+        contact.m_kPoint = segment.PointAt(0.5f) + vb * t + n * r;
     }
-    time = t;
-    SetHalfSpaceNormals(calcNormals, n, normalA, normalB);
+    contact.m_fTime = t;
+    SetHalfSpaceNormals(n, contact);
     return true;
 }
 
 bool NiHalfSpaceContact::FindHalfSpaceHalfSpace(float T, NiBoundingVolume& a, const NiPoint3& va,
                                                 NiBoundingVolume& b, const NiPoint3& vb,
-                                                float& time, NiPoint3& point, bool calcNormals,
-                                                NiPoint3& normalA, NiPoint3& normalB)
+                                                NiContact& contact)
 {
     const auto& ha = static_cast<NiHalfSpaceBV&>(a);
     const auto& hb = static_cast<NiHalfSpaceBV&>(b);
@@ -179,24 +177,25 @@ bool NiHalfSpaceContact::FindHalfSpaceHalfSpace(float T, NiBoundingVolume& a, co
     {
         // Not opposed: the solids always overlap. Near-parallel planes have
         // no finite common point; the first plane's point stands in.
-        time = 0.0f;
+        contact.m_fTime = 0.0f;
         const float det = 1.0f - k * k;
-        point = det < 0.000001f ? nA * dA : nA * ((dA - k * dB) / det) + nB * ((dB - k * dA) / det);
-        if (calcNormals)
+        contact.m_kPoint =
+            det < 0.000001f ? nA * dA : nA * ((dA - k * dB) / det) + nB * ((dB - k * dA) / det);
+        if (contact.m_bCalcNormals)
         {
-            normalA = -nA;
-            normalB = -nB;
+            contact.m_kNormalA = -nA;
+            contact.m_kNormalB = -nB;
         }
         return true;
     }
     if (dA <= -dB)
     {
-        time = 0.0f;
-        point = nA * (dA - dB);
-        if (calcNormals)
+        contact.m_fTime = 0.0f;
+        contact.m_kPoint = nA * (dA - dB);
+        if (contact.m_bCalcNormals)
         {
-            normalB = nA;
-            normalA = nB;
+            contact.m_kNormalB = nA;
+            contact.m_kNormalA = nB;
         }
         return true;
     }
@@ -206,12 +205,12 @@ bool NiHalfSpaceContact::FindHalfSpaceHalfSpace(float T, NiBoundingVolume& a, co
         return false;
     }
     const float t = (dA + dB) / w;
-    time = t;
-    point = nA * dA + va * t;
-    if (calcNormals)
+    contact.m_fTime = t;
+    contact.m_kPoint = nA * dA + va * t;
+    if (contact.m_bCalcNormals)
     {
-        normalB = nA;
-        normalA = nB;
+        contact.m_kNormalB = nA;
+        contact.m_kNormalA = nB;
     }
     return true;
 }

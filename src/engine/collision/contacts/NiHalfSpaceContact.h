@@ -5,24 +5,17 @@
 #include "engine/main/math/NiPoint3.h"
 
 class NiBoundingVolume;
+struct NiContact;
 
 class NiHalfSpaceContact
 {
 public:
     static bool FindHalfSpaceSphere(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                    NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                    NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                    NiPoint3& normalB);
+                                    NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact);
     static bool FindHalfSpaceBox(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                 NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                 NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                 NiPoint3& normalB);
+                                 NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact);
     static bool FindHalfSpaceCapsule(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                     NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                     NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                     NiPoint3& normalB);
+                                     NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact);
     static bool FindHalfSpaceHalfSpace(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                       NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                       NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                       NiPoint3& normalB);
+                                       NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact);
 };

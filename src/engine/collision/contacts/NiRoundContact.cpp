@@ -1,5 +1,6 @@
 #include "engine/collision/contacts/NiRoundContact.h"
 
+#include "engine/collision/NiContact.h"
 #include "engine/collision/NiParallelogram3.h"
 #include "engine/collision/NiSquaredDistance.h"
 #include "engine/collision/volumes/NiCapsuleBV.h"
@@ -14,21 +15,10 @@ NiPoint3 UnitVector(NiPoint3 v)
     v.Unitize();
     return v;
 }
-
-// A contact of one candidate sphere on a capsule's segment.
-struct CandidateContact
-{
-    float m_fTime = 0.0f;
-    NiPoint3 m_kPoint;
-    NiPoint3 m_kNormalA;
-    NiPoint3 m_kNormalB;
-};
 } // namespace
 
 bool NiRoundContact::FindSphereSphere(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                      NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                      NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                      NiPoint3& normalB)
+                                      NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact)
 {
     const auto& sa = static_cast<NiSphereBV&>(a);
     const auto& sb = static_cast<NiSphereBV&>(b);
@@ -56,23 +46,23 @@ bool NiRoundContact::FindSphereSphere(float T, NiBoundingVolume& a, const NiPoin
         }
         if (c - S <= 0.0f)
         {
-            time = 0.0f;
-            point = (cA + cB) * 0.5f;
-            if (calcNormals)
+            contact.m_fTime = 0.0f;
+            contact.m_kPoint = (cA + cB) * 0.5f;
+            if (contact.m_bCalcNormals)
             {
-                normalA = c > 1.1920929e-7f ? UnitVector(D) : NiPoint3(1.0f, 0.0f, 0.0f);
-                normalB = -normalA;
+                contact.m_kNormalA = c > 1.1920929e-7f ? UnitVector(D) : NiPoint3(1.0f, 0.0f, 0.0f);
+                contact.m_kNormalB = -contact.m_kNormalA;
             }
             return true;
         }
         const float t = std::clamp(-(k + std::sqrt(disc)) / q, 0.0f, T);
-        time = t;
+        contact.m_fTime = t;
         const NiPoint3 P = D + w * t;
-        point = cA + va * t + P * (reach > 0.0f ? rA / reach : 0.5f);
-        if (calcNormals)
+        contact.m_kPoint = cA + va * t + P * (reach > 0.0f ? rA / reach : 0.5f);
+        if (contact.m_bCalcNormals)
         {
-            normalA = UnitVector(P);
-            normalB = -normalA;
+            contact.m_kNormalA = UnitVector(P);
+            contact.m_kNormalB = -contact.m_kNormalA;
         }
         return true;
     }
@@ -81,26 +71,24 @@ bool NiRoundContact::FindSphereSphere(float T, NiBoundingVolume& a, const NiPoin
         return false;
     }
     // Overlapping at the start: the faster sphere decides the normals.
-    time = 0.0f;
+    contact.m_fTime = 0.0f;
     if (vb.SqrLength() <= va.SqrLength())
     {
-        normalB = UnitVector(cA - UnitVector(va) * (2.0f * rB) - cB);
-        point = cB + normalB * rB;
-        normalA = -normalB;
+        contact.m_kNormalB = UnitVector(cA - UnitVector(va) * (2.0f * rB) - cB);
+        contact.m_kPoint = cB + contact.m_kNormalB * rB;
+        contact.m_kNormalA = -contact.m_kNormalB;
     }
     else
     {
-        normalA = UnitVector(cB - UnitVector(vb) * (2.0f * rA) - cA);
-        point = cA + normalA * rA;
-        normalB = -normalA;
+        contact.m_kNormalA = UnitVector(cB - UnitVector(vb) * (2.0f * rA) - cA);
+        contact.m_kPoint = cA + contact.m_kNormalA * rA;
+        contact.m_kNormalB = -contact.m_kNormalA;
     }
     return true;
 }
 
 bool NiRoundContact::FindCapsuleSphere(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                       NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                       NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                       NiPoint3& normalB)
+                                       NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact)
 {
     const auto& capsule = static_cast<NiCapsuleBV&>(a);
     const auto& sphere = static_cast<NiSphereBV&>(b);
@@ -113,8 +101,7 @@ bool NiRoundContact::FindCapsuleSphere(float T, NiBoundingVolume& a, const NiPoi
     if (NiSquaredDistance::PointToSegment(sphere.GetCenter(), segment, u) < R2)
     {
         NiSphereBV overlap(rA, segment.PointAt(u));
-        return NiBoundingVolume::FindContact(T, overlap, va, b, vb, time, point, calcNormals,
-                                             normalA, normalB);
+        return NiBoundingVolume::FindContact(T, overlap, va, b, vb, contact);
     }
     if (w == NiPoint3::ZERO)
     {
@@ -134,25 +121,20 @@ bool NiRoundContact::FindCapsuleSphere(float T, NiBoundingVolume& a, const NiPoi
     for (int i = 0; i < candidateCount; ++i)
     {
         NiSphereBV probe(rA, segment.PointAt(candidates[i]));
-        CandidateContact contact;
-        if (NiBoundingVolume::FindContact(T, probe, va, b, vb, contact.m_fTime, contact.m_kPoint,
-                                          calcNormals, contact.m_kNormalA, contact.m_kNormalB) &&
-            (!found || contact.m_fTime < time))
+        NiContact candidate;
+        candidate.m_bCalcNormals = contact.m_bCalcNormals;
+        if (NiBoundingVolume::FindContact(T, probe, va, b, vb, candidate) &&
+            (!found || candidate.m_fTime < contact.m_fTime))
         {
             found = true;
-            time = contact.m_fTime;
-            point = contact.m_kPoint;
-            normalA = contact.m_kNormalA;
-            normalB = contact.m_kNormalB;
+            contact = candidate;
         }
     }
     return found;
 }
 
 bool NiRoundContact::FindCapsuleCapsule(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                        NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                        NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                        NiPoint3& normalB)
+                                        NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact)
 {
     const auto& ca = static_cast<NiCapsuleBV&>(a);
     const auto& cb = static_cast<NiCapsuleBV&>(b);
@@ -168,14 +150,14 @@ bool NiRoundContact::FindCapsuleCapsule(float T, NiBoundingVolume& a, const NiPo
         {
             return false;
         }
-        time = 0.0f;
+        contact.m_fTime = 0.0f;
         const NiPoint3 pA = SA.PointAt(s);
         const NiPoint3 pB = SB.PointAt(t);
-        point = (pA + pB) * 0.5f;
-        if (calcNormals)
+        contact.m_kPoint = (pA + pB) * 0.5f;
+        if (contact.m_bCalcNormals)
         {
-            normalA = pA != pB ? UnitVector(pB - pA) : NiPoint3(0.0f, 0.0f, 1.0f);
-            normalB = -normalA;
+            contact.m_kNormalA = pA != pB ? UnitVector(pB - pA) : NiPoint3(0.0f, 0.0f, 1.0f);
+            contact.m_kNormalB = -contact.m_kNormalA;
         }
         return true;
     }
@@ -187,5 +169,8 @@ bool NiRoundContact::FindCapsuleCapsule(float T, NiBoundingVolume& a, const NiPo
     }
     // The sphere of a's radius at its point nearest b's path moves with a.
     NiSphereBV nearest(ca.GetRadius(), SA.PointAt(r));
-    return FindCapsuleSphere(T, b, vb, nearest, va, time, point, calcNormals, normalB, normalA);
+    contact.SwapNormals();
+    const bool found = FindCapsuleSphere(T, b, vb, nearest, va, contact);
+    contact.SwapNormals();
+    return found;
 }

@@ -5,20 +5,15 @@
 #include "engine/main/math/NiPoint3.h"
 
 class NiBoundingVolume;
+struct NiContact;
 
 class NiRoundContact
 {
 public:
     static bool FindSphereSphere(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                 NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                 NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                 NiPoint3& normalB);
+                                 NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact);
     static bool FindCapsuleSphere(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                  NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                  NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                  NiPoint3& normalB);
+                                  NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact);
     static bool FindCapsuleCapsule(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                   NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                   NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                   NiPoint3& normalB);
+                                   NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact);
 };

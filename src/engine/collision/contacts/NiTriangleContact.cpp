@@ -1,5 +1,6 @@
 #include "engine/collision/contacts/NiTriangleContact.h"
 
+#include "engine/collision/NiContact.h"
 #include "engine/collision/NiSquaredDistance.h"
 #include "engine/collision/contacts/NiBisectionRootFinder.h"
 #include "engine/collision/volumes/NiCapsuleBV.h"
@@ -67,8 +68,7 @@ using GapAt = float (*)(float t, const NiTriangleContact::GapRecord& record, flo
 // that time.
 bool FindRoundTriangle(float T, NiTriangleContact::GapRecord& record, GapAt gapAt,
                        NiBisectionRootFinder::Function gap, const NiPoint3& center, float reach,
-                       const NiPoint3& vTri, float& time, NiPoint3& point, bool calcNormals,
-                       NiPoint3& normalA, NiPoint3& normalTri)
+                       const NiPoint3& vTri, NiContact& contact)
 {
     const NiTriangle3& triangle = record.m_kTriangle;
     float s = 0.0f;
@@ -89,12 +89,12 @@ bool FindRoundTriangle(float T, NiTriangleContact::GapRecord& record, GapAt gapA
         }
         gapAt(t, record, s, u);
     }
-    time = t;
-    point = triangle.PointAt(s, u) + vTri * t;
-    if (calcNormals)
+    contact.m_fTime = t;
+    contact.m_kPoint = triangle.PointAt(s, u) + vTri * t;
+    if (contact.m_bCalcNormals)
     {
-        normalTri = triangle.GetUnitNormal();
-        normalA = -normalTri;
+        contact.m_kNormalB = triangle.GetUnitNormal();
+        contact.m_kNormalA = -contact.m_kNormalB;
     }
     return true;
 }
@@ -114,37 +114,33 @@ float NiTriangleContact::CapsuleTriangleGap(float t, void* record)
 
 bool NiTriangleContact::FindSphereTriangle(float T, NiBoundingVolume& a, const NiPoint3& va,
                                            const NiPoint3& p0, const NiPoint3& p1,
-                                           const NiPoint3& p2, const NiPoint3& vTri, float& time,
-                                           NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                           NiPoint3& normalTri)
+                                           const NiPoint3& p2, const NiPoint3& vTri,
+                                           NiContact& contact)
 {
     const auto& sphere = static_cast<NiSphereBV&>(a);
     const float r = sphere.GetRadius();
     GapRecord record{NiLineSegment(sphere.GetCenter(), NiPoint3::ZERO), va - vTri,
                      NiTriangle3::FromCorners(p0, p1, p2), r * r};
     return FindRoundTriangle(T, record, &PointGapAt, &SphereTriangleGap, sphere.GetCenter(), r,
-                             vTri, time, point, calcNormals, normalA, normalTri);
+                             vTri, contact);
 }
 
 bool NiTriangleContact::FindCapsuleTriangle(float T, NiBoundingVolume& a, const NiPoint3& va,
                                             const NiPoint3& p0, const NiPoint3& p1,
-                                            const NiPoint3& p2, const NiPoint3& vTri, float& time,
-                                            NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                            NiPoint3& normalTri)
+                                            const NiPoint3& p2, const NiPoint3& vTri,
+                                            NiContact& contact)
 {
     const auto& capsule = static_cast<NiCapsuleBV&>(a);
     const float r = capsule.GetRadius();
     GapRecord record{capsule.GetSegment(), va - vTri, NiTriangle3::FromCorners(p0, p1, p2), r * r};
     return FindRoundTriangle(T, record, &SegmentGapAt, &CapsuleTriangleGap, capsule.GetCenter(),
-                             std::max(capsule.GetExtent(), r), vTri, time, point, calcNormals,
-                             normalA, normalTri);
+                             std::max(capsule.GetExtent(), r), vTri, contact);
 }
 
 bool NiTriangleContact::FindHalfSpaceTriangle(float T, NiBoundingVolume& a, const NiPoint3& va,
                                               const NiPoint3& p0, const NiPoint3& p1,
-                                              const NiPoint3& p2, const NiPoint3& vTri, float& time,
-                                              NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                              NiPoint3& normalTri)
+                                              const NiPoint3& p2, const NiPoint3& vTri,
+                                              NiContact& contact)
 {
     const auto& half = static_cast<NiHalfSpaceBV&>(a);
     const NiPoint3& n = half.GetNormal();
@@ -172,12 +168,12 @@ bool NiTriangleContact::FindHalfSpaceTriangle(float T, NiBoundingVolume& a, cons
         k = s[0] < s[1] ? (s[1] < s[2] ? 2 : 1) : (s[0] < s[2] ? 2 : 0);
         t = -s[k] / wn;
     }
-    time = t;
-    point = corners[k] + vTri * t;
-    if (calcNormals)
+    contact.m_fTime = t;
+    contact.m_kPoint = corners[k] + vTri * t;
+    if (contact.m_bCalcNormals)
     {
-        normalTri = n;
-        normalA = -n;
+        contact.m_kNormalB = n;
+        contact.m_kNormalA = -n;
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/collision/NiTriangle3.h"
 
 class NiBoundingVolume;
+struct NiContact;
 
 class NiTriangleContact
 {
@@ -27,14 +28,11 @@ public:
 
     static bool FindSphereTriangle(float T, NiBoundingVolume& a, const NiPoint3& va,
                                    const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
-                                   const NiPoint3& vTri, float& time, NiPoint3& point,
-                                   bool calcNormals, NiPoint3& normalA, NiPoint3& normalTri);
+                                   const NiPoint3& vTri, NiContact& contact);
     static bool FindCapsuleTriangle(float T, NiBoundingVolume& a, const NiPoint3& va,
                                     const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
-                                    const NiPoint3& vTri, float& time, NiPoint3& point,
-                                    bool calcNormals, NiPoint3& normalA, NiPoint3& normalTri);
+                                    const NiPoint3& vTri, NiContact& contact);
     static bool FindHalfSpaceTriangle(float T, NiBoundingVolume& a, const NiPoint3& va,
                                       const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
-                                      const NiPoint3& vTri, float& time, NiPoint3& point,
-                                      bool calcNormals, NiPoint3& normalA, NiPoint3& normalTri);
+                                      const NiPoint3& vTri, NiContact& contact);
 };

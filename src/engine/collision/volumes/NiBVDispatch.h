@@ -23,14 +23,11 @@ public:
                                           const NiPoint3& p0, const NiPoint3& p1,
                                           const NiPoint3& p2, const NiPoint3& vTri);
     using FindFunction = bool (*)(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                  NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                  NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                  NiPoint3& normalB);
+                                  NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact);
     using TriangleFindFunction = bool (*)(float T, NiBoundingVolume& a, const NiPoint3& va,
                                           const NiPoint3& p0, const NiPoint3& p1,
-                                          const NiPoint3& p2, const NiPoint3& vTri, float& time,
-                                          NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                          NiPoint3& normalTri);
+                                          const NiPoint3& p2, const NiPoint3& vTri,
+                                          NiContact& contact);
 
     static constexpr int KINDS = NiBoundingVolume::KIND_COUNT;
 

@@ -62,25 +62,29 @@ bool NiBoundingVolume::TestTriangle(float dt, NiBoundingVolume& a, const NiPoint
 }
 
 bool NiBoundingVolume::FindContact(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                   NiBoundingVolume& b, const NiPoint3& vb, float& time,
-                                   NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                   NiPoint3& normalB)
+                                   NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact)
 {
     const NiBVDispatch& dispatch = NiBVDispatch::Get();
     if (const auto find = dispatch.m_apfnFind[NiBVDispatch::PairIndex(a.Type(), b.Type())])
     {
-        return find(T, a, va, b, vb, time, point, calcNormals, normalA, normalB);
+        return find(T, a, va, b, vb, contact);
     }
     const auto swapped = dispatch.m_apfnFind[NiBVDispatch::PairIndex(b.Type(), a.Type())];
-    return swapped && swapped(T, b, vb, a, va, time, point, calcNormals, normalB, normalA);
+    if (!swapped)
+    {
+        return false;
+    }
+    contact.SwapNormals();
+    const bool found = swapped(T, b, vb, a, va, contact);
+    contact.SwapNormals();
+    return found;
 }
 
 bool NiBoundingVolume::FindTriangleContact(float T, NiBoundingVolume& a, const NiPoint3& va,
                                            const NiPoint3& p0, const NiPoint3& p1,
-                                           const NiPoint3& p2, const NiPoint3& vTri, float& time,
-                                           NiPoint3& point, bool calcNormals, NiPoint3& normalA,
-                                           NiPoint3& normalTri)
+                                           const NiPoint3& p2, const NiPoint3& vTri,
+                                           NiContact& contact)
 {
     const auto find = NiBVDispatch::Get().m_apfnTriangleFind[a.Type()];
-    return find && find(T, a, va, p0, p1, p2, vTri, time, point, calcNormals, normalA, normalTri);
+    return find && find(T, a, va, p0, p1, p2, vTri, contact);
 }

@@ -4,6 +4,7 @@
 // inside their owner's stream record; the caller owns what the creators
 // return.
 
+#include "engine/collision/NiContact.h"
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/object/NiDebugText.h"
 
@@ -62,12 +63,10 @@ public:
                              const NiPoint3& p1, const NiPoint3& p2, const NiPoint3& vTri);
     // The first contact within T: time, point and the normal of each side.
     // A pair the table holds only the other way round is exchanged, each
-    // normal still landing in its own volume's output.
+    // normal still landing in its own volume's field.
     static bool FindContact(float T, NiBoundingVolume& a, const NiPoint3& va, NiBoundingVolume& b,
-                            const NiPoint3& vb, float& time, NiPoint3& point, bool calcNormals,
-                            NiPoint3& normalA, NiPoint3& normalB);
+                            const NiPoint3& vb, NiContact& contact);
     static bool FindTriangleContact(float T, NiBoundingVolume& a, const NiPoint3& va,
                                     const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
-                                    const NiPoint3& vTri, float& time, NiPoint3& point,
-                                    bool calcNormals, NiPoint3& normalA, NiPoint3& normalTri);
+                                    const NiPoint3& vTri, NiContact& contact);
 };
