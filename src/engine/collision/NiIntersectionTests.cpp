@@ -206,37 +206,19 @@ bool NiIntersectionTests::HalfSpaceHalfSpaceTest(float dt, NiBoundingVolume& a, 
 bool NiIntersectionTests::UnionBVTest(float dt, NiBoundingVolume& a, const NiPoint3& va,
                                       NiBoundingVolume& b, const NiPoint3& vb)
 {
-    auto& group = static_cast<NiUnionBV&>(a);
-    for (uint32_t i = 0; i < group.GetSize(); ++i)
-    {
-        if (NiBoundingVolume::Test(dt, *group.GetBoundingVolume(i), va, b, vb))
-        {
-            group.SetHitChild(static_cast<int32_t>(i));
-            return true;
-        }
-    }
-    return false;
+    return static_cast<NiUnionBV&>(a).FindHitChild(
+        [&](NiBoundingVolume& child) { return NiBoundingVolume::Test(dt, child, va, b, vb); });
 }
 
 bool NiIntersectionTests::UnionUnionTest(float dt, NiBoundingVolume& a, const NiPoint3& va,
                                          NiBoundingVolume& b, const NiPoint3& vb)
 {
-    auto& first = static_cast<NiUnionBV&>(a);
     auto& second = static_cast<NiUnionBV&>(b);
-    for (uint32_t i = 0; i < first.GetSize(); ++i)
-    {
-        for (uint32_t j = 0; j < second.GetSize(); ++j)
-        {
-            if (NiBoundingVolume::Test(dt, *first.GetBoundingVolume(i), va,
-                                       *second.GetBoundingVolume(j), vb))
-            {
-                first.SetHitChild(static_cast<int32_t>(i));
-                second.SetHitChild(static_cast<int32_t>(j));
-                return true;
-            }
-        }
-    }
-    return false;
+    return static_cast<NiUnionBV&>(a).FindHitChild([&](NiBoundingVolume& childA) {
+        return second.FindHitChild([&](NiBoundingVolume& childB) {
+            return NiBoundingVolume::Test(dt, childA, va, childB, vb);
+        });
+    });
 }
 
 bool NiIntersectionTests::SphereTriTest(float dt, NiBoundingVolume& a, const NiPoint3& va,
@@ -358,14 +340,7 @@ bool NiIntersectionTests::UnionTriTest(float dt, NiBoundingVolume& a, const NiPo
                                        const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
                                        const NiPoint3& vTri)
 {
-    auto& group = static_cast<NiUnionBV&>(a);
-    for (uint32_t i = 0; i < group.GetSize(); ++i)
-    {
-        if (NiBoundingVolume::TestTriangle(dt, *group.GetBoundingVolume(i), va, p0, p1, p2, vTri))
-        {
-            group.SetHitChild(static_cast<int32_t>(i));
-            return true;
-        }
-    }
-    return false;
+    return static_cast<NiUnionBV&>(a).FindHitChild([&](NiBoundingVolume& child) {
+        return NiBoundingVolume::TestTriangle(dt, child, va, p0, p1, p2, vTri);
+    });
 }

@@ -30,7 +30,20 @@ public:
     void AddBoundingVolume(std::unique_ptr<NiBoundingVolume> volume);
     uint32_t GetSize() const { return static_cast<uint32_t>(m_kChildren.size()); }
     NiBoundingVolume* GetBoundingVolume(uint32_t i) const { return m_kChildren[i].get(); }
-    void SetHitChild(int32_t child) { m_iHitChild = child; }
+    // Asks hit(child) of each child in index order; the first to answer true
+    // becomes the hit child.
+    template <class Hit> bool FindHitChild(const Hit& hit)
+    {
+        for (uint32_t i = 0; i < GetSize(); ++i)
+        {
+            if (hit(*m_kChildren[i]))
+            {
+                m_iHitChild = static_cast<int32_t>(i);
+                return true;
+            }
+        }
+        return false;
+    }
 
 private:
     void LoadChildren(NiSceneStream& stream, uint32_t nesting);
