@@ -28,6 +28,14 @@
 namespace {
 using Desc = NiD3DXEffectParameterDesc;
 
+// Runs a D3DX loader for one kind of texture: what it made when it
+// succeeded, else null.
+template <class Texture, class Load> IDirect3DBaseTexture9* LoadedTexture(Load load)
+{
+    Texture* texture = nullptr;
+    return SUCCEEDED(load(&texture)) ? texture : nullptr;
+}
+
 // Global constant types by value kind.
 constexpr uint32_t kGlobalBool = 1;
 constexpr uint32_t kGlobalUnsignedInt = 3;
@@ -613,33 +621,30 @@ bool NiD3DXEffectParameter::LoadDefaultTexture(IDirect3DDevice9* device)
         return m_pkTexture != nullptr;
     }
     const char* file = m_kFile.c_str();
-    HRESULT result = E_FAIL;
     switch (m_uiTextureKind)
     {
-    case Desc::TEXTURE_2D: {
-        IDirect3DTexture9* texture = nullptr;
-        result = D3DXCreateTextureFromFileExA(device, file, 0, 0, D3DX_DEFAULT, 0, D3DFMT_UNKNOWN,
-                                              D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0,
-                                              nullptr, nullptr, &texture);
-        m_pkTexture = SUCCEEDED(result) ? texture : nullptr;
+    case Desc::TEXTURE_2D:
+        m_pkTexture = LoadedTexture<IDirect3DTexture9>([&](IDirect3DTexture9** texture) {
+            return D3DXCreateTextureFromFileExA(device, file, 0, 0, D3DX_DEFAULT, 0, D3DFMT_UNKNOWN,
+                                                D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0,
+                                                nullptr, nullptr, texture);
+        });
         break;
-    }
-    case Desc::TEXTURE_VOLUME: {
-        IDirect3DVolumeTexture9* texture = nullptr;
-        result = D3DXCreateVolumeTextureFromFileExA(device, file, 0, 0, 0, 1, 0, D3DFMT_UNKNOWN,
-                                                    D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0,
-                                                    nullptr, nullptr, &texture);
-        m_pkTexture = SUCCEEDED(result) ? texture : nullptr;
+    case Desc::TEXTURE_VOLUME:
+        m_pkTexture =
+            LoadedTexture<IDirect3DVolumeTexture9>([&](IDirect3DVolumeTexture9** texture) {
+                return D3DXCreateVolumeTextureFromFileExA(
+                    device, file, 0, 0, 0, 1, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_DEFAULT,
+                    D3DX_DEFAULT, 0, nullptr, nullptr, texture);
+            });
         break;
-    }
-    case Desc::TEXTURE_CUBE: {
-        IDirect3DCubeTexture9* texture = nullptr;
-        result = D3DXCreateCubeTextureFromFileExA(device, file, 0, D3DX_DEFAULT, 0, D3DFMT_UNKNOWN,
-                                                  D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0,
-                                                  nullptr, nullptr, &texture);
-        m_pkTexture = SUCCEEDED(result) ? texture : nullptr;
+    case Desc::TEXTURE_CUBE:
+        m_pkTexture = LoadedTexture<IDirect3DCubeTexture9>([&](IDirect3DCubeTexture9** texture) {
+            return D3DXCreateCubeTextureFromFileExA(device, file, 0, D3DX_DEFAULT, 0,
+                                                    D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_DEFAULT,
+                                                    D3DX_DEFAULT, 0, nullptr, nullptr, texture);
+        });
         break;
-    }
     default:
         break;
     }
