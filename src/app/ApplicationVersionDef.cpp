@@ -11,6 +11,8 @@
 #include "core/files/UserFolders.h"
 #include "platform/win32/MessageBox.h"
 
+#include <initializer_list>
+
 namespace {
 ErrorImpl& ApplicationVersionDefLog(uint32_t line)
 {
@@ -26,6 +28,32 @@ bool ReadListKey(IniFile& file, std::string_view key, WStringList& list)
         list.push_back(NarrowToWide(value));
     }
     return !list.empty();
+}
+
+// A list the file must hold.
+struct RequiredList
+{
+    const char* key;
+    WStringList* list;
+};
+
+// Reads the lists in order; the key of the first one missing, or null when all are there.
+const char* FirstMissingList(IniFile& file, std::initializer_list<RequiredList> lists)
+{
+    for (const RequiredList& entry : lists)
+    {
+        if (!ReadListKey(file, entry.key, *entry.list))
+        {
+            return entry.key;
+        }
+    }
+    return nullptr;
+}
+
+// The message of a missing list: "<key> error".
+String MissingListText(const char* key)
+{
+    return String(key) + " error";
 }
 
 bool ReadTextKey(IniFile& file, std::string_view key, String& value)
@@ -127,21 +155,12 @@ bool Application::ReadVersionDef()
     ReadListKey(file, "ancestorlist", m_ancestorList);
     ApplicationVersionDefLog(__LINE__).Console("Reading file paths");
 
-    const struct
+    if (const char* missing = FirstMissingList(file, {{"initpath", &m_initPathList},
+                                                      {"castpath", &m_castPathList},
+                                                      {"audiopath", &m_audioPathList},
+                                                      {"textpath", &m_textPathList}}))
     {
-        const char* key;
-        WStringList* list;
-        const char* error;
-    } firstLists[] = {{"initpath", &m_initPathList, "initpath error"},
-                      {"castpath", &m_castPathList, "castpath error"},
-                      {"audiopath", &m_audioPathList, "audiopath error"},
-                      {"textpath", &m_textPathList, "textpath error"}};
-    for (const auto& entry : firstLists)
-    {
-        if (!ReadListKey(file, entry.key, *entry.list))
-        {
-            return FailVersionDef(entry.error);
-        }
+        return FailVersionDef(MissingListText(missing).c_str());
     }
 
     const WString appData = GetAppDataFolder();
@@ -170,23 +189,14 @@ bool Application::ReadVersionDef()
     }
     else if (!ReadListKey(file, "savepath", m_savePathList))
     {
-        return FailVersionDef("savepath error");
+        return FailVersionDef(MissingListText("savepath").c_str());
     }
 
-    const struct
+    if (const char* missing = FirstMissingList(file, {{"levelpath", &m_levelPathList},
+                                                      {"shaderpath", &m_shaderPathList},
+                                                      {"objectsetpath", &m_objectSetPathList}}))
     {
-        const char* key;
-        WStringList* list;
-        const char* error;
-    } laterLists[] = {{"levelpath", &m_levelPathList, "levelpath error"},
-                      {"shaderpath", &m_shaderPathList, "shaderpath error"},
-                      {"objectsetpath", &m_objectSetPathList, "objectsetpath error"}};
-    for (const auto& entry : laterLists)
-    {
-        if (!ReadListKey(file, entry.key, *entry.list))
-        {
-            return FailVersionDef(entry.error);
-        }
+        return FailVersionDef(MissingListText(missing).c_str());
     }
 
     WStringList appDataSubfolders;

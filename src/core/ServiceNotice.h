@@ -20,3 +20,12 @@ Link* AvailableOrReport(Link* link, std::u16string_view source, uint32_t line,
     }
     return link;
 }
+
+// Runs an action on the link; a link that is not installed skips it without a report.
+template <typename Link, typename Action> void IfInstalled(Link* link, Action&& action)
+{
+    if (link)
+    {
+        action(*link);
+    }
+}

@@ -175,36 +175,41 @@ void DialogSystem::FreeSlot(uint32_t index)
     }
 }
 
+namespace {
+// Runs an action on the dialog open in a slot, when that dialog is of the
+// given class; nothing happens while the slot is empty.
+template <typename Dialog, typename Action> void WithOpen(CDialog* slot, Action action)
+{
+    if (auto* dialog = dynamic_cast<Dialog*>(slot))
+    {
+        action(*dialog);
+    }
+}
+} // namespace
+
 void DialogSystem::RefreshTargetObjects()
 {
-    if (auto* ways = dynamic_cast<CWayEditorDialog*>(GetSlot(kWayEditor)))
-    {
-        ways->RequestTargetObjects();
-    }
+    WithOpen<CWayEditorDialog>(GetSlot(kWayEditor),
+                               [](CWayEditorDialog& ways) { ways.RequestTargetObjects(); });
 }
 
 void DialogSystem::RefreshWayList()
 {
-    if (auto* ways = dynamic_cast<CWayEditorDialog*>(GetSlot(kWayEditor)))
-    {
-        ways->RefreshWayList();
-    }
+    WithOpen<CWayEditorDialog>(GetSlot(kWayEditor),
+                               [](CWayEditorDialog& ways) { ways.RefreshWayList(); });
 }
 
 void DialogSystem::RefreshWaypointList()
 {
-    if (auto* ways = dynamic_cast<CWayEditorDialog*>(GetSlot(kWayEditor)))
-    {
-        ways->RefreshWaypointList();
-    }
+    WithOpen<CWayEditorDialog>(GetSlot(kWayEditor),
+                               [](CWayEditorDialog& ways) { ways.RefreshWaypointList(); });
 }
 
 void DialogSystem::SelectWaypoint(uint32_t waypointId)
 {
-    if (auto* ways = dynamic_cast<CWayEditorDialog*>(GetSlot(kWayEditor)))
-    {
-        ways->SelectWaypoint(waypointId);
-    }
+    WithOpen<CWayEditorDialog>(GetSlot(kWayEditor), [waypointId](CWayEditorDialog& ways) {
+        ways.SelectWaypoint(waypointId);
+    });
 }
 
 bool DialogSystem::GetSelectedWay(uint32_t& wayId) const
@@ -219,18 +224,15 @@ bool DialogSystem::GetSelectedWay(uint32_t& wayId) const
 
 void DialogSystem::PlayPendingAnimation()
 {
-    if (auto* animation = dynamic_cast<CAnimationDialog*>(GetSlot(kAnimation)))
-    {
-        animation->PlayPendingAnimation();
-    }
+    WithOpen<CAnimationDialog>(
+        GetSlot(kAnimation), [](CAnimationDialog& animation) { animation.PlayPendingAnimation(); });
 }
 
 void DialogSystem::RefreshSelectionList()
 {
-    if (auto* sets = dynamic_cast<CObjectSetEditorDialog*>(GetSlot(kObjectSetEditor)))
-    {
-        sets->RefreshSelectionList();
-    }
+    WithOpen<CObjectSetEditorDialog>(GetSlot(kObjectSetEditor), [](CObjectSetEditorDialog& sets) {
+        sets.RefreshSelectionList();
+    });
 }
 
 void DialogSystem::SetDSEditorMode(bool on)

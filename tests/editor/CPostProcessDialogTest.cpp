@@ -88,6 +88,29 @@ TEST_F(CPostProcessDialogTest, TrackbarsMapTheirPositionsAndRewriteEveryValue)
     EXPECT_EQ(Text(1215), "1");
 }
 
+TEST_F(CPostProcessDialogTest, EachEffectBoxSwitchesItsOwnEffect)
+{
+    constexpr uint32_t kEffects = kFeatureBlooming | kFeatureDepthOfField | kFeatureVolumeLight;
+    GraphicSettings& graphics = GRAPHICSETTINGS();
+    const uint32_t capabilities = graphics.capabilities;
+    graphics.capabilities |= kEffects;
+    graphics.options &= ~kEffects;
+    SwitchPostProcessingOn();
+    ASSERT_NE(Open(DialogSystem::kPostProcess), nullptr);
+    const std::pair<int, uint32_t> boxes[] = {{Post::kBlooming, kFeatureBlooming},
+                                              {Post::kDepthOfField, kFeatureDepthOfField},
+                                              {Post::kVolumeLights, kFeatureVolumeLight}};
+    for (const auto& [box, effect] : boxes)
+    {
+        SCOPED_TRACE(box);
+        Click(box);
+        EXPECT_EQ(graphics.options & kEffects, effect);
+        Click(box);
+        EXPECT_EQ(graphics.options & kEffects, 0u);
+    }
+    graphics.capabilities = capabilities;
+}
+
 TEST_F(CPostProcessDialogTest, CancelRestoresTheValuesButKeepsReloadedFlags)
 {
     UseFixtureRecords();

@@ -77,6 +77,24 @@ void RemoveDSDialogBool(GameObject& object, std::string_view name)
     object.RemoveVariable<bool>(HashKeyCache::LookupOrAdd(name));
 }
 
+// The object's portal and spawn flags: each one on is set, each one off is removed.
+void SetDSRoleFlags(GameObject& object, bool portal, bool spawn, bool spawnAny)
+{
+    const std::pair<const char*, bool> flags[] = {
+        {"portal", portal}, {"spawn", spawn}, {"spawnany", spawnAny}};
+    for (const auto& [name, on] : flags)
+    {
+        if (on)
+        {
+            SetDSDialogBool(object, name);
+        }
+        else
+        {
+            RemoveDSDialogBool(object, name);
+        }
+    }
+}
+
 // The engine's quick angle of (y, x) in [0, 2pi).
 float DSQuickAtan2(float y, float x)
 {
@@ -712,35 +730,29 @@ void CDSDialog::AssignPortalOrSpawn(int control)
     const auto setTarget = [&object](const String& value) {
         DSVariable<String>(*object, "targetlocation") = value;
     };
+    const auto enableChecks = [window](bool mountedOnly, bool animalSpawn) {
+        EnableWindow(GetDlgItem(window, kMountedOnly), mountedOnly);
+        EnableWindow(GetDlgItem(window, kAnimalSpawn), animalSpawn);
+    };
     const bool hasTarget = !target.empty() && target != WideToNarrow(kDSNoTarget);
     if (!hasTarget && !any)
     {
-        for (const char* name : {"portal", "spawn", "spawnany"})
-        {
-            RemoveDSDialogBool(*object, name);
-        }
+        SetDSRoleFlags(*object, false, false, false);
         object->RemoveVariable<String>(TARGETLOCATION);
-        EnableWindow(GetDlgItem(window, kMountedOnly), false);
-        EnableWindow(GetDlgItem(window, kAnimalSpawn), false);
+        enableChecks(false, false);
         return;
     }
     if (IsChecked(window, kPortal))
     {
-        RemoveDSDialogBool(*object, "spawn");
-        RemoveDSDialogBool(*object, "spawnany");
-        SetDSDialogBool(*object, "portal");
+        SetDSRoleFlags(*object, true, false, false);
         setTarget(target);
-        EnableWindow(GetDlgItem(window, kMountedOnly), true);
-        EnableWindow(GetDlgItem(window, kAnimalSpawn), false);
+        enableChecks(true, false);
     }
     else if (IsChecked(window, kSpawnFrom) || (any && control == kTarget))
     {
-        SetDSDialogBool(*object, "spawn");
-        RemoveDSDialogBool(*object, "portal");
-        RemoveDSDialogBool(*object, "spawnany");
+        SetDSRoleFlags(*object, false, true, false);
         setTarget(target);
-        EnableWindow(GetDlgItem(window, kMountedOnly), false);
-        EnableWindow(GetDlgItem(window, kAnimalSpawn), true);
+        enableChecks(false, true);
         if (any && control == kTarget)
         {
             for (const int radio : {kPortal, kSpawnAny, kNone, kSpawnFrom})
@@ -751,12 +763,9 @@ void CDSDialog::AssignPortalOrSpawn(int control)
     }
     else
     {
-        SetDSDialogBool(*object, "spawn");
-        SetDSDialogBool(*object, "spawnany");
+        SetDSRoleFlags(*object, false, true, true);
         object->RemoveVariable<String>(TARGETLOCATION);
-        RemoveDSDialogBool(*object, "portal");
-        EnableWindow(GetDlgItem(window, kMountedOnly), false);
-        EnableWindow(GetDlgItem(window, kAnimalSpawn), true);
+        enableChecks(false, true);
         if (!target.empty())
         {
             SendDlgItemMessageW(window, kTarget, CB_SELECTSTRING, static_cast<WPARAM>(-1),

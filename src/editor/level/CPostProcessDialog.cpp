@@ -33,6 +33,16 @@ const std::array<PostSlider, 14> kPostSliders = {{
     {1317, 0, 1000, 1321, &P::rayExposure, 0.001F, 1000.0F, 0.0F},
 }};
 
+// The graphic system's index of the effect a check box switches.
+int32_t EffectOfCheck(int control)
+{
+    constexpr std::array<int, 3> kEffectChecks = {CPostProcessDialog::kBlooming,
+                                                  CPostProcessDialog::kDepthOfField,
+                                                  CPostProcessDialog::kVolumeLights};
+    return static_cast<int32_t>(std::find(kEffectChecks.begin(), kEffectChecks.end(), control) -
+                                kEffectChecks.begin());
+}
+
 // Post-processing values of the settings that "Cancel" restores.
 void CopyPostValues(const PostProcessSettings& from, PostProcessSettings& to)
 {
@@ -177,21 +187,11 @@ int CPostProcessDialog::OnCommand(WPARAM wParam, LPARAM)
         }
         return 1;
     case kBlooming:
-        if (graphics)
-        {
-            graphics->SetPostProcessEffect(checked, 0);
-        }
-        return 1;
     case kDepthOfField:
-        if (graphics)
-        {
-            graphics->SetPostProcessEffect(checked, 1);
-        }
-        return 1;
     case kVolumeLights:
         if (graphics)
         {
-            graphics->SetPostProcessEffect(checked, 2);
+            graphics->SetPostProcessEffect(checked, EffectOfCheck(LOWORD(wParam)));
         }
         return 1;
     case kAutoFocus:

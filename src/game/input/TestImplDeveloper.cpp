@@ -6,6 +6,7 @@
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/events/EventData.h"
 #include "app/events/EventSystem.h"
+#include "core/ServiceNotice.h"
 #include "core/files/DirectoryWalk.h"
 #include "core/files/UserFolders.h"
 #include "engine/main/math/NiPoint3.h"
@@ -47,10 +48,9 @@ DeveloperGraphicsLink* DevGraphics()
 
 void InvertSwitch(Switch which)
 {
-    if (DeveloperGraphicsLink* graphics = DevGraphics())
-    {
-        graphics->SetSwitch(which, !graphics->GetSwitch(which));
-    }
+    IfInstalled(DevGraphics(), [&](DeveloperGraphicsLink& graphics) {
+        graphics.SetSwitch(which, !graphics.GetSwitch(which));
+    });
 }
 
 // A value stepped by a tenth and kept in its range.
@@ -61,20 +61,17 @@ float StepTenth(float value, bool up, float highest)
 
 void StepWaterPlane(float step)
 {
-    if (DeveloperGraphicsLink* graphics = DevGraphics())
-    {
-        graphics->SetWaterHeight(graphics->GetWaterHeight() + step);
-    }
+    IfInstalled(DevGraphics(), [&](DeveloperGraphicsLink& graphics) {
+        graphics.SetWaterHeight(graphics.GetWaterHeight() + step);
+    });
 }
 
 void StepFog(bool up)
 {
     CAIWeatherSystemImpl& weather = AIWEATHERSYSTEM();
     weather.fog = StepTenth(weather.fog, up, 1.0f);
-    if (WeatherSystemLink* visual = PARKSERVICES().weather)
-    {
-        visual->SetIntensity(weather.fog);
-    }
+    IfInstalled(PARKSERVICES().weather,
+                [&](WeatherSystemLink& visual) { visual.SetIntensity(weather.fog); });
 }
 
 void StepLod(int32_t step)
@@ -97,18 +94,16 @@ void StepLod(int32_t step)
 
 void StepScale(bool up)
 {
-    if (DeveloperGraphicsLink* graphics = DevGraphics())
-    {
-        graphics->SetGlobalScale(StepTenth(graphics->GetGlobalScale(), up, 10.0f));
-    }
+    IfInstalled(DevGraphics(), [&](DeveloperGraphicsLink& graphics) {
+        graphics.SetGlobalScale(StepTenth(graphics.GetGlobalScale(), up, 10.0f));
+    });
 }
 
 void StepDecay(bool up)
 {
-    if (DeveloperGraphicsLink* graphics = DevGraphics())
-    {
-        graphics->SetDecay(StepTenth(graphics->GetDecay(), up, 1.0f));
-    }
+    IfInstalled(DevGraphics(), [&](DeveloperGraphicsLink& graphics) {
+        graphics.SetDecay(StepTenth(graphics.GetDecay(), up, 1.0f));
+    });
 }
 
 void ScaleTime(float factor)
@@ -178,10 +173,8 @@ void MoveWithKeypad(const GameObjectPtr& focused)
 
 bool TestImpl::AnimateFocus(const EventData& event)
 {
-    if (PickingLink* picking = GAMESERVICES().picking)
-    {
-        picking->AnimateFocus(event.time);
-    }
+    IfInstalled(GAMESERVICES().picking,
+                [&](PickingLink& picking) { picking.AnimateFocus(event.time); });
     return false;
 }
 
@@ -197,10 +190,8 @@ bool TestImpl::OnUpdate(const EventData& /*event*/)
 
 bool TestImpl::SetUserAnimation(const EventData& /*event*/)
 {
-    if (DialogSystemLink* dialogs = PARKSERVICES().dialogs)
-    {
-        dialogs->PlayPendingAnimation();
-    }
+    IfInstalled(PARKSERVICES().dialogs,
+                [](DialogSystemLink& dialogs) { dialogs.PlayPendingAnimation(); });
     return false;
 }
 
@@ -216,10 +207,9 @@ bool TestImpl::UpdateDebugGraphics(const EventData& /*event*/)
 
 void TestImpl::RebuildDebugGraphics()
 {
-    if (DeveloperGraphicsLink* graphics = DevGraphics())
-    {
-        graphics->RebuildDebugMarkers(graphics->GetSwitch(DeveloperGraphicsLink::kDebugGraphics));
-    }
+    IfInstalled(DevGraphics(), [&](DeveloperGraphicsLink& graphics) {
+        graphics.RebuildDebugMarkers(graphics.GetSwitch(DeveloperGraphicsLink::kDebugGraphics));
+    });
 }
 
 bool TestImpl::DoPerformanceCheck(const EventData& /*event*/)
@@ -281,37 +271,27 @@ bool TestImpl::TakeLevelShot(const EventData& /*event*/)
 
 bool TestImpl::IncBuildSize(const EventData& /*event*/)
 {
-    if (BuildToolsLink* build = GAMESERVICES().buildTools)
-    {
-        build->ChangeToolSize(true);
-    }
+    IfInstalled(GAMESERVICES().buildTools,
+                [&](BuildToolsLink& build) { build.ChangeToolSize(true); });
     return false;
 }
 
 bool TestImpl::DecBuildSize(const EventData& /*event*/)
 {
-    if (BuildToolsLink* build = GAMESERVICES().buildTools)
-    {
-        build->ChangeToolSize(false);
-    }
+    IfInstalled(GAMESERVICES().buildTools,
+                [&](BuildToolsLink& build) { build.ChangeToolSize(false); });
     return false;
 }
 
 bool TestImpl::Undo(const EventData& /*event*/)
 {
-    if (BuildToolsLink* build = GAMESERVICES().buildTools)
-    {
-        build->Undo();
-    }
+    IfInstalled(GAMESERVICES().buildTools, [](BuildToolsLink& build) { build.Undo(); });
     return false;
 }
 
 bool TestImpl::Redo(const EventData& /*event*/)
 {
-    if (BuildToolsLink* build = GAMESERVICES().buildTools)
-    {
-        build->Redo();
-    }
+    IfInstalled(GAMESERVICES().buildTools, [](BuildToolsLink& build) { build.Redo(); });
     return false;
 }
 
@@ -358,19 +338,14 @@ bool TestImpl::ToggleDebug(const EventData& /*event*/)
 
 bool TestImpl::ViewFramerate(const EventData& /*event*/)
 {
-    if (DeveloperStatesLink* developer = GAMESERVICES().developer)
-    {
-        developer->ToggleFramerateView();
-    }
+    IfInstalled(GAMESERVICES().developer,
+                [](DeveloperStatesLink& developer) { developer.ToggleFramerateView(); });
     return false;
 }
 
 bool TestImpl::ToggleConsole(const EventData& /*event*/)
 {
-    if (InputGuiLink* gui = GAMESERVICES().inputGui)
-    {
-        gui->ToggleConsole();
-    }
+    IfInstalled(GAMESERVICES().inputGui, [](InputGuiLink& gui) { gui.ToggleConsole(); });
     return false;
 }
 
@@ -399,10 +374,7 @@ bool TestImpl::SetCameraEditMode(const EventData& /*event*/)
 
 bool TestImpl::TestObjectList(const EventData& /*event*/)
 {
-    if (InputGuiLink* gui = GAMESERVICES().inputGui)
-    {
-        gui->ToggleObjectBrowsers();
-    }
+    IfInstalled(GAMESERVICES().inputGui, [](InputGuiLink& gui) { gui.ToggleObjectBrowsers(); });
     return false;
 }
 
@@ -456,10 +428,9 @@ bool TestImpl::ToggleLevelEditor(const EventData& /*event*/)
 
 bool TestImpl::ToggleDlg(const EventData& /*event*/)
 {
-    if (DeveloperStatesLink* developer = GAMESERVICES().developer)
-    {
-        developer->ToggleDialog(DeveloperStatesLink::kDialogOpener);
-    }
+    IfInstalled(GAMESERVICES().developer, [&](DeveloperStatesLink& developer) {
+        developer.ToggleDialog(DeveloperStatesLink::kDialogOpener);
+    });
     return true;
 }
 
@@ -599,10 +570,8 @@ bool TestImpl::DecGlobalScale(const EventData& /*event*/)
 
 bool TestImpl::ToggleGridBased(const EventData& /*event*/)
 {
-    if (BuildToolsLink* build = GAMESERVICES().buildTools)
-    {
-        build->SetGridBased(!build->IsGridBased());
-    }
+    IfInstalled(GAMESERVICES().buildTools,
+                [&](BuildToolsLink& build) { build.SetGridBased(!build.IsGridBased()); });
     return false;
 }
 
@@ -657,10 +626,7 @@ bool TestImpl::ToggleNetwork(const EventData& /*event*/)
 
 bool TestImpl::ReInitLight(const EventData& /*event*/)
 {
-    if (DeveloperGraphicsLink* graphics = DevGraphics())
-    {
-        graphics->ReInitLights();
-    }
+    IfInstalled(DevGraphics(), [](DeveloperGraphicsLink& graphics) { graphics.ReInitLights(); });
     return false;
 }
 
@@ -693,10 +659,8 @@ bool TestImpl::ToggleCallbackLevel(const EventData& /*event*/)
 bool TestImpl::ToggleDetailStage(const EventData& /*event*/)
 {
     m_detailStage = !m_detailStage;
-    if (DeveloperGraphicsLink* graphics = DevGraphics())
-    {
-        graphics->SetDetailStage(m_detailStage);
-    }
+    IfInstalled(DevGraphics(),
+                [&](DeveloperGraphicsLink& graphics) { graphics.SetDetailStage(m_detailStage); });
     return false;
 }
 
@@ -777,10 +741,8 @@ bool TestImpl::ToggleBatchMethode(const EventData& /*event*/)
         graphics->SetSwitch(DeveloperGraphicsLink::kBatchSettingsChanged, true);
         message = u"no batching";
     }
-    if (MessageSystemLink* messages = PARKSERVICES().messages)
-    {
-        messages->AddMessage(message);
-    }
+    IfInstalled(PARKSERVICES().messages,
+                [&](MessageSystemLink& messages) { messages.AddMessage(message); });
     return false;
 }
 

@@ -65,14 +65,24 @@ bool ChooseFile(std::u16string_view extension, const WString& caption, const WSt
                InputGuiLink::kDialogCancelled;
 }
 
-// Opens the chosen file of the folder in the test state; a missing file is
-// passed over.
-void OpenInTestState(Game& game, const WString& folder, const WString& name)
+// Asks for a file of the extension in the folder and opens the chosen one in
+// the test state; a missing file is passed over.
+void OpenChosenInTestState(Game& game, std::u16string_view extension, const char16_t* captionKey,
+                           const WString& folder)
 {
-    if (FileExists(folder, name))
+    WString name;
+    if (ChooseFile(extension, GlobalText(captionKey), folder, true, name) &&
+        FileExists(folder, name))
     {
         game.SetLocationState(folder + u"\\" + name, WString(), "jyq3test", false);
     }
+}
+
+WString ActiveUserSaveFolder()
+{
+    WString folder;
+    PARKSERVICES().users->GetActiveUserSaveFolder(folder);
+    return folder;
 }
 } // namespace
 
@@ -143,12 +153,8 @@ bool TestImpl::LoadLocation(const EventData& /*event*/)
     {
         return true;
     }
-    const WString folder = FindStartFolder(game->m_levelPathList, u".loc");
-    WString name;
-    if (ChooseFile(u"loc", GlobalText(u"loadlocation"), folder, true, name))
-    {
-        OpenInTestState(*game, folder, name);
-    }
+    OpenChosenInTestState(*game, u"loc", u"loadlocation",
+                          FindStartFolder(game->m_levelPathList, u".loc"));
     return true;
 }
 
@@ -186,13 +192,7 @@ bool TestImpl::LoadSav(const EventData& /*event*/)
         }
         return true;
     }
-    WString folder;
-    PARKSERVICES().users->GetActiveUserSaveFolder(folder);
-    WString name;
-    if (ChooseFile(u"sav", GlobalText(u"loadgame"), folder, true, name))
-    {
-        OpenInTestState(*game, folder, name);
-    }
+    OpenChosenInTestState(*game, u"sav", u"loadgame", ActiveUserSaveFolder());
     return true;
 }
 
@@ -213,8 +213,7 @@ bool TestImpl::SaveSav(const EventData& /*event*/)
         }
         return true;
     }
-    WString folder;
-    PARKSERVICES().users->GetActiveUserSaveFolder(folder);
+    const WString folder = ActiveUserSaveFolder();
     WString name;
     if (ChooseFile(u"sav", GlobalText(u"savegame"), folder, false, name) &&
         LOADSAVE().SaveLocation(folder, name, true) && services.showNoticeWith)

@@ -1,6 +1,7 @@
 #include "game/links/BuildModeGraphics.h"
 
 #include "app/events/EventSystem.h"
+#include "core/ServiceNotice.h"
 #include "engine/main/scene/NiCamera.h"
 #include "environment/ground/GroundViewer.h"
 #include "game/input/GamePicking.h"
@@ -67,42 +68,28 @@ bool BuildModeGraphics::PickGroundRay(const NiPoint3& origin, const NiPoint3& di
 
 void BuildModeGraphics::ClearFocus()
 {
-    if (FocusSystem* focus = Focus())
-    {
-        focus->ClearFocus();
-    }
+    IfInstalled(Focus(), [](FocusSystem& focus) { focus.ClearFocus(); });
 }
 
 void BuildModeGraphics::ClearCellHighlight()
 {
-    if (FocusSystem* focus = Focus())
-    {
-        focus->ClearCellSelection();
-    }
+    IfInstalled(Focus(), [](FocusSystem& focus) { focus.ClearCellSelection(); });
 }
 
 void BuildModeGraphics::HighlightCell(int32_t cell)
 {
-    if (FocusSystem* focus = Focus())
-    {
-        focus->SelectCell(cell);
-    }
+    IfInstalled(Focus(), [&](FocusSystem& focus) { focus.SelectCell(cell); });
 }
 
 void BuildModeGraphics::SetFocusTexture(std::u16string_view texture, bool square)
 {
-    if (FocusSystem* focus = Focus())
-    {
-        focus->SetFocusTexture(WString(texture), square);
-    }
+    IfInstalled(Focus(),
+                [&](FocusSystem& focus) { focus.SetFocusTexture(WString(texture), square); });
 }
 
 void BuildModeGraphics::SetArrowColor(const NiColorA& colour)
 {
-    if (FocusSystem* focus = Focus())
-    {
-        focus->SetArrowColor(colour);
-    }
+    IfInstalled(Focus(), [&](FocusSystem& focus) { focus.SetArrowColor(colour); });
 }
 
 bool BuildModeGraphics::FocusObject(uint32_t id, uint32_t flags)
@@ -119,18 +106,12 @@ bool BuildModeGraphics::FocusObjects(const std::vector<uint32_t>& ids, uint32_t 
 
 void BuildModeGraphics::StartAreaVisualisation()
 {
-    if (FocusSystem* focus = Focus())
-    {
-        focus->StartAreaVisualisation();
-    }
+    IfInstalled(Focus(), [](FocusSystem& focus) { focus.StartAreaVisualisation(); });
 }
 
 void BuildModeGraphics::StopAreaVisualisation()
 {
-    if (FocusSystem* focus = Focus())
-    {
-        focus->StopAreaVisualisation();
-    }
+    IfInstalled(Focus(), [](FocusSystem& focus) { focus.StopAreaVisualisation(); });
 }
 
 void BuildModeGraphics::ShowLayer(int32_t layer)

@@ -1,38 +1,30 @@
 #include "panels/status/GuiAnimalStatus.h"
 
 #include "core/ErrorImpl.h"
-#include "gui/KeyCodes.h"
-#include "gui/Manager.h"
 #include "gui/widgets/Text.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "panels/GuiAnimalListLink.h"
 #include "panels/PanelServices.h"
-#include "panels/menus/GuiFrontMenu.h"
 #include "panels/status/GuiAnimalStatusCare.h"
 #include "panels/status/GuiAnimalStatusFeat.h"
 #include "panels/status/GuiAvatarStatus.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/widgets/ScreenWidgets.h"
 
 GuiAnimalStatus& GUIANIMALSTATUS()
 {
     return ScreenSingleton<GuiAnimalStatus>();
 }
 
-GuiAnimalStatus::GuiAnimalStatus() : GuiAppContainer(u"animalstatus", -0.5f, 0.0f) {}
+GuiAnimalStatus::GuiAnimalStatus() : GuiStatusWindow(u"animalstatus") {}
 
 bool GuiAnimalStatus::Init()
 {
-    gui::Button* exit = screens::BindButton(*this, u"exit", [this] { Hide(); });
-    m_caption = screens::FindRequired<gui::Text>(*this, u"captionname", gui::WidgetKind::Text);
-    if (!exit || !m_caption || !screens::BindButton(*this, u"care", [this] { ToggleCare(); }) ||
-        !screens::BindButton(*this, u"feats", [this] { ToggleFeats(); }))
+    if (!BindFrame(
+            u"care", [this] { ToggleCare(); }, u"feats", [this] { ToggleFeats(); }))
     {
         return false;
     }
-    exit->AddAcceptedKey(gui::kKeyEscape);
     BringToFront(m_caption);
     // The tabs load with their window.
     GUIANIMALSTATUSCARE().LoadLayer(false);
@@ -42,12 +34,7 @@ bool GuiAnimalStatus::Init()
 
 void GuiAnimalStatus::OnShow()
 {
-    if (GuiAnimalListLink* animalList = PANELSERVICES().AnimalList())
-    {
-        animalList->HideList();
-    }
-    GUIAVATARSTATUS().Hide();
-    GuiAppContainer::OnShow();
+    ShowInsteadOf(GUIAVATARSTATUS());
     // The care tab is closed while the window is, so this opens it.
     ToggleCare();
     const GameObjectPtr animal = GAMEOBJECTMANAGER().FindObject(PANELSERVICES().SelectedAnimalId());
@@ -96,6 +83,5 @@ void GuiAnimalStatus::ToggleTab(GuiAppContainer& tab, GuiAppContainer& other)
         tab.Show();
     }
     other.Hide();
-    gui::Manager::BringToFrontOfRoot(this);
-    gui::Manager::BringToFrontOfRoot(&GUIFRONTMENU());
+    BringAboveOthers();
 }

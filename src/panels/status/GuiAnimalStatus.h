@@ -4,13 +4,9 @@
 // it closes the animal list and the avatar status window; closing it closes
 // both tabs.
 
-#include "screens/GuiAppContainer.h"
+#include "panels/status/GuiStatusWindow.h"
 
-namespace gui {
-class Text;
-} // namespace gui
-
-class GuiAnimalStatus : public GuiAppContainer
+class GuiAnimalStatus : public GuiStatusWindow
 {
 public:
     GuiAnimalStatus();
@@ -25,8 +21,6 @@ public:
 private:
     // Opens the tab when it is closed and closes it otherwise; the other tab closes.
     void ToggleTab(GuiAppContainer& tab, GuiAppContainer& other);
-
-    gui::Text* m_caption = nullptr;
 };
 
 GuiAnimalStatus& GUIANIMALSTATUS();

@@ -1,17 +1,11 @@
 #include "panels/status/GuiAvatarStatus.h"
 
 #include "core/LanguageImpl.h"
-#include "gui/KeyCodes.h"
-#include "gui/Manager.h"
 #include "gui/widgets/Text.h"
-#include "panels/GuiAnimalListLink.h"
-#include "panels/PanelServices.h"
-#include "panels/menus/GuiFrontMenu.h"
 #include "panels/status/GuiAnimalStatus.h"
 #include "panels/status/GuiAvatarStatusExperience.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/widgets/ScreenWidgets.h"
 
 namespace {
 
@@ -27,19 +21,16 @@ GuiAvatarStatus& GUIAVATARSTATUS()
     return ScreenSingleton<GuiAvatarStatus>();
 }
 
-GuiAvatarStatus::GuiAvatarStatus() : GuiAppContainer(u"avatarstatus", -0.5f, 0.0f) {}
+GuiAvatarStatus::GuiAvatarStatus() : GuiStatusWindow(u"avatarstatus") {}
 
 bool GuiAvatarStatus::Init()
 {
-    gui::Button* exit = screens::BindButton(*this, u"exit", [this] { Hide(); });
-    m_caption = screens::FindRequired<gui::Text>(*this, u"captionname", gui::WidgetKind::Text);
-    if (!exit || !m_caption ||
-        !screens::BindButton(*this, u"questlist", [this] { ToggleQuestlist(); }) ||
-        !screens::BindButton(*this, u"experience", [this] { ToggleExperience(); }))
+    if (!BindFrame(
+            u"questlist", [this] { ToggleQuestlist(); }, u"experience",
+            [this] { ToggleExperience(); }))
     {
         return false;
     }
-    exit->AddAcceptedKey(gui::kKeyEscape);
     m_defaultCaption = m_caption->GetText();
     // The experience tab loads with its window.
     GUIAVATARSTATUSEXPERIENCE().LoadLayer(false);
@@ -48,12 +39,7 @@ bool GuiAvatarStatus::Init()
 
 void GuiAvatarStatus::OnShow()
 {
-    if (GuiAnimalListLink* animalList = PANELSERVICES().AnimalList())
-    {
-        animalList->HideList();
-    }
-    GUIANIMALSTATUS().Hide();
-    GuiAppContainer::OnShow();
+    ShowInsteadOf(GUIANIMALSTATUS());
     ToggleQuestlist();
 }
 
@@ -109,10 +95,4 @@ void GuiAvatarStatus::SetCaption(const WString& caption)
     {
         m_caption->SetText(caption, true);
     }
-}
-
-void GuiAvatarStatus::BringAboveOthers()
-{
-    gui::Manager::BringToFrontOfRoot(this);
-    gui::Manager::BringToFrontOfRoot(&GUIFRONTMENU());
 }

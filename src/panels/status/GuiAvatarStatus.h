@@ -4,13 +4,9 @@
 // closes the animal list and the animal status window.
 
 #include "core/Strings.h"
-#include "screens/GuiAppContainer.h"
+#include "panels/status/GuiStatusWindow.h"
 
-namespace gui {
-class Text;
-} // namespace gui
-
-class GuiAvatarStatus : public GuiAppContainer
+class GuiAvatarStatus : public GuiStatusWindow
 {
 public:
     GuiAvatarStatus();
@@ -28,9 +24,7 @@ private:
     // Opens the tab with the caption of its section, or closes it and keeps the
     // default caption; the other tab closes.
     void ToggleTab(GuiAppContainer* tab, GuiAppContainer* other, std::u16string_view section);
-    void BringAboveOthers();
 
-    gui::Text* m_caption = nullptr;
     WString m_defaultCaption;
 };
 
