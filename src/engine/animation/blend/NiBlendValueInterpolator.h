@@ -3,11 +3,10 @@
 // kinds: a value field that holds the last result, the lone entry passed
 // through, and the weighted blend of the kind.
 //
-// Traits gives the value type (Value), the update's output (Output), the
-// running sum of a blend (Sum), the
-// invalid value, the validity test, the value-kind query of the entries, the
-// value's stream form, its debug label and how the kind blends (Blend:
-// Average, Vote or Spherical).
+// Traits gives the value type (Stored), the update's output (Output), the
+// running sum of a blend (Sum), the invalid value, the validity test, the
+// value-kind query of the entries, the value's stream form, its debug label
+// and how the kind blends (Blend: Average, Vote or Spherical).
 
 #include "engine/animation/blend/NiBlendInterpolator.h"
 #include "engine/animation/keys/KeyValueIO.h"
@@ -27,7 +26,7 @@ enum class NiBlendKind
 template <class Derived, class Traits> class NiBlendValueInterpolator : public NiBlendInterpolator
 {
 public:
-    using Value = typename Traits::Value;
+    using Value = typename Traits::Stored;
     using Output = typename Traits::Output;
     using NiInterpolator::Update;
 

@@ -2,26 +2,18 @@
 // What the blend interpolators of each value kind need of their values.
 
 #include "engine/animation/blend/NiBlendValueInterpolator.h"
+#include "engine/animation/interp/NiValueKinds.h"
 
-// Float, point and colour: the invalid value is the lowest float in every
-// component, the blend a weighted mean.
-template <class T> struct NiAveragedBlendTraits
+// Float, point and colour: the blend is a weighted mean.
+template <class Kind> struct NiAveragedBlendTraits : Kind
 {
-    using Value = T;
-    using Output = T;
-    using Sum = T;
+    using Sum = typename Kind::Stored;
     static constexpr NiBlendKind Blend = NiBlendKind::Average;
-    static bool IsValid(const T& value) { return NiInterpolator::IsValid(value); }
-    static const T& ToOutput(const T& value) { return value; }
-    static const T& FromOutput(const T& value) { return value; }
-    static bool Same(const T& a, const T& b) { return KeyValueIO::Same(a, b); }
-    static void Read(NiSceneStream& stream, T& value) { KeyValueIO::Read(stream, value); }
-    static void Write(NiSceneStream& stream, const T& value) { KeyValueIO::Write(stream, value); }
+    static const Sum& FromOutput(const Sum& value) { return value; }
 };
 
-struct NiFloatBlendTraits : NiAveragedBlendTraits<float>
+struct NiFloatBlendTraits : NiAveragedBlendTraits<NiFloatKind>
 {
-    static float Invalid() { return -FLT_MAX; }
     static float Zero() { return 0.0f; }
     static bool Supports(NiInterpolator& interpolator)
     {
@@ -29,12 +21,10 @@ struct NiFloatBlendTraits : NiAveragedBlendTraits<float>
     }
     static void Accumulate(float& sum, float&, float value, float weight) { sum += value * weight; }
     static float Finish(float sum, float total) { return total != 0.0f ? sum / total : sum; }
-    static std::string DebugValue(float value) { return NiDebugString("m_fFloatValue", value); }
 };
 
-struct NiPoint3BlendTraits : NiAveragedBlendTraits<NiPoint3>
+struct NiPoint3BlendTraits : NiAveragedBlendTraits<NiPoint3Kind>
 {
-    static NiPoint3 Invalid() { return NiPoint3(-FLT_MAX, -FLT_MAX, -FLT_MAX); }
     static NiPoint3 Zero() { return NiPoint3(0.0f, 0.0f, 0.0f); }
     static bool Supports(NiInterpolator& interpolator)
     {
@@ -48,15 +38,10 @@ struct NiPoint3BlendTraits : NiAveragedBlendTraits<NiPoint3>
     {
         return total != 0.0f ? sum * (1.0f / total) : sum;
     }
-    static std::string DebugValue(const NiPoint3& value)
-    {
-        return NiDebugString("m_kPoint3Value", value);
-    }
 };
 
-struct NiColorBlendTraits : NiAveragedBlendTraits<NiColorA>
+struct NiColorBlendTraits : NiAveragedBlendTraits<NiColorKind>
 {
-    static NiColorA Invalid() { return NiColorA(-FLT_MAX, -FLT_MAX, -FLT_MAX, -FLT_MAX); }
     static NiColorA Zero() { return NiColorA(0.0f, 0.0f, 0.0f, 0.0f); }
     static bool Supports(NiInterpolator& interpolator)
     {
@@ -74,22 +59,14 @@ struct NiColorBlendTraits : NiAveragedBlendTraits<NiColorA>
         const float scale = total != 0.0f ? 1.0f / total : 1.0f;
         return NiColorA(sum.r * scale, sum.g * scale, sum.b * scale, sum.a * scale);
     }
-    static std::string DebugValue(const NiColorA& value)
-    {
-        return NiDebugString("m_kColorValue", value);
-    }
 };
 
-// Bools are held in a byte: 0 false, 1 true, 2 no value.
-struct NiBoolBlendTraits
+// Bools are blended by a weighted vote.
+struct NiBoolBlendTraits : NiBoolKind
 {
-    using Value = uint8_t;
-    using Output = bool;
     using Sum = float;
     static constexpr NiBlendKind Blend = NiBlendKind::Vote;
-    static uint8_t Invalid() { return NiInterpolator::InvalidBool; }
     static float Zero() { return 0.0f; }
-    static bool ToOutput(uint8_t value) { return value == 1; }
     static uint8_t FromOutput(bool value) { return value ? 1 : 0; }
     static bool Supports(NiInterpolator& interpolator)
     {
@@ -103,21 +80,14 @@ struct NiBoolBlendTraits
     {
         return (total != 0.0f ? sum / total : sum) >= 0.5f ? 1 : 0;
     }
-    static bool Same(uint8_t a, uint8_t b) { return a == b; }
-    static void Read(NiSceneStream& stream, uint8_t& value) { value = stream.ReadU8(); }
-    static void Write(NiSceneStream& stream, uint8_t value) { stream.WriteU8(value); }
-    static std::string DebugValue(uint8_t value) { return NiDebugString("m_bBoolValue", value); }
 };
 
-struct NiQuaternionBlendTraits
+// Rotations are blended along the sphere.
+struct NiQuaternionBlendTraits : NiRotationKind
 {
-    using Value = NiRotQuat;
-    using Output = NiRotQuat;
     using Sum = NiRotQuat;
     static constexpr NiBlendKind Blend = NiBlendKind::Spherical;
-    static NiRotQuat Invalid() { return NiRotQuat(-FLT_MAX, -FLT_MAX, -FLT_MAX, -FLT_MAX); }
     static NiRotQuat Zero() { return NiRotQuat(0.0f, 0.0f, 0.0f, 0.0f); }
-    static const NiRotQuat& ToOutput(const NiRotQuat& value) { return value; }
     static const NiRotQuat& FromOutput(const NiRotQuat& value) { return value; }
     static bool Supports(NiInterpolator& interpolator)
     {
@@ -135,11 +105,4 @@ struct NiQuaternionBlendTraits
         total += weight;
     }
     static const NiRotQuat& Finish(const NiRotQuat& sum, float) { return sum; }
-    static bool Same(const NiRotQuat& a, const NiRotQuat& b) { return KeyValueIO::Same(a, b); }
-    static void Read(NiSceneStream& stream, NiRotQuat& value) { value.LoadBinary(stream); }
-    static void Write(NiSceneStream& stream, NiRotQuat value) { value.SaveBinary(stream); }
-    static std::string DebugValue(const NiRotQuat& value)
-    {
-        return NiDebugString("m_kQuaternionValue", value);
-    }
 };

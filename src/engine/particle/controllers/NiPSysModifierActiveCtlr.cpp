@@ -10,12 +10,12 @@ constexpr auto NiPSysModifierActiveCtlr::Fields()
 
 NI_IMPLEMENT_FIELD_CLASS(NiPSysModifierActiveCtlr, NiPSysModifierBoolCtlr);
 
-void NiPSysModifierActiveCtlr::GetTargetBoolValue(bool& value) const
+void NiPSysModifierActiveCtlr::GetTargetValue(bool& value) const
 {
     value = m_pkModifier && m_pkModifier->GetActive();
 }
 
-void NiPSysModifierActiveCtlr::SetTargetBoolValue(bool value)
+void NiPSysModifierActiveCtlr::SetTargetValue(bool value)
 {
     if (m_pkModifier && m_pkModifier->GetActive() != value)
     {

@@ -12,9 +12,9 @@ class NiPSysModifierActiveCtlr
 public:
     NiPSysModifierActiveCtlr() = default;
 
-    void GetTargetBoolValue(bool& value) const override;
+    void GetTargetValue(bool& value) const override;
     // Calls the modifier's SetActive only for a change.
-    void SetTargetBoolValue(bool value) override;
+    void SetTargetValue(bool value) override;
 };
 
 extern template class NiFieldObject<NiPSysModifierActiveCtlr, NiPSysModifierBoolCtlr>;

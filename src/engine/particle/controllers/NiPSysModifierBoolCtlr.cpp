@@ -12,12 +12,3 @@ constexpr auto NiPSysModifierBoolCtlr::Fields()
 }
 
 NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysModifierBoolCtlr, NiPSysModifierBoolLayer);
-
-void NiPSysModifierBoolCtlr::Update(float time)
-{
-    bool value = false;
-    if (GetUpdateValue(time, value) && m_pkModifier)
-    {
-        SetTargetBoolValue(value);
-    }
-}

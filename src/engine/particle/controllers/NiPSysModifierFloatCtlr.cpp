@@ -10,12 +10,3 @@ constexpr auto NiPSysModifierFloatCtlr::Fields()
 }
 
 NI_IMPLEMENT_ABSTRACT_FIELD_CLASS(NiPSysModifierFloatCtlr, NiPSysModifierFloatLayer);
-
-void NiPSysModifierFloatCtlr::Update(float time)
-{
-    float value = 0.0f;
-    if (GetUpdateValue(time, value) && m_pkModifier)
-    {
-        SetTargetFloatValue(value);
-    }
-}

@@ -2,17 +2,14 @@
 // The modifier controllers that write one float into their modifier.
 
 #include "engine/animation/blend/NiBlendFloatInterpolator.h"
-#include "engine/animation/controllers/NiValueInterpController.h"
 #include "engine/animation/interp/NiFloatInterpolator.h"
 #include "engine/main/stream/NiFieldObject.h"
-#include "engine/particle/controllers/NiPSysModifierCtlr.h"
+#include "engine/particle/controllers/NiPSysModifierValueLayer.h"
 
 class NiPSysModifierFloatCtlr;
-// The value layer the float modifier controllers build on.
 using NiPSysModifierFloatLayer =
-    NiValueInterpController<NiPSysModifierFloatCtlr, float, NiFloatInterpolator,
-                            NiBlendFloatInterpolator, &NiInterpolator::IsFloatValueSupported,
-                            NiPSysModifierCtlr>;
+    NiPSysModifierValueLayer<NiPSysModifierFloatCtlr, float, NiFloatInterpolator,
+                             NiBlendFloatInterpolator, &NiInterpolator::IsFloatValueSupported>;
 
 class NiPSysModifierFloatCtlr
     : public NiFieldObject<NiPSysModifierFloatCtlr, NiPSysModifierFloatLayer>
@@ -20,12 +17,6 @@ class NiPSysModifierFloatCtlr
     NI_DECLARE_ABSTRACT_FIELD_CLASS;
 
 public:
-    virtual void GetTargetFloatValue(float& value) const = 0;
-    virtual void SetTargetFloatValue(float value) = 0;
-    void ReadTargetValue(float& value) const { GetTargetFloatValue(value); }
-
-    void Update(float time) override;
-
     // Lists no debug header of its own.
     using UnlistedLayer = NiPSysModifierFloatCtlr;
 

@@ -16,12 +16,12 @@ template <class Derived, class Modifier, float (Modifier::*Get)() const,
 class NiPSysModifierValueCtlr : public NiPSysModifierFloatCtlr
 {
 public:
-    void GetTargetFloatValue(float& value) const override
+    void GetTargetValue(float& value) const override
     {
         const Modifier* modifier = NiDynamicCast<Modifier>(m_pkModifier);
         value = modifier ? (modifier->*Get)() : 0.0f;
     }
-    void SetTargetFloatValue(float value) override
+    void SetTargetValue(float value) override
     {
         if (Modifier* modifier = NiDynamicCast<Modifier>(m_pkModifier))
         {
