@@ -37,5 +37,5 @@ bool ObjectStartAction::SaveParameters(XMLDocument* xml)
 
 QuestParameters ObjectStartAction::Parameters()
 {
-    return Interactor().Parameters();
+    return m_interactor.Parameters();
 }
