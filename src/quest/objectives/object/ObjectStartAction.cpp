@@ -13,14 +13,10 @@ std::unique_ptr<Objective> ObjectStartAction::BuildEvent(const ObjectiveEvent& e
 
 bool ObjectStartAction::Evaluate(const Objective& event)
 {
-    const auto* action = dynamic_cast<const ObjectStartAction*>(&event);
-    if (!action || !MatchesObject(*action) ||
-        !ActorStartAction::MatchesAction(m_ulObjectAnim, action->m_ulObjectAnim))
-    {
-        return false;
-    }
-    m_bFullfilled = true;
-    return true;
+    return FulfilOnEvent<ObjectStartAction>(event, [this](const ObjectStartAction& action) {
+        return MatchesObject(action) &&
+               ActorStartAction::MatchesAction(m_ulObjectAnim, action.m_ulObjectAnim);
+    });
 }
 
 bool ObjectStartAction::LoadParameters(XMLDocument* xml)
