@@ -139,6 +139,9 @@ bool VariableSchema::Apply()
         Add<float>("furbrightness", HasVariableByName<float>(m_object, "defaultfurbrightness")
                                         ? m_object.GetVariableByName<float>("defaultfurbrightness")
                                         : 0.0f);
+    }
+    if (Flag(ACTOR) || Flag(VEHICLE))
+    {
         Add<NiPoint3>("lastmovetranslation", NiPoint3(0.0f, 0.0f, 0.0f));
         Add<NiPoint3>("lastmoverotation", NiPoint3(0.0f, 0.0f, 0.0f));
         Add<NiPoint3>("movetranslation", NiPoint3(0.0f, 0.0f, 0.0f));
@@ -146,6 +149,9 @@ bool VariableSchema::Apply()
         Add<NiPoint3>("targetmoverotation", NiPoint3(0.0f, 0.0f, 0.0f));
         Add<NiPoint3>("targetmovetranslation", NiPoint3(0.0f, 0.0f, 0.0f));
         Add<int16_t>("moveinterpolation", 0);
+    }
+    if (Flag(ACTOR))
+    {
         Add<NiPoint3>("basetranslation", NiPoint3(0.0f, 0.0f, 0.0f));
         Add<NiPoint3>("baserotation", NiPoint3(0.0f, 0.0f, 0.0f));
         Add<NiPoint3>("pivotrotation", NiPoint3(0.0f, 0.0f, 0.0f));
@@ -180,16 +186,6 @@ bool VariableSchema::Apply()
         Add<bool>("applocationchange", false);
         Add<String>("appstate", String());
         Add<float>("navigationdelay", 0.0f);
-    }
-    if (!Flag(ACTOR) && Flag(VEHICLE))
-    {
-        Add<NiPoint3>("lastmovetranslation", NiPoint3(0.0f, 0.0f, 0.0f));
-        Add<NiPoint3>("lastmoverotation", NiPoint3(0.0f, 0.0f, 0.0f));
-        Add<NiPoint3>("movetranslation", NiPoint3(0.0f, 0.0f, 0.0f));
-        Add<NiPoint3>("moverotation", NiPoint3(0.0f, 0.0f, 0.0f));
-        Add<NiPoint3>("targetmoverotation", NiPoint3(0.0f, 0.0f, 0.0f));
-        Add<NiPoint3>("targetmovetranslation", NiPoint3(0.0f, 0.0f, 0.0f));
-        Add<int16_t>("moveinterpolation", 0);
     }
     if (Flag(VISITOR))
     {

@@ -7,6 +7,7 @@
 #include "quest/QuestFactory.h"
 #include "quest/QuestParameter.h"
 #include "quest/QuestSaveTag.h"
+#include "quest/QuestSourceLog.h"
 
 namespace {
 // Shared by all objectives, so that two objectives never get one callback name.
@@ -97,6 +98,26 @@ bool Objective::Load(XMLDocument* xml)
     xml->GetParameter(true, "iconfolder", m_sIconFolder);
     xml->GetParameter(true, "iconname", m_sIconName);
     return LoadParameters(xml);
+}
+
+bool Objective::LoadBaseLogged(XMLDocument* xml)
+{
+    if (!Objective::Load(xml))
+    {
+        QuestSourceLog().Console("Could not load basic objective data");
+        return false;
+    }
+    return true;
+}
+
+bool Objective::SaveBaseLogged(XMLDocument* xml)
+{
+    if (!Objective::Save(xml))
+    {
+        QuestSourceLog().Console("Could not save basic objective data");
+        return false;
+    }
+    return true;
 }
 
 bool Objective::Save(XMLDocument* xml)

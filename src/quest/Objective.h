@@ -72,6 +72,21 @@ protected:
     // and both untouched, with neither.
     bool GetIconOrRecord(WString& name, WString& folder, const WString& recordName,
                          const WString& recordFolder) const;
+    // Fulfils the objective when the event is a T that matches; true then.
+    template <typename T, typename Match> bool FulfilOnEvent(const Objective& event, Match matches)
+    {
+        const auto* same = dynamic_cast<const T*>(&event);
+        if (!same || !matches(*same))
+        {
+            return false;
+        }
+        m_bFullfilled = true;
+        return true;
+    }
+    // Objective::Load and Objective::Save with their failure logged, for the classes that read
+    // and write tags of their own besides the parameter table.
+    bool LoadBaseLogged(XMLDocument* xml);
+    bool SaveBaseLogged(XMLDocument* xml);
     // The class's parameters in the order a save writes them; none in the base.
     virtual QuestParameters Parameters() { return {}; }
 

@@ -155,7 +155,7 @@ TEST_F(ObjectEventObjectivesTest, AStartedVariantCountsForItsBaseActionWhateverT
     ASSERT_TRUE(base && variant);
     base->m_ulObjectAnim = 300;
     variant->m_ulObjectAnim = 301;
-    EXPECT_EQ(Narrow(base->m_sInteractorName), "post");
+    EXPECT_EQ(Narrow(base->m_interactor.name), "post");
 
     const auto start = [](int32_t code, const char16_t* record) {
         return ObjectStartAction::BuildEvent(

@@ -5,12 +5,13 @@ Usage: code_tables.py <code_lists.txt> <source root (src)>
 
 Writes src/objects/AnimCode.h and src/objects/NeedCode.h (the two code
 enumerations, one enumerator per name of the name maps) and
-src/ai/codes/CodeTableData.h (the flat tables NeedCodes::Build and AnimCodes::Build
+src/ai/codes/CodeTableData.h (the tables NeedCodes::Build and AnimCodes::Build
 copy). The generated files are checked in; run this after editing the lists.
 """
 
 import re
 import sys
+from collections import Counter
 from pathlib import Path
 
 NEED_COUNT = 502
@@ -110,26 +111,37 @@ def name_map(names, lists):
     return result
 
 
-def array(kind, name, values, size):
-    lines = [f"inline constexpr std::array<{kind}, {size}> {name} = {{"]
-    row = []
-    for value in values:
-        row.append(value)
-        if len(row) == 12:
-            lines.append("    " + ", ".join(row) + ",")
-            row = []
-    if row:
-        lines.append("    " + ", ".join(row) + ",")
-    lines.append("};")
+def entry_rows(entries, per_row=16):
+    """The listed entries, `per_row` to a line."""
+    rows = []
+    for first in range(0, len(entries), per_row):
+        rows.append("    " + ", ".join(entries[first:first + per_row]) + ",")
+    return rows
+
+
+def sparse_table(kind, values, size, identity=False):
+    """The lines of a table written as its common value (or each code itself) and the entries
+    that differ from it."""
+    if identity:
+        common, maker = None, f"IdentityTable<{kind}, {size}>("
+    else:
+        common = Counter(values).most_common(1)[0][0]
+        maker = f"FilledTable<{kind}, {size}>({common}, "
+    differing = [f"{{{code}, {value}}}" for code, value in enumerate(values)
+                 if value != (str(code) if identity else common)]
+    return [maker + "{"] + entry_rows(differing) + ["})"]
+
+
+def sparse(kind, name, values, size, identity=False):
+    lines = sparse_table(kind, values, size, identity)
+    lines[0] = f"inline constexpr std::array<{kind}, {size}> {name} = " + lines[0]
+    lines[-1] += ";"
     return "\n".join(lines)
 
 
 def text_array(name, names, size):
-    values = [f'"{n}"' if n else "nullptr" for n in names]
-    lines = [f"inline constexpr std::array<const char*, {size}> {name} = {{"]
-    lines += [f"    {v}," for v in values]
-    lines.append("};")
-    return "\n".join(lines)
+    values = ["nullptr" if not n else f'"{n}"' for n in names]
+    return sparse("const char*", name, values, size)
 
 
 def flt(value):
@@ -198,20 +210,21 @@ def main():
     ]
 
     out = [HEADER]
-    out.append("// The flat lists of the need and animation code tables, indexed by code.\n")
+    out.append("// The need and animation code tables, indexed by code.\n")
+    out.append('#include "ai/codes/CodeTableBuilders.h"\n')
     out.append("#include <array>\n#include <cstdint>\n#include <utility>\n")
     out.append("namespace codetables {\n")
     out.append(text_array("kNeedNames", need_names, NEED_COUNT))
     flags = lambda field: [("1" if needs.get(c, {}).get(field) else "0") for c in range(NEED_COUNT)]
-    out.append(array("uint8_t", "kNeedListFlags", flags("list"), NEED_COUNT))
-    out.append(array("uint8_t", "kNeedPriorityFlags", flags("priority"), NEED_COUNT))
-    out.append(array("int16_t", "kNeedDefaultAnim",
+    out.append(sparse("uint8_t", "kNeedListFlags", flags("list"), NEED_COUNT))
+    out.append(sparse("uint8_t", "kNeedPriorityFlags", flags("priority"), NEED_COUNT))
+    out.append(sparse("int16_t", "kNeedDefaultAnim",
                      [str(needs.get(c, {}).get("anim", 0)) for c in range(NEED_COUNT)], NEED_COUNT))
-    out.append(array("float", "kNeedThreshold",
+    out.append(sparse("float", "kNeedThreshold",
                      [flt(needs.get(c, {}).get("threshold", 0)) for c in range(NEED_COUNT)], NEED_COUNT))
-    out.append(array("float", "kNeedInitialSatisfaction",
+    out.append(sparse("float", "kNeedInitialSatisfaction",
                      [flt(needs.get(c, {}).get("initial", 0)) for c in range(NEED_COUNT)], NEED_COUNT))
-    out.append(array("int16_t", "kAnimNeed", [str(v) for v in anim_need], ANIM_COUNT))
+    out.append(sparse("int16_t", "kAnimNeed", [str(v) for v in anim_need], ANIM_COUNT))
     out.append(text_array("kAnimNames", names, ANIM_COUNT))
     removed = [n.strip() for n in lists.get("anim.map.remove", "").split(",") if n.strip()]
     added = [p.split() for p in lists.get("anim.map.add", "").split(",") if p.strip()]
@@ -219,18 +232,18 @@ def main():
                + ", ".join(f'"{n}"' for n in removed) + "};")
     out.append(f"inline constexpr std::array<std::pair<const char*, int32_t>, {len(added)}> "
                "kAnimMapAdded = {{" + ", ".join(f'{{"{n}", {c}}}' for n, c in added) + "}};")
-    out.append(array("uint8_t", "kAnimKind", [str(v) for v in kinds], ANIM_COUNT))
-    out.append(array("int16_t", "kAnimFallback", [str(v) for v in fallback], ANIM_COUNT))
-    out.append(array("int16_t", "kAnimBase", [str(v) for v in base], ANIM_COUNT))
-    out.append(array("int16_t", "kAnimToWater", [str(v) for v in to_water], ANIM_COUNT))
-    out.append(array("uint8_t", "kAnimLoopSound", [str(v) for v in loop], ANIM_COUNT))
-    out.append(array("uint8_t", "kAnimTurn", [str(v) for v in turn], ANIM_COUNT))
+    out.append(sparse("uint8_t", "kAnimKind", [str(v) for v in kinds], ANIM_COUNT))
+    out.append(sparse("int16_t", "kAnimFallback", [str(v) for v in fallback], ANIM_COUNT))
+    out.append(sparse("int16_t", "kAnimBase", [str(v) for v in base], ANIM_COUNT, identity=True))
+    out.append(sparse("int16_t", "kAnimToWater", [str(v) for v in to_water], ANIM_COUNT, identity=True))
+    out.append(sparse("uint8_t", "kAnimLoopSound", [str(v) for v in loop], ANIM_COUNT))
+    out.append(sparse("uint8_t", "kAnimTurn", [str(v) for v in turn], ANIM_COUNT))
     out.append("// Transition modes, in the order of AnimCodes::Transition.")
-    out.append(f"inline constexpr std::array<std::array<uint8_t, {ANIM_COUNT}>, 8> kAnimTransition = {{{{")
+    out.append(f"inline constexpr std::array<std::array<uint8_t, {ANIM_COUNT}>, 8> kAnimTransition = {{")
     for name in transitions:
-        values = transition(lists[f"anim.transition.{name}"])
-        out.append("    {{" + ", ".join(str(v) for v in values) + "}},")
-    out.append("}};\n")
+        values = [str(v) for v in transition(lists[f"anim.transition.{name}"])]
+        out.append("\n".join("    " + line for line in sparse_table("uint8_t", values, ANIM_COUNT)) + ",")
+    out.append("};\n")
     out.append("} // namespace codetables")
     (src / "ai" / "codes" / "CodeTableData.h").write_text("\n".join(out) + "\n")
 

@@ -74,17 +74,9 @@ bool CFenceBuildController::BeginStroke(const GameObjectPtr& buildObject)
     m_baseRecord = buildObject->recordName;
     m_hasEndJamb = DATA().SelectFolderRecord(kFenceFolder, m_baseRecord + u"end_j");
 
-    const WString record = m_baseRecord + u"_j";
-    const GameObjectPtr jamb = GAMEOBJECTMANAGER().RegisterObject(kFenceFolder, record, 0);
-    if (!jamb)
-    {
-        ERRORLOG().At(kFenceSource, __LINE__).Debug("# in # not found", record, kFenceFolder);
-        return false;
-    }
-    m_cursorJambId = jamb->id;
     NiPoint3 point;
-    const BuildPickLink* picks = BUILDMODESERVICES().picks;
-    if (!picks || !picks->GetGroundPointWithOffset(point, 0.0f))
+    const GameObjectPtr jamb = RegisterCursorPiece(m_baseRecord + u"_j", point);
+    if (!jamb)
     {
         return false;
     }
@@ -108,6 +100,49 @@ bool CFenceBuildController::BeginStroke(const GameObjectPtr& buildObject)
         build->CreateDefaultAttachments(jamb);
     }
     return true;
+}
+
+GameObjectPtr CFenceBuildController::RegisterCursorPiece(const WString& record, NiPoint3& point)
+{
+    const GameObjectPtr piece = GAMEOBJECTMANAGER().RegisterObject(kFenceFolder, record, 0);
+    if (!piece)
+    {
+        ERRORLOG().At(kFenceSource, __LINE__).Debug("# in # not found", record, kFenceFolder);
+        return nullptr;
+    }
+    m_cursorJambId = piece->id;
+    const BuildPickLink* picks = BUILDMODESERVICES().picks;
+    if (!picks || !picks->GetGroundPointWithOffset(point, 0.0f))
+    {
+        return nullptr;
+    }
+    return piece;
+}
+
+void CFenceBuildController::MoveCursorPieceToTarget(const GameObjectPtr& buildObject) const
+{
+    if (const GameObjectPtr piece = GAMEOBJECTMANAGER().FindObject(m_cursorJambId))
+    {
+        COLLISIONSYSTEM().UpdateObjectCell(piece, buildObject->GetVariable<cPosition>(TARGETPOS),
+                                           0.0f, 0.0f);
+    }
+}
+
+void CFenceBuildController::CommitSegment(bool strokeOver)
+{
+    if (strokeOver)
+    {
+        EndStroke();
+        if (BuildSystemLink* build = PARKSERVICES().build)
+        {
+            build->Reset();
+        }
+    }
+    if (UndoSystemLink* undo = PARKSERVICES().undo)
+    {
+        undo->Commit();
+        undo->BeginRecord();
+    }
 }
 
 bool CFenceBuildController::GetCursorPoint(const GameObjectPtr& buildObject, NiPoint3& point)
@@ -148,12 +183,7 @@ bool CFenceBuildController::LayoutPreview(const GameObjectPtr& buildObject)
     {
         CheckTurnLimit(buildObject, true);
     }
-    GameObjectManager& objects = GAMEOBJECTMANAGER();
-    if (const GameObjectPtr jamb = objects.FindObject(m_cursorJambId))
-    {
-        COLLISIONSYSTEM().UpdateObjectCell(jamb, buildObject->GetVariable<cPosition>(TARGETPOS),
-                                           0.0f, 0.0f);
-    }
+    MoveCursorPieceToTarget(buildObject);
     std::vector<NiPoint3> points;
     ComputePostPoints(buildObject, points, nullptr);
 
@@ -456,20 +486,8 @@ bool CFenceBuildController::CommitPreview(const GameObjectPtr& buildObject)
     {
         COLLISIONSYSTEM().SetObstacleRotation(buildObject, ObjectPoint::Get(*next, ROTATION).z);
     }
-    if (!CSnapSystemImpl::HasFreeLinkById(snap.firstTarget))
-    {
-        // The segment ended on an object that takes no further link: the stroke is over.
-        EndStroke();
-        if (BuildSystemLink* build = PARKSERVICES().build)
-        {
-            build->Reset();
-        }
-    }
-    if (UndoSystemLink* undo = PARKSERVICES().undo)
-    {
-        undo->Commit();
-        undo->BeginRecord();
-    }
+    // A segment that ended on an object taking no further link ends the stroke.
+    CommitSegment(!CSnapSystemImpl::HasFreeLinkById(snap.firstTarget));
     return true;
 }
 

@@ -91,6 +91,13 @@ protected:
     bool SendPreview();
     // Sends a placement request for each of the objects.
     static void SendParts(const std::vector<uint32_t>& ids);
+    // Registers the stroke's cursor piece of the record as the cursor jamb and finds the
+    // ground point under the mouse for it; null when the record or the point is missing.
+    GameObjectPtr RegisterCursorPiece(const WString& record, NiPoint3& point);
+    // Moves the cursor jamb's collision cell to the build object's target position.
+    void MoveCursorPieceToTarget(const GameObjectPtr& buildObject) const;
+    // Closes the segment's undo record and opens the next; ends the stroke first when over.
+    void CommitSegment(bool strokeOver);
 
     std::vector<uint32_t> m_jambIds;
     std::vector<uint32_t> m_wallIds;

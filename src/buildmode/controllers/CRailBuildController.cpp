@@ -32,7 +32,6 @@
 namespace {
 
 constexpr char kRailSource[] = "RailBuildController";
-const WString kRailFolder(u"fence");
 constexpr float kRailTiny = 1.0e-6f;
 
 std::optional<float> RailOptionalFloat(const GameObject& object, HashKey key)
@@ -92,17 +91,9 @@ bool CRailBuildController::BeginStroke(const GameObjectPtr& buildObject)
         return false;
     }
     m_baseRecord = buildObject->recordName;
-    const WString record = m_baseRecord + u"_f";
-    const GameObjectPtr piece = GAMEOBJECTMANAGER().RegisterObject(kRailFolder, record, 0);
-    if (!piece)
-    {
-        ERRORLOG().At(kRailSource, __LINE__).Debug("# in # not found", record, kRailFolder);
-        return false;
-    }
-    m_cursorJambId = piece->id;
     NiPoint3 point;
-    const BuildPickLink* picks = BUILDMODESERVICES().picks;
-    if (!picks || !picks->GetGroundPointWithOffset(point, 0.0f))
+    const GameObjectPtr piece = RegisterCursorPiece(m_baseRecord + u"_f", point);
+    if (!piece)
     {
         return false;
     }
@@ -278,11 +269,7 @@ bool CRailBuildController::LayoutPreview(const GameObjectPtr& buildObject)
         ok = false;
     }
     GameObjectManager& objects = GAMEOBJECTMANAGER();
-    if (const GameObjectPtr piece = objects.FindObject(m_cursorJambId))
-    {
-        COLLISIONSYSTEM().UpdateObjectCell(piece, buildObject->GetVariable<cPosition>(TARGETPOS),
-                                           0.0f, 0.0f);
-    }
+    MoveCursorPieceToTarget(buildObject);
     std::vector<NiPoint3> points;
     ComputePostPoints(buildObject, points, nullptr);
     if (points.empty())
@@ -501,19 +488,7 @@ bool CRailBuildController::CommitPreview(const GameObjectPtr& buildObject)
         m_endHeight = front.z;
         m_heightMode = false;
     }
-    if (endedOnTrack)
-    {
-        EndStroke();
-        if (BuildSystemLink* build = PARKSERVICES().build)
-        {
-            build->Reset();
-        }
-    }
-    if (UndoSystemLink* undo = PARKSERVICES().undo)
-    {
-        undo->Commit();
-        undo->BeginRecord();
-    }
+    CommitSegment(endedOnTrack);
     m_blocked = false;
     return true;
 }

@@ -276,6 +276,17 @@ bool LocationServiceLocationManager::IsClientSender(const LocationServiceNetMess
     return true;
 }
 
+bool LocationServiceLocationManager::NamesSender(const LocationServiceNetMessage& message,
+                                                 uint32_t userId)
+{
+    if (userId != message.roleId)
+    {
+        Refuse(message, "the body names client " + ToString(userId));
+        return false;
+    }
+    return true;
+}
+
 bool LocationServiceLocationManager::Owns(uint32_t clientId, const GameObject& object) const
 {
     const uint32_t* owner = object.FindVariableQuiet<uint32_t>(USERID);
@@ -322,13 +333,8 @@ bool LocationServiceLocationManager::MayChange(const LocationServiceNetMessage& 
 void LocationServiceLocationManager::OnCreateObject(NetMessage* message)
 {
     auto* create = dynamic_cast<LocationServiceCreateObject*>(message);
-    if (!create || !IsClientSender(*create))
+    if (!create || !IsClientSender(*create) || !NamesSender(*create, create->userId))
     {
-        return;
-    }
-    if (create->userId != create->roleId)
-    {
-        Refuse(*create, "the body names client " + ToString(create->userId));
         return;
     }
     // A fresh id, whatever the client asked for; the object belongs to its creator.
@@ -362,13 +368,9 @@ void LocationServiceLocationManager::OnCreateObject(NetMessage* message)
 void LocationServiceLocationManager::OnDestroyObject(NetMessage* message)
 {
     auto* destroy = dynamic_cast<LocationServiceDestroyObject*>(message);
-    if (!destroy || !MayChange(*destroy, destroy->objectId))
+    if (!destroy || !MayChange(*destroy, destroy->objectId) ||
+        !NamesSender(*destroy, destroy->userId))
     {
-        return;
-    }
-    if (destroy->userId != destroy->roleId)
-    {
-        Refuse(*destroy, "the body names client " + ToString(destroy->userId));
         return;
     }
     AppGameObject::RemoveObject(destroy->objectId, false, 0, true);
@@ -496,13 +498,8 @@ void LocationServiceLocationManager::OnMoveObject(NetMessage* message)
 void LocationServiceLocationManager::OnCreateUserObject(NetMessage* message)
 {
     auto* create = dynamic_cast<LocationServiceCreateUserObject*>(message);
-    if (!create || !IsClientSender(*create))
+    if (!create || !IsClientSender(*create) || !NamesSender(*create, create->userId))
     {
-        return;
-    }
-    if (create->userId != create->roleId)
-    {
-        Refuse(*create, "the body names client " + ToString(create->userId));
         return;
     }
     if (!RecordExists(create->recordName, create->folderName))

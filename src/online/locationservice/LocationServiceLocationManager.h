@@ -83,6 +83,8 @@ public:
 private:
     // Whether the sender is a client in the location; logs the refusal otherwise.
     bool IsClientSender(const LocationServiceNetMessage& message);
+    // Whether the message body names its sender as the client; logs the refusal otherwise.
+    bool NamesSender(const LocationServiceNetMessage& message, uint32_t userId);
     // Whether the client may change the object; logs the refusal otherwise.
     bool MayChange(const LocationServiceNetMessage& message, uint32_t objectId);
     bool Owns(uint32_t clientId, const GameObject& object) const;

@@ -4,6 +4,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/variables/HashKeyCache.h"
 #include "online/messages/MessageFields.h"
+#include "online/transport/NetDataType.h"
 
 #include <sstream>
 
@@ -13,41 +14,11 @@ constexpr uint8_t kOperatorAppend = 6;
 constexpr uint8_t kOperatorClear = 8;
 constexpr uint8_t kLastScalarType = NDT_DOUBLE;
 
-// Calls visitor.operator()<T>() with the operand type of data types 1 to 9; false otherwise.
+// Calls visitor.operator()<T>() with the operand type of the numeric data types (char to
+// double); false otherwise.
 template <typename F> bool VisitOperandType(uint8_t dataType, F&& visitor)
 {
-    switch (dataType)
-    {
-    case NDT_CHAR:
-        visitor.template operator()<int8_t>();
-        return true;
-    case NDT_UCHAR:
-        visitor.template operator()<uint8_t>();
-        return true;
-    case NDT_SHORT:
-        visitor.template operator()<int16_t>();
-        return true;
-    case NDT_USHORT:
-        visitor.template operator()<uint16_t>();
-        return true;
-    case NDT_LONG:
-        visitor.template operator()<int32_t>();
-        return true;
-    case NDT_ULONG:
-        visitor.template operator()<uint32_t>();
-        return true;
-    case NDT_INT64:
-        visitor.template operator()<int64_t>();
-        return true;
-    case NDT_FLOAT:
-        visitor.template operator()<float>();
-        return true;
-    case NDT_DOUBLE:
-        visitor.template operator()<double>();
-        return true;
-    default:
-        return false;
-    }
+    return VisitNetDataTypeIn<NDT_CHAR, kLastScalarType>(dataType, visitor);
 }
 
 template <typename T> bool DecodeOperand(const std::vector<uint8_t>& data, T& operand)

@@ -68,11 +68,27 @@ bool VisitNetDataType(uint8_t code, F& visitor, std::index_sequence<Codes...>)
     return ((code == Codes ? (visitor.template operator()<NetDataValue<Codes>>(), true) : false) ||
             ...);
 }
+
+template <size_t First, size_t... Offsets>
+constexpr std::index_sequence<(First + Offsets)...> CodesFrom(std::index_sequence<Offsets...>)
+{
+    return {};
+}
 } // namespace detail
+
+// Calls visitor.operator()<T>() with the value type of a variable code from First to Last;
+// false for the other codes.
+template <uint8_t First, uint8_t Last, typename F>
+bool VisitNetDataTypeIn(uint8_t code, F&& visitor)
+{
+    static_assert(First <= Last && Last < NDT_PATH);
+    return detail::VisitNetDataType(
+        code, visitor, detail::CodesFrom<First>(std::make_index_sequence<Last - First + 1>()));
+}
 
 // Calls visitor.operator()<T>() with the value type of a variable code; false for code 31 and
 // codes beyond.
 template <typename F> bool VisitNetDataType(uint8_t code, F&& visitor)
 {
-    return detail::VisitNetDataType(code, visitor, std::make_index_sequence<NDT_PATH>());
+    return VisitNetDataTypeIn<0, NDT_PATH - 1>(code, visitor);
 }

@@ -5,7 +5,6 @@
 #include "objects/GameObjectManager.h"
 #include "park/ParkServices.h"
 #include "park/ui/FocusSystem.h"
-#include "quest/objects/InteractorTags.h"
 #include "quest/objects/ObjectSelection.h"
 
 bool AppObjectAndInteractorCommand::Load(XMLDocument* xml)
@@ -14,8 +13,7 @@ bool AppObjectAndInteractorCommand::Load(XMLDocument* xml)
     {
         return false;
     }
-    QuestParameters interactor =
-        InteractorTags{m_sInteractorMarker, m_sInteractorName, m_sInteractorFolder}.Parameters();
+    QuestParameters interactor = m_interactor.Parameters();
     interactor.push_back(QuestParameter::Optional("interactornodename", &m_sInteractorNodeName));
     QuestParameter::ReadAll(*xml, interactor);
     return LoadParameters(xml);
@@ -58,8 +56,8 @@ bool AppObjectAndInteractorCommand::CollectTargets()
 
 bool AppObjectAndInteractorCommand::ResolveInteractor()
 {
-    GameObjectPtr found = ObjectSelection::FindInteractor(m_sInteractorFolder, m_sInteractorMarker,
-                                                          m_sInteractorName);
+    GameObjectPtr found = ObjectSelection::FindInteractor(m_interactor.folder, m_interactor.marker,
+                                                          m_interactor.name);
     if (!found)
     {
         return false;

@@ -9,6 +9,7 @@
 #include "objects/variables/VariableTypes.h"
 #include "quest/Command.h"
 #include "quest/commands/ObjectTargetTags.h"
+#include "quest/objects/InteractorTags.h"
 
 #include <cstdint>
 
@@ -42,9 +43,7 @@ protected:
     String m_sObjectKind;
     uint32_t m_ulObjectNumber = 0;
     STDvector<uint32_t> m_kTargetIds;
-    WString m_sInteractorName;
-    WString m_sInteractorFolder;
-    WString m_sInteractorMarker;
+    InteractorTags m_interactor;
     String m_sInteractorNodeName;
     GameObjectPtr m_spInteractor;
 };

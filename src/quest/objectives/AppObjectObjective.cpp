@@ -73,9 +73,8 @@ bool AppObjectObjective::GetIcon(WString& name, WString& folder) const
 
 bool AppObjectObjective::Load(XMLDocument* xml)
 {
-    if (!Objective::Load(xml))
+    if (!LoadBaseLogged(xml))
     {
-        QuestSourceLog().Console("Could not load basic objective data");
         return false;
     }
     if (!WideTag::Read(*xml, false, "objectmarker", m_sObjectMarker) &&
@@ -94,9 +93,8 @@ bool AppObjectObjective::Load(XMLDocument* xml)
 
 bool AppObjectObjective::Save(XMLDocument* xml)
 {
-    if (!Objective::Save(xml))
+    if (!SaveBaseLogged(xml))
     {
-        QuestSourceLog().Console("Could not save basic objective data");
         return false;
     }
     return (m_sObjectMarker.empty() ||

@@ -1,6 +1,6 @@
 #include "quest/objectives/StateLocationTags.h"
 
-QuestParameters StateLocationTags::Parameters() const
+QuestParameters StateLocationTags::Parameters()
 {
     return {QuestParameter::Required("state", &state, "Could not load state")
                 .Saved("Could not save m_sState"),

@@ -9,10 +9,10 @@
 
 struct StateLocationTags
 {
-    String& state;
-    WString& location;
-    uint16_t& updateTicks;
+    String state;
+    WString location;
+    uint16_t updateTicks = 1;
 
     // "state" always, "location" when set and "updateticks" when not 1.
-    QuestParameters Parameters() const;
+    QuestParameters Parameters();
 };

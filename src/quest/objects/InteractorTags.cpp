@@ -1,6 +1,6 @@
 #include "quest/objects/InteractorTags.h"
 
-QuestParameters InteractorTags::Parameters() const
+QuestParameters InteractorTags::Parameters()
 {
     return {QuestParameter::Optional("interactormarker", &marker)
                 .SavedIf(!marker.empty(), "Could not save interactor marker"),

@@ -8,10 +8,10 @@
 
 struct InteractorTags
 {
-    WString& marker;
-    WString& name;
-    WString& folder;
+    WString marker;
+    WString name;
+    WString folder;
 
     // Each tag is read when present and written when not empty, marker first.
-    QuestParameters Parameters() const;
+    QuestParameters Parameters();
 };

@@ -8,7 +8,7 @@ ObjectLink::ObjectLink() : AppObjectCommand(COMMAND_OBJECTLINK) {}
 
 QuestParameters ObjectLink::Parameters()
 {
-    return Interactor().Parameters();
+    return m_interactor.Parameters();
 }
 
 bool ObjectLink::Execute()
@@ -16,10 +16,10 @@ bool ObjectLink::Execute()
     const STDvector<uint32_t> ids = LimitToNumber(SelectObjectIds());
     // Without a folder there is no interactor, and the objects are only unlinked.
     const GameObjectPtr interactor =
-        m_sInteractorFolder.empty()
+        m_interactor.folder.empty()
             ? GameObjectPtr()
-            : ObjectSelection::FindFirst(m_sInteractorMarker, m_sInteractorName,
-                                         m_sInteractorFolder);
+            : ObjectSelection::FindFirst(m_interactor.marker, m_interactor.name,
+                                         m_interactor.folder);
     for (const uint32_t id : ids)
     {
         UnlinkAllObjectsById(id);

@@ -15,12 +15,5 @@ public:
     QuestParameters Parameters() override;
 
 private:
-    InteractorTags Interactor()
-    {
-        return {m_sInteractorMarker, m_sInteractorName, m_sInteractorFolder};
-    }
-
-    WString m_sInteractorName;
-    WString m_sInteractorFolder;
-    WString m_sInteractorMarker;
+    InteractorTags m_interactor;
 };

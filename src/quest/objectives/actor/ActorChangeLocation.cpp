@@ -10,14 +10,10 @@ std::unique_ptr<Objective> ActorChangeLocation::BuildEvent(const ObjectiveEvent&
 
 bool ActorChangeLocation::Evaluate(const Objective& event)
 {
-    const auto* change = dynamic_cast<const ActorChangeLocation*>(&event);
-    if (!change || !(m_sTargetLocation.empty() || m_sTargetLocation == change->m_sTargetLocation) ||
-        !(m_sSourceLocation.empty() || m_sSourceLocation == change->m_sSourceLocation))
-    {
-        return false;
-    }
-    m_bFullfilled = true;
-    return true;
+    return FulfilOnEvent<ActorChangeLocation>(event, [this](const ActorChangeLocation& change) {
+        return (m_sTargetLocation.empty() || m_sTargetLocation == change.m_sTargetLocation) &&
+               (m_sSourceLocation.empty() || m_sSourceLocation == change.m_sSourceLocation);
+    });
 }
 
 void ActorChangeLocation::OnLoaded(XMLDocument* /*xml*/)

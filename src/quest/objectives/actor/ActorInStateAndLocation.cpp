@@ -17,16 +17,16 @@ void ActorInStateAndLocation::OnLoaded(XMLDocument* /*xml*/)
 {
     m_watch.StartPosting(
         GetUniqueCallbackName("ActorInStateAndLocation::Update"), *this,
-        [this] { return IsInStateAndLocation(); }, m_ulNumUpdateTicks);
+        [this] { return IsInStateAndLocation(); }, m_tags.updateTicks);
 }
 
 bool ActorInStateAndLocation::IsInStateAndLocation() const
 {
-    if (PortalSearch::CurrentStateName() != m_sState)
+    if (PortalSearch::CurrentStateName() != m_tags.state)
     {
         return false;
     }
-    if (m_sLocation.empty())
+    if (m_tags.location.empty())
     {
         return true;
     }
@@ -36,28 +36,28 @@ bool ActorInStateAndLocation::IsInStateAndLocation() const
     {
         const LocationStatesLink* states = PARKSERVICES().locationStates;
         WString location;
-        return states && states->GetCurrentLocation(location) && location == m_sLocation;
+        return states && states->GetCurrentLocation(location) && location == m_tags.location;
     }
     const ClientLocationManagerLink* client = PARKSERVICES().client;
     return TestAppFlag(kClientRole) && client &&
-           client->GetCurrentLocation() == WideToNarrow(m_sLocation);
+           client->GetCurrentLocation() == WideToNarrow(m_tags.location);
 }
 
 uint32_t ActorInStateAndLocation::GetObjectId() const
 {
-    const String location = WideToNarrow(m_sLocation);
-    if (PortalSearch::CurrentStateName() == m_sState &&
+    const String location = WideToNarrow(m_tags.location);
+    if (PortalSearch::CurrentStateName() == m_tags.state &&
         (location.empty() || PortalSearch::CurrentLocationName() == location))
     {
         return 0;
     }
     return PortalSearch::FindPortal([&](const String& state, const String& target) {
-        return state == m_sState &&
+        return state == m_tags.state &&
                (location.empty() || PortalSearch::ReachedLocation(state, target) == location);
     });
 }
 
 QuestParameters ActorInStateAndLocation::Parameters()
 {
-    return Tags().Parameters();
+    return m_tags.Parameters();
 }

@@ -25,10 +25,6 @@ public:
     bool IsInStateAndLocation() const;
 
 private:
-    StateLocationTags Tags() { return {m_sState, m_sLocation, m_ulNumUpdateTicks}; }
-
-    WString m_sLocation;
-    String m_sState;
-    uint16_t m_ulNumUpdateTicks = 1;
+    StateLocationTags m_tags;
     ObjectiveWatch m_watch;
 };

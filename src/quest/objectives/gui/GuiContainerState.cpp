@@ -1,37 +1,21 @@
 #include "quest/objectives/gui/GuiContainerState.h"
 
-#include "quest/QuestSourceLog.h"
-
 bool GuiContainerState::Evaluate(const Objective& event)
 {
-    const auto* state = dynamic_cast<const GuiContainerState*>(&event);
-    if (!state || state->m_sContainerName != m_sContainerName ||
-        state->m_bContainerOpen != m_bContainerOpen)
-    {
-        return false;
-    }
-    m_bFullfilled = true;
-    return true;
+    return FulfilOnEvent<GuiContainerState>(event, [this](const GuiContainerState& state) {
+        return state.m_sContainerName == m_sContainerName &&
+               state.m_bContainerOpen == m_bContainerOpen;
+    });
 }
 
 bool GuiContainerState::Load(XMLDocument* xml)
 {
-    if (!Objective::Load(xml))
-    {
-        QuestSourceLog().Console("Could not load basic objective data");
-        return false;
-    }
-    return QuestParameter::ReadAll(*xml, ContainerTags());
+    return LoadBaseLogged(xml) && QuestParameter::ReadAll(*xml, ContainerTags());
 }
 
 bool GuiContainerState::Save(XMLDocument* xml)
 {
-    if (!Objective::Save(xml))
-    {
-        QuestSourceLog().Console("Could not save basic objective data");
-        return false;
-    }
-    return QuestParameter::WriteAll(*xml, ContainerTags());
+    return SaveBaseLogged(xml) && QuestParameter::WriteAll(*xml, ContainerTags());
 }
 
 QuestParameters GuiContainerState::ContainerTags()

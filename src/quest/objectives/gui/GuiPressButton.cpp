@@ -2,38 +2,22 @@
 
 #include "core/StringConvert.h"
 #include "quest/ObjectiveText.h"
-#include "quest/QuestSourceLog.h"
 
 bool GuiPressButton::Evaluate(const Objective& event)
 {
-    const auto* press = dynamic_cast<const GuiPressButton*>(&event);
-    if (!press || press->m_sButtonName != m_sButtonName ||
-        press->m_sButtonFolder != m_sButtonFolder)
-    {
-        return false;
-    }
-    m_bFullfilled = true;
-    return true;
+    return FulfilOnEvent<GuiPressButton>(event, [this](const GuiPressButton& press) {
+        return press.m_sButtonName == m_sButtonName && press.m_sButtonFolder == m_sButtonFolder;
+    });
 }
 
 bool GuiPressButton::Load(XMLDocument* xml)
 {
-    if (!Objective::Load(xml))
-    {
-        QuestSourceLog().Console("Could not load basic objective data");
-        return false;
-    }
-    return QuestParameter::ReadAll(*xml, ButtonTags());
+    return LoadBaseLogged(xml) && QuestParameter::ReadAll(*xml, ButtonTags());
 }
 
 bool GuiPressButton::Save(XMLDocument* xml)
 {
-    if (!Objective::Save(xml))
-    {
-        QuestSourceLog().Console("Could not save basic objective data");
-        return false;
-    }
-    return QuestParameter::WriteAll(*xml, ButtonTags());
+    return SaveBaseLogged(xml) && QuestParameter::WriteAll(*xml, ButtonTags());
 }
 
 WString GuiPressButton::GetDisplayString() const

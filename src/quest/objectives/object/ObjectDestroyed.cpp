@@ -7,11 +7,6 @@ std::unique_ptr<Objective> ObjectDestroyed::BuildEvent(const ObjectiveEvent& eve
 
 bool ObjectDestroyed::Evaluate(const Objective& event)
 {
-    const auto* destroyed = dynamic_cast<const ObjectDestroyed*>(&event);
-    if (!destroyed || !MatchesObject(*destroyed))
-    {
-        return false;
-    }
-    m_bFullfilled = true;
-    return true;
+    return FulfilOnEvent<ObjectDestroyed>(
+        event, [this](const ObjectDestroyed& destroyed) { return MatchesObject(destroyed); });
 }

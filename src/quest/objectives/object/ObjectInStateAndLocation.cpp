@@ -11,13 +11,13 @@ void ObjectInStateAndLocation::OnLoaded(XMLDocument* /*xml*/)
 {
     m_watch.StartPosting(
         GetUniqueCallbackName("ObjectInStateAndLocation::Update"), *this,
-        [this] { return IsInStateAndLocation(); }, m_ulNumUpdateTicks);
+        [this] { return IsInStateAndLocation(); }, m_tags.updateTicks);
 }
 
 bool ObjectInStateAndLocation::IsInStateAndLocation() const
 {
     const String state = PortalSearch::CurrentStateName();
-    if (state != m_sState)
+    if (state != m_tags.state)
     {
         return false;
     }
@@ -27,16 +27,16 @@ bool ObjectInStateAndLocation::IsInStateAndLocation() const
     {
         return false;
     }
-    if (m_sLocation.empty())
+    if (m_tags.location.empty())
     {
         return true;
     }
     const LocationStatesLink* states = PARKSERVICES().locationStates;
     WString location;
-    return states && states->GetStateLocation(state, location) && location == m_sLocation;
+    return states && states->GetStateLocation(state, location) && location == m_tags.location;
 }
 
 QuestParameters ObjectInStateAndLocation::Parameters()
 {
-    return Tags().Parameters();
+    return m_tags.Parameters();
 }

@@ -11,13 +11,13 @@ bool ObjectLinked::CheckLinks() const
     // A missing object counts as one without links.
     const GameObjectPtr object =
         ObjectSelection::FindFirst(m_sObjectMarker, m_sObjectName, m_sObjectFolder);
-    if (m_sInteractorName.empty() && m_sInteractorMarker.empty())
+    if (m_interactor.name.empty() && m_interactor.marker.empty())
     {
         const uint32_t count = object ? GetLinkedObjectCount(object) : 0;
         return m_bLinkState ? count > 0 : count == 0;
     }
     const GameObjectPtr interactor =
-        ObjectSelection::FindFirst(m_sInteractorMarker, m_sInteractorName, m_sInteractorFolder);
+        ObjectSelection::FindFirst(m_interactor.marker, m_interactor.name, m_interactor.folder);
     if (!interactor)
     {
         return !m_bLinkState;
@@ -41,7 +41,7 @@ void ObjectLinked::OnLoaded(XMLDocument* /*xml*/)
 
 QuestParameters ObjectLinked::Parameters()
 {
-    QuestParameters parameters = Interactor().Parameters();
+    QuestParameters parameters = m_interactor.Parameters();
     parameters.insert(
         parameters.end(),
         {QuestParameter::Optional("once", &m_bOnce).Saved("Could not save Object m_bOnce"),

@@ -26,14 +26,7 @@ public:
     bool CheckLinks() const;
 
 private:
-    InteractorTags Interactor()
-    {
-        return {m_sInteractorMarker, m_sInteractorName, m_sInteractorFolder};
-    }
-
-    WString m_sInteractorName;
-    WString m_sInteractorFolder;
-    WString m_sInteractorMarker;
+    InteractorTags m_interactor;
     bool m_bOnce = true;
     bool m_bLinkState = true;
     uint16_t m_ulNumUpdateTicks = 1;

@@ -25,13 +25,9 @@ std::unique_ptr<Objective> ObjectSatisfyNeed::BuildEvent(const ObjectiveEvent& e
 
 bool ObjectSatisfyNeed::Evaluate(const Objective& event)
 {
-    const auto* need = dynamic_cast<const ObjectSatisfyNeed*>(&event);
-    if (!need || !MatchesObject(*need) || need->m_iNeedCode != m_iNeedCode)
-    {
-        return false;
-    }
-    m_bFullfilled = true;
-    return true;
+    return FulfilOnEvent<ObjectSatisfyNeed>(event, [this](const ObjectSatisfyNeed& need) {
+        return MatchesObject(need) && need.m_iNeedCode == m_iNeedCode;
+    });
 }
 
 WString ObjectSatisfyNeed::GetDisplayString() const

@@ -13,14 +13,10 @@ std::unique_ptr<Objective> ObjectStartAction::BuildEvent(const ObjectiveEvent& e
 
 bool ObjectStartAction::Evaluate(const Objective& event)
 {
-    const auto* action = dynamic_cast<const ObjectStartAction*>(&event);
-    if (!action || !MatchesObject(*action) ||
-        !ActorStartAction::MatchesAction(m_ulObjectAnim, action->m_ulObjectAnim))
-    {
-        return false;
-    }
-    m_bFullfilled = true;
-    return true;
+    return FulfilOnEvent<ObjectStartAction>(event, [this](const ObjectStartAction& action) {
+        return MatchesObject(action) &&
+               ActorStartAction::MatchesAction(m_ulObjectAnim, action.m_ulObjectAnim);
+    });
 }
 
 bool ObjectStartAction::LoadParameters(XMLDocument* xml)
@@ -37,5 +33,5 @@ bool ObjectStartAction::SaveParameters(XMLDocument* xml)
 
 QuestParameters ObjectStartAction::Parameters()
 {
-    return Interactor().Parameters();
+    return m_interactor.Parameters();
 }

@@ -21,13 +21,5 @@ public:
     QuestParameters Parameters() override;
 
     uint32_t m_ulObjectAnim = 0;
-    WString m_sInteractorName;
-    WString m_sInteractorFolder;
-    WString m_sInteractorMarker;
-
-private:
-    InteractorTags Interactor()
-    {
-        return {m_sInteractorMarker, m_sInteractorName, m_sInteractorFolder};
-    }
+    InteractorTags m_interactor;
 };
