@@ -51,10 +51,14 @@ iShape* Agent::getShape() const
 void Agent::moveTo(const cPosition& position)
 {
     // A move off the mesh is refused: the agent stays where it is.
-    if (!mesh_.isValidPosition(position))
+    if (mesh_.isValidPosition(position))
     {
-        return;
+        MoveToChecked(position);
     }
+}
+
+void Agent::MoveToChecked(const cPosition& position)
+{
     if (position.x == position_.x && position.y == position_.y)
     {
         position_.cell = position.cell;

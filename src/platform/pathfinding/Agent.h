@@ -59,6 +59,8 @@ public:
     // The shape's bounding box at the agent's position.
     Box Footprint() const;
     Mesh& OwnerMesh() const { return mesh_; }
+    // Moves to a position the mesh has already checked, as moveTo does after its check.
+    void MoveToChecked(const cPosition& position);
 
     void Join(AgentCollection* collection);
     void Leave(AgentCollection* collection);

@@ -168,6 +168,7 @@ void AgentCollection::Patch(Agent* agent, bool remove, bool add)
 
 void AgentCollection::ForgetShapes(const std::vector<uint32_t>& ids) const
 {
+    last_ = nullptr;
     for (uint32_t id : ids)
     {
         fields_.erase(id);
@@ -203,9 +204,25 @@ void AgentCollection::CollectNear(const Box& box, std::vector<Agent*>& out) cons
     out.erase(std::unique(out.begin() + std::ptrdiff_t(first), out.end()), out.end());
 }
 
+AgentCollection::CachedField* AgentCollection::Cached(uint32_t id, bool create) const
+{
+    if (last_ != nullptr && lastId_ == id)
+    {
+        return last_;
+    }
+    auto it = create ? fields_.try_emplace(id).first : fields_.find(id);
+    if (it == fields_.end())
+    {
+        return nullptr;
+    }
+    lastId_ = id;
+    last_ = &it->second;
+    return last_;
+}
+
 const ObstacleField& AgentCollection::FieldFor(const Shape& shape) const
 {
-    CachedField& cached = fields_[shape.Id()];
+    CachedField& cached = *Cached(shape.Id(), true);
     if (cached.field && cached.version == version_)
     {
         return *cached.field;
@@ -230,12 +247,8 @@ const ObstacleField& AgentCollection::FieldFor(const Shape& shape) const
 
 const ObstacleField* AgentCollection::CurrentField(const Shape& shape) const
 {
-    auto it = fields_.find(shape.Id());
-    if (it == fields_.end() || it->second.version != version_)
-    {
-        return nullptr;
-    }
-    return it->second.field.get();
+    const CachedField* cached = Cached(shape.Id(), false);
+    return cached != nullptr && cached->version == version_ ? cached->field.get() : nullptr;
 }
 
 size_t AgentCollection::MemoryBytes() const

@@ -67,6 +67,8 @@ private:
     // Brings the current cached fields up to date with a change of one agent, or lets them go
     // stale when they have been patched too often.
     void Patch(Agent* agent, bool remove, bool add);
+    // The cached field of the shape id, made empty when missing, or null (create false).
+    CachedField* Cached(uint32_t id, bool create) const;
 
     Mesh& mesh_;
     std::vector<Agent*> agents_;
@@ -75,6 +77,10 @@ private:
     std::vector<Agent*> large_;
     uint64_t version_ = 1;
     mutable std::unordered_map<uint32_t, CachedField> fields_;
+    // The entry Cached found last: most queries of a step ask with the same shape. An entry's
+    // address holds until it is erased, and ForgetShapes, the only erase, forgets it.
+    mutable uint32_t lastId_ = 0;
+    mutable CachedField* last_ = nullptr;
 };
 
 } // namespace pathfinding

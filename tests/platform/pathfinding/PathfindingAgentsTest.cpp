@@ -70,6 +70,30 @@ TEST_F(PathfindingAgents, ObstacleSetsAndMovesReachTheQueries)
     obstacle->destroy();
 }
 
+// A context prepared for two query shapes keeps a field for each: queries that alternate
+// between the shapes, before and after the obstacle moves, each meet their own.
+TEST_F(PathfindingAgents, PreparedFieldsStayApartPerShape)
+{
+    mesh->preprocessCollision(box, nullptr);
+    iAgent* obstacle = mesh->placeAgent(box, At(500, 500));
+    context->addAgent(obstacle);
+    context->preparePathfinding(walker);
+    context->preparePathfinding(box);
+    // 39 units right of the obstacle's centre: inside the box's expansion (40), outside the
+    // walker's (38).
+    for (int round = 0; round < 2; ++round)
+    {
+        EXPECT_FALSE(mesh->testPointCollision(walker, context, At(539, 500)));
+        EXPECT_TRUE(mesh->testPointCollision(box, context, At(539, 500)));
+        EXPECT_TRUE(mesh->testPointCollision(walker, context, At(537, 500)));
+    }
+    obstacle->moveTo(At(300, 300));
+    EXPECT_FALSE(mesh->testPointCollision(box, context, At(539, 500)));
+    EXPECT_TRUE(mesh->testPointCollision(box, context, At(339, 300)));
+    EXPECT_FALSE(mesh->testPointCollision(walker, context, At(339, 300)));
+    obstacle->destroy();
+}
+
 // A set that many contexts share (one kind's obstacles in every actor's collider context): each
 // context leaves it on its own, and destroying the set reaches only those that still hold it,
 // never one that left or was destroyed.

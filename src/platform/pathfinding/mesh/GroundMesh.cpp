@@ -300,20 +300,6 @@ int32_t GroundMesh::SurfaceType(int32_t face) const
     return faces_[size_t(face)].surfaceType;
 }
 
-bool GroundMesh::FaceContains(int32_t face, Vec2 p) const
-{
-    const std::array<Vec2, 3>& corner = corners_[size_t(face)];
-    const int64_t o1 = Orient(corner[0], corner[1], p);
-    const int64_t o2 = Orient(corner[1], corner[2], p);
-    // Two strictly opposite signs decide it without the third side.
-    if ((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0))
-    {
-        return false;
-    }
-    const int64_t o3 = Orient(corner[2], corner[0], p);
-    return (o1 >= 0 && o2 >= 0 && o3 >= 0) || (o1 <= 0 && o2 <= 0 && o3 <= 0);
-}
-
 double GroundMesh::HeightAt(int32_t face, double x, double y) const
 {
     const Vec2 a = Corner(face, 0);

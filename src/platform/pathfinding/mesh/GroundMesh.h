@@ -58,4 +58,19 @@ private:
     std::vector<uint32_t> cellFaces_;
 };
 
+// Inline: every locate tests several faces, and every position check one.
+inline bool GroundMesh::FaceContains(int32_t face, Vec2 p) const
+{
+    const std::array<Vec2, 3>& corner = corners_[size_t(face)];
+    const int64_t o1 = Orient(corner[0], corner[1], p);
+    const int64_t o2 = Orient(corner[1], corner[2], p);
+    // Two strictly opposite signs decide it without the third side.
+    if ((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0))
+    {
+        return false;
+    }
+    const int64_t o3 = Orient(corner[2], corner[0], p);
+    return (o1 >= 0 && o2 >= 0 && o3 >= 0) || (o1 <= 0 && o2 <= 0 && o3 <= 0);
+}
+
 } // namespace pathfinding

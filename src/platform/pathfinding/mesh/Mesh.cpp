@@ -814,6 +814,8 @@ iCollisionResult* Mesh::Advance(Agent& agent, Path& path, float distance, const 
         atEnd ? positions.back()
               : PositionAt(precise ? Vec2{int32_t(std::floor(cx)), int32_t(std::floor(cy))}
                                    : Vec2{int32_t(std::lround(cx)), int32_t(std::lround(cy))});
+    // A point located on the ground needs no second check when the agent moves there.
+    const bool located = !atEnd && end.cell >= 0;
     if (end.cell < 0)
     {
         if (reached == 0)
@@ -863,7 +865,14 @@ iCollisionResult* Mesh::Advance(Agent& agent, Path& path, float distance, const 
     path.fractionY = precise ? float(cy - end.y) : 0.0f;
     fractionX = path.fractionX;
     fractionY = path.fractionY;
-    agent.moveTo(end);
+    if (located)
+    {
+        agent.MoveToChecked(end);
+    }
+    else
+    {
+        agent.moveTo(end);
+    }
     return nullptr;
 }
 
