@@ -94,12 +94,7 @@ public:
     static void SetStartChildrenHook(StartChildrenHook hook) { ms_pfnStartChildren = hook; }
     static void MarkTargetVolatile(NiObjectNET* target);
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+    NI_DECLARE_STREAM_METHODS;
     void FinishCopy(NiCloneContext& context) override;
 
     static std::string AnimTypeDebugString(const char* label, AnimType type);
