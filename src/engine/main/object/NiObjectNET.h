@@ -51,7 +51,6 @@ protected:
 private:
     bool InsertExtraData(NiExtraData* extra);
     uint32_t FindExtraData(const char* name, bool& found) const;
-    NiTimeController* FirstStreamableController() const;
 
     std::unique_ptr<char[]> m_pcName;
     NiRefPtr<NiTimeController> m_spControllers;

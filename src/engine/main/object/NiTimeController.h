@@ -93,6 +93,9 @@ public:
     static void SetVolatileTargetHook(VolatileTargetHook hook) { ms_pfnVolatileTarget = hook; }
     static void SetStartChildrenHook(StartChildrenHook hook) { ms_pfnStartChildren = hook; }
     static void MarkTargetVolatile(NiObjectNET* target);
+    // The first of from and the controllers chained after it that files
+    // keep; null when there is none.
+    static NiTimeController* FirstStreamable(NiTimeController* from);
 
     NI_DECLARE_STREAM_METHODS;
     void FinishCopy(NiCloneContext& context) override;
@@ -103,7 +106,6 @@ public:
 protected:
     NiTimeController();
     void CopyFieldsTo(NiTimeController* destination, NiCloneContext& context) const;
-    NiTimeController* FirstStreamableNext() const;
 
     static constexpr uint16_t ANIMTYPE_MASK = 0x0001;
     static constexpr uint16_t CYCLETYPE_MASK = 0x0006;
