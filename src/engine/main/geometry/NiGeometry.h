@@ -44,12 +44,7 @@ public:
     void OnVisible(NiCamera& camera) override;
     void PurgeRendererData(NiRenderer* renderer) override;
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+    NI_DECLARE_STREAM_METHODS;
     void FinishCopy(NiCloneContext& context) override;
     void AfterLinkObjects(NiSceneStream& stream) override;
 

@@ -416,38 +416,7 @@ NiPixelLayout NiFullImageHandler::ChooseLayout(uint32_t kind,
                                                const NiPixelLayout& image,
                                                const NiPixelLayout& fallback)
 {
-    switch (kind)
-    {
-    case PLATFORM_KIND_1:
-        return ChooseLayoutKind1(prefs, image, fallback);
-    case PLATFORM_KIND_2:
-        return ChooseLayoutKind2(prefs, image, fallback);
-    case PLATFORM_KIND_3:
-        return ChooseLayoutKind3(prefs, image, fallback);
-    default:
-        return NiTextureLayoutChooser::Choose(kind, prefs, image, fallback);
-    }
-}
-
-NiPixelLayout NiFullImageHandler::ChooseLayoutKind1(const NiTexture::FormatPreferences& prefs,
-                                                    const NiPixelLayout& image,
-                                                    const NiPixelLayout& fallback)
-{
-    return NiTextureLayoutChooser::ChooseKind1(prefs, image, fallback);
-}
-
-NiPixelLayout NiFullImageHandler::ChooseLayoutKind2(const NiTexture::FormatPreferences& prefs,
-                                                    const NiPixelLayout& image,
-                                                    const NiPixelLayout& fallback)
-{
-    return NiTextureLayoutChooser::ChooseKind2(prefs, image, fallback);
-}
-
-NiPixelLayout NiFullImageHandler::ChooseLayoutKind3(const NiTexture::FormatPreferences& prefs,
-                                                    const NiPixelLayout& image,
-                                                    const NiPixelLayout& fallback)
-{
-    return NiTextureLayoutChooser::ChooseKind3(prefs, image, fallback);
+    return NiTextureLayoutChooser::Choose(kind, prefs, image, fallback);
 }
 
 NiPixelDataPtr NiFullImageHandler::ConvertForPreferences(uint32_t kind,

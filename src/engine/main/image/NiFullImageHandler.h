@@ -53,15 +53,6 @@ public:
     virtual bool ScaleAlpha(NiPixelData* data, uint32_t factor);
     virtual NiPixelDataPtr MakePlanarRGB(NiPixelData* data, uint32_t factor);
     virtual const ReaderList& GetReaderList() const { return m_kReaders.GetReaderList(); }
-    virtual NiPixelLayout ChooseLayoutKind1(const NiTexture::FormatPreferences& prefs,
-                                            const NiPixelLayout& image,
-                                            const NiPixelLayout& fallback);
-    virtual NiPixelLayout ChooseLayoutKind2(const NiTexture::FormatPreferences& prefs,
-                                            const NiPixelLayout& image,
-                                            const NiPixelLayout& fallback);
-    virtual NiPixelLayout ChooseLayoutKind3(const NiTexture::FormatPreferences& prefs,
-                                            const NiPixelLayout& image,
-                                            const NiPixelLayout& fallback);
 
     NiDxtDecoder& GetDxtDecoder() { return m_kDxtDecoder; }
 

@@ -65,12 +65,7 @@ public:
     uint32_t GetRevisionID() const { return m_uiRevID; }
     void MarkAsChanged() { ++m_uiRevID; }
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+    NI_DECLARE_STREAM_METHODS;
 
     // The number of levels of a full chain: 0 for an empty size, 1 when a
     // side is not a power of two.

@@ -176,36 +176,22 @@ void MarkGeometryDataVolatile(NiObjectNET* target)
     }
 }
 
-NiProperty* NewDefaultProperty(uint32_t type)
-{
-    switch (type)
-    {
-    case NiProperty::ALPHA:
-        return new NiAlphaProperty;
-    case NiProperty::DITHER:
-        return new NiDitherProperty;
-    case NiProperty::FOG:
-        return new NiFogProperty;
-    case NiProperty::MATERIAL:
-        return new NiMaterialProperty;
-    case NiProperty::RENDERER_SPECIFIC:
-        return new NiRendererSpecificProperty;
-    case NiProperty::SHADE:
-        return new NiShadeProperty;
-    case NiProperty::SPECULAR:
-        return new NiSpecularProperty;
-    case NiProperty::STENCIL:
-        return new NiStencilProperty;
-    case NiProperty::TEXTURING:
-        return new NiTexturingProperty;
-    case NiProperty::VERTEX_COLOR:
-        return new NiVertexColorProperty;
-    case NiProperty::WIREFRAME:
-        return new NiWireframeProperty;
-    default:
-        return new NiZBufferProperty;
-    }
-}
+// The create function of each property type's default instance, in type
+// order.
+NiSceneStream::CreateFunction const DefaultPropertyCreators[] = {
+    &NiAlphaProperty::CreateObject,
+    &NiDitherProperty::CreateObject,
+    &NiFogProperty::CreateObject,
+    &NiMaterialProperty::CreateObject,
+    &NiRendererSpecificProperty::CreateObject,
+    &NiShadeProperty::CreateObject,
+    &NiSpecularProperty::CreateObject,
+    &NiStencilProperty::CreateObject,
+    &NiTexturingProperty::CreateObject,
+    &NiVertexColorProperty::CreateObject,
+    &NiWireframeProperty::CreateObject,
+    &NiZBufferProperty::CreateObject};
+static_assert(std::size(DefaultPropertyCreators) == NiProperty::MAX_TYPES);
 } // namespace
 
 void NiMainLibrary::Register()
@@ -238,7 +224,8 @@ void NiMainLibrary::Startup()
     // The property types are numbered in start-up order.
     for (uint32_t type = 0; type < NiProperty::MAX_TYPES; ++type)
     {
-        NiProperty::SetDefaultProperty(type, NewDefaultProperty(type));
+        NiProperty::SetDefaultProperty(type,
+                                       static_cast<NiProperty*>(DefaultPropertyCreators[type]()));
     }
     NiImageHandler::SetImageHandler(new NiImageHandler);
 

@@ -58,3 +58,15 @@ protected:
 };
 
 using NiObjectPtr = NiRefPtr<NiObject>;
+
+// In the body of a class that writes its own stream methods: its overrides
+// of loading, linking, saving, comparison and debug text. Copying is declared
+// on its own, as not every such class takes part in it.
+#define NI_DECLARE_STREAM_METHODS                                                                  \
+public:                                                                                            \
+    void LoadBinary(NiSceneStream& stream) override;                                               \
+    void LinkObjects(NiSceneStream& stream) override;                                              \
+    bool RegisterForStream(NiSceneStream& stream) override;                                        \
+    void SaveBinary(NiSceneStream& stream) override;                                               \
+    bool IsEqual(const NiObject* other) const override;                                            \
+    void GetDebugStrings(NiDebugStrings& strings) const override

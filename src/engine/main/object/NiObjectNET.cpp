@@ -281,16 +281,6 @@ NiTimeController* NiObjectNET::GetController(const NiClassRecord& record) const
     return nullptr;
 }
 
-NiTimeController* NiObjectNET::FirstStreamableController() const
-{
-    NiTimeController* walk = m_spControllers;
-    while (walk && !walk->IsStreamable())
-    {
-        walk = walk->GetNext();
-    }
-    return walk;
-}
-
 // ---------------------------------------------------------------------------
 // Streaming
 
@@ -365,7 +355,7 @@ bool NiObjectNET::RegisterForStream(NiSceneStream& stream)
             m_ppkExtra[i]->RegisterForStream(stream);
         }
     }
-    if (NiTimeController* controller = FirstStreamableController())
+    if (NiTimeController* controller = NiTimeController::FirstStreamable(m_spControllers))
     {
         controller->RegisterForStream(stream);
     }
@@ -389,7 +379,7 @@ void NiObjectNET::SaveBinary(NiSceneStream& stream)
             stream.WriteLinkId(m_ppkExtra[i]);
         }
     }
-    stream.WriteLinkId(FirstStreamableController());
+    stream.WriteLinkId(NiTimeController::FirstStreamable(m_spControllers));
 }
 
 // ---------------------------------------------------------------------------

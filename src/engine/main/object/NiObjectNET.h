@@ -40,12 +40,7 @@ public:
     // The first controller whose class is the record's or derives from it.
     NiTimeController* GetController(const NiClassRecord& record) const;
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+    NI_DECLARE_STREAM_METHODS;
     void FinishCopy(NiCloneContext& context) override;
     void AfterLinkObjects(NiSceneStream& stream) override;
 
@@ -56,7 +51,6 @@ protected:
 private:
     bool InsertExtraData(NiExtraData* extra);
     uint32_t FindExtraData(const char* name, bool& found) const;
-    NiTimeController* FirstStreamableController() const;
 
     std::unique_ptr<char[]> m_pcName;
     NiRefPtr<NiTimeController> m_spControllers;

@@ -263,14 +263,13 @@ void NiTimeController::StartAnimations(NiObjectNET* object, float time)
     }
 }
 
-NiTimeController* NiTimeController::FirstStreamableNext() const
+NiTimeController* NiTimeController::FirstStreamable(NiTimeController* from)
 {
-    NiTimeController* walk = m_spNext;
-    while (walk && !walk->IsStreamable())
+    while (from && !from->IsStreamable())
     {
-        walk = walk->GetNext();
+        from = from->GetNext();
     }
-    return walk;
+    return from;
 }
 
 // ---------------------------------------------------------------------------
@@ -342,7 +341,7 @@ bool NiTimeController::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    if (NiTimeController* next = FirstStreamableNext())
+    if (NiTimeController* next = FirstStreamable(m_spNext))
     {
         next->RegisterForStream(stream);
     }
@@ -352,7 +351,7 @@ bool NiTimeController::RegisterForStream(NiSceneStream& stream)
 void NiTimeController::SaveBinary(NiSceneStream& stream)
 {
     NiObject::SaveBinary(stream);
-    stream.WriteLinkId(FirstStreamableNext());
+    stream.WriteLinkId(FirstStreamable(m_spNext));
     stream.WriteU16(m_usFlags);
     stream.WriteFloat(m_fFrequency);
     stream.WriteFloat(m_fPhase);

@@ -93,13 +93,11 @@ public:
     static void SetVolatileTargetHook(VolatileTargetHook hook) { ms_pfnVolatileTarget = hook; }
     static void SetStartChildrenHook(StartChildrenHook hook) { ms_pfnStartChildren = hook; }
     static void MarkTargetVolatile(NiObjectNET* target);
+    // The first of from and the controllers chained after it that files
+    // keep; null when there is none.
+    static NiTimeController* FirstStreamable(NiTimeController* from);
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+    NI_DECLARE_STREAM_METHODS;
     void FinishCopy(NiCloneContext& context) override;
 
     static std::string AnimTypeDebugString(const char* label, AnimType type);
@@ -108,7 +106,6 @@ public:
 protected:
     NiTimeController();
     void CopyFieldsTo(NiTimeController* destination, NiCloneContext& context) const;
-    NiTimeController* FirstStreamableNext() const;
 
     static constexpr uint16_t ANIMTYPE_MASK = 0x0001;
     static constexpr uint16_t CYCLETYPE_MASK = 0x0006;

@@ -150,12 +150,7 @@ public:
     void PutShaderMap(uint32_t index, ShaderMap* map);
 
     NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+    NI_DECLARE_STREAM_METHODS;
 
     // No file has this many slots; a larger count means damage.
     static constexpr uint32_t MaxMapSlots = 4096;

@@ -43,62 +43,6 @@ bool NiRenderer::WindowToPortCoords(int32_t x, int32_t y, float& fx, float& fy) 
     return true;
 }
 
-void NiRenderer::ReleaseGeometryData(NiGeometryData* data)
-{
-    if (ms_pkRenderer)
-    {
-        ms_pkRenderer->PurgeGeometryData(data);
-    }
-}
-
-void NiRenderer::ReleaseMaterialData(NiProperty* material)
-{
-    if (ms_pkRenderer)
-    {
-        ms_pkRenderer->PurgeMaterialData(material);
-    }
-}
-
-void NiRenderer::ReleaseEffectData(NiDynamicEffect* effect)
-{
-    if (ms_pkRenderer)
-    {
-        ms_pkRenderer->PurgeEffectData(effect);
-    }
-}
-
-void NiRenderer::ReleaseScreenTextureData(NiObject* screenTexture)
-{
-    if (ms_pkRenderer)
-    {
-        ms_pkRenderer->PurgeScreenTextureData(screenTexture);
-    }
-}
-
-void NiRenderer::ReleaseSkinPartition(NiSkinPartition* partition)
-{
-    if (ms_pkRenderer)
-    {
-        ms_pkRenderer->PurgeSkinPartition(partition);
-    }
-}
-
-void NiRenderer::ReleaseSkinInstance(NiSkinInstance* skin)
-{
-    if (ms_pkRenderer)
-    {
-        ms_pkRenderer->PurgeSkinInstance(skin);
-    }
-}
-
-void NiRenderer::ReleaseScreenPolygonData(NiObject* screenPolygon)
-{
-    if (ms_pkRenderer)
-    {
-        ms_pkRenderer->PurgeScreenPolygonData(screenPolygon);
-    }
-}
-
 void NiRenderer::DrawScreenTexture(NiObject* screenTexture, NiRenderer* renderer)
 {
     if (renderer)

@@ -115,13 +115,26 @@ public:
 
     // Called by objects as they are destroyed: each forwards to the current
     // renderer when there is one.
-    static void ReleaseGeometryData(NiGeometryData* data);
-    static void ReleaseMaterialData(NiProperty* material);
-    static void ReleaseEffectData(NiDynamicEffect* effect);
-    static void ReleaseScreenTextureData(NiObject* screenTexture);
-    static void ReleaseSkinPartition(NiSkinPartition* partition);
-    static void ReleaseSkinInstance(NiSkinInstance* skin);
-    static void ReleaseScreenPolygonData(NiObject* screenPolygon);
+    static void ReleaseGeometryData(NiGeometryData* data)
+    {
+        Release(&NiRenderer::PurgeGeometryData, data);
+    }
+    static void ReleaseEffectData(NiDynamicEffect* effect)
+    {
+        Release(&NiRenderer::PurgeEffectData, effect);
+    }
+    static void ReleaseSkinPartition(NiSkinPartition* partition)
+    {
+        Release(&NiRenderer::PurgeSkinPartition, partition);
+    }
+    static void ReleaseSkinInstance(NiSkinInstance* skin)
+    {
+        Release(&NiRenderer::PurgeSkinInstance, skin);
+    }
+    static void ReleaseScreenPolygonData(NiObject* screenPolygon)
+    {
+        Release(&NiRenderer::PurgeScreenPolygonData, screenPolygon);
+    }
     static void DrawScreenTexture(NiObject* screenTexture, NiRenderer* renderer);
 
 protected:
@@ -135,6 +148,14 @@ protected:
     bool m_bStateOverride = false;
 
 private:
+    template <class Object> static void Release(void (NiRenderer::*purge)(Object*), Object* object)
+    {
+        if (ms_pkRenderer)
+        {
+            (ms_pkRenderer->*purge)(object);
+        }
+    }
+
     static NiRenderer* ms_pkRenderer;
 };
 

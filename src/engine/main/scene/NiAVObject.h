@@ -116,13 +116,8 @@ public:
     // file and of the nodes below it; the NIF stream calls it.
     static void FixLegacyUpdateFlags(NiObject* object);
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
+    NI_DECLARE_STREAM_METHODS;
     void AfterLinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
     void FinishCopy(NiCloneContext& context) override;
 
 protected:

@@ -396,12 +396,17 @@ void NiCamera::DrawScene()
     m_spRenderer->SetCameraData(m_kWorld.m_Translate, m_kWorldDir, m_kWorldUp, m_kWorldRight,
                                 m_kViewFrustum, m_kPort);
     m_spRenderer->BeginFrame();
+    DrawSceneContents();
+    DrawScreenItems();
+    m_spRenderer->EndFrame();
+}
+
+void NiCamera::DrawSceneContents()
+{
     if (m_spScene && m_spScene->GetWorldBound().m_fRadius != 0.0f)
     {
         CullScene(m_spScene);
     }
-    DrawScreenItems();
-    m_spRenderer->EndFrame();
 }
 
 void NiCamera::PurgeRendererData(NiRenderer* renderer)

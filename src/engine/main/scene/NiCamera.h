@@ -78,7 +78,8 @@ public:
 
     void ClearViewport(uint32_t mask = NiRenderer::CLEAR_ALL);
     int DisplayFrame();
-    virtual void DrawScene();
+    // A whole frame: the camera's view, what it draws, then its screen items.
+    void DrawScene();
 
     bool WorldPtToScreenPt(const NiPoint3& point, float& x, float& y) const;
     bool WindowPtToRay(int32_t x, int32_t y, NiPoint3& origin, NiPoint3& direction) const;
@@ -91,13 +92,8 @@ public:
     void PurgeRendererData(NiRenderer* renderer) override;
 
     NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
+    NI_DECLARE_STREAM_METHODS;
     void AfterLinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
     void FinishCopy(NiCloneContext& context) override;
 
 protected:
@@ -110,6 +106,9 @@ protected:
     void UpdateWorldToScreen();
     // Culls the scene with the renderer's accumulator gathering what is seen.
     void CullScene(NiAVObject* scene);
+    // What DrawScene draws inside the frame before the screen items: the
+    // scene, unless it is empty.
+    virtual void DrawSceneContents();
 
     uint16_t m_usStreamValue = 0;
     float m_aafWorldToCam[4][4] = {};

@@ -89,18 +89,9 @@ void NiScreenSpaceCamera::DrawOverlay()
     m_spRenderer->SetSorter(saved);
 }
 
-void NiScreenSpaceCamera::DrawScene()
+void NiScreenSpaceCamera::DrawSceneContents()
 {
-    if (!m_spRenderer)
-    {
-        return;
-    }
-    m_spRenderer->SetCameraData(m_kWorld.m_Translate, m_kWorldDir, m_kWorldUp, m_kWorldRight,
-                                m_kViewFrustum, m_kPort);
-    m_spRenderer->BeginFrame();
     DrawOverlay();
-    DrawScreenItems();
-    m_spRenderer->EndFrame();
 }
 
 void NiScreenSpaceCamera::PurgeRendererData(NiRenderer* renderer)

@@ -28,7 +28,6 @@ public:
     void RemoveFromScene(NiAVObject* object);
     // Draws the overlay inside a frame the caller has begun.
     void DrawOverlay();
-    void DrawScene() override;
 
     void PurgeRendererData(NiRenderer* renderer) override;
     NiObject* CreateCopy(NiCloneContext& context) override;
@@ -37,6 +36,8 @@ public:
 
 protected:
     void ComputeWorldAxes() override;
+    // The overlay in place of a culled scene.
+    void DrawSceneContents() override;
 
 private:
     NiAccumulatorPtr m_spAccumulator;

@@ -22,10 +22,7 @@
 
 #include "engine/main/object/NiClassRecord.h"
 #include "engine/main/object/NiDebugText.h"
-
-class NiCloneContext;
-class NiObject;
-class NiSceneStream;
+#include "engine/main/object/NiObject.h"
 
 // In the body of a class that lists its fields: its class record, its create
 // function and its private field list, which the methods read.
@@ -44,12 +41,7 @@ template <class Derived, class Base> class NiFieldObject : public Base
 {
 public:
     NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+    NI_DECLARE_STREAM_METHODS;
     void FinishCopy(NiCloneContext& context) override;
 
 protected:

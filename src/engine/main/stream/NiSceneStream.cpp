@@ -185,13 +185,23 @@ bool NiSceneStream::LoadFromBuffer(const char* data, uint32_t size)
     return ReportLoad(LoadFromStream(&stream), MemoryName);
 }
 
-bool NiSceneStream::LoadFile(const char* name)
+std::unique_ptr<NiBufferedFile> NiSceneStream::OpenNamedFile(const char* name,
+                                                             NiBufferedFile::OpenMode mode)
 {
     m_fileName = name ? name : "";
     m_pkSearchPath->SetReferencePath(m_fileName.c_str());
-    auto file =
-        NiBufferedFile::GetFile(m_fileName.c_str(), NiBufferedFile::READ_ONLY, FileBufferSize);
+    auto file = NiBufferedFile::GetFile(m_fileName.c_str(), mode, FileBufferSize);
     if (!file || !file->IsGood())
+    {
+        return nullptr;
+    }
+    return file;
+}
+
+bool NiSceneStream::LoadFile(const char* name)
+{
+    auto file = OpenNamedFile(name, NiBufferedFile::READ_ONLY);
+    if (!file)
     {
         SetError(FILE_NOT_OPENED, "Cannot open file.");
         return ReportLoad(false, m_fileName.c_str());
@@ -246,15 +256,8 @@ bool NiSceneStream::SaveToBuffer(std::unique_ptr<char[]>& data, uint32_t& size)
 
 bool NiSceneStream::SaveFile(const char* name)
 {
-    m_fileName = name ? name : "";
-    m_pkSearchPath->SetReferencePath(m_fileName.c_str());
-    auto file =
-        NiBufferedFile::GetFile(m_fileName.c_str(), NiBufferedFile::WRITE_ONLY, FileBufferSize);
-    if (!file || !file->IsGood())
-    {
-        return false;
-    }
-    return SaveToStream(file.get());
+    auto file = OpenNamedFile(name, NiBufferedFile::WRITE_ONLY);
+    return file && SaveToStream(file.get());
 }
 
 bool NiSceneStream::AddSaveObject(NiObject* object)

@@ -9,6 +9,7 @@
 #include "engine/main/object/NiSetTpl.h"
 #include "engine/main/stream/NiAllocGroup.h"
 #include "engine/main/texture/NiSharedTextureTable.h"
+#include "engine/system/NiBufferedFile.h"
 #include "engine/system/NiFileSearchPath.h"
 
 #include <cstdint>
@@ -206,6 +207,9 @@ private:
     void ResetGroups();
     bool FailLoad();
     bool ReportLoad(bool loaded, const char* name) const;
+    // Makes name the stream's file name, and the folder files it names are
+    // looked for in; null when the file does not open.
+    std::unique_ptr<NiBufferedFile> OpenNamedFile(const char* name, NiBufferedFile::OpenMode mode);
     void SetError(uint32_t code, const std::string& message);
     NiObject* ObjectForLinkId(uint32_t id);
 

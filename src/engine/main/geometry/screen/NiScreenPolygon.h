@@ -35,13 +35,8 @@ public:
     // The listed fields, then the property state: a copy gets its own, and
     // the file holds a link to each property that is not a default one.
     NiObject* CreateCopy(NiCloneContext& context) override;
-    // Refuses a polygon of fewer than three vertices.
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+    // Loading refuses a polygon of fewer than three vertices.
+    NI_DECLARE_STREAM_METHODS;
 
 protected:
     NiScreenPolygon();

@@ -52,12 +52,7 @@ public:
                       NiPoint3* binormals, NiPoint3* tangents, uint32_t stride) const;
 
     NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+    NI_DECLARE_STREAM_METHODS;
     void AfterLinkObjects(NiSceneStream& stream) override;
 
 private:
