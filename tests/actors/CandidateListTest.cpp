@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,27 @@ TEST_F(CandidateListTest, EachListBindsItsOwnObjectsVariables)
     EXPECT_EQ(Ids(), (STDvector<uint32_t>{0, 1}));
     EXPECT_EQ(Cursor(), 2u);
     EXPECT_EQ(other->GetVariable<STDvector<uint32_t>>(LISTHERD), (STDvector<uint32_t>{100, 101}));
+}
+
+// A list is bound only when it has entries; a bound one reads its values and cursor as a list
+// made directly does.
+TEST_F(CandidateListTest, AListWithEntriesIsBoundWhole)
+{
+    EXPECT_FALSE(CandidateList<uint32_t>::WithEntries(*object, keys)) << "empty";
+    const CandidateListKeys missing{LISTDOOR, LISTDOORVALUE, LISTDOORPOS};
+    EXPECT_FALSE(CandidateList<uint32_t>::WithEntries(*object, missing)) << "missing";
+
+    Ids() = {3, 4};
+    Values() = {0.5f};
+    Cursor() = 1;
+    std::optional<CandidateList<uint32_t>> list =
+        CandidateList<uint32_t>::WithEntries(*object, keys);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->Size(), 1u);
+    EXPECT_EQ(list->Cursor(), 1u);
+    EXPECT_TRUE(list->CursorAtEnd());
+    list->SetValueAt(0, 0.25f);
+    EXPECT_EQ(Values(), (STDvector<float>{0.25f}));
 }
 
 TEST_F(CandidateListTest, RangeTestsAreSquareAndSixtyFourBit)

@@ -26,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -210,14 +211,15 @@ WalkResult WalkCandidates(ActorController& controller, const GameObjectPtr& acto
     for (uint32_t index = 0; index < limit; ++index)
     {
         // The walk and the wrap may change the actor's variables: bind anew per entry.
-        const CandidateList<Entry> list(*actor, keys);
-        if (index >= list.Size())
+        const std::optional<CandidateList<Entry>> list =
+            CandidateList<Entry>::WithEntries(*actor, keys);
+        if (!list || index >= list->Size())
         {
             break;
         }
         collision.SetSearchExhausted(false);
-        if (list.ValueAt(index) > 0.0f &&
-            TakeCandidate(controller, actor, lookup(list.At(index)), need))
+        if (list->ValueAt(index) > 0.0f &&
+            TakeCandidate(controller, actor, lookup(list->At(index)), need))
         {
             return WalkResult::Walking;
         }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 // A reachable candidate this far along its path or farther keeps a token value.
@@ -68,6 +69,22 @@ public:
     CandidateList(GameObject& object, const CandidateListKeys& keys)
         : CandidateList(object, CandidateListHandles<Entry>::For(keys, object.GetShape()))
     {
+    }
+
+    // The list bound only when its entry list holds entries, read before the other two
+    // variables: most lists a step rates, prunes or walks hold none. A list that is missing or
+    // empty has nothing to rate, walk or remove.
+    static std::optional<CandidateList> WithEntries(GameObject& object,
+                                                    const CandidateListKeys& keys)
+    {
+        CandidateListHandles<Entry>& handles =
+            CandidateListHandles<Entry>::For(keys, object.GetShape());
+        STDvector<Entry>* entries = object.FindVariableQuiet(handles.entries);
+        if (!entries || entries->empty())
+        {
+            return std::nullopt;
+        }
+        return CandidateList(object, handles, entries);
     }
 
     // The object has the entry list.
@@ -185,8 +202,12 @@ public:
 
 private:
     CandidateList(GameObject& object, CandidateListHandles<Entry>& handles)
-        : m_entries(object.FindVariableQuiet(handles.entries)),
-          m_values(object.FindVariableQuiet(handles.values)),
+        : CandidateList(object, handles, object.FindVariableQuiet(handles.entries))
+    {
+    }
+    CandidateList(GameObject& object, CandidateListHandles<Entry>& handles,
+                  STDvector<Entry>* entries)
+        : m_entries(entries), m_values(object.FindVariableQuiet(handles.values)),
           m_cursor(object.FindVariableQuiet(handles.cursor))
     {
     }

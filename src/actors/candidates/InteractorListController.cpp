@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -334,13 +335,13 @@ void InteractorListController::ClassifyObject(const GameObjectPtr& actor,
 void InteractorListController::PruneInteractorList(GameObjectPtr actor,
                                                    const CandidateListKeys& keys)
 {
-    InteractorList list(*actor, keys);
-    if (!list.Exists())
+    std::optional<InteractorList> list = InteractorList::WithEntries(*actor, keys);
+    if (!list)
     {
         return;
     }
     GameObjectManager& objects = GAMEOBJECTMANAGER();
-    list.Prune([&](uint32_t id) { return IsInMaxRange(actor, objects.FindObject(id)); }, true);
+    list->Prune([&](uint32_t id) { return IsInMaxRange(actor, objects.FindObject(id)); }, true);
 }
 
 bool InteractorListController::KeepsRatedValue(const GameObjectPtr& actor,
@@ -387,11 +388,12 @@ bool InteractorListController::RateNextInteractor(GameObjectPtr actor,
                                                   const CandidateListKeys& keys, NeedCode need,
                                                   int32_t budget)
 {
-    InteractorList list(*actor, keys);
-    if (!list.Exists() || list.CursorAtEnd())
+    std::optional<InteractorList> bound = InteractorList::WithEntries(*actor, keys);
+    if (!bound || bound->CursorAtEnd())
     {
         return false;
     }
+    InteractorList& list = *bound;
     GameObjectManager& objects = GAMEOBJECTMANAGER();
     for (uint32_t index = 0; index < list.Cursor() && index < list.Size(); ++index)
     {
@@ -439,11 +441,12 @@ void InteractorListController::RateNextInteractorByDistance(GameObjectPtr actor,
                                                             const CandidateListKeys& keys,
                                                             NeedCode need, float range)
 {
-    InteractorList list(*actor, keys);
-    if (!list.Exists() || list.CursorAtEnd())
+    std::optional<InteractorList> bound = InteractorList::WithEntries(*actor, keys);
+    if (!bound || bound->CursorAtEnd())
     {
         return;
     }
+    InteractorList& list = *bound;
     const uint32_t cursor = list.Cursor();
     const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(list.At(cursor));
     if (!object || !IsInMaxRange(actor, object))

@@ -28,6 +28,7 @@
 #include "parkdata/AppGameObject.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 // A visitor younger than this is a child, who runs for a pressing ride or toilet.
@@ -547,11 +548,13 @@ bool VisitorAIController::IsThreatened(GameObjectPtr object)
     {
         return false;
     }
-    const CandidateList<uint32_t> threats(*object, {LISTESCAPE, LISTESCAPEVALUE, LISTESCAPEPOS});
-    if (threats.Size() == 0)
+    const std::optional<CandidateList<uint32_t>> bound =
+        CandidateList<uint32_t>::WithEntries(*object, {LISTESCAPE, LISTESCAPEVALUE, LISTESCAPEPOS});
+    if (!bound || bound->Size() == 0)
     {
         return false;
     }
+    const CandidateList<uint32_t>& threats = *bound;
     const float escape = VariableOr<float>(*object, ESCAPEDISTANCE, 0.0f);
     const cPosition here = VariableOr<cPosition>(*object, POSITION, cPosition{});
     for (size_t index = 0; index < threats.Size(); ++index)

@@ -198,7 +198,8 @@ bool ReportShortfalls(MoodReport& report, const GameObjectPtr& visitor,
             {
                 continue;
             }
-            const String name = GetNeedName(code);
+            // The table's name in place: a report is made for nearly every visitor step.
+            const String& name = NeedCodes::Name[static_cast<size_t>(code)];
             const std::string_view text(name.data(), name.size());
             if (report.Add(text, text))
             {

@@ -81,6 +81,22 @@ uint32_t FindCarriedItem(const InventoryLink& inventory, const GameObject& visit
     return inventory.FindItemWithFlag(visitor.id, flag);
 }
 
+// FindNeedValue, inline for the satisfaction's pass, which reads a value for each need of
+// every visitor on every update.
+[[gnu::always_inline]] inline bool NeedValueOf(GameObject& visitor, NeedCode code, float& value)
+{
+    if (!IsSatisfactionNeed(code))
+    {
+        return false;
+    }
+    const float* found = visitor.FindVariableQuiet(NeedKeyHandles::Satisfactions().For(code));
+    if (found)
+    {
+        value = *found;
+    }
+    return found != nullptr;
+}
+
 void EquipOnce(InventoryLink& inventory, const GameObject& visitor, uint32_t item)
 {
     if (item != 0 && !inventory.IsEquipped(visitor.id, item, 0))
@@ -99,16 +115,7 @@ bool IsSatisfactionNeed(NeedCode code)
 
 bool FindNeedValue(GameObject& visitor, NeedCode code, float& value)
 {
-    if (!IsSatisfactionNeed(code))
-    {
-        return false;
-    }
-    const float* found = visitor.FindVariableQuiet(NeedKeyHandles::Satisfactions().For(code));
-    if (found)
-    {
-        value = *found;
-    }
-    return found != nullptr;
+    return NeedValueOf(visitor, code, value);
 }
 
 void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
@@ -129,7 +136,7 @@ void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
         for (const NeedCode code : *needs)
         {
             float v = 0.0f;
-            if (!FindNeedValue(self, code, v) || v >= 0.5f)
+            if (!NeedValueOf(self, code, v) || v >= 0.5f)
             {
                 continue;
             }
@@ -142,7 +149,7 @@ void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
         s *= 0.5f * wait + 0.75f;
     }
     float adrenalin = 0.0f;
-    if (FindNeedValue(self, NEED_ADRENALIN, adrenalin))
+    if (NeedValueOf(self, NEED_ADRENALIN, adrenalin))
     {
         const float a = GetAdrenalinSatisfaction(visitor);
         if (a < 0.5f)
@@ -255,7 +262,7 @@ float GetAdrenalinSatisfaction(GameObjectPtr visitor)
     const float level =
         static_cast<float>(VariableOr<uint32_t>(*visitor, ATTRACTIVENESSLEVEL, 0)) * 0.1f;
     float adrenalin = 0.0f;
-    FindNeedValue(*visitor, NEED_ADRENALIN, adrenalin);
+    NeedValueOf(*visitor, NEED_ADRENALIN, adrenalin);
     float a = std::min(1.0f, (1.0f - GetVisitProgress(visitor)) * 2.0f + adrenalin);
     if (level > a)
     {

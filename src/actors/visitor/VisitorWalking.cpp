@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -41,7 +42,9 @@ template <typename Visit>
 bool WalkVisitorList(const GameObjectPtr& visitor, const CandidateListKeys& keys, Visit visit)
 {
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
-    const size_t size = CandidateList<uint32_t>(*visitor, keys).Size();
+    const std::optional<CandidateList<uint32_t>> first =
+        CandidateList<uint32_t>::WithEntries(*visitor, keys);
+    const size_t size = first ? first->Size() : 0;
     for (size_t index = 0; index < size; ++index)
     {
         collision.SetSearchExhausted(false);

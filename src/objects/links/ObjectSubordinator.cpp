@@ -8,7 +8,9 @@
 #include "engine/main/math/NiRotMatrix.h"
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HandleReads.h"
 #include "objects/Keywords.h"
+#include "objects/variables/VariableHandle.h"
 #include "objects/world/ObjectGraphics.h"
 #include "objects/world/ObjectPlacement.h"
 
@@ -330,9 +332,14 @@ uint32_t ObjectSubordinator::FindSubordinateInSlot(uint32_t parentId, const Stri
         const auto* slots = object->FindVariableQuiet<STDvector<String>>(PARENTSLOTLIST);
         return slots && std::find(slots->begin(), slots->end(), slot) != slots->end();
     };
-    for (const HashKey key : {LIMBIDLIST, CHILDIDLIST})
+    // The parent's lists through handles: the AI step asks for what each visitor and actor
+    // holds on every step. The step and every other caller run on the main thread.
+    static VariableHandle<IdList> limbs(LIMBIDLIST);
+    static VariableHandle<IdList> children(CHILDIDLIST);
+    static VariableHandle<IdList> layerList(LAYERIDLIST);
+    for (VariableHandle<IdList>* list : {&limbs, &children})
     {
-        for (const uint32_t id : parent->GetVariable<IdList>(key))
+        for (const uint32_t id : VariableThrough(*parent, *list))
         {
             if (inSlot(id, false))
             {
@@ -340,7 +347,7 @@ uint32_t ObjectSubordinator::FindSubordinateInSlot(uint32_t parentId, const Stri
             }
         }
     }
-    if (const IdList* layers = parent->FindVariableQuiet<IdList>(LAYERIDLIST))
+    if (const IdList* layers = parent->FindVariableQuiet(layerList))
     {
         for (const uint32_t id : *layers)
         {
