@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -182,7 +183,7 @@ TEST(VariableAccessTables, OneNameInTwoTables)
     const HashKey key = HashKeyCache::LookupOrAdd("scale");
     EXPECT_EQ(object->GetVariable<float>(key), 2.0f);
     EXPECT_EQ(object->GetVariable<int32_t>(key), 5);
-    EXPECT_EQ(object->GetVariableKeys().count(key), 1u);
+    EXPECT_EQ(std::ranges::count(object->GetVariableKeys(), key), 1);
 
     // A name used in any table is refused by the add by reference.
     bool added = true;
@@ -193,6 +194,43 @@ TEST(VariableAccessTables, OneNameInTwoTables)
     // Capitals find nothing: names are interned as given.
     EXPECT_FALSE(HasVariableByName<float>(*object, "Scale"));
     EXPECT_TRUE(log.console.empty());
+}
+
+// Forgetting the keys (to copy a record in anew) leaves the variables; the key
+// set then holds only the keys added since, whatever the shape holds.
+TEST(VariableAccessTables, ForgottenKeysCountOnlyTheNamesAddedAgain)
+{
+    GameObjectPtr object = NewGameObject(u"lion", u"animal");
+    CapturedLog log;
+    const auto key = [](const char* name) { return HashKeyCache::LookupOrAdd(name); };
+    object->AddVariable<float>("again", 1.0f);
+    object->AddVariable<int32_t>("other", 2);
+    object->AddVariable<float>("left", 3.0f);
+    object->AddVariable<float>("removed", 4.0f);
+    object->RemoveVariable<float>("removed");
+
+    object->ClearVariableKeys();
+    EXPECT_TRUE(object->GetVariableKeys().empty());
+    EXPECT_FALSE(object->HasVariableKey(key("left")));
+    EXPECT_FALSE(object->HasVariableKey(key("removed")));
+    EXPECT_TRUE(object->HasVariable<float>(key("left")));
+
+    object->AddVariable<float>("again", 5.0f); // refused: the variable is there
+    bool added = false;
+    AddVariableRef<int16_t>(*object, "other", added); // its name is no longer taken
+    EXPECT_TRUE(added);
+    AddVariableRef<int16_t>(*object, "removed", added);
+    EXPECT_TRUE(added);
+    EXPECT_TRUE(object->RemoveVariable<float>("left")); // not added again: stays unknown
+    EXPECT_TRUE(object->RemoveVariable<int16_t>("removed"));
+    EXPECT_EQ(object->GetVariableKeys(),
+              (std::vector<HashKey>{key("again"), key("other"), key("removed")}));
+    AddVariableRef<int32_t>(*object, "removed", added);
+    EXPECT_FALSE(added);
+
+    // A copy knows the keys of the variables it took, not those its source removed.
+    GameObjectPtr copy = new GameObject(*object);
+    EXPECT_EQ(copy->GetVariableKeys(), (std::vector<HashKey>{key("again"), key("other")}));
 }
 
 TEST(VariableAccessTables, GetFlagIsTrueOnlyForAnExistingTrueBool)

@@ -207,6 +207,25 @@ size_t VariableShape::Count()
     return VariableShapeRegistry::Instance().Count();
 }
 
+std::span<const HashKey> VariableShape::Keys() const
+{
+    std::call_once(m_keysMade, [this] {
+        m_keys.reserve(m_slots.size());
+        for (const Slot& slot : m_slots)
+        {
+            m_keys.push_back(slot.key);
+        }
+        std::ranges::sort(m_keys);
+        m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
+    });
+    return m_keys;
+}
+
+bool VariableShape::HasKey(HashKey key) const
+{
+    return std::ranges::binary_search(Keys(), key);
+}
+
 uint32_t VariableShape::PlaceInType(size_t type, HashKey key) const
 {
     const Entry* entry = EntryOf(type, key);
