@@ -352,6 +352,10 @@ TEST(VariableAccessTables, ManyVariablesAndRemovalsKeepEveryLookupRight)
             EXPECT_EQ(*value, i);
         }
         EXPECT_EQ(object->GetVariable<float>(keys[i]), static_cast<float>(-i));
+        EXPECT_TRUE(object->HasVariableKey(keys[i])) << i;
     }
+    // Each name once, whether it stands in one table, in two, or was removed.
+    EXPECT_EQ(object->GetVariableKeys().size(), size_t(kCount));
+    EXPECT_FALSE(object->HasVariableKey(HashKeyCache::LookupOrAdd("manyvar600")));
     EXPECT_TRUE(log.debugs.empty());
 }

@@ -1,21 +1,14 @@
 #include "objects/variables/VariableKeySet.h"
 
-#include "objects/variables/VariableShape.h"
-
 #include <algorithm>
-
-bool VariableKeySet::Contains(const VariableShape& shape, HashKey key) const
-{
-    return (m_shapeCounts && shape.HasKey(key)) || std::ranges::binary_search(m_extra, key);
-}
 
 void VariableKeySet::NoteAddedAll(const VariableShape& source)
 {
     if (!m_shapeCounts)
     {
-        for (const HashKey key : source.Keys())
+        for (const auto& slot : source.Slots())
         {
-            Insert(key);
+            Insert(slot.key);
         }
     }
 }
@@ -31,8 +24,10 @@ std::vector<HashKey> VariableKeySet::Keys(const VariableShape& shape) const
     std::vector<HashKey> keys = m_extra;
     if (m_shapeCounts)
     {
-        const auto own = shape.Keys();
-        keys.insert(keys.end(), own.begin(), own.end());
+        for (const auto& slot : shape.Slots())
+        {
+            keys.push_back(slot.key);
+        }
         std::ranges::sort(keys);
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     }

@@ -8,15 +8,19 @@
 // added since, as the shape's then no longer count.
 
 #include "objects/variables/HashKey.h"
+#include "objects/variables/VariableShape.h"
 
+#include <algorithm>
 #include <vector>
-
-class VariableShape;
 
 class VariableKeySet
 {
 public:
-    bool Contains(const VariableShape& shape, HashKey key) const;
+    bool Contains(const VariableShape& shape, HashKey key) const
+    {
+        return (m_shapeCounts && shape.HasKey(key)) ||
+               (!m_extra.empty() && std::ranges::binary_search(m_extra, key));
+    }
 
     // The shape now holds a variable of the key.
     void NoteAdded(HashKey key)

@@ -190,6 +190,17 @@ VariableShape::VariableShape(uint64_t id, std::vector<Slot> slots, std::vector<H
         m_entries[index] = {tag, slot.offset, static_cast<uint32_t>(ofType.size())};
         ofType.push_back(slot.offset);
     }
+    m_keys.resize(capacity);
+    for (const Slot& slot : m_slots)
+    {
+        const uint32_t stored = slot.key + 1;
+        size_t index = IndexOf(stored);
+        while (m_keys[index] != 0 && m_keys[index] != stored)
+        {
+            index = (index + 1) & m_mask;
+        }
+        m_keys[index] = stored;
+    }
 }
 
 const VariableShape& VariableShape::Empty()
@@ -205,25 +216,6 @@ void VariableShape::ReleaseUnused()
 size_t VariableShape::Count()
 {
     return VariableShapeRegistry::Instance().Count();
-}
-
-std::span<const HashKey> VariableShape::Keys() const
-{
-    std::call_once(m_keysMade, [this] {
-        m_keys.reserve(m_slots.size());
-        for (const Slot& slot : m_slots)
-        {
-            m_keys.push_back(slot.key);
-        }
-        std::ranges::sort(m_keys);
-        m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
-    });
-    return m_keys;
-}
-
-bool VariableShape::HasKey(HashKey key) const
-{
-    return std::ranges::binary_search(Keys(), key);
 }
 
 uint32_t VariableShape::PlaceInType(size_t type, HashKey key) const
