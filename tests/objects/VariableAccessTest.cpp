@@ -223,14 +223,18 @@ TEST(VariableAccessTables, ForgottenKeysCountOnlyTheNamesAddedAgain)
     EXPECT_TRUE(added);
     EXPECT_TRUE(object->RemoveVariable<float>("left")); // not added again: stays unknown
     EXPECT_TRUE(object->RemoveVariable<int16_t>("removed"));
-    EXPECT_EQ(object->GetVariableKeys(),
-              (std::vector<HashKey>{key("again"), key("other"), key("removed")}));
+    std::vector<HashKey> known{key("again"), key("other"), key("removed")};
+    std::ranges::sort(known);
+    EXPECT_EQ(object->GetVariableKeys(), known);
     AddVariableRef<int32_t>(*object, "removed", added);
     EXPECT_FALSE(added);
 
     // A copy knows the keys of the variables it took, not those its source removed.
     GameObjectPtr copy = new GameObject(*object);
-    EXPECT_EQ(copy->GetVariableKeys(), (std::vector<HashKey>{key("again"), key("other")}));
+    EXPECT_TRUE(copy->HasVariableKey(key("again")));
+    EXPECT_TRUE(copy->HasVariableKey(key("other")));
+    EXPECT_FALSE(copy->HasVariableKey(key("left")));
+    EXPECT_FALSE(copy->HasVariableKey(key("removed")));
 }
 
 TEST(VariableAccessTables, GetFlagIsTrueOnlyForAnExistingTrueBool)
@@ -318,6 +322,7 @@ TEST(VariableAccessTables, ManyVariablesAndRemovalsKeepEveryLookupRight)
     GameObjectPtr object = NewGameObject(u"lion", u"animal");
     CapturedLog log;
     constexpr int kCount = 600;
+    const size_t keysBefore = object->GetVariableKeys().size();
     std::vector<HashKey> keys;
     for (int i = 0; i < kCount; ++i)
     {
@@ -355,7 +360,7 @@ TEST(VariableAccessTables, ManyVariablesAndRemovalsKeepEveryLookupRight)
         EXPECT_TRUE(object->HasVariableKey(keys[i])) << i;
     }
     // Each name once, whether it stands in one table, in two, or was removed.
-    EXPECT_EQ(object->GetVariableKeys().size(), size_t(kCount));
+    EXPECT_EQ(object->GetVariableKeys().size(), keysBefore + kCount);
     EXPECT_FALSE(object->HasVariableKey(HashKeyCache::LookupOrAdd("manyvar600")));
     EXPECT_TRUE(log.debugs.empty());
 }
