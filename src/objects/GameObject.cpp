@@ -85,7 +85,7 @@ GameObject::VariableHook GameObject::GetVariableHook()
 bool GameObject::Initialize(bool fromRecord, bool refresh)
 {
     // The record's variables come again; their keys must not count as duplicates.
-    m_variableKeys.clear();
+    ClearVariableKeys();
     bool result = true;
     if (fromRecord)
     {

@@ -21,14 +21,15 @@
 #include "objects/variables/VariableEntry.h"
 #include "objects/variables/VariableGroup.h"
 #include "objects/variables/VariableHandle.h"
+#include "objects/variables/VariableKeySet.h"
 #include "objects/variables/VariableStore.h"
 #include "objects/variables/VariableTable.h"
 #include "objects/variables/VariableTypes.h"
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 class iAgent;
 class iContext;
@@ -195,8 +196,8 @@ public:
     template <typename T> bool AddVariable(std::string_view name, const T& defaultValue)
     {
         const HashKey key = HashKeyCache::LookupOrAdd(name);
-        AddVariableKey(key);
         auto* entry = m_variables.Add<T>(key);
+        m_keys.NoteAdded(key);
         if (!entry)
         {
             ReportExistingVariable(kLineAddVariable, name);
@@ -212,12 +213,13 @@ public:
     {
         const HashKey key = HashKeyCache::LookupOrAdd(name);
         added = false;
-        if (!m_variableKeys.insert(key).second)
+        if (HasVariableKey(key))
         {
             ReportExistingVariable(kLineAddVariableRef, name);
             return SharedDefault<T>();
         }
         auto* entry = m_variables.Add<T>(key);
+        m_keys.NoteAdded(key);
         if (!entry)
         {
             return SharedDefault<T>();
@@ -234,7 +236,12 @@ public:
 
     template <typename T> bool RemoveVariable(HashKey key)
     {
-        return m_variables.Remove(kTableIndex<T>, key);
+        if (!m_variables.Remove(kTableIndex<T>, key))
+        {
+            return false;
+        }
+        m_keys.NoteRemoved(key);
+        return true;
     }
 
     // The data service's typed copy of a record parameter: scalars through
@@ -242,11 +249,13 @@ public:
     bool AddVariable(std::string_view name, const RecordValue& value) override;
     void RemoveVariable(RecordValueType type, std::string_view name) override;
 
-    void AddVariableKey(HashKey key) { m_variableKeys.insert(key); }
+    // The keys of the variables added since the keys were last forgotten, of
+    // any type, removed ones included.
+    bool HasVariableKey(HashKey key) const { return m_keys.Contains(GetShape(), key); }
     // Forgets the names of every variable, so a record can be copied in anew.
-    void ClearVariableKeys() { m_variableKeys.clear(); }
-    bool HasVariableKey(HashKey key) const { return m_variableKeys.contains(key); }
-    const std::unordered_set<HashKey>& GetVariableKeys() const { return m_variableKeys; }
+    void ClearVariableKeys() { m_keys.Forget(GetShape()); }
+    // Every such key, sorted, each once.
+    std::vector<HashKey> GetVariableKeys() const { return m_keys.Keys(GetShape()); }
 
     // The variables of one type, for walks over them and lookups as in a map.
     // A view: adding or removing a variable ends it.
@@ -420,7 +429,7 @@ private:
     void ReportExistingVariable(uint32_t line, std::string_view name) const;
 
     VariableStore m_variables;
-    std::unordered_set<HashKey> m_variableKeys;
+    VariableKeySet m_keys;
 };
 
 // The free forms of the typed operations.

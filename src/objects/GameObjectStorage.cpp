@@ -533,10 +533,7 @@ void GameObject::CopyVariables(const GameObject& source)
     {
         // Nothing to merge with: the copy takes the source's shape and block.
         m_variables.CopyFrom(source.m_variables);
-        for (const auto& slot : GetShape().Slots())
-        {
-            AddVariableKey(slot.key);
-        }
+        m_keys.NoteAddedAll(GetShape());
         return;
     }
     HASHKEYCACHE();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -182,7 +183,7 @@ TEST(VariableAccessTables, OneNameInTwoTables)
     const HashKey key = HashKeyCache::LookupOrAdd("scale");
     EXPECT_EQ(object->GetVariable<float>(key), 2.0f);
     EXPECT_EQ(object->GetVariable<int32_t>(key), 5);
-    EXPECT_EQ(object->GetVariableKeys().count(key), 1u);
+    EXPECT_EQ(std::ranges::count(object->GetVariableKeys(), key), 1);
 
     // A name used in any table is refused by the add by reference.
     bool added = true;
@@ -193,6 +194,47 @@ TEST(VariableAccessTables, OneNameInTwoTables)
     // Capitals find nothing: names are interned as given.
     EXPECT_FALSE(HasVariableByName<float>(*object, "Scale"));
     EXPECT_TRUE(log.console.empty());
+}
+
+// Forgetting the keys (to copy a record in anew) leaves the variables; the key
+// set then holds only the keys added since, whatever the shape holds.
+TEST(VariableAccessTables, ForgottenKeysCountOnlyTheNamesAddedAgain)
+{
+    GameObjectPtr object = NewGameObject(u"lion", u"animal");
+    CapturedLog log;
+    const auto key = [](const char* name) { return HashKeyCache::LookupOrAdd(name); };
+    object->AddVariable<float>("again", 1.0f);
+    object->AddVariable<int32_t>("other", 2);
+    object->AddVariable<float>("left", 3.0f);
+    object->AddVariable<float>("removed", 4.0f);
+    object->RemoveVariable<float>("removed");
+
+    object->ClearVariableKeys();
+    EXPECT_TRUE(object->GetVariableKeys().empty());
+    EXPECT_FALSE(object->HasVariableKey(key("left")));
+    EXPECT_FALSE(object->HasVariableKey(key("removed")));
+    EXPECT_TRUE(object->HasVariable<float>(key("left")));
+
+    object->AddVariable<float>("again", 5.0f); // refused: the variable is there
+    bool added = false;
+    AddVariableRef<int16_t>(*object, "other", added); // its name is no longer taken
+    EXPECT_TRUE(added);
+    AddVariableRef<int16_t>(*object, "removed", added);
+    EXPECT_TRUE(added);
+    EXPECT_TRUE(object->RemoveVariable<float>("left")); // not added again: stays unknown
+    EXPECT_TRUE(object->RemoveVariable<int16_t>("removed"));
+    std::vector<HashKey> known{key("again"), key("other"), key("removed")};
+    std::ranges::sort(known);
+    EXPECT_EQ(object->GetVariableKeys(), known);
+    AddVariableRef<int32_t>(*object, "removed", added);
+    EXPECT_FALSE(added);
+
+    // A copy knows the keys of the variables it took, not those its source removed.
+    GameObjectPtr copy = new GameObject(*object);
+    EXPECT_TRUE(copy->HasVariableKey(key("again")));
+    EXPECT_TRUE(copy->HasVariableKey(key("other")));
+    EXPECT_FALSE(copy->HasVariableKey(key("left")));
+    EXPECT_FALSE(copy->HasVariableKey(key("removed")));
 }
 
 TEST(VariableAccessTables, GetFlagIsTrueOnlyForAnExistingTrueBool)
@@ -280,6 +322,7 @@ TEST(VariableAccessTables, ManyVariablesAndRemovalsKeepEveryLookupRight)
     GameObjectPtr object = NewGameObject(u"lion", u"animal");
     CapturedLog log;
     constexpr int kCount = 600;
+    const size_t keysBefore = object->GetVariableKeys().size();
     std::vector<HashKey> keys;
     for (int i = 0; i < kCount; ++i)
     {
@@ -314,6 +357,10 @@ TEST(VariableAccessTables, ManyVariablesAndRemovalsKeepEveryLookupRight)
             EXPECT_EQ(*value, i);
         }
         EXPECT_EQ(object->GetVariable<float>(keys[i]), static_cast<float>(-i));
+        EXPECT_TRUE(object->HasVariableKey(keys[i])) << i;
     }
+    // Each name once, whether it stands in one table, in two, or was removed.
+    EXPECT_EQ(object->GetVariableKeys().size(), keysBefore + kCount);
+    EXPECT_FALSE(object->HasVariableKey(HashKeyCache::LookupOrAdd("manyvar600")));
     EXPECT_TRUE(log.debugs.empty());
 }

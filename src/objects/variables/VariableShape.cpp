@@ -190,6 +190,17 @@ VariableShape::VariableShape(uint64_t id, std::vector<Slot> slots, std::vector<H
         m_entries[index] = {tag, slot.offset, static_cast<uint32_t>(ofType.size())};
         ofType.push_back(slot.offset);
     }
+    m_keys.resize(capacity);
+    for (const Slot& slot : m_slots)
+    {
+        const uint32_t stored = slot.key + 1;
+        size_t index = IndexOf(stored);
+        while (m_keys[index] != 0 && m_keys[index] != stored)
+        {
+            index = (index + 1) & m_mask;
+        }
+        m_keys[index] = stored;
+    }
 }
 
 const VariableShape& VariableShape::Empty()

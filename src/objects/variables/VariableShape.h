@@ -66,6 +66,23 @@ public:
         return entry ? entry->offset : kMissing;
     }
 
+    // True when a variable of any type has the key.
+    bool HasKey(HashKey key) const
+    {
+        const uint32_t stored = key + 1;
+        for (size_t index = IndexOf(stored);; index = (index + 1) & m_mask)
+        {
+            if (m_keys[index] == stored)
+            {
+                return true;
+            }
+            if (m_keys[index] == 0)
+            {
+                return false;
+            }
+        }
+    }
+
     // The place of the variable among the offsets of its type, or kMissing.
     uint32_t PlaceInType(size_t type, HashKey key) const;
 
@@ -140,6 +157,10 @@ private:
     size_t m_blockSize = 0;
     // The moves taken from this shape, by tag; removals have bit 7 set.
     mutable std::unordered_map<uint64_t, const VariableShape*> m_moves;
+    // The keys of the variables, each once, whatever their types: an
+    // open-addressing table as large as the lookup table, of the keys plus one
+    // (a key is a position in the name cache, below UINT32_MAX), 0 for empty.
+    std::vector<uint32_t> m_keys;
     // The stores on this shape. In a cache line of its own, apart from the
     // fields read on every lookup, as stores on other threads change it.
     alignas(64) mutable std::atomic<uint32_t> m_users{0};

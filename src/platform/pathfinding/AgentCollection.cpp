@@ -141,7 +141,7 @@ void AgentCollection::Moved(Agent* agent, const Box& oldFootprint)
 void AgentCollection::Patch(Agent* agent, bool remove, bool add)
 {
     const uint64_t next = version_ + 1;
-    for (auto& [id, cached] : fields_)
+    for (CachedField& cached : fields_)
     {
         if (!cached.field || cached.version != version_)
         {
@@ -168,11 +168,9 @@ void AgentCollection::Patch(Agent* agent, bool remove, bool add)
 
 void AgentCollection::ForgetShapes(const std::vector<uint32_t>& ids) const
 {
-    last_ = nullptr;
-    for (uint32_t id : ids)
-    {
-        fields_.erase(id);
-    }
+    std::erase_if(fields_, [&](const CachedField& cached) {
+        return std::find(ids.begin(), ids.end(), cached.shapeId) != ids.end();
+    });
 }
 
 void AgentCollection::CollectNear(const Box& box, std::vector<Agent*>& out) const
@@ -204,25 +202,10 @@ void AgentCollection::CollectNear(const Box& box, std::vector<Agent*>& out) cons
     out.erase(std::unique(out.begin() + std::ptrdiff_t(first), out.end()), out.end());
 }
 
-AgentCollection::CachedField* AgentCollection::Cached(uint32_t id, bool create) const
-{
-    if (last_ != nullptr && lastId_ == id)
-    {
-        return last_;
-    }
-    auto it = create ? fields_.try_emplace(id).first : fields_.find(id);
-    if (it == fields_.end())
-    {
-        return nullptr;
-    }
-    lastId_ = id;
-    last_ = &it->second;
-    return last_;
-}
-
 const ObstacleField& AgentCollection::FieldFor(const Shape& shape) const
 {
-    CachedField& cached = *Cached(shape.Id(), true);
+    CachedField* found = Cached(shape.Id());
+    CachedField& cached = found ? *found : fields_.emplace_back(CachedField{.shapeId = shape.Id()});
     if (cached.field && cached.version == version_)
     {
         return *cached.field;
@@ -247,14 +230,26 @@ const ObstacleField& AgentCollection::FieldFor(const Shape& shape) const
 
 const ObstacleField* AgentCollection::CurrentField(const Shape& shape) const
 {
-    const CachedField* cached = Cached(shape.Id(), false);
-    return cached != nullptr && cached->version == version_ ? cached->field.get() : nullptr;
+    const CachedField* found = Cached(shape.Id());
+    if (!found || found->version != version_)
+    {
+        return nullptr;
+    }
+    return found->field.get();
+}
+
+AgentCollection::CachedField* AgentCollection::Cached(uint32_t shapeId) const
+{
+    const auto found = std::find_if(fields_.begin(), fields_.end(), [&](const CachedField& cached) {
+        return cached.shapeId == shapeId;
+    });
+    return found == fields_.end() ? nullptr : &*found;
 }
 
 size_t AgentCollection::MemoryBytes() const
 {
     size_t bytes = agents_.capacity() * sizeof(Agent*) + index_.size() * 32 + cells_.size() * 48;
-    for (const auto& [id, cached] : fields_)
+    for (const CachedField& cached : fields_)
     {
         bytes += cached.field ? cached.field->MemoryBytes() : 0;
     }

@@ -58,17 +58,19 @@ private:
 
     struct CachedField
     {
+        uint32_t shapeId = 0;
         uint64_t version = 0;
         std::unique_ptr<ObstacleField> field;
         // The query shape turned through half a turn, for patching.
         std::vector<Vec2> reflected;
     };
 
+    // What is cached for the query shape, or null.
+    CachedField* Cached(uint32_t shapeId) const;
+
     // Brings the current cached fields up to date with a change of one agent, or lets them go
     // stale when they have been patched too often.
     void Patch(Agent* agent, bool remove, bool add);
-    // The cached field of the shape id, made empty when missing, or null (create false).
-    CachedField* Cached(uint32_t id, bool create) const;
 
     Mesh& mesh_;
     std::vector<Agent*> agents_;
@@ -76,11 +78,10 @@ private:
     std::unordered_map<uint64_t, std::vector<Agent*>> cells_;
     std::vector<Agent*> large_;
     uint64_t version_ = 1;
-    mutable std::unordered_map<uint32_t, CachedField> fields_;
-    // The entry Cached found last: most queries of a step ask with the same shape. An entry's
-    // address holds until it is erased, and ForgetShapes, the only erase, forgets it.
-    mutable uint32_t lastId_ = 0;
-    mutable CachedField* last_ = nullptr;
+    // By query shape. A collection meets few query shapes (the moving agents' size classes;
+    // shapes that go are forgotten), and every collider context has a collection of its own:
+    // a short list searched in place touches less memory than a hash table's buckets and nodes.
+    mutable std::vector<CachedField> fields_;
 };
 
 } // namespace pathfinding
