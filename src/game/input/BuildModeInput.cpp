@@ -4,20 +4,20 @@
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildModeToolsLink.h"
 #include "buildmode/BuildSystemImpl.h"
+#include "core/ServiceNotice.h"
 #include "engine/main/math/NiPoint3.h"
 #include "park/ParkServices.h"
 #include "park/world/BuildSystemLink.h"
 #include "park/world/TerraformSystemLink.h"
 #include "park/world/UndoSystemLink.h"
 
+#include <utility>
+
 namespace {
 // Runs an action of the build system; nothing happens while none is installed.
-template <typename Action> void WithBuild(Action action)
+template <typename Action> void WithBuild(Action&& action)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        action(*build);
-    }
+    IfInstalled(PARKSERVICES().build, std::forward<Action>(action));
 }
 } // namespace
 
