@@ -3,24 +3,22 @@
 // its device vertex shader, the vertex declaration it was created for and
 // the two creation settings the factory keeps with it.
 
-#include "engine/renderer/programs/NiD3DProgramBase.h"
+#include "engine/renderer/programs/NiD3DAsmProgram.h"
 
 class IDirect3DVertexDeclaration9;
 class IDirect3DVertexShader9;
 
-class NiD3DAsmVertexShader : public NiD3DProgramBase
+class NiD3DAsmVertexShader : public NiD3DAsmProgram<NiD3DAsmVertexShader, IDirect3DVertexShader9>
 {
 public:
-    explicit NiD3DAsmVertexShader(NiDX9Renderer* renderer) : NiD3DProgramBase(renderer) {}
-    // The renderer releases the device shader when one is held.
-    ~NiD3DAsmVertexShader() override;
+    explicit NiD3DAsmVertexShader(NiDX9Renderer* renderer) : NiD3DAsmProgram(renderer) {}
 
     virtual uint32_t GetCreationValue() const { return m_uiCreationValue; }
     virtual void SetCreationValue(uint32_t value) { m_uiCreationValue = value; }
-    virtual IDirect3DVertexShader9* GetVertexShader() const { return m_pkVertexShader; }
+    virtual IDirect3DVertexShader9* GetVertexShader() const { return m_pkDeviceShader; }
     // Stores the pointer as given: the renderer owns the device shader's
     // reference and releases it through DestroyRendererData.
-    virtual void SetVertexShader(IDirect3DVertexShader9* shader) { m_pkVertexShader = shader; }
+    virtual void SetVertexShader(IDirect3DVertexShader9* shader) { m_pkDeviceShader = shader; }
     virtual IDirect3DVertexDeclaration9* GetVertexDeclaration() const { return m_hDecl; }
     virtual void SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration)
     {
@@ -29,20 +27,16 @@ public:
     virtual bool GetCreationFlag() const { return m_bCreationFlag; }
     virtual void SetCreationFlag(bool flag) { m_bCreationFlag = flag; }
 
-    virtual void DestroyRendererData();
-    // True when a device shader is held or the factory made one again.
-    virtual bool RecreateRendererData();
-
 protected:
     ProgramKind GetProgramKind() const override { return KIND_VERTEX; }
 
 private:
-    void ReleaseVertexShader();
-
     bool m_bCreationFlag = false;
     uint32_t m_uiCreationValue = 0;
-    IDirect3DVertexShader9* m_pkVertexShader = nullptr;
     IDirect3DVertexDeclaration9* m_hDecl = nullptr;
 };
+
+// Defined with the template, for the two kinds of program.
+extern template class NiD3DAsmProgram<NiD3DAsmVertexShader, IDirect3DVertexShader9>;
 
 using NiD3DAsmVertexShaderPtr = NiRefPtr<NiD3DAsmVertexShader>;
