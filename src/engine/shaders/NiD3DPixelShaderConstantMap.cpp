@@ -33,6 +33,5 @@ uint32_t NiD3DPixelShaderConstantMap::ComputeDefinedValue(const Entry& entry,
                                                           const NiD3DDrawContext& context,
                                                           float (&out)[16], bool& hasValue) const
 {
-    hasValue = false;
     return ComputeTimeOrMaterial(entry.m_uiMapping, context, out, hasValue);
 }

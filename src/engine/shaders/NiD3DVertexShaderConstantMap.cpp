@@ -70,7 +70,6 @@ uint32_t NiD3DVertexShaderConstantMap::ComputeDefinedValue(const Entry& entry,
                                                            const NiD3DDrawContext& context,
                                                            float (&out)[16], bool& hasValue) const
 {
-    hasValue = false;
     const uint32_t id = entry.m_uiMapping;
     NiDX9Renderer* renderer = GetRenderer();
     if (VertexMappingIn(id, VERTEX_FIRST_MATRIX, VERTEX_LAST_MATRIX) ||

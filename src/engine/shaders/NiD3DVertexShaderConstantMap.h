@@ -12,8 +12,9 @@ public:
 
     NiSCMExtraData::List GetExtraDataList() const override { return NiSCMExtraData::VERTEX_LIST; }
 
-    // The mapping's value in register layout; hasValue false when the
-    // mapping sets nothing (and succeeds).
+    // The mapping's value in register layout, with hasValue set. The caller
+    // starts hasValue false; it stays so when the mapping sets nothing (and
+    // succeeds).
     uint32_t ComputeDefinedValue(const Entry& entry, const NiD3DDrawContext& context,
                                  float (&out)[16], bool& hasValue) const;
 
