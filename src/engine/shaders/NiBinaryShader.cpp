@@ -34,6 +34,24 @@ std::string BinaryShaderProgramName(const std::string& name, const std::string& 
     return entryPoint.empty() ? name : name + "##" + entryPoint;
 }
 
+// Loads the program a pass names through `create` (given the program file
+// and name) and hands it to the pass; true with no name, false when the
+// program cannot be made.
+template <class TProgram, class TCreate>
+bool LoadBinaryShaderProgram(NiD3DRenderPass& pass, void (NiD3DRenderPass::*set)(TProgram*),
+                             const std::string& name, const char* defaultExtension,
+                             const std::string& entryPoint, TCreate create)
+{
+    if (name.empty())
+        return true;
+    TProgram* program = create(BinaryShaderProgramFile(name, defaultExtension),
+                               BinaryShaderProgramName(name, entryPoint));
+    if (!program)
+        return false;
+    (pass.*set)(program);
+    return true;
+}
+
 bool BinaryShaderStateIsOne(const NiD3DRenderStateSet* group, uint32_t state)
 {
     uint32_t value = 0;
@@ -99,37 +117,27 @@ bool NiBinaryShader::Initialize(NiDX9Renderer* renderer)
 
 bool NiBinaryShader::LoadVertexShaderProgram(NiD3DRenderPass& pass)
 {
-    const std::string& name = pass.GetVertexShaderProgramFile();
-    if (name.empty())
-        return true;
-    const std::string file = BinaryShaderProgramFile(name, ".vsh");
-    const std::string program = BinaryShaderProgramName(name, pass.GetVertexShaderEntryPoint());
     NiD3DShaderDeclaration* declaration = GetShaderDecl();
-    NiD3DAsmVertexShader* shader = NiD3DShaderProgramFactory::CreateVertexShader(
-        file.c_str(), program.c_str(), pass.GetVertexShaderEntryPoint().c_str(),
-        pass.GetVertexShaderTarget().c_str(), 0,
-        declaration ? declaration->GetD3DDeclaration() : nullptr,
-        pass.GetSoftwareVertexProcessing());
-    if (!shader)
-        return false;
-    pass.SetVertexShader(shader);
-    return true;
+    return LoadBinaryShaderProgram(
+        pass, &NiD3DRenderPass::SetVertexShader, pass.GetVertexShaderProgramFile(), ".vsh",
+        pass.GetVertexShaderEntryPoint(), [&](const std::string& file, const std::string& program) {
+            return NiD3DShaderProgramFactory::CreateVertexShader(
+                file.c_str(), program.c_str(), pass.GetVertexShaderEntryPoint().c_str(),
+                pass.GetVertexShaderTarget().c_str(), 0,
+                declaration ? declaration->GetD3DDeclaration() : nullptr,
+                pass.GetSoftwareVertexProcessing());
+        });
 }
 
 bool NiBinaryShader::LoadPixelShaderProgram(NiD3DRenderPass& pass)
 {
-    const std::string& name = pass.GetPixelShaderProgramFile();
-    if (name.empty())
-        return true;
-    const std::string file = BinaryShaderProgramFile(name, ".psh");
-    const std::string program = BinaryShaderProgramName(name, pass.GetPixelShaderEntryPoint());
-    NiD3DAsmPixelShader* shader = NiD3DShaderProgramFactory::CreatePixelShader(
-        file.c_str(), program.c_str(), pass.GetPixelShaderEntryPoint().c_str(),
-        pass.GetPixelShaderTarget().c_str());
-    if (!shader)
-        return false;
-    pass.SetPixelShader(shader);
-    return true;
+    return LoadBinaryShaderProgram(
+        pass, &NiD3DRenderPass::SetPixelShader, pass.GetPixelShaderProgramFile(), ".psh",
+        pass.GetPixelShaderEntryPoint(), [&](const std::string& file, const std::string& program) {
+            return NiD3DShaderProgramFactory::CreatePixelShader(
+                file.c_str(), program.c_str(), pass.GetPixelShaderEntryPoint().c_str(),
+                pass.GetPixelShaderTarget().c_str());
+        });
 }
 
 void NiBinaryShader::AttachAlphaProperty(NiGeometry& geometry) const
