@@ -1,17 +1,15 @@
 #pragma once
 // First contact of two moving oriented boxes by separating axes.
 
+#include "engine/collision/volumes/NiBVRoutines.h"
 #include "engine/main/math/NiPoint3.h"
 
-class NiBoundingVolume;
-struct NiContact;
 class NiBoxBV;
 
 class NiBoxBoxContact
 {
 public:
-    static bool FindBoxBox(float T, NiBoundingVolume& a, const NiPoint3& va, NiBoundingVolume& b,
-                           const NiPoint3& vb, NiContact& contact);
+    static NiPairFind FindBoxBox;
 
     // Pulls P onto X (at time t) unless a small probe sphere at P meets X
     // during the step, then the same for Y.

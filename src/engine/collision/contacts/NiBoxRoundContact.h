@@ -4,9 +4,8 @@
 
 #include "engine/collision/NiLineSegment.h"
 #include "engine/collision/NiParallelepiped3.h"
+#include "engine/collision/volumes/NiBVRoutines.h"
 
-class NiBoundingVolume;
-struct NiContact;
 class NiOrientedBox;
 
 class NiBoxRoundContact
@@ -27,10 +26,8 @@ public:
     static float SphereBoxGap(float t, void* record);
     static float CapsuleBoxGap(float t, void* record);
 
-    static bool FindBoxSphere(float T, NiBoundingVolume& a, const NiPoint3& va, NiBoundingVolume& b,
-                              const NiPoint3& vb, NiContact& contact);
-    static bool FindBoxCapsule(float T, NiBoundingVolume& a, const NiPoint3& va,
-                               NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact);
+    static NiPairFind FindBoxSphere;
+    static NiPairFind FindBoxCapsule;
 
     // The outward normal of the box faces met (codes -1, 0, +1 per axis);
     // while there is relative motion, faces along the motion are left out.

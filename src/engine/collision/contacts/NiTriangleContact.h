@@ -5,9 +5,7 @@
 
 #include "engine/collision/NiLineSegment.h"
 #include "engine/collision/NiTriangle3.h"
-
-class NiBoundingVolume;
-struct NiContact;
+#include "engine/collision/volumes/NiBVRoutines.h"
 
 class NiTriangleContact
 {
@@ -26,13 +24,7 @@ public:
     static float SphereTriangleGap(float t, void* record);
     static float CapsuleTriangleGap(float t, void* record);
 
-    static bool FindSphereTriangle(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                   const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
-                                   const NiPoint3& vTri, NiContact& contact);
-    static bool FindCapsuleTriangle(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                    const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
-                                    const NiPoint3& vTri, NiContact& contact);
-    static bool FindHalfSpaceTriangle(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                      const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
-                                      const NiPoint3& vTri, NiContact& contact);
+    static NiTriangleFind FindSphereTriangle;
+    static NiTriangleFind FindCapsuleTriangle;
+    static NiTriangleFind FindHalfSpaceTriangle;
 };

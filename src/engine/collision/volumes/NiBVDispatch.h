@@ -17,17 +17,10 @@ class NiBVDispatch
 public:
     using CreateFunction = std::unique_ptr<NiBoundingVolume> (*)(NiSceneStream& stream,
                                                                  uint32_t nesting);
-    using TestFunction = bool (*)(float dt, NiBoundingVolume& a, const NiPoint3& va,
-                                  NiBoundingVolume& b, const NiPoint3& vb);
-    using TriangleTestFunction = bool (*)(float dt, NiBoundingVolume& a, const NiPoint3& va,
-                                          const NiPoint3& p0, const NiPoint3& p1,
-                                          const NiPoint3& p2, const NiPoint3& vTri);
-    using FindFunction = bool (*)(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                  NiBoundingVolume& b, const NiPoint3& vb, NiContact& contact);
-    using TriangleFindFunction = bool (*)(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                          const NiPoint3& p0, const NiPoint3& p1,
-                                          const NiPoint3& p2, const NiPoint3& vTri,
-                                          NiContact& contact);
+    using TestFunction = NiPairTest*;
+    using TriangleTestFunction = NiTriangleTest*;
+    using FindFunction = NiPairFind*;
+    using TriangleFindFunction = NiTriangleFind*;
 
     static constexpr int KINDS = NiBoundingVolume::KIND_COUNT;
 

@@ -5,7 +5,7 @@
 // return.
 
 #include "engine/collision/NiContact.h"
-#include "engine/main/math/NiPoint3.h"
+#include "engine/collision/volumes/NiBVRoutines.h"
 #include "engine/main/object/NiDebugText.h"
 
 #include <cstdint>
@@ -57,16 +57,11 @@ public:
                                                               uint32_t nesting = 0);
 
     // Do the two volumes, each moving at its velocity, touch within dt?
-    static bool Test(float dt, NiBoundingVolume& a, const NiPoint3& va, NiBoundingVolume& b,
-                     const NiPoint3& vb);
-    static bool TestTriangle(float dt, NiBoundingVolume& a, const NiPoint3& va, const NiPoint3& p0,
-                             const NiPoint3& p1, const NiPoint3& p2, const NiPoint3& vTri);
+    static NiPairTest Test;
+    static NiTriangleTest TestTriangle;
     // The first contact within T: time, point and the normal of each side.
     // A pair the table holds only the other way round is exchanged, each
     // normal still landing in its own volume's field.
-    static bool FindContact(float T, NiBoundingVolume& a, const NiPoint3& va, NiBoundingVolume& b,
-                            const NiPoint3& vb, NiContact& contact);
-    static bool FindTriangleContact(float T, NiBoundingVolume& a, const NiPoint3& va,
-                                    const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
-                                    const NiPoint3& vTri, NiContact& contact);
+    static NiPairFind FindContact;
+    static NiTriangleFind FindTriangleContact;
 };
