@@ -29,7 +29,7 @@ float NiBoxRoundContact::SphereBoxGap(float t, void* data)
     const auto& record = *static_cast<const GapRecord*>(data);
     float r = 0.0f, s = 0.0f, u = 0.0f;
     return NiSquaredDistance::PointToParallelepiped(
-               record.m_kSegment.m_kOrigin + record.m_kVelocity * t, record.m_kBox, r, s, u) -
+               record.m_kSegment.m_kOrigin + record.m_kVelocity * t, record.m_kShape, r, s, u) -
            record.m_fRadiusSquared;
 }
 
@@ -39,7 +39,7 @@ float NiBoxRoundContact::CapsuleBoxGap(float t, void* data)
     const NiLineSegment moved(record.m_kSegment.m_kOrigin + record.m_kVelocity * t,
                               record.m_kSegment.m_kDirection);
     float q = 0.0f, r = 0.0f, s = 0.0f, u = 0.0f;
-    return NiSquaredDistance::SegmentToParallelepiped(moved, record.m_kBox, q, r, s, u) -
+    return NiSquaredDistance::SegmentToParallelepiped(moved, record.m_kShape, q, r, s, u) -
            record.m_fRadiusSquared;
 }
 

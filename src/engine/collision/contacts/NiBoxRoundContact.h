@@ -2,8 +2,8 @@
 // First contact of a moving oriented box with a moving sphere or capsule:
 // the squared gap over the step is handed to the bisection root finder.
 
-#include "engine/collision/NiLineSegment.h"
 #include "engine/collision/NiParallelepiped3.h"
+#include "engine/collision/contacts/NiRoundGapRecord.h"
 #include "engine/collision/volumes/NiBVRoutines.h"
 
 class NiOrientedBox;
@@ -11,16 +11,7 @@ class NiOrientedBox;
 class NiBoxRoundContact
 {
 public:
-    // The root finder's user data: the round shape at time 0 (a capsule's
-    // segment; a sphere is a segment without length), its velocity relative
-    // to the box, the box and the squared radius.
-    struct GapRecord
-    {
-        NiLineSegment m_kSegment;
-        NiPoint3 m_kVelocity;
-        NiParallelepiped3 m_kBox;
-        float m_fRadiusSquared = 0.0f;
-    };
+    using GapRecord = NiRoundGapRecord<NiParallelepiped3>;
 
     // Squared distance at time t minus the squared radius.
     static float SphereBoxGap(float t, void* record);

@@ -3,6 +3,7 @@
 #include "engine/collision/NiContact.h"
 #include "engine/collision/NiSquaredDistance.h"
 #include "engine/collision/contacts/NiBisectionRootFinder.h"
+#include "engine/collision/contacts/NiRoundGapRecord.h"
 #include "engine/collision/volumes/NiCapsuleBV.h"
 #include "engine/collision/volumes/NiHalfSpaceBV.h"
 #include "engine/collision/volumes/NiSphereBV.h"
@@ -10,19 +11,22 @@
 #include <algorithm>
 
 namespace {
-float SegmentGapAt(float t, const NiTriangleContact::GapRecord& record, float& s, float& u)
+// The gap records of a sphere or capsule against the still triangle.
+using GapRecord = NiRoundGapRecord<NiTriangle3>;
+
+float SegmentGapAt(float t, const GapRecord& record, float& s, float& u)
 {
     const NiLineSegment moved(record.m_kSegment.m_kOrigin + record.m_kVelocity * t,
                               record.m_kSegment.m_kDirection);
     float r = 0.0f;
-    return NiSquaredDistance::SegmentToTriangle(moved, record.m_kTriangle, r, s, u) -
+    return NiSquaredDistance::SegmentToTriangle(moved, record.m_kShape, r, s, u) -
            record.m_fRadiusSquared;
 }
 
-float PointGapAt(float t, const NiTriangleContact::GapRecord& record, float& s, float& u)
+float PointGapAt(float t, const GapRecord& record, float& s, float& u)
 {
     return NiSquaredDistance::PointToTriangle(record.m_kSegment.m_kOrigin + record.m_kVelocity * t,
-                                              record.m_kTriangle, s, u) -
+                                              record.m_kShape, s, u) -
            record.m_fRadiusSquared;
 }
 
@@ -61,16 +65,16 @@ bool CannotReachPlane(const NiTriangle3& triangle, const NiPoint3& center, float
     return M * nearest > h && M * (nearest + w * T) > h;
 }
 
-using GapAt = float (*)(float t, const NiTriangleContact::GapRecord& record, float& s, float& u);
+using GapAt = float (*)(float t, const GapRecord& record, float& s, float& u);
 
 // The search shared by the sphere and the capsule: time 0 when they touch
 // at the start, else the root of the gap, with the point measured again at
 // that time.
-bool FindRoundTriangle(float T, NiTriangleContact::GapRecord& record, GapAt gapAt,
-                       NiBisectionRootFinder::Function gap, const NiPoint3& center, float reach,
-                       const NiPoint3& vTri, NiContact& contact)
+bool FindRoundTriangle(float T, GapRecord& record, GapAt gapAt, NiBisectionRootFinder::Function gap,
+                       const NiPoint3& center, float reach, const NiPoint3& vTri,
+                       NiContact& contact)
 {
-    const NiTriangle3& triangle = record.m_kTriangle;
+    const NiTriangle3& triangle = record.m_kShape;
     float s = 0.0f;
     float u = 0.0f;
     const float g0 = gapAt(0.0f, record, s, u);
@@ -98,19 +102,20 @@ bool FindRoundTriangle(float T, NiTriangleContact::GapRecord& record, GapAt gapA
     }
     return true;
 }
-} // namespace
 
-float NiTriangleContact::SphereTriangleGap(float t, void* record)
+// The root finder's gaps: squared distance at time t minus the squared radius.
+float SphereTriangleGap(float t, void* record)
 {
     float s = 0.0f, u = 0.0f;
     return PointGapAt(t, *static_cast<const GapRecord*>(record), s, u);
 }
 
-float NiTriangleContact::CapsuleTriangleGap(float t, void* record)
+float CapsuleTriangleGap(float t, void* record)
 {
     float s = 0.0f, u = 0.0f;
     return SegmentGapAt(t, *static_cast<const GapRecord*>(record), s, u);
 }
+} // namespace
 
 bool NiTriangleContact::FindSphereTriangle(float T, NiBoundingVolume& a, const NiPoint3& va,
                                            const NiPoint3& p0, const NiPoint3& p1,
