@@ -517,40 +517,55 @@ void TerraformSystem::CommitSurfaceEdit(std::map<int32_t, UndoRecord::SurfaceEnt
     Announce(cells);
 }
 
-bool TerraformSystem::PaintSurface()
+bool TerraformSystem::EditSurfaces(const std::function<CellEdit(int32_t cell)>& edit)
 {
     BrushCells cells;
     if (!CollectAnyCells(cells))
     {
         return false;
     }
-    const TerraformTool& brush = TERRAIN().GetCurrentTool();
     auto snapshot = SnapshotSurfaces(cells);
     bool changed = false;
     for (const auto& [cell, d] : cells)
     {
-        if (IsGroundBlocked())
+        const CellEdit result = edit(cell);
+        if (result == CellEdit::Stop)
         {
             break;
         }
-        SurfaceData& data = TerraformCell(cell);
-        if (IsWaySurface(data.baseSurface))
+        if (result == CellEdit::Changed)
         {
-            continue;
+            CellRefresh::AddWithNeighbours(cell, m_changedCells);
+            changed = true;
         }
-        if (data.baseSurface != brush.surfaceIndex)
-        {
-            RepaintCell(cell, brush.surfaceIndex, brush.price);
-        }
-        data.surfaceValue = 0.0f;
-        CellRefresh::AddWithNeighbours(cell, m_changedCells);
-        changed = true;
     }
     if (changed)
     {
         CommitSurfaceEdit(std::move(snapshot), true);
     }
     return changed;
+}
+
+bool TerraformSystem::PaintSurface()
+{
+    const TerraformTool& brush = TERRAIN().GetCurrentTool();
+    return EditSurfaces([&](int32_t cell) {
+        if (IsGroundBlocked())
+        {
+            return CellEdit::Stop;
+        }
+        SurfaceData& data = TerraformCell(cell);
+        if (IsWaySurface(data.baseSurface))
+        {
+            return CellEdit::Kept;
+        }
+        if (data.baseSurface != brush.surfaceIndex)
+        {
+            RepaintCell(cell, brush.surfaceIndex, brush.price);
+        }
+        data.surfaceValue = 0.0f;
+        return CellEdit::Changed;
+    });
 }
 
 bool TerraformSystem::BulldozeSurfaces()
@@ -687,26 +702,18 @@ void TerraformSystem::RefreshPaintedCells(bool area, bool painted)
 
 bool TerraformSystem::PaintSurfaceValue()
 {
-    BrushCells cells;
-    if (!CollectAnyCells(cells))
-    {
-        return false;
-    }
     const TerraformTool& brush = TERRAIN().GetCurrentTool();
     EcoSimLink* ecoSim = PARKSERVICES().ecoSim;
     const float target = m_surfaceTarget;
-    auto snapshot = SnapshotSurfaces(cells);
-    bool changed = false;
-    for (const auto& [cell, d] : cells)
-    {
+    return EditSurfaces([&](int32_t cell) {
         SurfaceData& data = TerraformCell(cell);
         if (data.surfaceValue == target)
         {
-            continue;
+            return CellEdit::Kept;
         }
         if (IsGroundBlocked())
         {
-            break;
+            return CellEdit::Stop;
         }
         const int32_t cost = int32_t(std::fabs(target - data.surfaceValue) * float(brush.price));
         if (ecoSim)
@@ -714,14 +721,8 @@ bool TerraformSystem::PaintSurfaceValue()
             ecoSim->Book(BuildAccounts::Ground(), cost, 1.0f, true, false);
         }
         data.surfaceValue = target;
-        CellRefresh::AddWithNeighbours(cell, m_changedCells);
-        changed = true;
-    }
-    if (changed)
-    {
-        CommitSurfaceEdit(std::move(snapshot), true);
-    }
-    return changed;
+        return CellEdit::Changed;
+    });
 }
 
 bool TerraformSystem::PaintArea()

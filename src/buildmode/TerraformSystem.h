@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -113,6 +114,16 @@ private:
     std::map<int32_t, UndoRecord::SurfaceEntry> SnapshotSurfaces(const BrushCells& cells) const;
     // Records the cells that changed; charged ones are booked back on undo at the brush price.
     void CommitSurfaceEdit(std::map<int32_t, UndoRecord::SurfaceEntry> snapshot, bool charged);
+    // What a surface edit did to one brush cell.
+    enum class CellEdit
+    {
+        Kept,
+        Changed,
+        Stop
+    };
+    // Runs the edit over the brush's cells until it stops; changed cells are refreshed with
+    // their neighbours and, when any changed, recorded for undo as charged.
+    bool EditSurfaces(const std::function<CellEdit(int32_t cell)>& edit);
     void Announce(const std::vector<int32_t>& cells) const;
     // Gives the cell a new surface and books the price on "ground".
     static void RepaintCell(int32_t cell, int32_t surface, int32_t price);

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -31,48 +32,33 @@ NiColor RadarBytes(int red, int green, int blue)
     return NiColor(red / 255.0f, green / 255.0f, blue / 255.0f);
 }
 
-// The built-in colours of the ground surfaces; others are black.
+// The built-in colours of the ground surfaces in bytes; others are black.
+struct SurfaceBytes
+{
+    int32_t surface;
+    int red;
+    int green;
+    int blue;
+};
+constexpr SurfaceBytes kSurfaceBytes[] = {
+    {4, 232, 237, 239}, {5, 125, 109, 79},  {6, 157, 128, 88},  {7, 102, 134, 37},
+    {21, 102, 134, 37}, {22, 102, 134, 37}, {9, 82, 60, 23},    {10, 135, 139, 136},
+    {11, 89, 81, 68},   {12, 186, 153, 96}, {13, 145, 120, 71}, {14, 146, 147, 144},
+    {15, 109, 89, 56},  {16, 117, 114, 93}, {17, 93, 91, 87},   {18, 154, 138, 75},
+    {23, 154, 138, 75}, {24, 154, 138, 75}};
+
 NiColor DefaultSurfaceColor(int32_t surface)
 {
-    switch (surface)
+    // Surface 8 is a grey between two bytes.
+    if (surface == 8)
     {
-    case 4:
-        return RadarBytes(232, 237, 239);
-    case 5:
-        return RadarBytes(125, 109, 79);
-    case 6:
-        return RadarBytes(157, 128, 88);
-    case 7:
-    case 21:
-    case 22:
-        return RadarBytes(102, 134, 37);
-    case 8:
         return NiColor(0.65f, 0.65f, 0.65f);
-    case 9:
-        return RadarBytes(82, 60, 23);
-    case 10:
-        return RadarBytes(135, 139, 136);
-    case 11:
-        return RadarBytes(89, 81, 68);
-    case 12:
-        return RadarBytes(186, 153, 96);
-    case 13:
-        return RadarBytes(145, 120, 71);
-    case 14:
-        return RadarBytes(146, 147, 144);
-    case 15:
-        return RadarBytes(109, 89, 56);
-    case 16:
-        return RadarBytes(117, 114, 93);
-    case 17:
-        return RadarBytes(93, 91, 87);
-    case 18:
-    case 23:
-    case 24:
-        return RadarBytes(154, 138, 75);
-    default:
-        return NiColor(0.0f, 0.0f, 0.0f);
     }
+    const auto* found =
+        std::find_if(std::begin(kSurfaceBytes), std::end(kSurfaceBytes),
+                     [surface](const SurfaceBytes& entry) { return entry.surface == surface; });
+    return found != std::end(kSurfaceBytes) ? RadarBytes(found->red, found->green, found->blue)
+                                            : NiColor(0.0f, 0.0f, 0.0f);
 }
 
 uint8_t RadarByte(float value)

@@ -1,6 +1,7 @@
 #include "BuildModeFixture.h"
 
 #include "app/events/EventData.h"
+#include "buildmode/BuildAccounts.h"
 #include "objects/Keywords.h"
 
 #include <cmath>
@@ -184,6 +185,32 @@ TEST_F(TerraformSystemTest, PaintLeavesWaySurfacesAndUndoBooksItBack)
     ASSERT_TRUE(undo.Undo());
     EXPECT_EQ(ledger.deposit, 100000);
     EXPECT_EQ(Surface(Cell(4, 4)).baseSurface, 1);
+}
+
+TEST_F(TerraformSystemTest, SnowIsPaidByWhatItAddsOnceAndNotWhileGroundIsBlocked)
+{
+    TerraformTool& brush = Brush(TerraformTool::kGroundSurface, 250.0f);
+    brush.surfaceIndex = 4;
+    brush.price = 3;
+    Surface(Cell(4, 4)).surfaceValue = 0.5f;
+    ledger.blocked.insert(BuildAccounts::Ground());
+    Steps(1);
+    EXPECT_EQ(Surface(Cell(4, 4)).surfaceValue, 0.5f);
+    EXPECT_TRUE(ledger.bookings.empty());
+
+    ledger.blocked.clear();
+    Steps(1);
+    int64_t snowed = 0;
+    for (const int32_t cell : AllCells())
+    {
+        snowed += Surface(cell).surfaceValue == 1.0f ? 1 : 0;
+    }
+    ASSERT_GT(snowed, 1);
+    // Half a cell of snow was there already: it costs half the price, rounded down.
+    EXPECT_EQ(100000 - ledger.deposit, (snowed - 1) * 3 + 1);
+    const size_t booked = ledger.bookings.size();
+    Steps(1);
+    EXPECT_EQ(ledger.bookings.size(), booked);
 }
 
 TEST_F(TerraformSystemTest, UndoingAStrokeBooksNothing)

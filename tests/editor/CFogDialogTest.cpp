@@ -18,15 +18,15 @@ class CFogDialogTest : public EditorDialogFixture
 protected:
     CFogDialogTest()
     {
-        weather.fogStartMin = 100.0F;
-        weather.fogStartMax = 2000.0F;
-        weather.fogEndMin = 300.0F;
-        weather.fogEndMax = 5000.0F;
-        weather.fogDensityMin = 0.1F;
-        weather.fogDensityMax = 0.9F;
+        weather.light.fogStartMin = 100.0F;
+        weather.light.fogStartMax = 2000.0F;
+        weather.light.fogEndMin = 300.0F;
+        weather.light.fogEndMax = 5000.0F;
+        weather.light.fogDensityMin = 0.1F;
+        weather.light.fogDensityMax = 0.9F;
         weather.intensity = 0.5F;
-        weather.fogLinear = false;
-        weather.fogBaseColor = NiColor(1.0F, 0.5F, 0.0F);
+        weather.light.fogMode = false;
+        weather.light.fogColor = NiColor(1.0F, 0.5F, 0.0F);
         weather.device = device;
         // A panorama of 800 gives the distance range 1000.
         EXTERIORAREA().panorama = new NiNode;
@@ -78,7 +78,7 @@ TEST_F(CFogDialogTest, OpeningReadsTheWeatherAndMapsItOntoTheControls)
     EXPECT_FALSE(weather.intensityFrozen);
     Tick();
     EXPECT_TRUE(weather.intensityFrozen);
-    EXPECT_FLOAT_EQ(weather.fogStartMax, 1000.0F);
+    EXPECT_FLOAT_EQ(weather.light.fogStartMax, 1000.0F);
 }
 
 TEST_F(CFogDialogTest, TrackbarsKeepStartBelowEndAndMinimaBelowMaxima)
@@ -159,7 +159,7 @@ TEST_F(CFogDialogTest, TheModeGoesToTheRendererAndTheGroundViewer)
     Click(Fog::kExponential);
     Tick();
     EXPECT_EQ(FogTableMode(), 1u);
-    EXPECT_TRUE(weather.fogLinear == false);
+    EXPECT_TRUE(weather.light.fogMode == false);
 }
 
 TEST_F(CFogDialogTest, EveryWayOfClosingReleasesTheIntensity)
@@ -181,8 +181,8 @@ TEST_F(CFogDialogTest, EveryWayOfClosingReleasesTheIntensity)
         EXPECT_FALSE(IsOpen()) << way;
         EXPECT_FALSE(weather.intensityFrozen) << way;
         // "OK" keeps the values, "Abbrechen" restores those found at opening.
-        EXPECT_FLOAT_EQ(weather.fogStartMax, way == Fog::kCancel ? 1000.0F : 500.0F) << way;
-        weather.fogStartMax = 2000.0F;
+        EXPECT_FLOAT_EQ(weather.light.fogStartMax, way == Fog::kCancel ? 1000.0F : 500.0F) << way;
+        weather.light.fogStartMax = 2000.0F;
     }
     // The registry's close too.
     ASSERT_NE(Open(DialogSystem::kFog), nullptr);
@@ -216,7 +216,7 @@ TEST_F(CFogDialogTest, TheColourChooserStartsFromTheCurrentColour)
     EXPECT_EQ(Values().blue, 30);
     EXPECT_EQ(Position(Fog::kGreen), 20);
     Tick();
-    EXPECT_NEAR(weather.fogBaseColor.b, 30.0F / 255.0F, 1e-6F);
+    EXPECT_NEAR(weather.light.fogColor.b, 30.0F / 255.0F, 1e-6F);
     // A cancelled chooser changes nothing.
     Click(Fog::kChooseColor);
     EXPECT_EQ(Values().red, 10);

@@ -24,9 +24,9 @@ class ColorDialogTest : public ObjectDialogTest
 protected:
     ColorDialogTest()
     {
-        weather.ambientColor[0] = NiColor(1.0F, 0.5F, 0.0F);
-        weather.diffuseColor[0] = NiColor(0.2F, 0.4F, 0.6F);
-        weather.fogBaseColor = NiColor(0.0F, 1.0F, 0.0F);
+        weather.light.ambient[0] = NiColor(1.0F, 0.5F, 0.0F);
+        weather.light.diffuse[0] = NiColor(0.2F, 0.4F, 0.6F);
+        weather.light.fogColor = NiColor(0.0F, 1.0F, 0.0F);
         EXTERIORAREA().baseSkyColor = NiColorA(0.1F, 0.2F, 0.3F, 0.5F);
         WATERSETTINGS().SetColor(1.0F, 1.0F, 1.0F);
         lightSystem.Initialize();
@@ -88,10 +88,10 @@ TEST_F(ColorDialogTest, RadioButtonsShowTheirTargetAndTrackbarsApplyToIt)
     Click(Color::kFog);
     EXPECT_EQ(Channels(), (std::vector<LONG>{0, 255, 0}));
     // Reading back applies nothing: the diffuse colour is untouched.
-    EXPECT_FLOAT_EQ(weather.diffuseColor[0].r, 0.2F);
+    EXPECT_FLOAT_EQ(weather.light.diffuse[0].r, 0.2F);
     platform::UserDrag(Control(Color::kRed), {128});
-    EXPECT_NEAR(weather.fogBaseColor.r, 128.0F / 255.0F, 1e-6F);
-    EXPECT_FLOAT_EQ(weather.fogBaseColor.g, 1.0F);
+    EXPECT_NEAR(weather.light.fogColor.r, 128.0F / 255.0F, 1e-6F);
+    EXPECT_FLOAT_EQ(weather.light.fogColor.g, 1.0F);
     EXPECT_EQ(Text(Color::kRedText), "128");
 
     platform::UserDrag(Control(Color::kDirection), {90});
@@ -103,7 +103,7 @@ TEST_F(ColorDialogTest, RadioButtonsShowTheirTargetAndTrackbarsApplyToIt)
     platform::PushChooserAnswer({u"", RGB(10, 20, 30)});
     Click(Color::kChooseColor);
     EXPECT_EQ(Channels(), (std::vector<LONG>{10, 20, 30}));
-    EXPECT_NEAR(weather.fogBaseColor.b, 30.0F / 255.0F, 1e-6F);
+    EXPECT_NEAR(weather.light.fogColor.b, 30.0F / 255.0F, 1e-6F);
 }
 
 TEST_F(ColorDialogTest, ShadowStrengthIsHeldToItsRange)
@@ -129,7 +129,7 @@ TEST_F(ColorDialogTest, ResetRestoresTheOpeningValuesAndTheDefaultWater)
     platform::UserDrag(Control(Color::kGreen), {0});
     platform::UserDrag(Control(Color::kPitch), {10});
     Click(Color::kReset);
-    EXPECT_FLOAT_EQ(weather.diffuseColor[0].r, 0.2F);
+    EXPECT_FLOAT_EQ(weather.light.diffuse[0].r, 0.2F);
     const NiColorA& water = WATERSETTINGS().color;
     EXPECT_FLOAT_EQ(water.g, WATERSETTINGS().defaultColor.g);
     EXPECT_FLOAT_EQ(water.a, 1.0F);
@@ -169,14 +169,14 @@ TEST_F(ColorDialogTest, ExportWritesTheTableAndImportAppliesWhatAFileHolds)
     // The light-only file imported in full: its six colours apply, the rest
     // stays, the warning comes and the controls are not read back.
     Click(Color::kLightOnly);
-    weather.ambientColor[0] = NiColor(0.0F, 0.0F, 0.0F);
-    weather.fogBaseColor = NiColor(0.5F, 0.5F, 0.5F);
+    weather.light.ambient[0] = NiColor(0.0F, 0.0F, 0.0F);
+    weather.light.fogColor = NiColor(0.5F, 0.5F, 0.5F);
     platform::UserDrag(Control(Color::kRed), {7});
     platform::PushChooserAnswer({std::u16string(folder.Wide("lights.xml")), 0});
     Click(Color::kImport);
-    EXPECT_FLOAT_EQ(weather.ambientColor[0].r, 1.0F);
-    EXPECT_NEAR(weather.ambientColor[0].g, 127.0F / 255.0F, 1e-6F);
-    EXPECT_FLOAT_EQ(weather.fogBaseColor.r, 0.5F);
+    EXPECT_FLOAT_EQ(weather.light.ambient[0].r, 1.0F);
+    EXPECT_NEAR(weather.light.ambient[0].g, 127.0F / 255.0F, 1e-6F);
+    EXPECT_FLOAT_EQ(weather.light.fogColor.r, 0.5F);
     EXPECT_EQ(Position(Color::kRed), 7);
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
                               "Not all Settings got a value OR maybe not all Settings could be "
@@ -205,7 +205,7 @@ TEST_F(ColorDialogTest, CancelledOrUnreadableFilesChangeNothing)
                   "Could not export settings",
                   "Not all Settings got a value OR maybe not all Settings could be loaded.",
                   "Not all Settings got a value OR maybe not all Settings could be loaded."}));
-    EXPECT_FLOAT_EQ(weather.diffuseColor[0].r, 0.2F);
+    EXPECT_FLOAT_EQ(weather.light.diffuse[0].r, 0.2F);
 }
 
 TEST(ColorSettingsFileTest, ChannelsPackIntoBytesWithoutOverflow)

@@ -111,8 +111,8 @@ void CWeatherSystemImpl::TakeSunColors()
             colours[i] = NiColor(value.x * kDimmed[i], value.y * kDimmed[i], value.z * kDimmed[i]);
         }
     };
-    take("ambient", ambientColor);
-    take("diffuse", diffuseColor);
+    take("ambient", light.ambient);
+    take("diffuse", light.diffuse);
 }
 
 bool CWeatherSystemImpl::LoadSettings()
@@ -215,7 +215,7 @@ void CWeatherSystemImpl::SetDeviceState(uint32_t state, uint32_t value)
 
 void CWeatherSystemImpl::SetFogTableMode(bool linear)
 {
-    fogLinear = linear;
+    light.fogMode = linear;
     const uint32_t mode = linear ? D3DFOG_LINEAR : D3DFOG_EXP;
     SetDeviceState(D3DRS_FOGTABLEMODE, mode);
     GROUNDVIEWER().fogMode = int32_t(mode);
@@ -247,9 +247,11 @@ void CWeatherSystemImpl::SetIntensity(float value)
 
 void CWeatherSystemImpl::ApplyFogRange()
 {
-    const float start = fogStartMin + (fogStartMax - fogStartMin) * (1.0f - intensity);
-    const float end = fogEndMin + (fogEndMax - fogEndMin) * (1.0f - intensity);
-    const float density = fogDensityMin + (fogDensityMax - fogDensityMin) * intensity;
+    const float start =
+        light.fogStartMin + (light.fogStartMax - light.fogStartMin) * (1.0f - intensity);
+    const float end = light.fogEndMin + (light.fogEndMax - light.fogEndMin) * (1.0f - intensity);
+    const float density =
+        light.fogDensityMin + (light.fogDensityMax - light.fogDensityMin) * intensity;
     SetDeviceState(D3DRS_FOGSTART, std::bit_cast<uint32_t>(start));
     SetDeviceState(D3DRS_FOGEND, std::bit_cast<uint32_t>(end));
     SetDeviceState(D3DRS_FOGDENSITY, std::bit_cast<uint32_t>(density * 0.001f));
@@ -288,8 +290,8 @@ void CWeatherSystemImpl::SetFogColor(const NiColorA& color)
 void CWeatherSystemImpl::ApplyWeatherFogColor()
 {
     const float scale = 1.0f - 0.5f * weather;
-    SetFogColor(
-        NiColorA(fogBaseColor.r * scale, fogBaseColor.g * scale, fogBaseColor.b * scale, 1.0f));
+    SetFogColor(NiColorA(light.fogColor.r * scale, light.fogColor.g * scale,
+                         light.fogColor.b * scale, 1.0f));
 }
 
 void CWeatherSystemImpl::SetTemperature(float value)
@@ -415,9 +417,9 @@ void CWeatherSystemImpl::UpdateLighting()
         const uint32_t lower = badness <= 0.5f ? 0 : 1;
         const float share = badness <= 0.5f ? 2.0f * badness : 2.0f * (badness - 0.5f);
         sun->GetVariable<NiPoint3>(AMBIENT) =
-            BlendLightColor(ambientColor[lower], ambientColor[lower + 1], share);
+            BlendLightColor(light.ambient[lower], light.ambient[lower + 1], share);
         sun->GetVariable<NiPoint3>(DIFFUSE) =
-            BlendLightColor(diffuseColor[lower], diffuseColor[lower + 1], share);
+            BlendLightColor(light.diffuse[lower], light.diffuse[lower + 1], share);
     }
     const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
     const bool clearView =
@@ -469,31 +471,23 @@ bool CWeatherSystemImpl::GenerateBolt(const NiPoint3& from, const NiPoint3& to)
     return true;
 }
 
+WeatherLightSettings CWeatherSystemImpl::WhiteLight()
+{
+    WeatherLightSettings white;
+    std::fill(std::begin(white.ambient), std::end(white.ambient), NiColor(1.0f, 1.0f, 1.0f));
+    std::fill(std::begin(white.diffuse), std::end(white.diffuse), NiColor(1.0f, 1.0f, 1.0f));
+    return white;
+}
+
 WeatherLightSettings CWeatherSystemImpl::GetLightSettings() const
 {
-    WeatherLightSettings settings;
-    settings.fogStartMin = fogStartMin;
-    settings.fogStartMax = fogStartMax;
-    settings.fogEndMin = fogEndMin;
-    settings.fogEndMax = fogEndMax;
-    settings.fogDensityMin = fogDensityMin;
-    settings.fogDensityMax = fogDensityMax;
-    settings.fogMode = fogLinear;
-    settings.fogColor = fogBaseColor;
-    std::copy(std::begin(ambientColor), std::end(ambientColor), std::begin(settings.ambient));
-    std::copy(std::begin(diffuseColor), std::end(diffuseColor), std::begin(settings.diffuse));
-    return settings;
+    return light;
 }
 
 void CWeatherSystemImpl::SetLightSettings(const WeatherLightSettings& settings)
 {
-    fogStartMin = settings.fogStartMin;
-    fogStartMax = settings.fogStartMax;
-    fogEndMin = settings.fogEndMin;
-    fogEndMax = settings.fogEndMax;
-    fogDensityMin = settings.fogDensityMin;
-    fogDensityMax = settings.fogDensityMax;
-    fogBaseColor = settings.fogColor;
-    std::copy(std::begin(settings.ambient), std::end(settings.ambient), std::begin(ambientColor));
-    std::copy(std::begin(settings.diffuse), std::end(settings.diffuse), std::begin(diffuseColor));
+    // The fog mode stays as the device has it: SetFogTableMode switches it.
+    const bool linear = light.fogMode;
+    light = settings;
+    light.fogMode = linear;
 }

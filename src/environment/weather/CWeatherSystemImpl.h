@@ -13,6 +13,7 @@
 #include "environment/weather/WeatherParticleEffect.h"
 #include "environment/weather/WindModifier.h"
 #include "graphics/scene/WeatherLink.h"
+#include "park/world/WeatherLightSettings.h"
 #include "park/world/WeatherSystemLink.h"
 
 #include <array>
@@ -90,17 +91,15 @@ public:
     std::array<std::unique_ptr<WeatherParticleEffect>, kEffectSlots> effects;
     AlphaModifierPtr alphaModifier;
     WindModifierPtr windModifier;
-    NiColor fogBaseColor{1.0f, 1.0f, 1.0f};
-    // Clear, middle and bad weather.
-    NiColor ambientColor[3] = {{1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}};
-    NiColor diffuseColor[3] = {{1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}};
+    // The fog ranges, mode and colour, and the light colours of clear, middle and bad
+    // weather; the colours stay white until the sun's or the stored ones arrive.
+    WeatherLightSettings light = WhiteLight();
     float temperature = 20.0f;
     float intensity = 0.0f;
     float weather = 0.0f;
     float wind = 0.0f;
     float windDirection = 0.0f;
     bool precipitating = false;
-    bool fogLinear = false;
     bool fogEnabled = false;
     bool underwater = false;
     bool fogControl = true;
@@ -112,15 +111,10 @@ public:
     uint8_t flashProbability = 1;
     std::unique_ptr<Lightning> lightning;
     float flashHeight = 3000.0f;
-    float fogStartMin = 0.0f;
-    float fogStartMax = 20000.0f;
-    float fogEndMin = 4000.0f;
-    float fogEndMax = 40000.0f;
-    float fogDensityMin = 0.0f;
-    float fogDensityMax = 1.0f;
     bool intensityFrozen = false;
 
 private:
+    static WeatherLightSettings WhiteLight();
     void ReleaseEffects();
     void ApplyFogRange();
     void ApplyWeatherFogColor();

@@ -4,6 +4,7 @@
 #include "app/events/EventCallback.h"
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
+#include "core/ServiceNotice.h"
 #include "core/Singleton.h"
 #include "engine/main/properties/NiVertexColorProperty.h"
 #include "engine/main/properties/NiWireframeProperty.h"
@@ -346,10 +347,7 @@ bool GraphicSystemImpl::StartWater()
     {
         return false;
     }
-    if (m_kSlots.screenshots)
-    {
-        m_kSlots.screenshots->Create();
-    }
+    IfInstalled(m_kSlots.screenshots, [](auto& screenshots) { screenshots.Create(); });
     return true;
 }
 
@@ -468,16 +466,10 @@ void GraphicSystemImpl::Shutdown()
     }
     m_pkRegistry->TakeRemovals();
     ReleaseAllGraphics();
-    if (m_kSlots.batching)
-    {
-        m_kSlots.batching->Clear();
-    }
+    IfInstalled(m_kSlots.batching, [](auto& batching) { batching.Clear(); });
 
     m_pkIndications.reset();
-    if (m_kSlots.screenshots)
-    {
-        m_kSlots.screenshots->Destroy();
-    }
+    IfInstalled(m_kSlots.screenshots, [](auto& screenshots) { screenshots.Destroy(); });
     m_pkIconSprites.reset();
     m_pkSpriteAtlas.reset();
     if (m_bScreenOverlayShown)
@@ -485,16 +477,10 @@ void GraphicSystemImpl::Shutdown()
         ToggleScreenOverlay();
     }
     m_spScreenOverlay = nullptr;
-    if (m_kSlots.water)
-    {
-        m_kSlots.water->Destroy();
-    }
+    IfInstalled(m_kSlots.water, [](auto& water) { water.Destroy(); });
     m_pkPicker->Release();
     m_spSceneRoot = nullptr;
-    if (m_kSlots.post)
-    {
-        m_kSlots.post->Destroy();
-    }
+    IfInstalled(m_kSlots.post, [](auto& post) { post.Destroy(); });
     // The next start-up's object is new and takes the quality again.
     m_iPostProcessQuality = -1;
     if (LensFlareLink* flare = m_kSlots.lensFlare)
@@ -505,22 +491,10 @@ void GraphicSystemImpl::Shutdown()
         }
     }
     GROUNDPICKER().Release();
-    if (m_kSlots.caustics)
-    {
-        m_kSlots.caustics->ReleaseTextures();
-    }
-    if (m_kSlots.ground)
-    {
-        m_kSlots.ground->ReleaseTiles();
-    }
-    if (m_kSlots.plants)
-    {
-        m_kSlots.plants->Shutdown();
-    }
-    if (m_kSlots.lensFlare)
-    {
-        m_kSlots.lensFlare->Shutdown();
-    }
+    IfInstalled(m_kSlots.caustics, [](auto& caustics) { caustics.ReleaseTextures(); });
+    IfInstalled(m_kSlots.ground, [](auto& ground) { ground.ReleaseTiles(); });
+    IfInstalled(m_kSlots.plants, [](auto& plants) { plants.Shutdown(); });
+    IfInstalled(m_kSlots.lensFlare, [](auto& lensFlare) { lensFlare.Shutdown(); });
     for (DeepSeaEffectLink* effect : {m_kSlots.deepSeaBubbles, m_kSlots.deepSeaVolumes})
     {
         if (effect)
@@ -528,27 +502,12 @@ void GraphicSystemImpl::Shutdown()
             effect->ClearList();
         }
     }
-    if (m_kSlots.focus)
-    {
-        m_kSlots.focus->Shutdown();
-    }
+    IfInstalled(m_kSlots.focus, [](auto& focus) { focus.Shutdown(); });
     SHADERSYSTEM().ReleaseShaders();
-    if (m_kSlots.exterior)
-    {
-        m_kSlots.exterior->Shutdown();
-    }
-    if (m_kSlots.highlight)
-    {
-        m_kSlots.highlight->Release();
-    }
-    if (m_kSlots.shadow)
-    {
-        m_kSlots.shadow->Release();
-    }
-    if (m_kSlots.depth)
-    {
-        m_kSlots.depth->Reset();
-    }
+    IfInstalled(m_kSlots.exterior, [](auto& exterior) { exterior.Shutdown(); });
+    IfInstalled(m_kSlots.highlight, [](auto& highlight) { highlight.Release(); });
+    IfInstalled(m_kSlots.shadow, [](auto& shadow) { shadow.Release(); });
+    IfInstalled(m_kSlots.depth, [](auto& depth) { depth.Reset(); });
     m_spWireframe = nullptr;
     m_spAlphaAccumulator = nullptr;
     m_uiTerrainObject = 0;
@@ -641,14 +600,8 @@ void GraphicSystemImpl::SetWireframe(bool on)
         return;
     }
     m_spWireframe->SetWireframe(on);
-    if (m_kSlots.ground)
-    {
-        m_kSlots.ground->SetWireframe(on);
-    }
-    if (m_kSlots.exterior)
-    {
-        m_kSlots.exterior->SetWireframe(on);
-    }
+    IfInstalled(m_kSlots.ground, [&](auto& ground) { ground.SetWireframe(on); });
+    IfInstalled(m_kSlots.exterior, [&](auto& exterior) { exterior.SetWireframe(on); });
     for (auto& [id, entry] : m_pkRegistry->Entries())
     {
         entry.graphic->SetWireframe(on);
@@ -744,14 +697,10 @@ void GraphicSystemImpl::ToggleShadows()
     }
     m_bShadowMapUsed = m_bShadows;
     SetGraphicOption(kFeatureShadow, m_bShadows);
-    if (m_kSlots.shadow)
-    {
-        m_kSlots.shadow->SetActive(m_bShadows || GraphicOptionOn(kFeatureVolumeLight));
-    }
-    if (m_kSlots.ground)
-    {
-        m_kSlots.ground->SetShadows(m_bShadows);
-    }
+    IfInstalled(m_kSlots.shadow, [&](auto& shadow) {
+        shadow.SetActive(m_bShadows || GraphicOptionOn(kFeatureVolumeLight));
+    });
+    IfInstalled(m_kSlots.ground, [&](auto& ground) { ground.SetShadows(m_bShadows); });
 }
 
 void GraphicSystemImpl::ApplyShadowDetail()
@@ -797,10 +746,7 @@ void GraphicSystemImpl::SetNormalMapping(bool on)
         return;
     }
     SetGraphicOption(kFeatureNormalMapping, on);
-    if (m_kSlots.ground)
-    {
-        m_kSlots.ground->SetNormalMapping(on);
-    }
+    IfInstalled(m_kSlots.ground, [&](auto& ground) { ground.SetNormalMapping(on); });
 }
 
 void GraphicSystemImpl::SetFur(bool on)

@@ -1,14 +1,9 @@
 #pragma once
 // The base of the messages of the client role. The role id is the id of the client that the
-// location service sends the message to; it travels after the message id.
+// location service sends the message to.
 
-#include "online/messages/NetMessage.h"
+#include "online/messages/RoleNetMessage.h"
 
-class ClientNetMessage : public virtual NetMessage
+class ClientNetMessage : public RoleNetMessage
 {
-public:
-    void WriteHeader(NetStream& stream) override;
-    bool ReadHeader(NetStream& stream) override;
-
-    uint32_t roleId = 0;
 };

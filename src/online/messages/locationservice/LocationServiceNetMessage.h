@@ -2,13 +2,8 @@
 // The base of the messages of the location-service role. A client's send stores its current
 // location id in the role id; the location service reads it as the sending client's id.
 
-#include "online/messages/NetMessage.h"
+#include "online/messages/RoleNetMessage.h"
 
-class LocationServiceNetMessage : public virtual NetMessage
+class LocationServiceNetMessage : public RoleNetMessage
 {
-public:
-    void WriteHeader(NetStream& stream) override;
-    bool ReadHeader(NetStream& stream) override;
-
-    uint32_t roleId = 0;
 };

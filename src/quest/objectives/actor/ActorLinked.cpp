@@ -6,7 +6,7 @@
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
 
-bool ActorLinked::CheckLinks() const
+bool ActorLinked::Check()
 {
     const STDvector<uint32_t> ids = SelectObjectIds();
     const size_t required = m_ulNumObjects > 0 ? m_ulNumObjects : ids.size();
@@ -27,23 +27,6 @@ bool ActorLinked::CheckLinks() const
         }
     }
     return linked >= required;
-}
-
-bool ActorLinked::IsFulfilled()
-{
-    return StoredOrChecked(m_bOnce, [this] { return CheckLinks(); });
-}
-
-void ActorLinked::OnLoaded(XMLDocument* /*xml*/)
-{
-    m_watch.StartPosting(
-        GetUniqueCallbackName("ActorLinked::Update"), *this, [this] { return CheckLinks(); },
-        m_ulNumUpdateTicks);
-}
-
-bool ActorLinked::Evaluate(const Objective& event)
-{
-    return ObjectiveWatch::AcceptOwnPost(*this, event);
 }
 
 QuestParameters ActorLinked::Parameters()

@@ -21,7 +21,7 @@ bool ObjParamCompareExtended::LoadParameters(XMLDocument* xml)
     return true;
 }
 
-bool ObjParamCompareExtended::Compare()
+bool ObjParamCompareExtended::Check()
 {
     const STDvector<uint32_t> ids = SelectObjectIds();
     const uint32_t required = RequiredCount(ids.size());

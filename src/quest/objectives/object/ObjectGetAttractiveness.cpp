@@ -5,27 +5,14 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "quest/ObjectiveText.h"
-#include "quest/objects/ObjectParameterOperations.h"
 
 #include <cstdlib>
 #include <string>
 
-bool ObjectGetAttractiveness::IsFulfilled()
-{
-    return StoredOrChecked(m_bOnce, [this] { return Compare(); });
-}
-
-void ObjectGetAttractiveness::OnLoaded(XMLDocument* /*xml*/)
-{
-    m_watch.StartPosting(
-        GetUniqueCallbackName("ObjectGetAttractiveness::Update"), *this,
-        [this] { return Compare(); }, m_ulNumUpdateTicks);
-}
-
-bool ObjectGetAttractiveness::Compare()
+bool ObjectGetAttractiveness::Check()
 {
     const STDvector<uint32_t> ids = SelectObjectIdsOfKind(m_sObjectKind);
-    const size_t required = m_ulNumObjects > 0 ? m_ulNumObjects : ids.size();
+    const size_t required = RequiredCount(ids.size());
     if (ids.size() < required)
     {
         return false;
@@ -53,27 +40,9 @@ WString ObjectGetAttractiveness::GetDisplayString() const
 
 bool ObjectGetAttractiveness::LoadParameters(XMLDocument* xml)
 {
-    if (!AppObjectObjective::LoadParameters(xml))
-    {
-        return false;
-    }
+    const bool loaded = SelectedObjectsComparison::LoadParameters(xml);
     // As the C library reads a decimal number: text that is none gives 0.
     const std::string value(m_sParamterValue.data(), m_sParamterValue.size());
     m_dCompareValue = std::strtod(value.c_str(), nullptr);
-    return ParseQuestCompareOperator(m_sCompareOperator, m_iCompareOperator);
-}
-
-QuestParameters ObjectGetAttractiveness::Parameters()
-{
-    return {QuestParameter::Optional("objectnumber", &m_ulNumObjects)
-                .Saved("Could not save Object m_ulNumObjects"),
-            QuestParameter::Optional("once", &m_bOnce).Saved("Could not save Object m_bOnce"),
-            QuestParameter::Required("value", &m_sParamterValue,
-                                     "Could not load object m_sParamterValue")
-                .Saved("Could not save Object m_sParamterValue"),
-            QuestParameter::Optional("operator", &m_sCompareOperator)
-                .Saved("Could not save Object m_sCompareOperator"),
-            QuestParameter::Optional("updateticks", &m_ulNumUpdateTicks)
-                .Saved("Could not save Object m_ulNumUpdateTicks"),
-            QuestParameter::Optional("objectkind", &m_sObjectKind)};
+    return loaded;
 }

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-bool ObjectLinked::CheckLinks() const
+bool ObjectLinked::Check()
 {
     // A missing object counts as one without links.
     const GameObjectPtr object =
@@ -25,18 +25,6 @@ bool ObjectLinked::CheckLinks() const
     // Only the first link counts.
     const uint32_t first = object ? GetLinkedObjectId(object, 0) : 0;
     return (first == interactor->id) == m_bLinkState;
-}
-
-bool ObjectLinked::IsFulfilled()
-{
-    return StoredOrChecked(m_bOnce, [this] { return CheckLinks(); });
-}
-
-void ObjectLinked::OnLoaded(XMLDocument* /*xml*/)
-{
-    m_watch.StartPosting(
-        GetUniqueCallbackName("ObjectLinked::Update"), *this, [this] { return CheckLinks(); },
-        m_ulNumUpdateTicks);
 }
 
 QuestParameters ObjectLinked::Parameters()

@@ -23,26 +23,9 @@ bool IsMountedMaximum(HashKey key)
 }
 } // namespace
 
-bool ObjectParameterCompare::IsFulfilled()
-{
-    return StoredOrChecked(m_bOnce, [this] { return Compare(); });
-}
-
 bool ObjectParameterCompare::GetIcon(WString& name, WString& folder) const
 {
     return GetIconOrRecord(name, folder, m_sObjectName, m_sObjectFolder);
-}
-
-void ObjectParameterCompare::OnLoaded(XMLDocument* /*xml*/)
-{
-    m_watch.StartPosting(
-        GetUniqueCallbackName(String(m_className) + "::Update"), *this,
-        [this] { return Compare(); }, m_ulNumUpdateTicks);
-}
-
-uint32_t ObjectParameterCompare::RequiredCount(size_t selected) const
-{
-    return m_ulNumObjects > 0 ? m_ulNumObjects : static_cast<uint32_t>(selected);
 }
 
 uint32_t ObjectParameterCompare::CountMatches(const STDvector<uint32_t>& ids, bool bestValue)
@@ -89,7 +72,7 @@ uint32_t ObjectParameterCompare::CountMatches(const STDvector<uint32_t>& ids, bo
     return matched;
 }
 
-bool ObjectParameterCompare::Compare()
+bool ObjectParameterCompare::Check()
 {
     const STDvector<uint32_t> ids = SelectObjectIdsOfKind(m_sObjectKind);
     const uint32_t required = RequiredCount(ids.size());
@@ -125,33 +108,14 @@ WString ObjectParameterCompare::GetDisplayString() const
     return ObjectiveText::FormatInObjectiveSection(m_sText, {name, value});
 }
 
-bool ObjectParameterCompare::LoadParameters(XMLDocument* xml)
-{
-    if (!AppObjectObjective::LoadParameters(xml))
-    {
-        return false;
-    }
-    return ParseQuestCompareOperator(m_sCompareOperator, m_iCompareOperator);
-}
-
 QuestParameters ObjectParameterCompare::Parameters()
 {
-    return {QuestParameter::Optional("objectnumber", &m_ulNumObjects)
-                .Saved("Could not save Object m_ulNumObjects"),
-            QuestParameter::Optional("once", &m_bOnce).Saved("Could not save Object m_bOnce"),
-            QuestParameter::Optional("active", &m_bActive).Saved("Could not save Object m_bActive"),
-            QuestParameter::Required("hashkey", &m_sParameterHashKeyString,
-                                     "Could not load object m_sParameterHashKeyString")
-                .Saved("Could not save Object m_sParameterHashKeyString"),
-            QuestParameter::Required("datatype", &m_sParameterDatatype,
-                                     "Could not load object m_sParameterDatatype")
-                .Saved("Could not save Object m_sParameterDatatype"),
-            QuestParameter::Required("value", &m_sParamterValue,
-                                     "Could not load object m_sParamterValue")
-                .Saved("Could not save Object m_sParamterValue"),
-            QuestParameter::Optional("operator", &m_sCompareOperator)
-                .Saved("Could not save Object m_sCompareOperator"),
-            QuestParameter::Optional("updateticks", &m_ulNumUpdateTicks)
-                .Saved("Could not save Object m_ulNumUpdateTicks"),
-            QuestParameter::Optional("objectkind", &m_sObjectKind)};
+    return ParametersAround(
+        {QuestParameter::Optional("active", &m_bActive).Saved("Could not save Object m_bActive"),
+         QuestParameter::Required("hashkey", &m_sParameterHashKeyString,
+                                  "Could not load object m_sParameterHashKeyString")
+             .Saved("Could not save Object m_sParameterHashKeyString"),
+         QuestParameter::Required("datatype", &m_sParameterDatatype,
+                                  "Could not load object m_sParameterDatatype")
+             .Saved("Could not save Object m_sParameterDatatype")});
 }
