@@ -25,6 +25,7 @@
 #include <unordered_map>
 
 class ApplicationState;
+struct ServiceStep;
 class LoadBarLink;
 class IniFile;
 class NiDX9Renderer;
@@ -203,6 +204,9 @@ protected:
     // Starts the service of that name: false only when it is installed and
     // fails. A service not installed logs "<name> not available" once.
     bool StartService(std::string_view name);
+    // Starts the row's service with the row's console lines; false only when a failure ends
+    // the start-up.
+    bool StartServiceStep(const ServiceStep& step);
     void StopService(std::string_view name);
     void OpenEventFiles(bool replay);
     // Starts a program by its full path; false when it could not start.

@@ -85,6 +85,88 @@ constexpr ServiceStep kWorldSteps[] = {
      "GLOBALDATE initialized"},
 };
 
+// The single steps of the start-up, each run where its part of the start comes.
+constexpr ServiceStep kDataStep{
+    "Init DATA",           nullptr, nullptr,           "DATA().Init() failed!",
+    StepFailureLog::Error, false,   "DATA initialized"};
+constexpr ServiceStep kOptionsStep{"Init OPTIONS",
+                                   nullptr,
+                                   nullptr,
+                                   "OPTIONS().Initialize() failed!",
+                                   StepFailureLog::Error,
+                                   false,
+                                   "OPTIONS initialized"};
+constexpr ServiceStep kRendererStep{
+    "Create Renderer",     nullptr, nullptr,           "CreateRenderer() failed!",
+    StepFailureLog::Error, true,    "Renderer created"};
+constexpr ServiceStep kMirrorWaterStep{"Init Mirrorwater",
+                                       nullptr,
+                                       "MIRRORWATER",
+                                       "MIRRORWATER().Initialize() failed!",
+                                       StepFailureLog::Error,
+                                       true,
+                                       "MIRRORWATER initialized"};
+constexpr ServiceStep kInputStep{"Init Inputsystem",
+                                 nullptr,
+                                 nullptr,
+                                 "DIRECTINPUTSYSTEM().Initialize() failed!",
+                                 StepFailureLog::Error,
+                                 true,
+                                 "INPUTSYSTEM created"};
+constexpr ServiceStep kStdValuesStep{nullptr,
+                                     nullptr,
+                                     "GUISTDVALUES",
+                                     "Gui std values initialization failed!",
+                                     StepFailureLog::Debug,
+                                     false};
+constexpr ServiceStep kFontsStep{
+    "Init fonts",         nullptr, nullptr, "InitFonts() failed!", StepFailureLog::Error, true,
+    "InitFonts succeeded"};
+constexpr ServiceStep kGuiRendererStep{
+    "Init DX Moduls",      nullptr, "GUIRENDERERDX",         "InitDxModuls() failed!",
+    StepFailureLog::Error, true,    "InitDxModuls succeeded"};
+constexpr ServiceStep kTextureViewStep{nullptr,
+                                       nullptr,
+                                       "GUITEXTUREVIEW",
+                                       "Init GUITEXTUREVIEW failed!",
+                                       StepFailureLog::Debug,
+                                       false,
+                                       "GUI textureview initialized"};
+constexpr ServiceStep kPerformanceStatisticsStep{"Init PerformanceStatistics",
+                                                 u"InitPerformanceStatistics",
+                                                 "PERFORMANCESTATISTICS",
+                                                 "PERFORMANCESTATISTICS().Initialize() failed!",
+                                                 StepFailureLog::Error,
+                                                 true,
+                                                 "PERFORMANCESTATISTICS initialized"};
+constexpr ServiceStep kGraphicDataStep{"Init GraphicData",
+                                       u"InitGraphicData",
+                                       "GRAPHICDATA",
+                                       "GRAPHICDATA().Initialize() failed!",
+                                       StepFailureLog::Error,
+                                       true,
+                                       "GRAPHICDATA initialized"};
+constexpr ServiceStep kThreadManagerStep{
+    nullptr, nullptr, "THREADMANAGER", "Could not initialize ThreadManager", StepFailureLog::Debug,
+    false};
+constexpr ServiceStep kQuestSystemStep{"Init QuestSystem",    u"InitQuestSystem",
+                                       "QUESTSYSTEM",         "QUESTSYSTEM().Initialize() failed!",
+                                       StepFailureLog::Error, true};
+constexpr ServiceStep kRadarMapStep{nullptr,
+                                    u"InitRadarmap",
+                                    "RADARMAP",
+                                    "GRAPHICSYSTEM: RADARMAP.Initialize() failed!",
+                                    StepFailureLog::Error,
+                                    true};
+
+// Runs one row of a start-up table; start says whether its part came up.
+template <typename Start> bool RunStep(const ServiceStep& step, Start&& start)
+{
+    return RunServiceSteps(std::span(&step, 1), kStartupLogSource, [&](const ServiceStep&) {
+        return start() ? StepStart::Started : StepStart::Failed;
+    });
+}
+
 bool IsSet(const WString& setting)
 {
     return !setting.empty() && setting != u"none";
@@ -496,30 +578,21 @@ bool Application::StartLanguage()
 
 bool Application::StartData()
 {
-    StartupLog(__LINE__).Console("Init DATA");
-    DataImpl& data = DATA();
-    for (const WString& folder : m_initPathList)
-    {
-        data.AddDataRoot(folder);
-        data.AddTypeRoot(folder);
-    }
-    if (!data.Init(u"."))
-    {
-        StartupLog(__LINE__).Error("DATA().Init() failed!");
-    }
-    StartupLog(__LINE__).Console("DATA initialized");
-    return true;
+    return RunStep(kDataStep, [this] {
+        DataImpl& data = DATA();
+        for (const WString& folder : m_initPathList)
+        {
+            data.AddDataRoot(folder);
+            data.AddTypeRoot(folder);
+        }
+        return data.Init(u".");
+    });
 }
 
 bool Application::StartOptions()
 {
-    StartupLog(__LINE__).Console("Init OPTIONS");
+    RunStep(kOptionsStep, [this] { return OPTIONS().Initialize(WStringList(m_initPathList)); });
     Options& options = OPTIONS();
-    if (!options.Initialize(WStringList(m_initPathList)))
-    {
-        StartupLog(__LINE__).Error("OPTIONS().Initialize() failed!");
-    }
-    StartupLog(__LINE__).Console("OPTIONS initialized");
     const bool client = ParseFlag(options.GetValue("Client"));
     const bool server = HasSpecialFlag(kFlagServer);
     uint32_t role = GetNetworkRole();
@@ -587,13 +660,10 @@ bool Application::OpenWindowAndIntro()
 
 bool Application::StartRenderer()
 {
-    StartupLog(__LINE__).Console("Create Renderer");
-    if (!CreateRenderer())
+    if (!RunStep(kRendererStep, [this] { return CreateRenderer(); }))
     {
-        StartupLog(__LINE__).Error("CreateRenderer() failed!");
         return false;
     }
-    StartupLog(__LINE__).Console("Renderer created");
     // The GUI's layouts come from the menu folders and those of the window's resolution.
     const WString resolution =
         NarrowToWide(String(std::to_string(GetWidth()) + "x" + std::to_string(GetHeight())));
@@ -609,13 +679,10 @@ bool Application::StartRenderer()
 
 bool Application::StartMirrorWater()
 {
-    StartupLog(__LINE__).Console("Init Mirrorwater");
-    if (!StartService("MIRRORWATER"))
+    if (!StartServiceStep(kMirrorWaterStep))
     {
-        StartupLog(__LINE__).Error("MIRRORWATER().Initialize() failed!");
         return false;
     }
-    StartupLog(__LINE__).Console("MIRRORWATER initialized");
     if (m_spRenderer)
     {
         m_spRenderer->AddLostDeviceNotificationFunc(&Application::OnDeviceLost, this);
@@ -626,47 +693,29 @@ bool Application::StartMirrorWater()
 
 bool Application::StartInput()
 {
-    StartupLog(__LINE__).Console("Init Inputsystem");
-    INPUTSYSTEM();
-    if (!DIRECTINPUTSYSTEM().Initialize(GetHandle(), s_instance, GetRenderer()))
-    {
-        StartupLog(__LINE__).Error("DIRECTINPUTSYSTEM().Initialize() failed!");
-        return false;
-    }
-    EVENTSYSTEM().AddCallback("Application::DoStateTickWithEventSys",
-                              std::make_unique<MethodEventCallback<Application>>(
-                                  this, &Application::DoStateTickWithEventSys),
-                              evtTimer, 0, 0, 1, 0);
-    StartupLog(__LINE__).Console("INPUTSYSTEM created");
-    if (!StartService("GUISTDVALUES"))
-    {
-        StartupLog(__LINE__).Debug("Gui std values initialization failed!");
-    }
-    return true;
+    const bool started = RunStep(kInputStep, [this] {
+        INPUTSYSTEM();
+        if (!DIRECTINPUTSYSTEM().Initialize(GetHandle(), s_instance, GetRenderer()))
+        {
+            return false;
+        }
+        EVENTSYSTEM().AddCallback("Application::DoStateTickWithEventSys",
+                                  std::make_unique<MethodEventCallback<Application>>(
+                                      this, &Application::DoStateTickWithEventSys),
+                                  evtTimer, 0, 0, 1, 0);
+        return true;
+    });
+    return started && StartServiceStep(kStdValuesStep);
 }
 
 bool Application::StartFonts()
 {
-    StartupLog(__LINE__).Console("Init fonts");
-    if (!InitFonts())
-    {
-        StartupLog(__LINE__).Error("InitFonts() failed!");
-        return false;
-    }
-    StartupLog(__LINE__).Console("InitFonts succeeded");
-    return true;
+    return RunStep(kFontsStep, [this] { return InitFonts(); });
 }
 
 bool Application::StartGui()
 {
-    StartupLog(__LINE__).Console("Init DX Moduls");
-    if (!StartService("GUIRENDERERDX"))
-    {
-        StartupLog(__LINE__).Error("InitDxModuls() failed!");
-        return false;
-    }
-    StartupLog(__LINE__).Console("InitDxModuls succeeded");
-    if (!StartService("GUIMANAGER"))
+    if (!StartServiceStep(kGuiRendererStep) || !StartService("GUIMANAGER"))
     {
         return false;
     }
@@ -678,11 +727,7 @@ bool Application::StartGui()
         }
     }
     StartupLog(__LINE__).Console("GUI Gameobjectbrowser initialized");
-    if (!StartService("GUITEXTUREVIEW"))
-    {
-        StartupLog(__LINE__).Debug("Init GUITEXTUREVIEW failed!");
-    }
-    StartupLog(__LINE__).Console("GUI textureview initialized");
+    StartServiceStep(kTextureViewStep);
     StartService("GUICALLBACKS");
     return true;
 }
@@ -719,15 +764,7 @@ bool Application::StartLoadBar()
 
 bool Application::StartPerformanceStatistics()
 {
-    StartupLog(__LINE__).Console("Init PerformanceStatistics");
-    LoadBarStep(u"InitPerformanceStatistics");
-    if (!StartService("PERFORMANCESTATISTICS"))
-    {
-        StartupLog(__LINE__).Error("PERFORMANCESTATISTICS().Initialize() failed!");
-        return false;
-    }
-    StartupLog(__LINE__).Console("PERFORMANCESTATISTICS initialized");
-    return true;
+    return StartServiceStep(kPerformanceStatisticsStep);
 }
 
 bool Application::StartAudio()
@@ -755,23 +792,21 @@ bool Application::StartShaders()
 
 bool Application::StartGraphicData()
 {
-    StartupLog(__LINE__).Console("Init GraphicData");
-    LoadBarStep(u"InitGraphicData");
-    if (!StartService("GRAPHICDATA"))
+    if (!StartServiceStep(kGraphicDataStep))
     {
-        StartupLog(__LINE__).Error("GRAPHICDATA().Initialize() failed!");
         return false;
     }
-    StartupLog(__LINE__).Console("GRAPHICDATA initialized");
-    if (!StartService("THREADMANAGER"))
-    {
-        StartupLog(__LINE__).Debug("Could not initialize ThreadManager");
-    }
+    StartServiceStep(kThreadManagerStep);
     if (IsSet(m_settings.replay) && !StartService("RENDERCURSOR"))
     {
         StartupLog(__LINE__).Error("CURSORSYSTEM().InitializeRenderCursor() failed!");
     }
     return true;
+}
+
+bool Application::StartServiceStep(const ServiceStep& step)
+{
+    return RunStep(step, [&] { return StartService(step.service); });
 }
 
 bool Application::StartWorldServices()
@@ -795,11 +830,8 @@ bool Application::StartCalendar()
 
 bool Application::StartQuestSystem()
 {
-    StartupLog(__LINE__).Console("Init QuestSystem");
-    LoadBarStep(u"InitQuestSystem");
-    if (!StartService("QUESTSYSTEM"))
+    if (!StartServiceStep(kQuestSystemStep))
     {
-        StartupLog(__LINE__).Error("QUESTSYSTEM().Initialize() failed!");
         return false;
     }
     MTRAND().Seed(1337);
@@ -854,13 +886,7 @@ bool Application::StartGame()
 
 bool Application::StartRadarMap()
 {
-    LoadBarStep(u"InitRadarmap");
-    if (!StartService("RADARMAP"))
-    {
-        StartupLog(__LINE__).Error("GRAPHICSYSTEM: RADARMAP.Initialize() failed!");
-        return false;
-    }
-    return true;
+    return StartServiceStep(kRadarMapStep);
 }
 
 bool Application::EnterStartState()

@@ -8,6 +8,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/ErrorImpl.h"
+#include "core/ServiceNotice.h"
 #include "economy/market/MarketplaceController.h"
 #include "engine/main/scene/NiCamera.h"
 #include "game/input/ObjectSelectionLink.h"
@@ -45,26 +46,18 @@ uint32_t GameOrders::GetCarriedObjectId() const
 
 void GameOrders::SelectBuildItemFromObject(GameObjectPtr object)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->StampObject(object);
-    }
+    IfInstalled(PARKSERVICES().build, [&](BuildSystemLink& build) { build.StampObject(object); });
 }
 
 void GameOrders::PutDownObject(bool skipStaffStep)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->DropCarried(skipStaffStep);
-    }
+    IfInstalled(PARKSERVICES().build,
+                [&](BuildSystemLink& build) { build.DropCarried(skipStaffStep); });
 }
 
 void GameOrders::TakeObject(uint32_t id)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->PickUpActor(id);
-    }
+    IfInstalled(PARKSERVICES().build, [&](BuildSystemLink& build) { build.PickUpActor(id); });
 }
 
 bool GameOrders::CanRemoveObject(const GameObject& object) const
@@ -75,18 +68,12 @@ bool GameOrders::CanRemoveObject(const GameObject& object) const
 
 void GameOrders::SellFocusedObject()
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->DeleteFocused();
-    }
+    IfInstalled(PARKSERVICES().build, [](BuildSystemLink& build) { build.DeleteFocused(); });
 }
 
 void GameOrders::SellSelectedObjects()
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->DeleteMultiSelection();
-    }
+    IfInstalled(PARKSERVICES().build, [](BuildSystemLink& build) { build.DeleteMultiSelection(); });
 }
 
 bool GameOrders::StartRailAt(GameObjectPtr anchor)
@@ -103,10 +90,9 @@ void GameOrders::ContinueRailFrom(GameObjectPtr /*anchor*/)
 
 void GameOrders::SetForcedCursor(const NiPoint3& point, bool forced)
 {
-    if (BuildSystemLink* build = PARKSERVICES().build)
-    {
-        build->SetOverridePosition(forced ? std::optional<NiPoint3>(point) : std::nullopt);
-    }
+    IfInstalled(PARKSERVICES().build, [&](BuildSystemLink& build) {
+        build.SetOverridePosition(forced ? std::optional<NiPoint3>(point) : std::nullopt);
+    });
 }
 
 GameObjectPtr GameOrders::FindRailChainEnd(GameObjectPtr object) const
@@ -157,10 +143,8 @@ void GameOrders::Deselect(bool flag)
 
 void GameOrders::SetInteractionMode(int32_t mode)
 {
-    if (GraphicSystemImpl* graphics = GRAPHICSSERVICES().system)
-    {
-        graphics->SetInteractionMode(mode);
-    }
+    IfInstalled(GRAPHICSSERVICES().system,
+                [&](GraphicSystemImpl& graphics) { graphics.SetInteractionMode(mode); });
 }
 
 bool GameOrders::GetCameraChaseMode() const

@@ -1,6 +1,7 @@
 #include "screens/GameInputGui.h"
 
 #include "app/FrameServices.h"
+#include "core/ServiceNotice.h"
 #include "core/StringConvert.h"
 #include "game/input/ObjectBrowserLink.h"
 #include "game/links/GameServices.h"
@@ -108,10 +109,8 @@ int32_t GameInputGui::ShowLoadSave(std::u16string_view extension, const WString&
 
 void GameInputGui::HideNotice(std::u16string_view key)
 {
-    if (NoticeLink* notices = PARKSERVICES().notices)
-    {
-        notices->CloseNotice(WideToNarrow(key));
-    }
+    IfInstalled(PARKSERVICES().notices,
+                [&](NoticeLink& notices) { notices.CloseNotice(WideToNarrow(key)); });
 }
 
 bool GameInputGui::IsNoticeShown(std::u16string_view key) const
@@ -174,10 +173,7 @@ void GameInputGui::SetSaveGameName(const WString& fileName)
 void GameInputGui::ToggleConsole()
 {
     // Empty before the GUI manager started and after it stopped.
-    if (GuiConsole* console = PARKSERVICES().console)
-    {
-        console->ToggleShown();
-    }
+    IfInstalled(PARKSERVICES().console, [](GuiConsole& console) { console.ToggleShown(); });
 }
 
 void GameInputGui::ToggleObjectBrowsers()

@@ -98,10 +98,9 @@ float BuildModeInput::GetCellSize() const
 
 void BuildModeInput::SetTerraformReferenceHeight(float height)
 {
-    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
-    {
-        terraform->SetPlateauHeight(height * TERRAIN().GetCellSize());
-    }
+    IfInstalled(PARKSERVICES().terraform, [&](TerraformSystemLink& terraform) {
+        terraform.SetPlateauHeight(height * TERRAIN().GetCellSize());
+    });
 }
 
 void BuildModeInput::StartTerraformPress()
@@ -165,10 +164,8 @@ void BuildModeInput::RemoveCollectedObjects()
 
 void BuildModeInput::ChangeToolSize(bool larger)
 {
-    if (BuildModeToolsLink* tools = BUILDMODESERVICES().tools)
-    {
-        tools->ResizeBrush(larger);
-    }
+    IfInstalled(BUILDMODESERVICES().tools,
+                [&](BuildModeToolsLink& tools) { tools.ResizeBrush(larger); });
 }
 
 void BuildModeInput::TurnSelection(float angle)
@@ -209,16 +206,10 @@ void BuildModeInput::SetGridBased(bool on)
 
 void BuildModeInput::Undo()
 {
-    if (UndoSystemLink* undo = PARKSERVICES().undo)
-    {
-        undo->Undo();
-    }
+    IfInstalled(PARKSERVICES().undo, [](UndoSystemLink& undo) { undo.Undo(); });
 }
 
 void BuildModeInput::Redo()
 {
-    if (UndoSystemLink* undo = PARKSERVICES().undo)
-    {
-        undo->Redo();
-    }
+    IfInstalled(PARKSERVICES().undo, [](UndoSystemLink& undo) { undo.Redo(); });
 }

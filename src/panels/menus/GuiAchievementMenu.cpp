@@ -31,11 +31,6 @@ GuiAchievementMenu& GUIACHIEVEMENTMENU()
     return ScreenSingleton<GuiAchievementMenu>();
 }
 
-GuiAchievementMenu::~GuiAchievementMenu()
-{
-    GuiFrontMenu::ForgetPanel(this);
-}
-
 bool GuiAchievementMenu::Init()
 {
     m_buildMenuLocator = screens::FindRequired<gui::Picture>(*this, u"setposition_buildoptions",
@@ -53,7 +48,7 @@ bool GuiAchievementMenu::Init()
     {
         return false;
     }
-    GUIFRONTMENU().AddPanel(this);
+    JoinFrontMenu();
     return true;
 }
 

@@ -4,17 +4,16 @@
 // anchor on its own locator picture; when it closes it closes both. It is one
 // of the front menu's mutually exclusive panels.
 
-#include "screens/GuiAppContainer.h"
+#include "panels/menus/GuiFrontMenuPanel.h"
 
 namespace gui {
 class Picture;
 } // namespace gui
 
-class GuiAchievementMenu : public GuiAppContainer
+class GuiAchievementMenu : public GuiFrontMenuPanel
 {
 public:
-    GuiAchievementMenu() : GuiAppContainer(u"inventoryframe") {}
-    ~GuiAchievementMenu() override;
+    GuiAchievementMenu() : GuiFrontMenuPanel(u"inventoryframe") {}
 
     bool Init() override;
     void Show() override;

@@ -28,12 +28,7 @@ namespace {
 
 constexpr char16_t kDepositSource[] = u"Source\\GuiDeposit";
 
-struct SpeedButton
-{
-    const char16_t* name;
-    void (GuiDeposit::*handler)();
-};
-constexpr SpeedButton kSpeedButtons[] = {
+constexpr screens::ScreenButton<GuiDeposit> kSpeedButtons[] = {
     {u"pause", &GuiDeposit::OnPause},
     {u"play", &GuiDeposit::OnPlay},
     {u"fast", &GuiDeposit::OnFast},

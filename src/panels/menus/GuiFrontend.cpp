@@ -49,13 +49,7 @@ bool GuiFrontend::Init()
         {
             return false;
         }
-        const auto handler = entry.handler;
-        this->*entry.member = screens::BindButton(*this, entry.name, [this, handler] {
-            if (IsLoaded())
-            {
-                (this->*handler)();
-            }
-        });
+        this->*entry.member = screens::BindLoadedButton(*this, entry.name, entry.handler);
     }
     return true;
 }

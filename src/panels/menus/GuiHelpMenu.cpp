@@ -122,12 +122,7 @@ GuiHelpMenu& GUIHELPMENU()
     return ScreenSingleton<GuiHelpMenu>();
 }
 
-GuiHelpMenu::GuiHelpMenu() : GuiAppContainer(u"help") {}
-
-GuiHelpMenu::~GuiHelpMenu()
-{
-    GuiFrontMenu::ForgetPanel(this);
-}
+GuiHelpMenu::GuiHelpMenu() : GuiFrontMenuPanel(u"help") {}
 
 bool GuiHelpMenu::Init()
 {
@@ -150,7 +145,7 @@ bool GuiHelpMenu::Init()
         picture->SetVisible(false);
         m_pictures.push_back(picture);
     }
-    GUIFRONTMENU().AddPanel(this);
+    JoinFrontMenu();
     return true;
 }
 

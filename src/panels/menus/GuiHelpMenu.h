@@ -4,7 +4,7 @@
 // growth conditions for a plant), filled from the object's variables, the
 // need tables and its data record. One of the front menu's panels.
 
-#include "screens/GuiAppContainer.h"
+#include "panels/menus/GuiFrontMenuPanel.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +16,7 @@ class Picture;
 class Text;
 } // namespace gui
 
-class GuiHelpMenu : public GuiAppContainer
+class GuiHelpMenu : public GuiFrontMenuPanel
 {
 public:
     static constexpr size_t kTabs = 5;
@@ -31,7 +31,6 @@ public:
     };
 
     GuiHelpMenu();
-    ~GuiHelpMenu() override;
 
     bool Init() override;
     void OnShow() override;

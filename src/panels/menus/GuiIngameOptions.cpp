@@ -26,12 +26,7 @@ constexpr int32_t kCancelAnswer = 10;
 constexpr int32_t kLoadCancelled = 2;
 constexpr char kSavedGameState[] = "jyq3test";
 
-struct OptionsButton
-{
-    const char16_t* name;
-    void (GuiIngameOptions::*handler)();
-};
-constexpr OptionsButton kOptionsButtons[] = {
+constexpr screens::ScreenButton<GuiIngameOptions> kOptionsButtons[] = {
     {u"save", &GuiIngameOptions::OnSave},
     {u"load", &GuiIngameOptions::OnLoad},
     {u"restartlevel", &GuiIngameOptions::OnRestartLevel},
@@ -62,7 +57,7 @@ GuiIngameOptions::GuiIngameOptions() : GuiAppContainer(u"ingameoptions")
 
 bool GuiIngameOptions::Init()
 {
-    for (const OptionsButton& entry : kOptionsButtons)
+    for (const auto& entry : kOptionsButtons)
     {
         auto* caption = screens::FindRequired<gui::Text>(*this, entry.name, gui::WidgetKind::Text);
         // The builder would stand a blank button in for a missing one.
@@ -71,13 +66,7 @@ bool GuiIngameOptions::Init()
         {
             return false;
         }
-        const auto handler = entry.handler;
-        gui::Button* button = screens::BindButton(*this, entry.name, [this, handler] {
-            if (IsLoaded())
-            {
-                (this->*handler)();
-            }
-        });
+        gui::Button* button = screens::BindLoadedButton(*this, entry.name, entry.handler);
         button->SetCaptionText(caption);
         if (entry.handler == &GuiIngameOptions::OnContinue)
         {

@@ -95,14 +95,13 @@ void RestartRowTable(gui::ScrollableContainer& list, const RowTable& table)
 }
 
 GuiObjectList::GuiObjectList(std::u16string_view layerName)
-    : GuiAppContainer(layerName, 0.0f, -0.5f)
+    : GuiFrontMenuPanel(layerName, 0.0f, -0.5f)
 {
 }
 
 GuiObjectList::~GuiObjectList()
 {
     RemoveUpdateCallback();
-    GuiFrontMenu::ForgetPanel(this);
 }
 
 uint32_t GuiObjectList::GetSelectedId() const

@@ -9,8 +9,8 @@
 
 #include "objects/GameObjectManager.h"
 #include "panels/ScrollBarHome.h"
+#include "panels/menus/GuiFrontMenuPanel.h"
 #include "panels/objectlist/ObjectListSort.h"
-#include "screens/GuiAppContainer.h"
 
 #include <vector>
 
@@ -44,7 +44,7 @@ void RestartRowTable(gui::ScrollableContainer& list, const RowTable& table);
 // places and sizes within the row.
 void PlaceRowInTable(gui::Container& list, gui::Container& row, const RowTable& table);
 
-class GuiObjectList : public GuiAppContainer
+class GuiObjectList : public GuiFrontMenuPanel
 {
 public:
     explicit GuiObjectList(std::u16string_view layerName);

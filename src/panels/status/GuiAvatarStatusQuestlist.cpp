@@ -24,13 +24,8 @@
 #include "screens/widgets/ScreenWidgets.h"
 
 GuiAvatarStatusQuestlist::GuiAvatarStatusQuestlist()
-    : GuiAppContainer(u"objectivelist", -0.5f, 0.0f)
+    : GuiFrontMenuPanel(u"objectivelist", -0.5f, 0.0f)
 {
-}
-
-GuiAvatarStatusQuestlist::~GuiAvatarStatusQuestlist()
-{
-    GuiFrontMenu::ForgetPanel(this);
 }
 
 bool GuiAvatarStatusQuestlist::Init()
@@ -85,7 +80,7 @@ bool GuiAvatarStatusQuestlist::Init()
     {
         delete cell;
     }
-    GUIFRONTMENU().AddPanel(this);
+    JoinFrontMenu();
     return true;
 }
 

@@ -4,8 +4,8 @@
 // ones elsewhere) that belong to the current location. It is the quest tab
 // of the avatar status window and one of the front menu's panels.
 
+#include "panels/menus/GuiFrontMenuPanel.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
-#include "screens/GuiAppContainer.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,7 +15,7 @@ namespace gui {
 class ScrollableContainer;
 } // namespace gui
 
-class GuiAvatarStatusQuestlist : public GuiAppContainer, public GuiAvatarStatusQuestListLink
+class GuiAvatarStatusQuestlist : public GuiFrontMenuPanel, public GuiAvatarStatusQuestListLink
 {
 public:
     static constexpr int32_t kPrimary = 13;
@@ -23,7 +23,6 @@ public:
     static constexpr int32_t kOptional = 15;
 
     GuiAvatarStatusQuestlist();
-    ~GuiAvatarStatusQuestlist() override;
 
     bool Init() override;
     void OnShow() override;

@@ -1,7 +1,8 @@
 #pragma once
 // Short forms of the screen helpers for the front-end screens' own layers:
-// a button with its default look and click handler, a widget the layer must
-// hold (none when missing, nothing reported), hidden row templates, and
+// a button with its default look and click handler (or the screen's method,
+// run only while the screen is loaded), a widget the layer must hold (none
+// when missing, nothing reported), hidden row templates, and
 // captions that let clicks through to the buttons beneath them.
 
 #include "gui/Container.h"
@@ -19,6 +20,25 @@ inline gui::Button* BindButton(gui::Container& screen, std::u16string_view name,
     GetButtonWithCallback(&screen, true, name, gui::EventOf(gui::GuiEvent::ButtonClicked),
                           std::move(onClick), &button);
     return button;
+}
+
+// A button of a screen's layer, by name, and the screen's method a click on it runs.
+template <typename Screen> struct ScreenButton
+{
+    const char16_t* name;
+    void (Screen::*handler)();
+};
+
+// Binds the button to the screen's method; a click while the screen is not loaded does nothing.
+template <typename Screen>
+gui::Button* BindLoadedButton(Screen& screen, std::u16string_view name, void (Screen::*handler)())
+{
+    return BindButton(screen, name, [&screen, handler] {
+        if (screen.IsLoaded())
+        {
+            (screen.*handler)();
+        }
+    });
 }
 
 template <typename T>

@@ -49,7 +49,7 @@ bool GuiParkObjectList::BuildListWidgets()
         }
     }
     m_sortButtons.Select(m_shape.firstSort);
-    GUIFRONTMENU().AddPanel(this);
+    JoinFrontMenu();
     return true;
 }
 

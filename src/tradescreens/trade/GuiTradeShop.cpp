@@ -8,7 +8,6 @@
 #include "gui/widgets/Picture.h"
 #include "panels/BuildMenuLink.h"
 #include "panels/PanelServices.h"
-#include "panels/menus/GuiFrontMenu.h"
 #include "panels/menus/GuiFrontMenuBuildoptions.h"
 #include "panels/menus/GuiRadarMap.h"
 #include "screens/ScreenSingleton.h"
@@ -45,12 +44,7 @@ GuiTradeShop& GUITRADESHOP()
     return ScreenSingleton<GuiTradeShop>();
 }
 
-GuiTradeShop::GuiTradeShop() : GuiAppContainer(u"shop") {}
-
-GuiTradeShop::~GuiTradeShop()
-{
-    GuiFrontMenu::ForgetPanel(this);
-}
+GuiTradeShop::GuiTradeShop() : GuiFrontMenuPanel(u"shop") {}
 
 bool GuiTradeShop::Init()
 {
@@ -89,7 +83,7 @@ bool GuiTradeShop::Init()
         screens::PassClicksThrough(*this, category);
         m_entries.push_back(entry);
     }
-    GUIFRONTMENU().AddPanel(this);
+    JoinFrontMenu();
     return true;
 }
 

@@ -5,7 +5,7 @@
 // hidden. It is one of the front menu's mutually exclusive panels.
 
 #include "panels/TradeShopLink.h"
-#include "screens/GuiAppContainer.h"
+#include "panels/menus/GuiFrontMenuPanel.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +15,7 @@ class Button;
 class Picture;
 } // namespace gui
 
-class GuiTradeShop : public GuiAppContainer, public TradeShopLink
+class GuiTradeShop : public GuiFrontMenuPanel, public TradeShopLink
 {
 public:
     // One shop button: its category and its two looks.
@@ -27,7 +27,6 @@ public:
     };
 
     GuiTradeShop();
-    ~GuiTradeShop() override;
 
     bool Init() override;
 
