@@ -13,6 +13,7 @@
 // StreamOnly, CopyOnly and DebugOnly limit a field to one walk, Only to some.
 // NiVectorField and NiLinkArrayField hold counted lists of values and of links.
 
+#include "engine/main/geometry/CopyOfArray.h"
 #include "engine/main/geometry/SameArrays.h"
 #include "engine/main/math/NiPlaneEq.h"
 #include "engine/main/math/NiRotMatrix.h"
@@ -688,12 +689,7 @@ struct NiArrayValueField : NiFieldCommon<NiArrayValueField<Owner, Element, Count
     }
     void Copy(const Owner& from, Owner& to) const
     {
-        const Element* array = (from.*member).get();
-        to.*member = array ? std::make_unique<Element[]>(from.*count) : nullptr;
-        if (array)
-        {
-            std::copy_n(array, from.*count, (to.*member).get());
-        }
+        to.*member = CopyOfArray((from.*member).get(), from.*count);
     }
     void Debug(const Owner& object, NiDebugStrings& strings) const
     {
