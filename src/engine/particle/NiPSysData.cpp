@@ -1,21 +1,9 @@
 #include "engine/particle/NiPSysData.h"
 
+#include "engine/main/geometry/CopyOfArray.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <algorithm>
-
-namespace {
-template <class T> std::unique_ptr<T[]> PSysDataCopyOf(const T* source, uint32_t count)
-{
-    if (!source)
-    {
-        return nullptr;
-    }
-    auto copy = std::make_unique<T[]>(count);
-    std::copy_n(source, count, copy.get());
-    return copy;
-}
-} // namespace
 
 // The drawn arrays of the base data. A particle system never shares its
 // particles: a copy gets its own copy of every array. Only copied.
@@ -27,19 +15,18 @@ struct NiPSysData::OwnArraysField : NiFieldCommon<OwnArraysField>
     void Copy(const NiPSysData& from, NiPSysData& to) const
     {
         const uint16_t count = from.m_usVertices;
-        to.Replace(count, PSysDataCopyOf(from.GetVertices(), count),
-                   PSysDataCopyOf(from.GetNormals(), count),
-                   PSysDataCopyOf(from.GetColors(), count),
-                   PSysDataCopyOf(from.GetTextures(), uint32_t{count} * from.GetTextureSets()),
+        to.Replace(count, CopyOfArray(from.GetVertices(), count),
+                   CopyOfArray(from.GetNormals(), count), CopyOfArray(from.GetColors(), count),
+                   CopyOfArray(from.GetTextures(), uint32_t{count} * from.GetTextureSets()),
                    from.GetTextureSets(), from.GetNormalBinormalTangentMethod());
         to.m_kBound = from.m_kBound;
         to.m_usDirtyFlags = from.m_usDirtyFlags;
         to.m_ucKeepFlags = from.m_ucKeepFlags;
         to.m_ucCompressFlags = from.m_ucCompressFlags;
         to.m_bRotationsExpected = from.m_bRotationsExpected;
-        to.m_pfRadii = PSysDataCopyOf(from.m_pfRadii.get(), count);
-        to.m_pfSizes = PSysDataCopyOf(from.m_pfSizes.get(), count);
-        to.m_pkRotations = PSysDataCopyOf(from.m_pkRotations.get(), count);
+        to.m_pfRadii = CopyOfArray(from.m_pfRadii.get(), count);
+        to.m_pfSizes = CopyOfArray(from.m_pfSizes.get(), count);
+        to.m_pkRotations = CopyOfArray(from.m_pkRotations.get(), count);
         to.m_usActive = from.m_usActive;
     }
     void Debug(const NiPSysData&, NiDebugStrings&) const {}
@@ -75,7 +62,7 @@ struct NiPSysData::ParticleRecordsField : NiFieldCommon<ParticleRecordsField>
     }
     void Copy(const NiPSysData& from, NiPSysData& to) const
     {
-        to.m_pkParticleInfo = PSysDataCopyOf(from.m_pkParticleInfo.get(), from.m_usVertices);
+        to.m_pkParticleInfo = CopyOfArray(from.m_pkParticleInfo.get(), from.m_usVertices);
     }
     void Debug(const NiPSysData&, NiDebugStrings&) const {}
 };

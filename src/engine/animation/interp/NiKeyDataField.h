@@ -13,29 +13,11 @@
 // text, or by its address when the field has a label. Copies share it, or
 // with PerClone share one copy of it made once per clone operation.
 template <class Owner, class Target, bool PerClone>
-struct NiKeyDataValueField : NiFieldCommon<NiKeyDataValueField<Owner, Target, PerClone>>
+struct NiKeyDataValueField
+    : NiHeldObjectField<NiKeyDataValueField<Owner, Target, PerClone>, Owner, Target>
 {
-    NiRefPtr<Target> Owner::*member = nullptr;
+    using NiHeldObjectField<NiKeyDataValueField, Owner, Target>::member;
 
-    void Load(Owner& object, NiSceneStream& stream) const
-    {
-        object.*member = stream.ReadLinkNowAs<Target>();
-    }
-    void Register(const Owner& object, NiSceneStream& stream) const
-    {
-        if (Target* held = object.*member)
-        {
-            held->RegisterForStream(stream);
-        }
-    }
-    void Save(const Owner& object, NiSceneStream& stream) const
-    {
-        stream.WriteLinkId(object.*member);
-    }
-    bool Equal(const Owner& a, const Owner& b) const
-    {
-        return NiWholeObjectRule::Same((a.*member).Get(), (b.*member).Get());
-    }
     void Copy(NiCloneContext& context, const Owner& from, Owner& to) const
     {
         Target* held = from.*member;

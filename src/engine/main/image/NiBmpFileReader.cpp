@@ -19,12 +19,10 @@ constexpr uint32_t MaxInfoHeaderSize = 4096;
 
 } // namespace
 
-NiBmpFileReader::NiBmpFileReader() : NiImageFileReader(BmpExtensions) {}
+NiBmpFileReader::NiBmpFileReader() : NiHeaderFirstImageReader(BmpExtensions) {}
 
-bool NiBmpFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height,
-                                 NiPixelLayout& layout, bool& mipmaps)
+bool NiBmpFileReader::ParseHeader(NiBufferedFile& file, FileHeader& result)
 {
-    NiEngineLockGuard guard(m_kLock);
     uint8_t header[FileHeaderSize + InfoHeaderSize];
     if (!ReadExact(file, header, sizeof(header)) || LittleU16(header) != 0x4D42)
     {
@@ -71,14 +69,11 @@ bool NiBmpFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
     m_bBottomUp = fileHeight >= 0;
     m_uiWidth = static_cast<uint32_t>(fileWidth);
     m_uiHeight = static_cast<uint32_t>(std::llabs(fileHeight));
-    width = m_uiWidth;
-    height = m_uiHeight;
-    layout = m_kLayout;
-    mipmaps = true;
+    result = {m_uiWidth, m_uiHeight, m_kLayout, true};
     return true;
 }
 
-bool NiBmpFileReader::ReadPixels(NiBufferedFile& file, NiPixelData& data) const
+bool NiBmpFileReader::ReadRows(NiBufferedFile& file, NiPixelData& data) const
 {
     const uint32_t width = m_uiWidth;
     const uint32_t height = m_uiHeight;
@@ -115,14 +110,9 @@ bool NiBmpFileReader::ReadPixels(NiBufferedFile& file, NiPixelData& data) const
     return true;
 }
 
-NiPixelData* NiBmpFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existing)
+NiPixelData* NiBmpFileReader::ReadPixels(NiBufferedFile& file, const FileHeader& header,
+                                         NiPixelData* existing)
 {
-    NiEngineLockGuard guard(m_kLock);
-    FileHeader header;
-    if (!ReadFileHeader(file, header))
-    {
-        return nullptr;
-    }
     // Larger info headers carry fields this reader does not use.
     file.Seek(static_cast<int32_t>(m_uiInfoSize - InfoHeaderSize), SEEK_CUR);
     NiPixelData* data = ReuseOrCreate(existing, header.width, header.height, header.layout);
@@ -156,7 +146,7 @@ NiPixelData* NiBmpFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existi
     {
         file.Seek(static_cast<int32_t>(skip), SEEK_CUR);
     }
-    if (!ReadPixels(file, *data))
+    if (!ReadRows(file, *data))
     {
         return Discard(data, existing);
     }

@@ -1,24 +1,23 @@
 #pragma once
 // Reads uncompressed Windows bitmaps of 4, 8, 24 and 32 bits a pixel.
 
-#include "engine/main/image/NiImageFileReader.h"
+#include "engine/main/image/NiHeaderFirstImageReader.h"
 
 #include <cstdint>
 
-class NiBmpFileReader : public NiImageFileReader
+class NiBmpFileReader : public NiHeaderFirstImageReader
 {
 public:
     NiBmpFileReader();
-
-    NiPixelData* ReadFile(NiBufferedFile& file, NiPixelData* existing) override;
-    bool ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height, NiPixelLayout& layout,
-                    bool& mipmaps) override;
 
     // Palettes of 8-bit layouts have this many entries.
     static constexpr uint32_t PaletteSize = 256;
 
 private:
-    bool ReadPixels(NiBufferedFile& file, NiPixelData& data) const;
+    bool ParseHeader(NiBufferedFile& file, FileHeader& result) override;
+    NiPixelData* ReadPixels(NiBufferedFile& file, const FileHeader& header,
+                            NiPixelData* existing) override;
+    bool ReadRows(NiBufferedFile& file, NiPixelData& data) const;
 
     uint32_t m_uiWidth = 0;
     uint32_t m_uiHeight = 0;

@@ -138,12 +138,10 @@ struct Channels
 constexpr uint32_t ChunkPixels = 256;
 } // namespace
 
-NiDdsFileReader::NiDdsFileReader() : NiImageFileReader(DdsExtensions) {}
+NiDdsFileReader::NiDdsFileReader() : NiHeaderFirstImageReader(DdsExtensions) {}
 
-bool NiDdsFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height,
-                                 NiPixelLayout& layout, bool& mipmaps)
+bool NiDdsFileReader::ParseHeader(NiBufferedFile& file, FileHeader& result)
 {
-    NiEngineLockGuard guard(m_kLock);
     uint8_t header[128];
     if (!ReadExact(file, header, sizeof(header)))
     {
@@ -208,7 +206,7 @@ bool NiDdsFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
             m_kOutputLayout = m_bFileHasAlpha ? NiPixelLayout::RGBA32 : NiPixelLayout::RGB24;
         }
     }
-    mipmaps = (caps1 & 0x8) && (caps1 & 0x400000) && mipmapCount != 1;
+    const bool mipmaps = (caps1 & 0x8) && (caps1 & 0x400000) && mipmapCount != 1;
     m_uiLevels = 1;
     if (mipmaps)
     {
@@ -219,9 +217,7 @@ bool NiDdsFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
             return Refuse("the mipmap count is too large");
         }
     }
-    width = m_uiWidth;
-    height = m_uiHeight;
-    layout = m_kFileLayout;
+    result = {m_uiWidth, m_uiHeight, m_kFileLayout, mipmaps};
     return true;
 }
 
@@ -282,14 +278,9 @@ bool NiDdsFileReader::ReadLevel(NiBufferedFile& file, NiPixelData& data, uint32_
     return true;
 }
 
-NiPixelData* NiDdsFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existing)
+NiPixelData* NiDdsFileReader::ReadPixels(NiBufferedFile& file, const FileHeader& header,
+                                         NiPixelData* existing)
 {
-    NiEngineLockGuard guard(m_kLock);
-    FileHeader header;
-    if (!ReadFileHeader(file, header))
-    {
-        return nullptr;
-    }
     NiPixelData* data =
         ReuseOrCreate(existing, header.width, header.height, m_kOutputLayout, m_uiLevels, true);
     if (!data)

@@ -2,20 +2,19 @@
 // Reads DirectDraw Surface images: DXT1, DXT3 and DXT5 blocks as they are,
 // and 16, 24 and 32-bit masked layouts widened to RGB24 or RGBA32.
 
-#include "engine/main/image/NiImageFileReader.h"
+#include "engine/main/image/NiHeaderFirstImageReader.h"
 
 #include <cstdint>
 
-class NiDdsFileReader : public NiImageFileReader
+class NiDdsFileReader : public NiHeaderFirstImageReader
 {
 public:
     NiDdsFileReader();
 
-    NiPixelData* ReadFile(NiBufferedFile& file, NiPixelData* existing) override;
-    bool ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height, NiPixelLayout& layout,
-                    bool& mipmaps) override;
-
 private:
+    bool ParseHeader(NiBufferedFile& file, FileHeader& result) override;
+    NiPixelData* ReadPixels(NiBufferedFile& file, const FileHeader& header,
+                            NiPixelData* existing) override;
     bool ReadLevel(NiBufferedFile& file, NiPixelData& data, uint32_t level) const;
 
     uint32_t m_uiHeight = 0;

@@ -16,12 +16,10 @@ constexpr uint64_t MaxRleData = 256u << 20;
 
 } // namespace
 
-NiSgiFileReader::NiSgiFileReader() : NiImageFileReader(SgiExtensions) {}
+NiSgiFileReader::NiSgiFileReader() : NiHeaderFirstImageReader(SgiExtensions) {}
 
-bool NiSgiFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height,
-                                 NiPixelLayout& layout, bool& mipmaps)
+bool NiSgiFileReader::ParseHeader(NiBufferedFile& file, FileHeader& result)
 {
-    NiEngineLockGuard guard(m_kLock);
     uint8_t header[HeaderSize];
     if (!ReadExact(file, header, HeaderSize) || BigU16(header) != 474)
     {
@@ -42,10 +40,7 @@ bool NiSgiFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
     m_uiBytesPerChannel = bytesPerChannel;
     m_kLayout =
         m_uiChannels == 2 || m_uiChannels == 4 ? NiPixelLayout::RGBA32 : NiPixelLayout::RGB24;
-    width = m_uiWidth;
-    height = m_uiHeight;
-    layout = m_kLayout;
-    mipmaps = false;
+    result = {m_uiWidth, m_uiHeight, m_kLayout, false};
     return true;
 }
 
@@ -162,14 +157,9 @@ void NiSgiFileReader::ExpandChannels(NiPixelData& data) const
     }
 }
 
-NiPixelData* NiSgiFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existing)
+NiPixelData* NiSgiFileReader::ReadPixels(NiBufferedFile& file, const FileHeader& header,
+                                         NiPixelData* existing)
 {
-    NiEngineLockGuard guard(m_kLock);
-    FileHeader header;
-    if (!ReadFileHeader(file, header))
-    {
-        return nullptr;
-    }
     NiPixelData* data = ReuseOrCreate(existing, header.width, header.height, header.layout);
     if (!data)
     {

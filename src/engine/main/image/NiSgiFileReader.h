@@ -2,20 +2,19 @@
 // Reads SGI images (big-endian, one plane per channel, raw or run-length
 // encoded rows stored from the bottom up).
 
-#include "engine/main/image/NiImageFileReader.h"
+#include "engine/main/image/NiHeaderFirstImageReader.h"
 
 #include <cstdint>
 
-class NiSgiFileReader : public NiImageFileReader
+class NiSgiFileReader : public NiHeaderFirstImageReader
 {
 public:
     NiSgiFileReader();
 
-    NiPixelData* ReadFile(NiBufferedFile& file, NiPixelData* existing) override;
-    bool ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height, NiPixelLayout& layout,
-                    bool& mipmaps) override;
-
 private:
+    bool ParseHeader(NiBufferedFile& file, FileHeader& result) override;
+    NiPixelData* ReadPixels(NiBufferedFile& file, const FileHeader& header,
+                            NiPixelData* existing) override;
     bool ReadVerbatim(NiBufferedFile& file, NiPixelData& data) const;
     bool ReadRle(NiBufferedFile& file, NiPixelData& data) const;
     void ExpandChannels(NiPixelData& data) const;

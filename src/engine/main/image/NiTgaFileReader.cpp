@@ -26,12 +26,10 @@ void Expand555(uint16_t word, uint8_t* rgb)
 }
 } // namespace
 
-NiTgaFileReader::NiTgaFileReader() : NiImageFileReader(TgaExtensions) {}
+NiTgaFileReader::NiTgaFileReader() : NiHeaderFirstImageReader(TgaExtensions) {}
 
-bool NiTgaFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height,
-                                 NiPixelLayout& layout, bool& mipmaps)
+bool NiTgaFileReader::ParseHeader(NiBufferedFile& file, FileHeader& result)
 {
-    NiEngineLockGuard guard(m_kLock);
     uint8_t bytes[18];
     if (!ReadExact(file, bytes, sizeof(bytes)))
     {
@@ -99,10 +97,7 @@ bool NiTgaFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
         }
         m_kLayout = depth == 32 ? NiPixelLayout::RGBA32 : NiPixelLayout::RGB24;
     }
-    width = header.m_usWidth;
-    height = header.m_usHeight;
-    layout = m_kLayout;
-    mipmaps = false;
+    result = {header.m_usWidth, header.m_usHeight, m_kLayout, false};
     return true;
 }
 
@@ -375,14 +370,9 @@ bool NiTgaFileReader::ConvertPixels(const uint8_t* in, uint8_t* destination, siz
     return false;
 }
 
-NiPixelData* NiTgaFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existing)
+NiPixelData* NiTgaFileReader::ReadPixels(NiBufferedFile& file, const FileHeader& header,
+                                         NiPixelData* existing)
 {
-    NiEngineLockGuard guard(m_kLock);
-    FileHeader header;
-    if (!ReadFileHeader(file, header))
-    {
-        return nullptr;
-    }
     const uint32_t rowBytes = m_eConversion == RowConversion::Indices4
                                   ? header.width / 2
                                   : header.width * m_uiFileBytesPerPixel;

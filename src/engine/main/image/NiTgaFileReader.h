@@ -2,22 +2,21 @@
 // Reads Truevision TGA images: colour-mapped, true-colour and grey, raw or
 // run-length encoded.
 
-#include "engine/main/image/NiImageFileReader.h"
+#include "engine/main/image/NiHeaderFirstImageReader.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-class NiTgaFileReader : public NiImageFileReader
+class NiTgaFileReader : public NiHeaderFirstImageReader
 {
 public:
     NiTgaFileReader();
 
-    NiPixelData* ReadFile(NiBufferedFile& file, NiPixelData* existing) override;
-    bool ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height, NiPixelLayout& layout,
-                    bool& mipmaps) override;
-
 private:
+    bool ParseHeader(NiBufferedFile& file, FileHeader& result) override;
+    NiPixelData* ReadPixels(NiBufferedFile& file, const FileHeader& header,
+                            NiPixelData* existing) override;
     struct Header
     {
         uint8_t m_ucIdLength = 0;

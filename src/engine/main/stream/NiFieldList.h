@@ -13,6 +13,7 @@
 // StreamOnly, CopyOnly and DebugOnly limit a field to one walk, Only to some.
 // NiVectorField and NiLinkArrayField hold counted lists of values and of links.
 
+#include "engine/main/geometry/CopyOfArray.h"
 #include "engine/main/geometry/SameArrays.h"
 #include "engine/main/math/NiPlaneEq.h"
 #include "engine/main/math/NiRotMatrix.h"
@@ -552,23 +553,12 @@ struct NiWholeObjectRule
     template <class T> static void List(NiDebugStrings&, const char*, const T*) {}
 };
 
-// An object its owner holds alone: linked and saved with it, compared whole,
-// listed by its own debug text, and copied when its owner is, the copy
-// finished with the owner's. The link is resolved as it is read. A Shared
-// object may be held by others too: a clone that copied it already hands
-// that copy over instead of making another.
-template <class Owner, class Target>
-struct NiOwnedObjectValueField : NiFieldCommon<NiOwnedObjectValueField<Owner, Target>>
+// The stream and compare part of an object a field holds by reference: its
+// link is resolved as it is read, it is registered and saved with its holder
+// and compared whole. Field adds how it is copied and listed.
+template <class Field, class Owner, class Target> struct NiHeldObjectField : NiFieldCommon<Field>
 {
     NiRefPtr<Target> Owner::*member = nullptr;
-    bool shared = false;
-
-    constexpr NiOwnedObjectValueField Shared() const
-    {
-        NiOwnedObjectValueField copy = *this;
-        copy.shared = true;
-        return copy;
-    }
 
     void Load(Owner& object, NiSceneStream& stream) const
     {
@@ -576,9 +566,9 @@ struct NiOwnedObjectValueField : NiFieldCommon<NiOwnedObjectValueField<Owner, Ta
     }
     void Register(const Owner& object, NiSceneStream& stream) const
     {
-        if (Target* owned = object.*member)
+        if (Target* held = object.*member)
         {
-            owned->RegisterForStream(stream);
+            held->RegisterForStream(stream);
         }
     }
     void Save(const Owner& object, NiSceneStream& stream) const
@@ -589,6 +579,27 @@ struct NiOwnedObjectValueField : NiFieldCommon<NiOwnedObjectValueField<Owner, Ta
     {
         return NiWholeObjectRule::Same((a.*member).Get(), (b.*member).Get());
     }
+};
+
+// An object its owner holds alone: linked and saved with it, compared whole,
+// listed by its own debug text, and copied when its owner is, the copy
+// finished with the owner's. The link is resolved as it is read. A Shared
+// object may be held by others too: a clone that copied it already hands
+// that copy over instead of making another.
+template <class Owner, class Target>
+struct NiOwnedObjectValueField
+    : NiHeldObjectField<NiOwnedObjectValueField<Owner, Target>, Owner, Target>
+{
+    using NiHeldObjectField<NiOwnedObjectValueField, Owner, Target>::member;
+    bool shared = false;
+
+    constexpr NiOwnedObjectValueField Shared() const
+    {
+        NiOwnedObjectValueField copy = *this;
+        copy.shared = true;
+        return copy;
+    }
+
     void Copy(NiCloneContext& context, const Owner& from, Owner& to) const
     {
         if (Target* owned = from.*member)
@@ -678,12 +689,7 @@ struct NiArrayValueField : NiFieldCommon<NiArrayValueField<Owner, Element, Count
     }
     void Copy(const Owner& from, Owner& to) const
     {
-        const Element* array = (from.*member).get();
-        to.*member = array ? std::make_unique<Element[]>(from.*count) : nullptr;
-        if (array)
-        {
-            std::copy_n(array, from.*count, (to.*member).get());
-        }
+        to.*member = CopyOfArray((from.*member).get(), from.*count);
     }
     void Debug(const Owner& object, NiDebugStrings& strings) const
     {

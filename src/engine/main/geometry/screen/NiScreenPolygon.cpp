@@ -1,10 +1,10 @@
 #include "engine/main/geometry/screen/NiScreenPolygon.h"
 
+#include "engine/main/geometry/CopyOfArray.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
 
-#include <algorithm>
 
 constexpr auto NiScreenPolygon::Fields()
 {
@@ -19,17 +19,6 @@ constexpr auto NiScreenPolygon::Fields()
 NI_IMPLEMENT_FIELD_CLASS(NiScreenPolygon, NiObject);
 
 namespace {
-template <class T> std::unique_ptr<T[]> CopyOf(const T* source, uint16_t count)
-{
-    if (!source)
-    {
-        return nullptr;
-    }
-    auto copy = std::make_unique<T[]>(count);
-    std::copy_n(source, count, copy.get());
-    return copy;
-}
-
 // Default instances are the process's own and never go into a file.
 NiProperty* SavedProperty(const NiPropertySet& state, uint32_t type)
 {
@@ -44,8 +33,8 @@ NiScreenPolygon::NiScreenPolygon() : m_spPropertyState(new NiPropertySet) {}
 NiScreenPolygon::NiScreenPolygon(uint16_t vertices, const NiPoint3* positions,
                                  const NiTexCoordPair* textures, const NiColorA* colors)
     : m_spPropertyState(new NiPropertySet), m_usVertices(vertices),
-      m_pkVertex(CopyOf(positions, vertices)), m_pkTexture(CopyOf(textures, vertices)),
-      m_pkColor(CopyOf(colors, vertices))
+      m_pkVertex(CopyOfArray(positions, vertices)), m_pkTexture(CopyOfArray(textures, vertices)),
+      m_pkColor(CopyOfArray(colors, vertices))
 {
 }
 

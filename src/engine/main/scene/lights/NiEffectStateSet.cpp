@@ -3,11 +3,20 @@
 #include "engine/main/scene/lights/NiTextureEffect.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
-bool IndexBefore(const NiDynamicEffect* a, int32_t index)
+using EffectList = NiEffectStateSet::EffectList;
+
+// Where an effect of this one's index sits in its list, which is kept sorted
+// by index, and whether one is there already.
+std::pair<EffectList::iterator, bool> Locate(EffectList& list, const NiDynamicEffect* effect)
 {
-    return a->GetIndex() < index;
+    const int32_t index = effect->GetIndex();
+    const auto at = std::lower_bound(
+        list.begin(), list.end(), index,
+        [](const NiDynamicEffect* a, int32_t value) { return a->GetIndex() < value; });
+    return {at, at != list.end() && (*at)->GetIndex() == index};
 }
 } // namespace
 
@@ -48,9 +57,8 @@ void NiEffectStateSet::AddEffect(NiDynamicEffect* effect)
     }
     if (EffectList* list = ListFor(effect))
     {
-        const auto at =
-            std::lower_bound(list->begin(), list->end(), effect->GetIndex(), IndexBefore);
-        if (at == list->end() || (*at)->GetIndex() != effect->GetIndex())
+        const auto [at, present] = Locate(*list, effect);
+        if (!present)
         {
             list->insert(at, effect);
         }
@@ -81,9 +89,8 @@ void NiEffectStateSet::RemoveEffect(NiDynamicEffect* effect)
     }
     if (EffectList* list = ListFor(effect))
     {
-        const auto at =
-            std::lower_bound(list->begin(), list->end(), effect->GetIndex(), IndexBefore);
-        if (at != list->end() && (*at)->GetIndex() == effect->GetIndex())
+        const auto [at, present] = Locate(*list, effect);
+        if (present)
         {
             list->erase(at);
         }
