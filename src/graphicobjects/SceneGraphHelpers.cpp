@@ -2,6 +2,7 @@
 
 #include "engine/animation/controllers/NiBoneLODController.h"
 #include "engine/animation/controllers/NiGeomMorpherController.h"
+#include "engine/animation/controllers/properties/NiMaterialColorController.h"
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/geometry/NiTriBasedGeom.h"
 #include "engine/main/geometry/NiTriShape.h"
@@ -419,22 +420,8 @@ void SetTreeMaterialColor(NiAVObject* tree, const NiColor& color, uint32_t which
         {
             return;
         }
-        switch (which)
-        {
-        case 0:
-            material->SetAmbientColor(color);
-            break;
-        case 1:
-            material->SetDiffuseColor(color);
-            break;
-        case 2:
-            material->SetSpecularColor(color);
-            break;
-        default:
-            material->SetEmittance(color);
-            break;
-        }
-        material->SetRevisionID(material->GetRevisionID() + 1);
+        NiMaterialColorController::WriteMaterialColor(
+            *material, NiMaterialColorController::TargetColor(which), color);
     });
 }
 

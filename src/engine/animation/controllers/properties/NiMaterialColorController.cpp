@@ -34,23 +34,29 @@ void NiMaterialColorController::Update(float time)
     {
         return;
     }
-    const NiColor color = ClampedColor(value);
-    switch (m_usTargetColor & MaterialColorSelectMask)
+    WriteMaterialColor(*material, TargetColor(m_usTargetColor & MaterialColorSelectMask),
+                       ClampedColor(value));
+}
+
+void NiMaterialColorController::WriteMaterialColor(NiMaterialProperty& material, TargetColor which,
+                                                   const NiColor& color)
+{
+    switch (which)
     {
     case AMB:
-        material->SetAmbientColor(color);
+        material.SetAmbientColor(color);
         break;
     case DIFF:
-        material->SetDiffuseColor(color);
+        material.SetDiffuseColor(color);
         break;
     case SPEC:
-        material->SetSpecularColor(color);
+        material.SetSpecularColor(color);
         break;
     default:
-        material->SetEmittance(color);
+        material.SetEmittance(color);
         break;
     }
-    material->SetRevisionID(material->GetRevisionID() + 1);
+    material.SetRevisionID(material.GetRevisionID() + 1);
 }
 
 bool NiMaterialColorController::InterpTargetIsCorrectType(NiObjectNET* target) const

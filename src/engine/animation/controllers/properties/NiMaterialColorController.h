@@ -5,6 +5,7 @@
 #include "engine/animation/controllers/NiPoint3InterpController.h"
 #include "engine/main/stream/NiFieldObject.h"
 
+class NiColor;
 class NiMaterialProperty;
 
 class NiMaterialColorController
@@ -27,6 +28,11 @@ public:
 
     uint16_t GetTargetColor() const { return m_usTargetColor; }
     void SetTargetColor(uint16_t color) { m_usTargetColor = color; }
+
+    // Writes the colour which names (any other value than AMB, DIFF or SPEC
+    // is the self-illumination) and counts a revision of the material.
+    static void WriteMaterialColor(NiMaterialProperty& material, TargetColor which,
+                                   const NiColor& color);
 
     void Update(float time) override;
     bool InterpTargetIsCorrectType(NiObjectNET* target) const override;
