@@ -299,8 +299,11 @@ bool NeedController::CollectSatisfiedNeeds(const GameObjectPtr& object)
             m_currentNeeds.Insert(NEED_WORK);
         }
     }
-    const GameObjectPtr interactor = GetInteractor(object);
-    if (interactor && interactor->GetFlag(VEHICLE) && IsAnimationOfKind7(object))
+    // The seated test first: it reads the animation, and most actors are not seated, so
+    // their interactor need not be looked up.
+    const GameObjectPtr interactor =
+        IsAnimationOfKind7(object) ? GetInteractor(object) : GameObjectPtr();
+    if (interactor && interactor->GetFlag(VEHICLE))
     {
         if (HasOffer(interactor, NEED_RIDE))
         {
