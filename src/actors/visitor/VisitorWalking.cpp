@@ -18,6 +18,7 @@
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
 
@@ -169,8 +170,18 @@ void DirectVisitorToObject(VisitorAIController& controller, const GameObjectPtr&
     TurnToTarget(visitor, heading, ANIM_WALK, GameObjectPtr(), 0);
 }
 
+bool ListsThreats(GameObject& visitor)
+{
+    const auto* threats = FindHot<LISTESCAPE, STDvector<uint32_t>>(visitor);
+    return threats && !threats->empty();
+}
+
 bool FleeFromThreat(VisitorAIController& controller, const GameObjectPtr& visitor)
 {
+    if (!ListsThreats(*visitor))
+    {
+        return false;
+    }
     const AnimCode animation = VariableOr<AnimCode>(*visitor, ANIMATION, ANIM_NONE);
     if (!GetGravityMode(visitor) || animation == ANIM_RUN || animation == ANIM_HURT ||
         FlagOf(*visitor, INDOOR))
