@@ -591,13 +591,13 @@ void InteractorListController::Update(GameObjectPtr actor)
     {
         RateNextInteractor(actor, INTERACTOR_LIST_KEYS(LISTROOFING), NEED_NONE, 1);
     }
-    if (FindHot<LISTESCAPE, STDvector<uint32_t>>(*actor))
+    if (HasCandidateEntries<LISTESCAPE>(*actor))
     {
         const float* distance = FindHot<ESCAPEDISTANCE, float>(*actor);
         RateNextInteractorByDistance(actor, INTERACTOR_LIST_KEYS(LISTESCAPE), NEED_NONE,
                                      distance ? *distance : 0.0f);
     }
-    if (FindHot<LISTWATCHACTOR, STDvector<uint32_t>>(*actor))
+    if (HasCandidateEntries<LISTWATCHACTOR>(*actor))
     {
         RateNextInteractorByDistance(actor, INTERACTOR_LIST_KEYS(LISTWATCHACTOR), NEED_WATCH,
                                      static_cast<float>(radius));

@@ -18,7 +18,6 @@
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
 
@@ -170,15 +169,10 @@ void DirectVisitorToObject(VisitorAIController& controller, const GameObjectPtr&
     TurnToTarget(visitor, heading, ANIM_WALK, GameObjectPtr(), 0);
 }
 
-bool ListsThreats(GameObject& visitor)
-{
-    const auto* threats = FindHot<LISTESCAPE, STDvector<uint32_t>>(visitor);
-    return threats && !threats->empty();
-}
-
 bool FleeFromThreat(VisitorAIController& controller, const GameObjectPtr& visitor)
 {
-    if (!ListsThreats(*visitor))
+    // Most visitors list no threat: the rest of the flight's tests are not needed then.
+    if (!HasCandidateEntries<LISTESCAPE>(*visitor))
     {
         return false;
     }

@@ -16,9 +16,6 @@ bool StrollOnWays(const GameObjectPtr& visitor);
 void DirectVisitorToObject(VisitorAIController& controller, const GameObjectPtr& visitor,
                            const GameObjectPtr& other, float heading, int32_t& code);
 bool FleeFromThreat(VisitorAIController& controller, const GameObjectPtr& visitor);
-// The visitor's escape list holds entries. Read through a handle before the list is bound: the
-// threat test and the flight ask on every visitor step, and most visitors list no threat.
-bool ListsThreats(GameObject& visitor);
 bool RiotAtFence(VisitorAIController& controller, const GameObjectPtr& visitor);
 bool ClimbStairs(const GameObjectPtr& visitor, const GameObjectPtr& bridge);
 bool EnterTraversal(VisitorAIController& controller, const GameObjectPtr& visitor,
