@@ -577,12 +577,13 @@ void InteractorListController::Update(GameObjectPtr actor)
         {
             RateNeedLists(actor);
         }
-        if (step % 4 == 0)
+        if (step % 4 == 0 && HasCandidateEntries<LISTHERD>(*actor))
         {
             RateNextInteractor(actor, INTERACTOR_LIST_KEYS(LISTHERD), NEED_NONE, 1);
         }
     }
-    if (HotFlag<ANIMAL>(*actor) || HotFlag<VISITOR>(*actor))
+    if ((HotFlag<ANIMAL>(*actor) || HotFlag<VISITOR>(*actor)) &&
+        HasCandidateEntries<LISTDOOR>(*actor))
     {
         RateNextInteractor(actor, INTERACTOR_LIST_KEYS(LISTDOOR), NEED_NONE, 1);
     }
