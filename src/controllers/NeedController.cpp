@@ -124,7 +124,9 @@ bool HasOffer(const GameObjectPtr& object, NeedCode code)
 // The object holds, in its right hand, something that has decayed fully (rubbish).
 bool HoldsDecayedObject(const GameObject& object)
 {
-    const uint32_t held = OBJECTSUBORDINATOR().FindSubordinateInSlot(object.id, "righthand");
+    // The slot's name made once: the need decrease asks on every step of an actor with needs.
+    static const String kHeldSlot("righthand");
+    const uint32_t held = OBJECTSUBORDINATOR().FindSubordinateInSlot(object.id, kHeldSlot);
     const GameObjectPtr item = held != 0 ? GAMEOBJECTMANAGER().FindObject(held) : nullptr;
     return item && QuietFloat(*item, DECAY, 0.0f) >= 1.0f;
 }
@@ -267,7 +269,7 @@ void NeedController::AlignListValues(GameObject& object)
 
 bool NeedController::CollectSatisfiedNeeds(const GameObjectPtr& object)
 {
-    m_currentNeeds.clear();
+    m_currentNeeds.Clear();
     if (!object)
     {
         return false;
@@ -276,48 +278,51 @@ bool NeedController::CollectSatisfiedNeeds(const GameObjectPtr& object)
     const NeedCode served = NeedOfAnimation(animation);
     if (served != NEED_NONE)
     {
-        m_currentNeeds.insert(served);
+        m_currentNeeds.Insert(served);
     }
     if (animation == ANIM_SWIM && object->HasVariable<float>(NeedCodes::SatKey[NEED_WATER]))
     {
-        m_currentNeeds.insert(NEED_WATER);
+        m_currentNeeds.Insert(NEED_WATER);
     }
     if (served == NEED_CLEANOTHER || served == NEED_COPULATE || served == NEED_STROKE ||
         served == NEED_PARENT)
     {
-        m_currentNeeds.insert(NEED_SYMPATHY);
+        m_currentNeeds.Insert(NEED_SYMPATHY);
     }
     if (served == NEED_RELAX)
     {
-        m_currentNeeds.insert(NEED_REST);
+        m_currentNeeds.Insert(NEED_REST);
     }
     if (HotFlag<STAFF>(*object) && object->HasVariable<float>(NeedCodes::NeedKey[NEED_WORK]))
     {
         const AnimCode* target = object->FindVariableQuiet<AnimCode>(TARGETANIM);
         if (target && NeedOfAnimation(*target) == NEED_WORK)
         {
-            m_currentNeeds.insert(NEED_WORK);
+            m_currentNeeds.Insert(NEED_WORK);
         }
     }
-    const GameObjectPtr interactor = GetInteractor(object);
-    if (interactor && interactor->GetFlag(VEHICLE) && IsAnimationOfKind7(object))
+    // The seated test first: it reads the animation, and most actors are not seated, so
+    // their interactor need not be looked up.
+    const GameObjectPtr interactor =
+        IsAnimationOfKind7(object) ? GetInteractor(object) : GameObjectPtr();
+    if (interactor && interactor->GetFlag(VEHICLE))
     {
         if (HasOffer(interactor, NEED_RIDE))
         {
-            m_currentNeeds.insert(NEED_RIDE);
+            m_currentNeeds.Insert(NEED_RIDE);
         }
         if (HasOffer(interactor, NEED_ENTERTAINMENT))
         {
-            m_currentNeeds.insert(NEED_ENTERTAINMENT);
+            m_currentNeeds.Insert(NEED_ENTERTAINMENT);
         }
-        m_currentNeeds.insert(NEED_ADRENALIN);
+        m_currentNeeds.Insert(NEED_ADRENALIN);
     }
-    return !m_currentNeeds.empty();
+    return !m_currentNeeds.Empty();
 }
 
 void NeedController::AdjustDecrease(const GameObjectPtr& object, NeedCode code, float& amount)
 {
-    if (!object || (code != NEED_REST && m_currentNeeds.contains(code)))
+    if (!object || (code != NEED_REST && m_currentNeeds.Contains(code)))
     {
         amount = 0.0f;
         return;

@@ -47,10 +47,16 @@ LowerAscii(std::basic_string_view<Char> text)
 
 WString NarrowToWide(std::string_view narrow)
 {
-    WString wide(narrow.size(), u'\0');
-    std::transform(narrow.begin(), narrow.end(), wide.begin(),
-                   [](char c) { return ByteToChar(static_cast<unsigned char>(c)); });
+    WString wide;
+    AssignNarrowToWide(wide, narrow);
     return wide;
+}
+
+void AssignNarrowToWide(WString& target, std::string_view narrow)
+{
+    target.resize(narrow.size());
+    std::transform(narrow.begin(), narrow.end(), target.begin(),
+                   [](char c) { return ByteToChar(static_cast<unsigned char>(c)); });
 }
 
 WString ToWideString(std::string_view narrow)

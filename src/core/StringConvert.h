@@ -12,6 +12,8 @@
 // Each byte becomes one character through Windows-1252.
 WString NarrowToWide(std::string_view narrow);
 WString ToWideString(std::string_view narrow);
+// The same into the target, reusing its storage.
+void AssignNarrowToWide(WString& target, std::string_view narrow);
 
 // Each character becomes one byte: the Windows-1252 byte where the character
 // has one, otherwise its low eight bits.

@@ -112,7 +112,7 @@ TEST_F(NeedControllerTest, RelaxingFillsRestWhichStillDrops)
     GameObjectPtr visitor = MakeNeedy(2, {NEED_REST, NEED_RELAX}, 0.5f);
     visitor->GetVariable<AnimCode>(ANIMATION) = AnimationServing(NEED_RELAX);
     ASSERT_TRUE(needs.CollectSatisfiedNeeds(visitor));
-    EXPECT_EQ(needs.GetCurrentNeeds(), (std::set<NeedCode>{NEED_REST, NEED_RELAX}));
+    EXPECT_EQ(needs.GetCurrentNeeds(), (NeedCodeSet{NEED_REST, NEED_RELAX}));
     float rest = 0.1f;
     float relax = 0.1f;
     needs.AdjustDecrease(visitor, NEED_REST, rest);

@@ -10,6 +10,7 @@
 #include "actors/candidates/CandidateListHandles.h"
 #include "actors/candidates/CandidateListKeys.h"
 #include "objects/GameObject.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 
 #include <algorithm>
@@ -61,6 +62,14 @@ inline float ScaleBySquaredDistance(double squared, float range)
         return 0.0f;
     }
     return static_cast<float>(1.0 - squared / rangeSquared);
+}
+
+// The object's id list of the key holds entries, read through a handle: for the lists that a
+// step asks about on every object, most of them empty, before a list is bound.
+template <const HashKey& kEntries> bool HasCandidateEntries(GameObject& object)
+{
+    const auto* entries = FindHot<kEntries, STDvector<uint32_t>>(object);
+    return entries && !entries->empty();
 }
 
 template <typename Entry> class CandidateList

@@ -577,12 +577,13 @@ void InteractorListController::Update(GameObjectPtr actor)
         {
             RateNeedLists(actor);
         }
-        if (step % 4 == 0)
+        if (step % 4 == 0 && HasCandidateEntries<LISTHERD>(*actor))
         {
             RateNextInteractor(actor, INTERACTOR_LIST_KEYS(LISTHERD), NEED_NONE, 1);
         }
     }
-    if (HotFlag<ANIMAL>(*actor) || HotFlag<VISITOR>(*actor))
+    if ((HotFlag<ANIMAL>(*actor) || HotFlag<VISITOR>(*actor)) &&
+        HasCandidateEntries<LISTDOOR>(*actor))
     {
         RateNextInteractor(actor, INTERACTOR_LIST_KEYS(LISTDOOR), NEED_NONE, 1);
     }
@@ -591,13 +592,13 @@ void InteractorListController::Update(GameObjectPtr actor)
     {
         RateNextInteractor(actor, INTERACTOR_LIST_KEYS(LISTROOFING), NEED_NONE, 1);
     }
-    if (FindHot<LISTESCAPE, STDvector<uint32_t>>(*actor))
+    if (HasCandidateEntries<LISTESCAPE>(*actor))
     {
         const float* distance = FindHot<ESCAPEDISTANCE, float>(*actor);
         RateNextInteractorByDistance(actor, INTERACTOR_LIST_KEYS(LISTESCAPE), NEED_NONE,
                                      distance ? *distance : 0.0f);
     }
-    if (FindHot<LISTWATCHACTOR, STDvector<uint32_t>>(*actor))
+    if (HasCandidateEntries<LISTWATCHACTOR>(*actor))
     {
         RateNextInteractorByDistance(actor, INTERACTOR_LIST_KEYS(LISTWATCHACTOR), NEED_WATCH,
                                      static_cast<float>(radius));

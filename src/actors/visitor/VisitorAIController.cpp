@@ -544,7 +544,7 @@ bool VisitorAIController::CanJoinObject(GameObjectPtr object, GameObjectPtr othe
 
 bool VisitorAIController::IsThreatened(GameObjectPtr object)
 {
-    if (!object || HotFlag<INDOOR>(*object))
+    if (!object || HotFlag<INDOOR>(*object) || !HasCandidateEntries<LISTESCAPE>(*object))
     {
         return false;
     }

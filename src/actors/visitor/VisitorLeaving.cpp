@@ -204,11 +204,6 @@ bool EvaluateLeaving(GameObjectPtr visitor, float acceptedSatisfaction)
     {
         return false;
     }
-    const GameObjectPtr interactor = GetInteractor(visitor);
-    if (interactor && interactor->GetFlag(VEHICLE))
-    {
-        return false;
-    }
     static const STDvector<float> kNoHistory;
     const auto* found = visitor->FindVariableQuiet<STDvector<float>>(LISTSATISFACTION);
     const STDvector<float>& history = found ? *found : kNoHistory;
@@ -222,6 +217,13 @@ bool EvaluateLeaving(GameObjectPtr visitor, float acceptedSatisfaction)
         {
             return false;
         }
+    }
+    // Asked last: a visitor rarely has enough low values, and nothing above changes what the
+    // interactor is.
+    const GameObjectPtr interactor = GetInteractor(visitor);
+    if (interactor && interactor->GetFlag(VEHICLE))
+    {
+        return false;
     }
     WriteGuestBook(visitor, history);
     return true;

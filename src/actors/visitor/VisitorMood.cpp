@@ -22,7 +22,10 @@
 
 namespace {
 // Collects the reasons of one report: the first becomes the indication, or up
-// to the limit become the visitor's messages.
+// to the limit become the visitor's messages. The indication's text is kept as
+// given and converted only when written: every text handed over outlives the
+// report (the tables' texts, or the visitor's own variable, whose variables the
+// report does not change).
 class MoodReport
 {
 public:
@@ -44,7 +47,7 @@ public:
         }
         else
         {
-            m_indication = NarrowToWide(indication);
+            m_indication = indication;
         }
         ++m_count;
         m_clear = m_clear && !clears;
@@ -52,7 +55,7 @@ public:
     }
 
     // The indication of the first reason, or none: written once a report.
-    void ShowIndication() { SetIndicationVisualisation(m_visitor, m_indication); }
+    void ShowIndication() { SetIndicationVisualisation(*m_visitor, m_indication); }
     void Post(std::string_view message)
     {
         if (m_messages)
@@ -67,7 +70,7 @@ private:
     MessageSystemLink* m_messages;
     int32_t m_count = 0;
     bool m_clear = true;
-    WString m_indication;
+    std::string_view m_indication;
 };
 
 MessageSystemLink* MoodMessages()
@@ -153,8 +156,9 @@ bool ReportAlarms(MoodReport& report, const GameObjectPtr& visitor, const GameOb
     }
     if (IsDiseased(visitor))
     {
-        const String disease = VariableOr<String>(*visitor, DISEASE, {});
-        report.Add("sicken", std::string_view(disease.data(), disease.size()));
+        const String* disease = visitor->FindVariableQuiet<String>(DISEASE);
+        report.Add("sicken", disease ? std::string_view(disease->data(), disease->size())
+                                     : std::string_view());
         return true;
     }
     const float* maxAcceleration = visitor->FindVariableQuiet<float>(MAXACCELERATION);
@@ -214,7 +218,7 @@ bool ReportShortfalls(MoodReport& report, const GameObjectPtr& visitor,
     float adrenalin = 0.0f;
     if (FindNeedValue(self, NEED_ADRENALIN, adrenalin) && GetAdrenalinSatisfaction(visitor) < 0.5f)
     {
-        const String name = GetNeedName(NEED_ADRENALIN);
+        const String& name = NeedCodes::Name[NEED_ADRENALIN];
         const std::string_view text(name.data(), name.size());
         if (report.Add(text, text))
         {

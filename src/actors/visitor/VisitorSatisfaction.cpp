@@ -7,6 +7,7 @@
 #include "ai/controllers/NeedKeyHandles.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "objects/GameObject.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectSubordinator.h"
 #include "objects/variables/VariableHandle.h"
@@ -347,13 +348,15 @@ void UpdateHeldItemLayers(GameObjectPtr visitor)
         return;
     }
     GameObject& self = *visitor;
-    auto* types = self.FindVariableQuiet<STDvector<uint32_t>>(LAYERANIMTYPELIST);
+    // Through handles and a slot name made once: asked on every visitor step.
+    auto* types = FindHot<LAYERANIMTYPELIST, STDvector<uint32_t>>(self);
     if (!types)
     {
         return;
     }
-    auto* weights = self.FindVariableQuiet<STDvector<float>>(LAYERANIMWEIGHTLIST);
-    const bool holding = OBJECTSUBORDINATOR().FindSubordinateInSlot(self.id, "lefthand") != 0;
+    auto* weights = FindHot<LAYERANIMWEIGHTLIST, STDvector<float>>(self);
+    static const String kHoldSlot("lefthand");
+    const bool holding = OBJECTSUBORDINATOR().FindSubordinateInSlot(self.id, kHoldSlot) != 0;
     if (holding && types->empty())
     {
         types->push_back(kHoldLayerType);

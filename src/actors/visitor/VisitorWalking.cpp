@@ -171,6 +171,11 @@ void DirectVisitorToObject(VisitorAIController& controller, const GameObjectPtr&
 
 bool FleeFromThreat(VisitorAIController& controller, const GameObjectPtr& visitor)
 {
+    // Most visitors list no threat: the rest of the flight's tests are not needed then.
+    if (!HasCandidateEntries<LISTESCAPE>(*visitor))
+    {
+        return false;
+    }
     const AnimCode animation = VariableOr<AnimCode>(*visitor, ANIMATION, ANIM_NONE);
     if (!GetGravityMode(visitor) || animation == ANIM_RUN || animation == ANIM_HURT ||
         FlagOf(*visitor, INDOOR))

@@ -7,6 +7,7 @@
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 
 #include <chrono>
@@ -308,5 +309,16 @@ bool SetIndicationVisualisation(GameObjectPtr object, const WString& text)
         return false;
     }
     *indication = text;
+    return true;
+}
+
+bool SetIndicationVisualisation(GameObject& object, std::string_view text)
+{
+    WString* indication = FindHot<INDICATIONOBJECTVISUALISATION, WString>(object);
+    if (!indication)
+    {
+        return false;
+    }
+    AssignNarrowToWide(*indication, text);
     return true;
 }

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -153,3 +154,6 @@ private:
 bool GetIndicationVisualisation(GameObjectPtr object, WString& text);
 // Writes the text when the object has the variable; the handle must not be null.
 bool SetIndicationVisualisation(GameObjectPtr object, const WString& text);
+// The same for narrow text, converted into the variable's storage: the visitors' mood report
+// writes an indication on every step.
+bool SetIndicationVisualisation(GameObject& object, std::string_view text);

@@ -95,7 +95,7 @@ bool BaseNeedController::Initialize()
 
 void BaseNeedController::UpdateNeeds(GameObjectPtr object)
 {
-    m_currentNeeds.clear();
+    m_currentNeeds.Clear();
     SatisfyNeeds(object, m_updateSeconds);
     if (!object)
     {
@@ -147,7 +147,7 @@ void BaseNeedController::SatisfyNeeds(const GameObjectPtr& object, float seconds
     }
     for (const NeedCode code : finished)
     {
-        m_currentNeeds.erase(code);
+        m_currentNeeds.Erase(code);
     }
 }
 

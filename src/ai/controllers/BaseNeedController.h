@@ -11,11 +11,11 @@
 // and the rise rate ("speed" + name). The code tables must be built first.
 
 #include "ai/controllers/AIController.h"
+#include "ai/controllers/NeedCodeSet.h"
 #include "objects/variables/VariableTypes.h"
 
 #include <array>
 #include <cstdint>
-#include <set>
 
 class BaseNeedController : public AIController
 {
@@ -32,7 +32,7 @@ public:
     void UpdateNeeds(GameObjectPtr object);
 
     // For the game side: the needs being satisfied by the object under update.
-    const std::set<NeedCode>& GetCurrentNeeds() const { return m_currentNeeds; }
+    const NeedCodeSet& GetCurrentNeeds() const { return m_currentNeeds; }
     int32_t GetDecreaseInterval() const { return m_decreaseInterval; }
     float GetUpdateSeconds() const { return m_updateSeconds; }
     float GetDecreaseSeconds() const { return m_decreaseSeconds; }
@@ -58,7 +58,7 @@ protected:
     virtual void OnNeedIncreased(const GameObjectPtr& object, NeedCode code, float amount) = 0;
     virtual void OnNeedDecreased(const GameObjectPtr& object, NeedCode code, float amount) = 0;
 
-    std::set<NeedCode> m_currentNeeds;
+    NeedCodeSet m_currentNeeds;
 
 private:
     void SatisfyNeeds(const GameObjectPtr& object, float seconds);

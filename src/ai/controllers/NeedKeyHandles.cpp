@@ -2,20 +2,6 @@
 
 #include "ai/codes/NeedCodes.h"
 
-NeedKeyHandles& NeedKeyHandles::Rates()
-{
-    static NeedKeyHandles handles(NeedCodes::NeedKey);
-    return handles;
-}
-
-NeedKeyHandles& NeedKeyHandles::Satisfactions()
-{
-    static NeedKeyHandles handles(NeedCodes::SatKey);
-    return handles;
-}
-
-NeedKeyHandles& NeedKeyHandles::Offers()
-{
-    static NeedKeyHandles handles(NeedCodes::OfferKey);
-    return handles;
-}
+constinit NeedKeyHandles NeedKeyHandles::s_rates(NeedCodes::NeedKey);
+constinit NeedKeyHandles NeedKeyHandles::s_satisfactions(NeedCodes::SatKey);
+constinit NeedKeyHandles NeedKeyHandles::s_offers(NeedCodes::OfferKey);

@@ -17,15 +17,16 @@
 class NeedKeyHandles
 {
 public:
-    explicit NeedKeyHandles(const std::vector<HashKey>& keys) : m_keys(keys) {}
+    explicit constexpr NeedKeyHandles(const std::vector<HashKey>& keys) : m_keys(keys) {}
     NeedKeyHandles(const NeedKeyHandles&) = delete;
     NeedKeyHandles& operator=(const NeedKeyHandles&) = delete;
 
     // The handles of the need table's rates, of its satisfactions and of its offers, shared
-    // by the readers of the need step.
-    static NeedKeyHandles& Rates();
-    static NeedKeyHandles& Satisfactions();
-    static NeedKeyHandles& Offers();
+    // by the readers of the need step. Constant-initialized globals, so that a read needs no
+    // call and no guard: the need and satisfaction passes ask for them for each need.
+    static NeedKeyHandles& Rates() { return s_rates; }
+    static NeedKeyHandles& Satisfactions() { return s_satisfactions; }
+    static NeedKeyHandles& Offers() { return s_offers; }
 
     // The handle of the family's key for the code, which lies in 0..NEED_CODE_COUNT - 1.
     VariableHandle<float>& For(NeedCode code)
@@ -40,6 +41,10 @@ public:
     }
 
 private:
+    static NeedKeyHandles s_rates;
+    static NeedKeyHandles s_satisfactions;
+    static NeedKeyHandles s_offers;
+
     const std::vector<HashKey>& m_keys;
     std::array<std::optional<VariableHandle<float>>, NEED_CODE_COUNT> m_handles;
 };

@@ -27,7 +27,7 @@ public:
                      object->FindVariableQuiet<float>(NeedCodes::SatKey[code]));
     }
 
-    std::set<NeedCode> satisfying;
+    NeedCodeSet satisfying;
     bool satisfiedAnswer = false;
     std::vector<std::string> calls;
     std::vector<float> amounts;
@@ -37,7 +37,7 @@ protected:
     bool CollectSatisfiedNeeds(const GameObjectPtr&) override
     {
         m_currentNeeds = satisfying;
-        return !satisfying.empty();
+        return !satisfying.Empty();
     }
     void AdjustDecrease(const GameObjectPtr&, NeedCode, float&) override {}
     void AdjustIncrease(const GameObjectPtr&, NeedCode, float&) override {}
@@ -211,7 +211,7 @@ TEST_F(NeedController, SatisfyWalkRaisesCurrentNeedsAndDropsStalledOnes)
     needs.TimedUpdate();
     EXPECT_FLOAT_EQ(Satisfaction(*object, NEED_EAT), 0.5f + 2.0f * needs.GetUpdateSeconds());
     // Drink rises at speed 0 and leaves; run has no variables and is skipped, but stays.
-    EXPECT_EQ(needs.GetCurrentNeeds(), (std::set<NeedCode>{NEED_RUN, NEED_EAT}));
+    EXPECT_EQ(needs.GetCurrentNeeds(), (NeedCodeSet{NEED_RUN, NEED_EAT}));
 
     object->AddVariable<int32_t>("aistate", BaseNeedController::kFrozenAIState);
     needs.TimedUpdate();
