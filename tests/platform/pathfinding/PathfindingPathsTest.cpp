@@ -781,6 +781,47 @@ TEST_F(PathfindingPaths, BlockedAdvanceChangesNothing)
     path->destroy();
 }
 
+// The place an advance left its walker at is free of what the advance checked; a point test
+// there must still see what changed since, what the advance did not check, and other agents.
+TEST_F(PathfindingPaths, PlaceTestAfterAnAdvanceSeesLaterChanges)
+{
+    iAgent* walker = mesh->placeAgent(query, At(100, 100));
+    ASSERT_NE(walker, nullptr);
+    iPath* path = walker->findShortestPathTo(context, At(500, 100));
+    ASSERT_NE(path, nullptr);
+    iContext* setOnly = mesh->newContext();
+    setOnly->addObstacleSet(set);
+    iContext* ownAgents = mesh->newContext();
+    const std::vector<int32_t> box{-30, -30, -30, 30, 30, 30, 30, -30};
+    auto advanceAndTest = [&](iContext* tested) {
+        EXPECT_EQ(walker->advanceAlongPath(path, 50.0f, context), nullptr);
+        return walker->testCollisionAt(tested, walker->getPosition());
+    };
+
+    EXPECT_FALSE(advanceAndTest(context));
+    EXPECT_FALSE(advanceAndTest(setOnly));
+    ASSERT_EQ(walker->getPosition().x, 200);
+    iAgent* other = mesh->placeAgent(query, At(250, 100));
+    ASSERT_NE(other, nullptr);
+    ownAgents->addAgent(other);
+    EXPECT_TRUE(advanceAndTest(ownAgents)) << "an agent in a collection the advance did not check";
+    ownAgents->addAgent(walker);
+    EXPECT_TRUE(other->testCollisionAt(ownAgents, walker->getPosition()))
+        << "the walker counts for another agent at its place";
+    ownAgents->removeAgent(other);
+    other->destroy();
+
+    EXPECT_FALSE(advanceAndTest(setOnly));
+    const cPosition place = walker->getPosition();
+    ASSERT_NE(AddObstacle(box, {place.x, place.y}, true), nullptr);
+    EXPECT_TRUE(walker->testCollisionAt(setOnly, place))
+        << "an obstacle set down after the advance";
+    EXPECT_TRUE(walker->testCollisionAt(context, place));
+    setOnly->destroy();
+    ownAgents->destroy();
+    path->destroy();
+}
+
 TEST_F(PathfindingPaths, CurvedPathStaysFreeAndKeepsItsEnds)
 {
     const std::vector<int32_t> box{-150, -150, -150, 150, 150, 150, 150, -150};
