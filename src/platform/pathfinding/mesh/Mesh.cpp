@@ -571,6 +571,11 @@ iCollisionResult* Mesh::FirstCollision(const Shape& shape, const Context* contex
     if (hitField == nullptr)
     {
         cell = ground_.Locate(b);
+        // The line, even one of no length, enters any obstacle whose inside holds its end.
+        if (ignore != nullptr && &shape == &ignore->GetShape() && cell >= 0 && b == Vec2{x, y})
+        {
+            RememberCleared(*ignore, context, {b.x, b.y, cell});
+        }
         return nullptr;
     }
     const std::span<const Vec2> polygon = hitField->Polygon(size_t(hit.polygon));
@@ -896,12 +901,13 @@ iCollisionResult* Mesh::Advance(Agent& agent, Path& path, float distance, const 
     }
     if (endChecked && agent.getPosition() == end)
     {
-        RememberCleared(agent, context);
+        RememberCleared(agent, context, end);
     }
     return nullptr;
 }
 
-void Mesh::RememberCleared(const Agent& agent, const Context* context) const
+void Mesh::RememberCleared(const Agent& agent, const Context* context,
+                           const cPosition& position) const
 {
     cleared_ = {};
     bool fits = true;
@@ -919,7 +925,7 @@ void Mesh::RememberCleared(const Agent& agent, const Context* context) const
     if (fits)
     {
         cleared_.agent = &agent;
-        cleared_.position = agent.getPosition();
+        cleared_.position = position;
     }
 }
 

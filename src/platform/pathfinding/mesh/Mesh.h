@@ -150,11 +150,11 @@ private:
         Fields fields{&memory};
     };
 
-    // Where the last advance that checked its end point left its agent: free of the walls and of
-    // the collections it checked, at their versions once the agent stood there. A point test of
-    // that agent at that place over collections each unchanged since (or empty) answers the
-    // same: a walker asks so right after each advance. The agent's own moves count for nothing,
-    // as its polygons are ignored. Forgotten when the agent, a context, a set or walls go.
+    // A place an agent's last advance or line test found free of the walls and of the context's
+    // collections, at their versions then. A point test of that agent there over collections
+    // each unchanged since (or empty) answers the same: a walker asks so right after each move.
+    // The agent's own moves count for nothing, as its polygons are ignored. Forgotten when the
+    // agent, a context, a set or walls go.
     struct ClearedPlace
     {
         static constexpr size_t kCollections = 4;
@@ -164,8 +164,9 @@ private:
         std::array<std::pair<const AgentCollection*, uint64_t>, kCollections> collections{};
         size_t count = 0;
     };
-    // Remembers the agent's place as cleared by an advance over the context's collections.
-    void RememberCleared(const Agent& agent, const Context* context) const;
+    // Remembers the position as cleared for the agent over the context's collections.
+    void RememberCleared(const Agent& agent, const Context* context,
+                         const cPosition& position) const;
     bool KnownClear(const Shape& shape, const Context* context, const cPosition& position,
                     const Agent* ignore) const;
 
