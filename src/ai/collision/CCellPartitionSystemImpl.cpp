@@ -244,8 +244,8 @@ void CCellPartitionSystemImpl::MoveObject(const NiPoint3& position, GameObjectPt
 
 bool CCellPartitionSystemImpl::MoveToCell(GameObject& object)
 {
-    // A walker changes cells on most steps: only its own cell's entry moves, and
-    // its filing is kept, so that no set or map node is freed and made again.
+    // A walker changes cells on many steps: only its own cell's entry moves, and
+    // its filing is kept, so that no map node is freed and made again.
     const auto found = m_filings.find(CellPartitionId(object));
     if (found == m_filings.end())
     {
@@ -264,22 +264,13 @@ bool CCellPartitionSystemImpl::MoveToCell(GameObject& object)
         return true;
     }
     const int32_t id = CellPartitionId(object);
-    IdSet::node_type node;
     if (IsCell(filing.cell))
     {
-        node = m_cells[static_cast<size_t>(filing.cell)].objectIds.extract(id);
+        m_cells[static_cast<size_t>(filing.cell)].objectIds.erase(id);
     }
     if (IsCell(cell))
     {
-        IdSet& ids = m_cells[static_cast<size_t>(cell)].objectIds;
-        if (node)
-        {
-            ids.insert(std::move(node));
-        }
-        else
-        {
-            ids.insert(id);
-        }
+        m_cells[static_cast<size_t>(cell)].objectIds.insert(id);
     }
     filing.cell = cell;
     return true;
@@ -336,9 +327,10 @@ const CCellPartitionSystemImpl::IdSet& CCellPartitionSystemImpl::GetObstacleIds(
     return IsCell(cell) ? m_cells[static_cast<size_t>(cell)].obstacleIds : CellPartitionEmptySet();
 }
 
-const CCellPartitionSystemImpl::IdSet& CCellPartitionSystemImpl::GetObjectIds(int32_t cell) const
+const CellObjectIds& CCellPartitionSystemImpl::GetObjectIds(int32_t cell) const
 {
-    return IsCell(cell) ? m_cells[static_cast<size_t>(cell)].objectIds : CellPartitionEmptySet();
+    static const CellObjectIds none;
+    return IsCell(cell) ? m_cells[static_cast<size_t>(cell)].objectIds : none;
 }
 
 const CCellPartitionSystemImpl::IdSet& CCellPartitionSystemImpl::GetGroup(int32_t key) const

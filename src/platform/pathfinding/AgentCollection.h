@@ -29,6 +29,8 @@ public:
     bool Remove(Agent* agent);
     bool Includes(const Agent* agent) const { return index_.contains(agent); }
     int32_t Size() const { return int32_t(agents_.size()); }
+    // Changes with every change of the collection.
+    uint64_t Version() const { return version_; }
     Agent* At(int32_t index) const;
 
     // Called by an agent of the collection when it moved from the old footprint.

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 using IdSet = CCellPartitionSystemImpl::IdSet;
@@ -24,6 +25,11 @@ IdSet CellBlock(int32_t firstColumn, int32_t lastColumn, int32_t firstRow, int32
         }
     }
     return cells;
+}
+
+std::vector<int32_t> IdsIn(const CellObjectIds& ids)
+{
+    return {ids.begin(), ids.end()};
 }
 } // namespace
 
@@ -512,7 +518,7 @@ TEST_F(CellPartitionTest, ResetResizesKeepingCellsAndEmptiesGroups)
     ASSERT_TRUE(TERRAIN().Initialize(1, 5, 100.0f, 1));
     ASSERT_TRUE(partition.Reset());
     EXPECT_EQ(partition.GetCellCount(), 25u);
-    EXPECT_EQ(partition.GetObjectIds(1), IdSet{71});
+    EXPECT_EQ(IdsIn(partition.GetObjectIds(1)), std::vector<int32_t>{71});
     EXPECT_TRUE(partition.GetObjectIds(40).empty());
     EXPECT_TRUE(partition.GetGroup(static_cast<int32_t>(HEATRADIATOR)).empty());
     EXPECT_EQ(partition.GetGroupKeys().size(), 2u);
@@ -537,5 +543,20 @@ TEST_F(CellPartitionTest, InitializeAppendsKeysAndReleaseForgetsThem)
     EXPECT_TRUE(partition.GetGroupKeys().empty());
     EXPECT_TRUE(partition.GetGroup(static_cast<int32_t>(HEATRADIATOR)).empty());
     // Cells are the terrain's: they stay until the next Reset.
-    EXPECT_EQ(partition.GetObjectIds(40), IdSet{81});
+    EXPECT_EQ(IdsIn(partition.GetObjectIds(40)), std::vector<int32_t>{81});
+}
+
+// A cell's ids are walked in ascending order whatever order objects came in, each once.
+TEST(CellObjectIds, AscendingAndUnique)
+{
+    CellObjectIds ids;
+    for (const int32_t id : {30, 10, 20, 10, 40})
+    {
+        ids.insert(id);
+    }
+    ids.erase(40);
+    ids.erase(25);
+    EXPECT_EQ(IdsIn(ids), (std::vector<int32_t>{10, 20, 30}));
+    EXPECT_TRUE(ids.contains(20));
+    EXPECT_FALSE(ids.contains(40));
 }

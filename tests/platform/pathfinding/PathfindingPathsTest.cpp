@@ -781,6 +781,63 @@ TEST_F(PathfindingPaths, BlockedAdvanceChangesNothing)
     path->destroy();
 }
 
+// The place a walker's move found free is free of what the move checked; a point test there
+// must still see what changed since, what the move did not check, and other agents. A walker
+// moves along its path, or by a line test and a move to the line's end, each on a row of its own.
+TEST_F(PathfindingPaths, PlaceTestAfterAMoveSeesLaterChanges)
+{
+    iContext* setOnly = mesh->newContext();
+    setOnly->addObstacleSet(set);
+    const std::vector<int32_t> box{-30, -30, -30, 30, 30, 30, 30, -30};
+    for (const bool alongPath : {true, false})
+    {
+        SCOPED_TRACE(alongPath ? "along the path" : "by a line test");
+        const int32_t row = alongPath ? 100 : 600;
+        iAgent* walker = mesh->placeAgent(query, At(100, row));
+        ASSERT_NE(walker, nullptr);
+        iPath* path = walker->findShortestPathTo(context, At(500, row));
+        ASSERT_NE(path, nullptr);
+        iContext* ownAgents = mesh->newContext();
+        auto moveAndTest = [&](iContext* tested) {
+            if (alongPath)
+            {
+                EXPECT_EQ(walker->advanceAlongPath(path, 50.0f, context), nullptr);
+            }
+            else
+            {
+                const cPosition at = walker->getPosition();
+                int32_t cell = -1;
+                EXPECT_EQ(walker->firstCollisionTo(context, at.x + 50, at.y, cell), nullptr);
+                walker->moveTo({at.x + 50, at.y, cell});
+            }
+            return walker->testCollisionAt(tested, walker->getPosition());
+        };
+
+        EXPECT_FALSE(moveAndTest(context));
+        EXPECT_FALSE(moveAndTest(setOnly));
+        ASSERT_EQ(walker->getPosition().x, 200);
+        iAgent* other = mesh->placeAgent(query, At(250, row));
+        ASSERT_NE(other, nullptr);
+        ownAgents->addAgent(other);
+        EXPECT_TRUE(moveAndTest(ownAgents)) << "an agent in a collection the move did not check";
+        ownAgents->addAgent(walker);
+        EXPECT_TRUE(other->testCollisionAt(ownAgents, walker->getPosition()))
+            << "the walker counts for another agent at its place";
+        ownAgents->removeAgent(other);
+        other->destroy();
+
+        EXPECT_FALSE(moveAndTest(setOnly));
+        const cPosition place = walker->getPosition();
+        ASSERT_NE(AddObstacle(box, {place.x, place.y}, true), nullptr);
+        EXPECT_TRUE(walker->testCollisionAt(setOnly, place))
+            << "an obstacle set down after the move";
+        EXPECT_TRUE(walker->testCollisionAt(context, place));
+        ownAgents->destroy();
+        path->destroy();
+    }
+    setOnly->destroy();
+}
+
 TEST_F(PathfindingPaths, CurvedPathStaysFreeAndKeepsItsEnds)
 {
     const std::vector<int32_t> box{-150, -150, -150, 150, 150, 150, 150, -150};

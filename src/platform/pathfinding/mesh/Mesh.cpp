@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "platform/pathfinding/Agent.h"
+#include "platform/pathfinding/AgentCollection.h"
 #include "platform/pathfinding/CollisionResult.h"
 #include "platform/pathfinding/Context.h"
 #include "platform/pathfinding/PathEngine.h"
@@ -175,6 +176,7 @@ void Mesh::releasePreprocess(iShape* shape)
         preprocess_.erase(found->Id());
         walls_.erase(found->Id());
         lastWalls_ = nullptr;
+        cleared_ = {};
     }
 }
 
@@ -372,6 +374,10 @@ const Shape* Mesh::FindShape(const iShape* shape) const
 
 void Mesh::DestroyAgent(Agent* agent)
 {
+    if (agent == cleared_.agent)
+    {
+        cleared_ = {};
+    }
     agents_.erase(agent);
 }
 
@@ -384,10 +390,13 @@ void Mesh::DestroyContext(Context* context)
     }
     contexts_.erase(context);
     ++contextGeneration_;
+    // A collection made later may take the address of the context's own.
+    cleared_ = {};
 }
 
 void Mesh::DestroyObstacleSet(ObstacleSet* set)
 {
+    cleared_ = {};
     sets_.erase(set);
 }
 
@@ -501,6 +510,10 @@ bool Mesh::FreeAt(const Fields& fields, Vec2 p, const Agent* ignore) const
 bool Mesh::PointCollides(const Shape& shape, const Context* context, const cPosition& position,
                          const Agent* ignore) const
 {
+    if (KnownClear(shape, context, position, ignore))
+    {
+        return false;
+    }
     if (!isValidPosition(position))
     {
         return true;
@@ -558,6 +571,11 @@ iCollisionResult* Mesh::FirstCollision(const Shape& shape, const Context* contex
     if (hitField == nullptr)
     {
         cell = ground_.Locate(b);
+        // The line, even one of no length, enters any obstacle whose inside holds its end.
+        if (ignore != nullptr && &shape == &ignore->GetShape() && cell >= 0 && b == Vec2{x, y})
+        {
+            RememberCleared(*ignore, context, {b.x, b.y, cell});
+        }
         return nullptr;
     }
     const std::span<const Vec2> polygon = hitField->Polygon(size_t(hit.polygon));
@@ -844,10 +862,18 @@ iCollisionResult* Mesh::Advance(Agent& agent, Path& path, float distance, const 
     {
         return nullptr;
     }
+    // A leg that ends in an obstacle's inside enters it, so the end of a leg found free is
+    // free of these fields.
+    bool endChecked = false;
     for (size_t i = 1; i < legs.size(); ++i)
     {
-        if (legs[i] == legs[i - 1] || !SegmentBlocked(fields, legs[i - 1], legs[i], &agent))
+        if (legs[i] == legs[i - 1])
         {
+            continue;
+        }
+        if (!SegmentBlocked(fields, legs[i - 1], legs[i], &agent))
+        {
+            endChecked = endChecked || legs[i] == legs.back();
             continue;
         }
         int32_t cell = -1;
@@ -873,7 +899,57 @@ iCollisionResult* Mesh::Advance(Agent& agent, Path& path, float distance, const 
     {
         agent.moveTo(end);
     }
+    if (endChecked && agent.getPosition() == end)
+    {
+        RememberCleared(agent, context, end);
+    }
     return nullptr;
+}
+
+void Mesh::RememberCleared(const Agent& agent, const Context* context,
+                           const cPosition& position) const
+{
+    cleared_ = {};
+    bool fits = true;
+    if (context != nullptr)
+    {
+        context->ForEachCollection([&](const AgentCollection& collection) {
+            if (cleared_.count == ClearedPlace::kCollections)
+            {
+                fits = false;
+                return;
+            }
+            cleared_.collections[cleared_.count++] = {&collection, collection.Version()};
+        });
+    }
+    if (fits)
+    {
+        cleared_.agent = &agent;
+        cleared_.position = position;
+    }
+}
+
+bool Mesh::KnownClear(const Shape& shape, const Context* context, const cPosition& position,
+                      const Agent* ignore) const
+{
+    if (ignore == nullptr || ignore != cleared_.agent || &shape != &ignore->GetShape() ||
+        !(position == cleared_.position))
+    {
+        return false;
+    }
+    bool known = true;
+    if (context != nullptr)
+    {
+        const auto checked = cleared_.collections.begin();
+        const auto checkedEnd = checked + std::ptrdiff_t(cleared_.count);
+        context->ForEachCollection([&](const AgentCollection& collection) {
+            known = known &&
+                    (collection.Size() == 0 ||
+                     std::find(checked, checkedEnd, std::pair{&collection, collection.Version()}) !=
+                         checkedEnd);
+        });
+    }
+    return known;
 }
 
 iPath* Mesh::Curve(const Agent& agent, const Path& path, const Context* context, Vec2 startVector,
@@ -981,6 +1057,7 @@ void Mesh::ForgetShapes(const std::vector<uint32_t>& ids)
         walls_.erase(id);
     }
     lastWalls_ = nullptr;
+    cleared_ = {};
     // The graphs of the shapes' fields can never be asked for again.
     cornerGraphs_.Clear();
     std::erase_if(expanded_, [&](const auto& entry) {

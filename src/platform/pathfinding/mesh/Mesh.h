@@ -2,12 +2,14 @@
 // A ground mesh with its agents, contexts and obstacle sets, and every collision and path query.
 // Per query shape it keeps the mesh walls expanded by the shape, and per pair of shapes the
 // expanded outline of one against the other.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/pathfinding/PathEngineInterface.h"
@@ -20,6 +22,7 @@
 namespace pathfinding {
 
 class Agent;
+class AgentCollection;
 class Context;
 class ObstacleSet;
 class Path;
@@ -147,6 +150,26 @@ private:
         Fields fields{&memory};
     };
 
+    // A place an agent's last advance or line test found free of the walls and of the context's
+    // collections, at their versions then. A point test of that agent there over collections
+    // each unchanged since (or empty) answers the same: a walker asks so right after each move.
+    // The agent's own moves count for nothing, as its polygons are ignored. Forgotten when the
+    // agent, a context, a set or walls go.
+    struct ClearedPlace
+    {
+        static constexpr size_t kCollections = 4;
+
+        const Agent* agent = nullptr;
+        cPosition position;
+        std::array<std::pair<const AgentCollection*, uint64_t>, kCollections> collections{};
+        size_t count = 0;
+    };
+    // Remembers the position as cleared for the agent over the context's collections.
+    void RememberCleared(const Agent& agent, const Context* context,
+                         const cPosition& position) const;
+    bool KnownClear(const Shape& shape, const Context* context, const cPosition& position,
+                    const Agent* ignore) const;
+
     // The mesh walls for the shape; null (reported) when the shape may not collide here.
     const ObstacleField* Walls(const Shape& shape) const;
     // The fields a query over the area needs; search fields carry their corners.
@@ -184,6 +207,7 @@ private:
     mutable uint32_t lastWallsShape_ = 0;
     mutable const ObstacleField* lastWalls_ = nullptr;
     mutable std::unordered_map<uint64_t, std::vector<Vec2>> expanded_;
+    mutable ClearedPlace cleared_;
     // Working storage of the collision queries (all queries run on one thread).
     mutable ObstacleField scratch_;
     mutable std::vector<Agent*> nearAgents_;
