@@ -8,6 +8,7 @@
 // nothing.
 
 #include "core/Singleton.h"
+#include "game/input/developer/DeveloperGraphicsLink.h"
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>
@@ -89,20 +90,19 @@ public:
     bool TestObjectList(const EventData& event);
     bool ToggleChat(const EventData& event);
     bool ToggleGraphic(const EventData& event);
-    bool ToggleWaterMirror(const EventData& event);
-    bool ToggleShadow(const EventData& event);
-    bool ToggleGround(const EventData& event);
+    // Turns one of the graphics core's drawing switches over.
+    template <DeveloperGraphicsLink::Switch which> bool ToggleSwitch(const EventData& /*event*/)
+    {
+        InvertSwitch(which);
+        return false;
+    }
     bool ToggleWater(const EventData& event);
     bool ToggleLevelEditor(const EventData& event);
     bool ToggleDlg(const EventData& event);
     bool ToggleDebugTexView(const EventData& event);
-    bool ToggleSkydome(const EventData& event);
-    bool ToggleWireframe(const EventData& event);
     bool ToggleParticle(const EventData& event);
     bool ToggleNormals(const EventData& event);
-    bool ToggleFur(const EventData& event);
     bool TogglePostProcessing(const EventData& event);
-    bool ToggleFog(const EventData& event);
     bool IncGlobalFog(const EventData& event);
     bool DecGlobalFog(const EventData& event);
     bool IncGlobalLOD(const EventData& event);
@@ -139,6 +139,7 @@ public:
     bool FindSmoothPathConstants(const EventData& event);
 
 private:
+    static void InvertSwitch(DeveloperGraphicsLink::Switch which);
     // The running game; null before it exists.
     static Game* GetGame();
     // Whether the game has finished its initialisation.

@@ -46,13 +46,6 @@ DeveloperGraphicsLink* DevGraphics()
     return GAMESERVICES().developerGraphics;
 }
 
-void InvertSwitch(Switch which)
-{
-    IfInstalled(DevGraphics(), [&](DeveloperGraphicsLink& graphics) {
-        graphics.SetSwitch(which, !graphics.GetSwitch(which));
-    });
-}
-
 // A value stepped by a tenth and kept in its range.
 float StepTenth(float value, bool up, float highest)
 {
@@ -170,6 +163,13 @@ void MoveWithKeypad(const GameObjectPtr& focused)
     }
 }
 } // namespace
+
+void TestImpl::InvertSwitch(Switch which)
+{
+    IfInstalled(DevGraphics(), [&](DeveloperGraphicsLink& graphics) {
+        graphics.SetSwitch(which, !graphics.GetSwitch(which));
+    });
+}
 
 bool TestImpl::AnimateFocus(const EventData& event)
 {
@@ -319,12 +319,6 @@ bool TestImpl::DecWaterPlane(const EventData& /*event*/)
     return false;
 }
 
-bool TestImpl::ToggleWaterMirror(const EventData& /*event*/)
-{
-    InvertSwitch(DeveloperGraphicsLink::kMirrorWater);
-    return false;
-}
-
 bool TestImpl::ToggleDebug(const EventData& /*event*/)
 {
     if (DeveloperGraphicsLink* graphics = DevGraphics())
@@ -402,18 +396,6 @@ bool TestImpl::ToggleGraphic(const EventData& /*event*/)
     return false;
 }
 
-bool TestImpl::ToggleShadow(const EventData& /*event*/)
-{
-    InvertSwitch(DeveloperGraphicsLink::kShadows);
-    return false;
-}
-
-bool TestImpl::ToggleGround(const EventData& /*event*/)
-{
-    InvertSwitch(DeveloperGraphicsLink::kGround);
-    return false;
-}
-
 bool TestImpl::ToggleWater(const EventData& /*event*/)
 {
     InvertSwitch(DeveloperGraphicsLink::kWater);
@@ -457,18 +439,6 @@ bool TestImpl::ToggleDebugTexView(const EventData& /*event*/)
     return false;
 }
 
-bool TestImpl::ToggleSkydome(const EventData& /*event*/)
-{
-    InvertSwitch(DeveloperGraphicsLink::kSkyDome);
-    return false;
-}
-
-bool TestImpl::ToggleWireframe(const EventData& /*event*/)
-{
-    InvertSwitch(DeveloperGraphicsLink::kWireframe);
-    return false;
-}
-
 bool TestImpl::ToggleParticle(const EventData& /*event*/)
 {
     const GameObjectPtr focused = GetFocusedObject();
@@ -494,12 +464,6 @@ bool TestImpl::ToggleNormals(const EventData& /*event*/)
     return false;
 }
 
-bool TestImpl::ToggleFur(const EventData& /*event*/)
-{
-    InvertSwitch(DeveloperGraphicsLink::kFur);
-    return false;
-}
-
 bool TestImpl::TogglePostProcessing(const EventData& /*event*/)
 {
     if (DeveloperGraphicsLink* graphics = DevGraphics())
@@ -513,12 +477,6 @@ bool TestImpl::TogglePostProcessing(const EventData& /*event*/)
             graphics->SetPostProcessing(2, 512);
         }
     }
-    return false;
-}
-
-bool TestImpl::ToggleFog(const EventData& /*event*/)
-{
-    InvertSwitch(DeveloperGraphicsLink::kFog);
     return false;
 }
 
