@@ -2,15 +2,18 @@
 // A base that remembers the most recently constructed live instance, with
 // nine overridable operations whose defaults do nothing.
 
+#include "engine/system/NiLatestInstance.h"
+
 class NiSingleInstanceBase
 {
 public:
-    NiSingleInstanceBase();
-    virtual ~NiSingleInstanceBase();
-    NiSingleInstanceBase(const NiSingleInstanceBase&) = delete;
-    NiSingleInstanceBase& operator=(const NiSingleInstanceBase&) = delete;
+    NiSingleInstanceBase() = default;
+    virtual ~NiSingleInstanceBase() = default;
 
-    static NiSingleInstanceBase* GetInstance() { return ms_pInstance; }
+    static NiSingleInstanceBase* GetInstance()
+    {
+        return NiLatestInstance<NiSingleInstanceBase>::Get();
+    }
 
     virtual unsigned int Operation0() { return 0; }
     virtual bool Operation1() { return false; }
@@ -23,5 +26,5 @@ public:
     virtual unsigned int Operation8() { return 0; }
 
 private:
-    static NiSingleInstanceBase* ms_pInstance;
+    NiLatestInstance<NiSingleInstanceBase> m_kLatest{this};
 };

@@ -2,21 +2,6 @@
 
 NI_IMPLEMENT_CLASS(NiRenderer, NiObject);
 
-NiRenderer* NiRenderer::ms_pkRenderer = nullptr;
-
-NiRenderer::NiRenderer()
-{
-    ms_pkRenderer = this;
-}
-
-NiRenderer::~NiRenderer()
-{
-    if (ms_pkRenderer == this)
-    {
-        ms_pkRenderer = nullptr;
-    }
-}
-
 void NiRenderer::GetDebugStrings(NiDebugStrings& strings) const
 {
     NiObject::GetDebugStrings(strings);

@@ -11,6 +11,7 @@
 #include "engine/main/render/NiAccumulator.h"
 #include "engine/main/scene/lights/NiEffectStateSet.h"
 #include "engine/system/NiEngineLock.h"
+#include "engine/system/NiLatestInstance.h"
 
 #include <cstdint>
 
@@ -40,8 +41,6 @@ public:
     };
     // Skinned geometry can be deformed by the hardware from a skin partition.
     static constexpr uint32_t SKINNING_IN_HARDWARE = 0x200;
-
-    ~NiRenderer() override;
 
     // Frame and target.
     virtual bool ClearBuffer(const NiFloatRect* rect, uint32_t mask) = 0;
@@ -110,8 +109,8 @@ public:
     // bottom left; false for a zero-size back buffer.
     bool WindowToPortCoords(int32_t x, int32_t y, float& fx, float& fy) const;
 
-    static NiRenderer* GetCurrentRenderer() { return ms_pkRenderer; }
-    static void ResetCurrentRenderer() { ms_pkRenderer = nullptr; }
+    static NiRenderer* GetCurrentRenderer() { return NiLatestInstance<NiRenderer>::Get(); }
+    static void ResetCurrentRenderer() { NiLatestInstance<NiRenderer>::Forget(); }
 
     // Called by objects as they are destroyed: each forwards to the current
     // renderer when there is one.
@@ -138,7 +137,7 @@ public:
     static void DrawScreenTexture(NiObject* screenTexture, NiRenderer* renderer);
 
 protected:
-    NiRenderer();
+    NiRenderer() = default;
 
     NiAccumulatorPtr m_spAccum;
     NiPropertySetPtr m_spCurrProp;
@@ -150,13 +149,14 @@ protected:
 private:
     template <class Object> static void Release(void (NiRenderer::*purge)(Object*), Object* object)
     {
-        if (ms_pkRenderer)
+        if (NiRenderer* renderer = GetCurrentRenderer())
         {
-            (ms_pkRenderer->*purge)(object);
+            (renderer->*purge)(object);
         }
     }
 
-    static NiRenderer* ms_pkRenderer;
+    // Last, so that the renderer stops being current before its members go.
+    NiLatestInstance<NiRenderer> m_kCurrent{this};
 };
 
 using NiRendererPtr = NiRefPtr<NiRenderer>;

@@ -5,7 +5,6 @@
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/main/stream/NiSceneStream.h"
 
-
 constexpr auto NiScreenPolygon::Fields()
 {
     return std::tuple{
