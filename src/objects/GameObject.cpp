@@ -2,6 +2,7 @@
 
 #include "core/ErrorImpl.h"
 #include "core/records/DataImpl.h"
+#include "objects/HotVariables.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ template <typename T> void Destroy(T*& object)
 GameObject::GameObject(const WString& recordName_, const WString& folderName_)
     : recordName(WithBackslashes(recordName_)), folderName(WithBackslashes(folderName_))
 {
+    PlaceHotVariables();
     if (!Initialize(true, false))
     {
         Debug("Source\\GameObject", 259, "Could not initialize game object # of folder #",

@@ -7,6 +7,12 @@
 #include "objects/variables/HashKey.h"
 #include "objects/variables/VariableHandle.h"
 
+// Gives the variables that the AI step reads on every object and step their
+// fixed places at the start of the value block, so that a step reads a few
+// neighbouring cache lines of an object. Runs once, before the first object
+// gets variables; later calls do nothing.
+void PlaceHotVariables();
+
 // The object's variable of the key, or null.
 template <const HashKey& kKey, typename T> T* FindHot(GameObject& object)
 {

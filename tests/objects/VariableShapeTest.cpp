@@ -5,6 +5,7 @@
 #include "objects/variables/VariableShape.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
+#include "objects/variables/VariableBlock.h"
 #include "objects/variables/VariableGroup.h"
 #include "objects/variables/VariableHandle.h"
 #include "support/FixtureRecords.h"
@@ -330,24 +331,115 @@ TEST(VariableShape, GroupVisitsThePresentVariablesOfEachShapeInItsOrder)
     EXPECT_EQ(visited(*some), (Seen{{Key("groupb"), 4.0f}, {Key("groupc"), 4.0f}}));
 }
 
-// The block's chunks are 512 bytes, 512, 1 KB, 2 KB ...: the bytes an object
-// holds are those of the chunks its variables reach, and none once it is empty.
+// The block's chunks are 1 KB, 1 KB, 2 KB, 4 KB ...: the bytes an object holds
+// are those of the chunks its variables reach, and none once it is empty. The
+// first chunk holds only the variables with a fixed place, and an object
+// without one does not get it.
 TEST(VariableShape, BlockHoldsTheChunksItsVariablesReach)
 {
     GameObjectPtr object = Bare();
     EXPECT_EQ(object->GetVariableBytes(), 0u);
     object->AddVariable<float>("chunkfirst", 1.0f);
-    EXPECT_EQ(object->GetVariableBytes(), 512u);
+    EXPECT_EQ(object->GetVariableBytes(), VariableBlock::kFirstChunk);
     AddMixed(*object, "chunk", 40);
-    // The chunks up to the one holding the block's end: their sizes add up to a
-    // power of two, more than half of which the block uses.
-    const size_t bytes = object->GetVariableBytes();
+    // The chunks from the second up to the one holding the block's end: with
+    // the first their sizes add up to a power of two, more than half of which
+    // the block reaches.
+    const size_t bytes = object->GetVariableBytes() + VariableBlock::kFirstChunk;
     const size_t used = object->GetShape().BlockSize();
     EXPECT_TRUE(std::has_single_bit(bytes)) << bytes;
     EXPECT_GE(bytes, used);
     EXPECT_LT(bytes / 2, used);
+    object->AddVariable<float>("movetime", 2.0f);
+    EXPECT_EQ(object->GetVariableBytes(), bytes);
     ExpectMixed(*object, "chunk", 40);
     EXPECT_EQ(object->GetVariable<float>(Key("chunkfirst")), 1.0f);
+    EXPECT_EQ(object->GetVariable<float>(Key("movetime")), 2.0f);
+}
+
+// The variables the AI step reads on every object and step lie at fixed
+// places in the first chunk, whatever the order in which an object got them;
+// every other variable lies after it.
+TEST(VariableShape, HotVariablesLieAtTheirPlacesInTheFirstChunk)
+{
+    GameObjectPtr early = Bare();
+    early->AddVariable<NiPoint3>("translation", NiPoint3(1.0f, 2.0f, 3.0f));
+    early->AddVariable<AnimCode>("animation", AnimCode(4));
+    AddMixed(*early, "hotafter", 20);
+    GameObjectPtr late = Bare();
+    AddMixed(*late, "hotbefore", 20);
+    late->AddVariable<AnimCode>("animation", AnimCode(5));
+    late->AddVariable<NiPoint3>("translation", NiPoint3(4.0f, 5.0f, 6.0f));
+
+    const size_t point = kTableIndex<NiPoint3>;
+    const size_t anim = kTableIndex<AnimCode>;
+    const uint32_t translation = early->GetShape().Find(point, Key("translation"));
+    const uint32_t animation = early->GetShape().Find(anim, Key("animation"));
+    EXPECT_LT(translation, VariableBlock::kFirstChunk);
+    EXPECT_LT(animation, VariableBlock::kFirstChunk);
+    EXPECT_EQ(late->GetShape().Find(point, Key("translation")), translation);
+    EXPECT_EQ(late->GetShape().Find(anim, Key("animation")), animation);
+    for (const GameObject* object : {early.Get(), late.Get()})
+    {
+        for (const auto& slot : object->GetShape().Slots())
+        {
+            if (slot.key != Key("translation") && slot.key != Key("animation"))
+            {
+                EXPECT_GE(slot.offset, VariableBlock::kFirstChunk);
+            }
+        }
+    }
+    ExpectMixed(*early, "hotafter", 20);
+    ExpectMixed(*late, "hotbefore", 20);
+    EXPECT_EQ(early->GetVariable<NiPoint3>(Key("translation")), NiPoint3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(late->GetVariable<NiPoint3>(Key("translation")), NiPoint3(4.0f, 5.0f, 6.0f));
+    EXPECT_EQ(late->GetVariable<AnimCode>(Key("animation")), AnimCode(5));
+}
+
+// A removed hot variable's place stays its own: the next variable of its type
+// goes elsewhere, and the hot one comes back to it. Copies keep the places.
+TEST(VariableShape, HotVariableKeepsItsPlaceThroughRemovalsAndCopies)
+{
+    GameObjectPtr object = Bare();
+    AddMixed(*object, "hotmove", 5);
+    object->AddVariable<float>("movetime", 2.0f);
+    object->AddVariable<float>("blendtime", 3.0f);
+    const auto offsetOf = [&object](const char* name) {
+        return object->GetShape().Find(kTableIndex<float>, Key(name));
+    };
+    const uint32_t place = offsetOf("movetime");
+
+    ASSERT_TRUE(object->RemoveVariable<float>("movetime"));
+    object->AddVariable<float>("hotnext", 4.0f);
+    EXPECT_GE(offsetOf("hotnext"), VariableBlock::kFirstChunk);
+    object->AddVariable<float>("movetime", 6.0f);
+    EXPECT_EQ(offsetOf("movetime"), place);
+
+    // A removed ordinary variable's place goes to the next ordinary one.
+    const uint32_t left = offsetOf("hotmovef1");
+    ASSERT_TRUE(object->RemoveVariable<float>("hotmovef1"));
+    object->AddVariable<float>("hotrefill", 7.0f);
+    EXPECT_EQ(offsetOf("hotrefill"), left);
+
+    GameObjectPtr copy = new GameObject(*object);
+    EXPECT_EQ(&copy->GetShape(), &object->GetShape());
+    for (GameObject* holder : {object.Get(), copy.Get()})
+    {
+        EXPECT_EQ(holder->GetVariable<float>(Key("movetime")), 6.0f);
+        EXPECT_EQ(holder->GetVariable<float>(Key("blendtime")), 3.0f);
+        EXPECT_EQ(holder->GetVariable<float>(Key("hotnext")), 4.0f);
+        EXPECT_EQ(holder->GetVariable<float>(Key("hotrefill")), 7.0f);
+        EXPECT_EQ(holder->GetVariable<String>(Key("hotmoves1")), Text(1));
+        EXPECT_FALSE(holder->HasVariable<float>(Key("hotmovef1")));
+    }
+    // The walk over the floats keeps the order of adding.
+    std::vector<std::string> walked;
+    for (const auto& [key, entry] : copy->Table<float>())
+    {
+        walked.push_back(HashKeyCache::GetName(key).c_str());
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"hotmovef0", "hotmovef2", "hotmovef3", "hotmovef4",
+                                                "blendtime", "hotnext", "movetime", "hotrefill"}));
 }
 
 TEST(VariableShape, RecordVariablesBesideTheSchemasGiveTheirOwnShape)

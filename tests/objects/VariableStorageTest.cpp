@@ -207,6 +207,36 @@ TEST_F(VariableStorage, StreamFormsOfScalarsArraysAndCompounds)
                                    "</object>\n");
 }
 
+// The variables the AI step reads lie first in memory, the others after them;
+// saves keep to the order in which the object got its variables.
+TEST_F(VariableStorage, SavesFollowTheOrderOfAddingNotOfMemory)
+{
+    const auto build = [](float scale) {
+        GameObjectPtr object = Object();
+        object->AddVariable<float>("spread", 1.0f * scale);
+        object->AddVariable<float>("movetime", 2.0f * scale);
+        object->AddVariable<float>("reach", 3.0f * scale);
+        object->AddVariable<float>("blendtime", 4.0f * scale);
+        return object;
+    };
+    GameObjectPtr object = build(1.0f);
+    const VariableShape& shape = object->GetShape();
+    const size_t type = kTableIndex<float>;
+    ASSERT_LT(shape.Find(type, HashKeyCache::LookupOrAdd("blendtime")),
+              shape.Find(type, HashKeyCache::LookupOrAdd("spread")));
+
+    const std::string saved = SaveStream(*object);
+    EXPECT_EQ(saved, "<object>\n"
+                     " <spread.f>1</spread.f>\n"
+                     " <movetime.f>2</movetime.f>\n"
+                     " <reach.f>3</reach.f>\n"
+                     " <blendtime.f>4</blendtime.f>\n"
+                     "</object>\n");
+    GameObjectPtr loaded = build(0.0f);
+    ASSERT_TRUE(Load(*loaded, "stream.xml"));
+    EXPECT_EQ(SaveStream(*loaded), saved);
+}
+
 TEST_F(VariableStorage, ColoursPackIntoOneLong)
 {
     EXPECT_EQ(PackColor(NiColorA(1.0f, 0.5f, 0.0f, 1.0f)), 0xFFFF7F00u);

@@ -1,9 +1,11 @@
 #pragma once
 // The memory of one object's variables, addressed by offset: chunks that
-// double in size (512 bytes, 512, 1 KB, 2 KB, ...), each allocated when the
-// object's shape first reaches it. Growing never moves a value, so the address
-// of a variable stays valid until the variable is removed, as callers that
-// keep a reference while they add more variables need.
+// double in size (1 KB, 1 KB, 2 KB, 4 KB, ...), each allocated when the
+// object's shape first reaches it. The first chunk holds only the variables
+// with a fixed place (VariableHotPlaces) and is allocated only for a shape
+// that has one of them. Growing never moves a value, so the address of a
+// variable stays valid until the variable is removed, as callers that keep a
+// reference while they add more variables need.
 
 #include <array>
 #include <bit>
@@ -13,8 +15,8 @@
 class VariableBlock
 {
 public:
-    static constexpr uint32_t kFirstChunk = 512;
-    static constexpr size_t kMaxChunks = 24; // chunk 23 ends at 2^32
+    static constexpr uint32_t kFirstChunk = 1024;
+    static constexpr size_t kMaxChunks = 23; // chunk 22 ends at 2^32
 
     VariableBlock() = default;
     VariableBlock(const VariableBlock&) = delete;
@@ -35,8 +37,9 @@ public:
         return reinterpret_cast<std::byte*>(m_bases[ChunkOf(offset)] + offset);
     }
 
-    // Allocates every chunk below the end offset that is not yet allocated.
-    void Reserve(size_t end);
+    // Allocates every chunk below the end offset that is not yet allocated,
+    // the first one only when withFirst is set.
+    void Reserve(size_t end, bool withFirst);
     // Frees every chunk; the values in them must have ended.
     void Release();
     // The bytes of the allocated chunks.
@@ -46,9 +49,11 @@ private:
     // bit_width(kFirstChunk) - 1: offsets from kFirstChunk on lie in chunk 1 and up.
     static constexpr int kFirstChunkBits = std::bit_width(kFirstChunk) - 1;
 
+    bool Allocated(size_t chunk) const { return (m_allocated >> chunk) & 1u; }
+
     // Each allocated chunk's address less its start offset, so that a value's
-    // address is its chunk's base plus its offset. The allocated chunks are
-    // always the first m_chunkCount: Reserve fills them in order.
+    // address is its chunk's base plus its offset.
     std::array<uintptr_t, kMaxChunks> m_bases{};
-    uint8_t m_chunkCount = 0;
+    // Bit i: chunk i is allocated.
+    uint32_t m_allocated = 0;
 };

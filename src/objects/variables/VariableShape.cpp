@@ -1,6 +1,7 @@
 #include "objects/variables/VariableShape.h"
 
 #include "objects/variables/VariableBlock.h"
+#include "objects/variables/VariableHotPlaces.h"
 #include "objects/variables/VariableTypeOps.h"
 
 #include <algorithm>
@@ -43,8 +44,19 @@ Layout LayoutAfter(const VariableShape& from, uint64_t move)
         const auto removed =
             std::find_if(layout.slots.begin(), layout.slots.end(),
                          [&](const auto& slot) { return slot.key == key && slot.type == type; });
-        layout.holes.push_back({type, removed->offset});
+        // A fixed place stays the variable's own, for when it comes back.
+        if (removed->offset >= VariableBlock::kFirstChunk)
+        {
+            layout.holes.push_back({type, removed->offset});
+        }
         layout.slots.erase(removed);
+        return layout;
+    }
+    const uint32_t fixed = VariableHotPlaces::Find(type, key);
+    if (fixed != VariableHotPlaces::kMissing)
+    {
+        layout.slots.push_back({key, type, fixed});
+        layout.blockSize = std::max(layout.blockSize, fixed + VariableTypeOpsOf(type).size);
         return layout;
     }
     const auto hole = std::find_if(layout.holes.begin(), layout.holes.end(),
@@ -55,7 +67,8 @@ Layout LayoutAfter(const VariableShape& from, uint64_t move)
         layout.holes.erase(hole);
         return layout;
     }
-    const size_t offset = PlaceAfter(layout.blockSize, type);
+    const size_t offset =
+        PlaceAfter(std::max<size_t>(layout.blockSize, VariableBlock::kFirstChunk), type);
     layout.slots.push_back({key, type, static_cast<uint32_t>(offset)});
     layout.blockSize = offset + VariableTypeOpsOf(type).size;
     return layout;
@@ -189,6 +202,7 @@ VariableShape::VariableShape(uint64_t id, std::vector<Slot> slots, std::vector<H
         }
         m_entries[index] = {tag, slot.offset, static_cast<uint32_t>(ofType.size())};
         ofType.push_back(slot.offset);
+        m_usesFirstChunk = m_usesFirstChunk || slot.offset < VariableBlock::kFirstChunk;
     }
     m_keys.resize(capacity);
     for (const Slot& slot : m_slots)

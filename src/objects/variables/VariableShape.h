@@ -4,9 +4,12 @@
 // objects share one, and its lookup table stays in the cache while the AI
 // walks them. A shape maps (type, key) to the byte offset of the variable in
 // the object's value block (VariableBlock) through a small open-addressing
-// table. A variable keeps its offset while the object has it: an added one
-// goes into the place a removed one of its type left, else after the others,
-// aligned for its type and within one chunk of the block.
+// table. A variable keeps its offset while the object has it. One with a fixed
+// place (VariableHotPlaces) goes there, in the block's first chunk; any other
+// goes into the place a removed one of its type left, else after the others
+// and after the first chunk, aligned for its type and within one chunk of the
+// block. The offsets are thus apart from the order of the slots, which the
+// walks over the variables, their copies and their saves follow.
 //
 // Adding or removing a variable moves an object to another shape; the shape
 // keeps the moves taken from it, so that objects built alike find their next
@@ -105,6 +108,8 @@ public:
     std::span<const uint32_t> OffsetsOf(size_t type) const { return m_offsetsByType[type]; }
     // The end of the last variable in the block.
     size_t BlockSize() const { return m_blockSize; }
+    // True when a variable lies in the block's first chunk, at a fixed place.
+    bool UsesFirstChunk() const { return m_usesFirstChunk; }
 
 private:
     struct Entry
@@ -155,6 +160,7 @@ private:
     size_t m_mask = 0;
     int m_shift = 0;
     size_t m_blockSize = 0;
+    bool m_usesFirstChunk = false;
     // The moves taken from this shape, by tag; removals have bit 7 set.
     mutable std::unordered_map<uint64_t, const VariableShape*> m_moves;
     // The keys of the variables, each once, whatever their types: an

@@ -16,7 +16,7 @@ VariableStore::~VariableStore()
 uint32_t VariableStore::AddSlot(size_t type, HashKey key)
 {
     const VariableShape& target = m_shape->With(type, key);
-    m_block.Reserve(target.BlockSize());
+    m_block.Reserve(target.BlockSize(), target.UsesFirstChunk());
     const uint32_t offset = target.Slots().back().offset;
     VariableTypeOpsOf(type).construct(m_block.At(offset), key);
     m_shape = &target;
@@ -39,7 +39,7 @@ void VariableStore::CopyFrom(const VariableStore& source)
 {
     Release();
     const VariableShape& shape = *source.m_shape;
-    m_block.Reserve(shape.BlockSize());
+    m_block.Reserve(shape.BlockSize(), shape.UsesFirstChunk());
     for (const auto& slot : shape.Slots())
     {
         VariableTypeOpsOf(slot.type).copy(m_block.At(slot.offset), source.m_block.At(slot.offset));
