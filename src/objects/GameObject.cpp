@@ -57,8 +57,8 @@ GameObject::GameObject(const WString& recordName_, const WString& folderName_)
 }
 
 GameObject::GameObject(const GameObject& source)
-    : id(source.id), boundCenter(source.boundCenter), boundRadius(source.boundRadius),
-      recordName(source.recordName), folderName(source.folderName),
+    : recordName(source.recordName), folderName(source.folderName), id(source.id),
+      boundCenter(source.boundCenter), boundRadius(source.boundRadius),
       showDistance(source.showDistance), nearDistance(source.nearDistance),
       farDistance(source.farDistance), hideDistance(source.hideDistance),
       shadowCullDistance(source.shadowCullDistance), showDistanceMode(source.showDistanceMode)

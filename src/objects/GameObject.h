@@ -328,14 +328,15 @@ public:
         "d:\\project\\base\\sourcecode\\gameobject\\source\\GameObject";
 
     // ---- Fields --------------------------------------------------------------
-    // The fields the AI step reads on every object and step come first, and the
-    // variables' store right after them: a step then touches the object's first
-    // two cache lines instead of lines spread over all of it.
+    WString recordName;
+    WString folderName;
     uint32_t id = 0;
+    // Key of the object's AI controller; set by the controller that takes it.
+    ControllerName controllerName;
     bool inCellPartition = false;
+    float collisionExtent = 0.0f;
     // Changed flag of the path, taken by the online update messages.
     bool pathChanged = false;
-    float collisionExtent = 0.0f;
     // Objects of the pathfinding library, owned: destroyed with the object.
     iContext* colliderContext = nullptr;
     iAgent* agent = nullptr;
@@ -343,15 +344,6 @@ public:
     iPath* path = nullptr;
     NiPoint3 boundCenter;
     float boundRadius = 0.0f;
-
-private:
-    VariableStore m_variables;
-
-public:
-    WString recordName;
-    WString folderName;
-    // Key of the object's AI controller; set by the controller that takes it.
-    ControllerName controllerName;
     // A path interpolator of the graphic objects, shared through its own count.
     NiRefPtr<NiRefObject> pathInterpolator;
     int32_t indicationKind = 0;
@@ -436,6 +428,7 @@ private:
     void ReportMissingName(uint32_t line, std::string_view name) const;
     void ReportExistingVariable(uint32_t line, std::string_view name) const;
 
+    VariableStore m_variables;
     VariableKeySet m_keys;
 };
 

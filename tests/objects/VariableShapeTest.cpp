@@ -5,9 +5,11 @@
 #include "objects/variables/VariableShape.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
+#include "objects/HotVariables.h"
 #include "objects/variables/VariableBlock.h"
 #include "objects/variables/VariableGroup.h"
 #include "objects/variables/VariableHandle.h"
+#include "objects/variables/VariableHotPlaces.h"
 #include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
@@ -440,6 +442,46 @@ TEST(VariableShape, HotVariableKeepsItsPlaceThroughRemovalsAndCopies)
     }
     EXPECT_EQ(walked, (std::vector<std::string>{"hotmovef0", "hotmovef2", "hotmovef3", "hotmovef4",
                                                 "blendtime", "hotnext", "movetime", "hotrefill"}));
+}
+
+// Fixed places are given until the first chunk is full and never reach past
+// it; a variable declared when it is full lies after it like any other.
+TEST(VariableShape, FixedPlacesStayWithinTheFirstChunk)
+{
+    PlaceHotVariables();
+    const size_t type = kTableIndex<NiRotMatrix>;
+    const auto name = [](int i) { return "fixedmatrix" + std::to_string(i); };
+    const auto matrix = [](int i) { return NiRotMatrix(float(i), 0, 0, 0, 1, 0, 0, 0, 1); };
+    int placed = 0;
+    while (placed < 100 && VariableHotPlaces::Declare(type, Key(name(placed))))
+    {
+        ++placed;
+    }
+    ASSERT_LT(placed, 100);
+    const HashKey refused = Key(name(placed));
+    EXPECT_EQ(VariableHotPlaces::Find(type, refused), VariableHotPlaces::kMissing);
+
+    GameObjectPtr object = Bare();
+    for (int i = 0; i <= placed; ++i)
+    {
+        object->AddVariable<NiRotMatrix>(name(i), matrix(i));
+    }
+    for (const auto& slot : object->GetShape().Slots())
+    {
+        if (slot.key == refused)
+        {
+            EXPECT_GE(slot.offset, VariableBlock::kFirstChunk);
+        }
+        else
+        {
+            EXPECT_LE(slot.offset + sizeof(StoredVariable<NiRotMatrix>),
+                      VariableBlock::kFirstChunk);
+        }
+    }
+    for (int i = 0; i <= placed; ++i)
+    {
+        EXPECT_TRUE(object->GetVariable<NiRotMatrix>(Key(name(i))) == matrix(i)) << i;
+    }
 }
 
 TEST(VariableShape, RecordVariablesBesideTheSchemasGiveTheirOwnShape)
