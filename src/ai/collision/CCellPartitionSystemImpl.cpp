@@ -133,7 +133,7 @@ bool CCellPartitionSystemImpl::AddObject(GameObjectPtr object)
     filing.cell = cell;
     if (IsCell(cell))
     {
-        m_cells[static_cast<size_t>(cell)].objectIds.insert(id);
+        m_cells[static_cast<size_t>(cell)].objectIds.Insert(id);
         if (target.GetFlag(OBSTACLE))
         {
             const float pad = TERRAIN().GetCellSize() * 0.5f;
@@ -173,7 +173,7 @@ void CCellPartitionSystemImpl::Unfile(GameObject& object)
         const Filing& filing = found->second;
         if (IsCell(filing.cell))
         {
-            m_cells[static_cast<size_t>(filing.cell)].objectIds.erase(id);
+            m_cells[static_cast<size_t>(filing.cell)].objectIds.Erase(id);
         }
         for (const int32_t covered : filing.obstacleCells)
         {
@@ -266,11 +266,11 @@ bool CCellPartitionSystemImpl::MoveToCell(GameObject& object)
     const int32_t id = CellPartitionId(object);
     if (IsCell(filing.cell))
     {
-        m_cells[static_cast<size_t>(filing.cell)].objectIds.erase(id);
+        m_cells[static_cast<size_t>(filing.cell)].objectIds.Erase(id);
     }
     if (IsCell(cell))
     {
-        m_cells[static_cast<size_t>(cell)].objectIds.insert(id);
+        m_cells[static_cast<size_t>(cell)].objectIds.Insert(id);
     }
     filing.cell = cell;
     return true;

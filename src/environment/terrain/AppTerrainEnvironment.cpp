@@ -111,7 +111,7 @@ bool AppTerrain::EvaluateEnvironment(GameObjectPtr object, float radius, Environ
     for (const int32_t cell : cells)
     {
         const CellObjectIds& ids = CELLPARTITIONSYSTEM().GetObjectIds(cell);
-        if (ids.empty())
+        if (ids.Empty())
         {
             continue;
         }

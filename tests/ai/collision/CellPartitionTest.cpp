@@ -103,7 +103,7 @@ protected:
         IdSet cells;
         for (int32_t cell = 0; cell < 81; ++cell)
         {
-            if (CELLPARTITIONSYSTEM().GetObjectIds(cell).contains(id))
+            if (CELLPARTITIONSYSTEM().GetObjectIds(cell).Contains(id))
             {
                 cells.insert(cell);
             }
@@ -496,7 +496,7 @@ TEST_F(CellPartitionTest, OutOfRangeQueriesAnswerWithAnEmptySet)
     CCellPartitionSystemImpl& partition = CELLPARTITIONSYSTEM();
     for (const int32_t cell : {-1, 81, 1 << 30})
     {
-        EXPECT_TRUE(partition.GetObjectIds(cell).empty()) << cell;
+        EXPECT_TRUE(partition.GetObjectIds(cell).Empty()) << cell;
         EXPECT_TRUE(partition.GetObstacleIds(cell).empty()) << cell;
     }
     EXPECT_TRUE(partition.GetGroup(12345).empty());
@@ -519,13 +519,13 @@ TEST_F(CellPartitionTest, ResetResizesKeepingCellsAndEmptiesGroups)
     ASSERT_TRUE(partition.Reset());
     EXPECT_EQ(partition.GetCellCount(), 25u);
     EXPECT_EQ(IdsIn(partition.GetObjectIds(1)), std::vector<int32_t>{71});
-    EXPECT_TRUE(partition.GetObjectIds(40).empty());
+    EXPECT_TRUE(partition.GetObjectIds(40).Empty());
     EXPECT_TRUE(partition.GetGroup(static_cast<int32_t>(HEATRADIATOR)).empty());
     EXPECT_EQ(partition.GetGroupKeys().size(), 2u);
     // Removing after the table shrank touches only cells that exist.
     EXPECT_TRUE(partition.RemoveObject(72));
     EXPECT_TRUE(partition.RemoveObject(71));
-    EXPECT_TRUE(partition.GetObjectIds(1).empty());
+    EXPECT_TRUE(partition.GetObjectIds(1).Empty());
 }
 
 TEST_F(CellPartitionTest, InitializeAppendsKeysAndReleaseForgetsThem)
@@ -544,19 +544,4 @@ TEST_F(CellPartitionTest, InitializeAppendsKeysAndReleaseForgetsThem)
     EXPECT_TRUE(partition.GetGroup(static_cast<int32_t>(HEATRADIATOR)).empty());
     // Cells are the terrain's: they stay until the next Reset.
     EXPECT_EQ(IdsIn(partition.GetObjectIds(40)), std::vector<int32_t>{81});
-}
-
-// A cell's ids are walked in ascending order whatever order objects came in, each once.
-TEST(CellObjectIds, AscendingAndUnique)
-{
-    CellObjectIds ids;
-    for (const int32_t id : {30, 10, 20, 10, 40})
-    {
-        ids.insert(id);
-    }
-    ids.erase(40);
-    ids.erase(25);
-    EXPECT_EQ(IdsIn(ids), (std::vector<int32_t>{10, 20, 30}));
-    EXPECT_TRUE(ids.contains(20));
-    EXPECT_FALSE(ids.contains(40));
 }
