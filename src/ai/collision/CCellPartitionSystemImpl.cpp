@@ -133,7 +133,7 @@ bool CCellPartitionSystemImpl::AddObject(GameObjectPtr object)
     filing.cell = cell;
     if (IsCell(cell))
     {
-        m_cells[static_cast<size_t>(cell)].objectIds.Insert(id);
+        m_cells[static_cast<size_t>(cell)].objectIds.insert(id);
         if (target.GetFlag(OBSTACLE))
         {
             const float pad = TERRAIN().GetCellSize() * 0.5f;
@@ -173,7 +173,7 @@ void CCellPartitionSystemImpl::Unfile(GameObject& object)
         const Filing& filing = found->second;
         if (IsCell(filing.cell))
         {
-            m_cells[static_cast<size_t>(filing.cell)].objectIds.Erase(id);
+            m_cells[static_cast<size_t>(filing.cell)].objectIds.erase(id);
         }
         for (const int32_t covered : filing.obstacleCells)
         {
@@ -244,8 +244,8 @@ void CCellPartitionSystemImpl::MoveObject(const NiPoint3& position, GameObjectPt
 
 bool CCellPartitionSystemImpl::MoveToCell(GameObject& object)
 {
-    // A walker changes cells on many steps: only its own cell's entry moves, and
-    // its filing is kept, so that no map node is freed and made again.
+    // A walker changes cells on most steps: only its own cell's entry moves, and
+    // its filing is kept, so that no set or map node is freed and made again.
     const auto found = m_filings.find(CellPartitionId(object));
     if (found == m_filings.end())
     {
@@ -264,13 +264,22 @@ bool CCellPartitionSystemImpl::MoveToCell(GameObject& object)
         return true;
     }
     const int32_t id = CellPartitionId(object);
+    IdSet::node_type node;
     if (IsCell(filing.cell))
     {
-        m_cells[static_cast<size_t>(filing.cell)].objectIds.Erase(id);
+        node = m_cells[static_cast<size_t>(filing.cell)].objectIds.extract(id);
     }
     if (IsCell(cell))
     {
-        m_cells[static_cast<size_t>(cell)].objectIds.Insert(id);
+        IdSet& ids = m_cells[static_cast<size_t>(cell)].objectIds;
+        if (node)
+        {
+            ids.insert(std::move(node));
+        }
+        else
+        {
+            ids.insert(id);
+        }
     }
     filing.cell = cell;
     return true;
@@ -327,10 +336,9 @@ const CCellPartitionSystemImpl::IdSet& CCellPartitionSystemImpl::GetObstacleIds(
     return IsCell(cell) ? m_cells[static_cast<size_t>(cell)].obstacleIds : CellPartitionEmptySet();
 }
 
-const CellObjectIds& CCellPartitionSystemImpl::GetObjectIds(int32_t cell) const
+const CCellPartitionSystemImpl::IdSet& CCellPartitionSystemImpl::GetObjectIds(int32_t cell) const
 {
-    static const CellObjectIds none;
-    return IsCell(cell) ? m_cells[static_cast<size_t>(cell)].objectIds : none;
+    return IsCell(cell) ? m_cells[static_cast<size_t>(cell)].objectIds : CellPartitionEmptySet();
 }
 
 const CCellPartitionSystemImpl::IdSet& CCellPartitionSystemImpl::GetGroup(int32_t key) const

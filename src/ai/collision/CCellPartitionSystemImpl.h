@@ -6,7 +6,6 @@
 // (they carry MAXINFLUENCERADIUS) are grouped by the first registered group
 // kind they have, or under key 0 when they have none.
 
-#include "ai/collision/CellObjectIds.h"
 #include "core/Singleton.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
@@ -52,7 +51,7 @@ public:
 
     // Read-only views; an empty set for an index outside the table or a key without a group.
     const IdSet& GetObstacleIds(int32_t cell) const;
-    const CellObjectIds& GetObjectIds(int32_t cell) const;
+    const IdSet& GetObjectIds(int32_t cell) const;
     const IdSet& GetGroup(int32_t key) const;
     bool IsObjectPartitioned(GameObjectPtr object) const;
     // The vertices under the object's turned rectangle widened on each side by pad,
@@ -66,7 +65,7 @@ private:
     struct CellEntry
     {
         IdSet obstacleIds;
-        CellObjectIds objectIds;
+        IdSet objectIds;
     };
     // Where an object was filed, so that it leaves exactly those sets.
     struct Filing

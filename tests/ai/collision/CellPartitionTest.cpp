@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 namespace {
 using IdSet = CCellPartitionSystemImpl::IdSet;
@@ -25,11 +24,6 @@ IdSet CellBlock(int32_t firstColumn, int32_t lastColumn, int32_t firstRow, int32
         }
     }
     return cells;
-}
-
-std::vector<int32_t> IdsIn(const CellObjectIds& ids)
-{
-    return {ids.begin(), ids.end()};
 }
 } // namespace
 
@@ -103,7 +97,7 @@ protected:
         IdSet cells;
         for (int32_t cell = 0; cell < 81; ++cell)
         {
-            if (CELLPARTITIONSYSTEM().GetObjectIds(cell).Contains(id))
+            if (CELLPARTITIONSYSTEM().GetObjectIds(cell).contains(id))
             {
                 cells.insert(cell);
             }
@@ -496,7 +490,7 @@ TEST_F(CellPartitionTest, OutOfRangeQueriesAnswerWithAnEmptySet)
     CCellPartitionSystemImpl& partition = CELLPARTITIONSYSTEM();
     for (const int32_t cell : {-1, 81, 1 << 30})
     {
-        EXPECT_TRUE(partition.GetObjectIds(cell).Empty()) << cell;
+        EXPECT_TRUE(partition.GetObjectIds(cell).empty()) << cell;
         EXPECT_TRUE(partition.GetObstacleIds(cell).empty()) << cell;
     }
     EXPECT_TRUE(partition.GetGroup(12345).empty());
@@ -518,14 +512,14 @@ TEST_F(CellPartitionTest, ResetResizesKeepingCellsAndEmptiesGroups)
     ASSERT_TRUE(TERRAIN().Initialize(1, 5, 100.0f, 1));
     ASSERT_TRUE(partition.Reset());
     EXPECT_EQ(partition.GetCellCount(), 25u);
-    EXPECT_EQ(IdsIn(partition.GetObjectIds(1)), std::vector<int32_t>{71});
-    EXPECT_TRUE(partition.GetObjectIds(40).Empty());
+    EXPECT_EQ(partition.GetObjectIds(1), IdSet{71});
+    EXPECT_TRUE(partition.GetObjectIds(40).empty());
     EXPECT_TRUE(partition.GetGroup(static_cast<int32_t>(HEATRADIATOR)).empty());
     EXPECT_EQ(partition.GetGroupKeys().size(), 2u);
     // Removing after the table shrank touches only cells that exist.
     EXPECT_TRUE(partition.RemoveObject(72));
     EXPECT_TRUE(partition.RemoveObject(71));
-    EXPECT_TRUE(partition.GetObjectIds(1).Empty());
+    EXPECT_TRUE(partition.GetObjectIds(1).empty());
 }
 
 TEST_F(CellPartitionTest, InitializeAppendsKeysAndReleaseForgetsThem)
@@ -543,5 +537,5 @@ TEST_F(CellPartitionTest, InitializeAppendsKeysAndReleaseForgetsThem)
     EXPECT_TRUE(partition.GetGroupKeys().empty());
     EXPECT_TRUE(partition.GetGroup(static_cast<int32_t>(HEATRADIATOR)).empty());
     // Cells are the terrain's: they stay until the next Reset.
-    EXPECT_EQ(IdsIn(partition.GetObjectIds(40)), std::vector<int32_t>{81});
+    EXPECT_EQ(partition.GetObjectIds(40), IdSet{81});
 }
