@@ -303,7 +303,7 @@ void BM_ObjectParameterCompareByKind(benchmark::State& state)
                     "<objectkind.st>striped</objectkind.st><hashkey.st>") +
         variable[0] + "</hashkey.st><datatype.st>" + variable[1] + "</datatype.st><value.st>" +
         variable[2] + "</value.st><operator.st>greater</operator.st>");
-    if (!compare || !compare->Check())
+    if (!compare || !compare->Compare())
     {
         state.SkipWithError("the comparison failed");
         return;
@@ -311,7 +311,7 @@ void BM_ObjectParameterCompareByKind(benchmark::State& state)
     state.SetLabel(variable[1]);
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(compare->Check());
+        benchmark::DoNotOptimize(compare->Compare());
     }
     state.SetItemsProcessed(state.iterations() * KindHerd::kAnimals);
 }

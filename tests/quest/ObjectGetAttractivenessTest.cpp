@@ -31,7 +31,7 @@ TEST_F(ObjectGetAttractivenessTest, EnoughSelectedObjectsMustBeAttractiveEnough)
     {
         const auto check = Load<ObjectGetAttractiveness>(std::string(kStalls) + c.tags);
         ASSERT_TRUE(check);
-        EXPECT_EQ(check->Check(), c.passes) << "no stalls: " << c.tags;
+        EXPECT_EQ(check->Compare(), c.passes) << "no stalls: " << c.tags;
     }
 
     Shop(4, 3.0f);
@@ -72,7 +72,7 @@ TEST_F(ObjectGetAttractivenessTest, EnoughSelectedObjectsMustBeAttractiveEnough)
     {
         const auto check = Load<ObjectGetAttractiveness>(std::string(kStalls) + c.tags);
         ASSERT_TRUE(check) << c.tags;
-        EXPECT_EQ(check->Check(), c.passes) << c.tags;
+        EXPECT_EQ(check->Compare(), c.passes) << c.tags;
         EXPECT_EQ(check->IsFulfilled(), c.passes) << c.tags;
     }
 }

@@ -55,7 +55,7 @@ TEST_F(ObjectParameterCompareTest, ValuesCompareInTheirOwnType)
         auto objective = Load<ObjectParameterCompare>(
             Tags(c.datatype, c.op, c.value, "<objectnumber.ul>1</objectnumber.ul>"));
         ASSERT_NE(objective, nullptr) << c.datatype;
-        EXPECT_EQ(objective->Check(), c.holds) << c.datatype << " " << c.op << " " << c.value;
+        EXPECT_EQ(objective->Compare(), c.holds) << c.datatype << " " << c.op << " " << c.value;
     }
     // The file reader lower-cases values; a document made in memory keeps "Equal".
     XMLDocument capital;
@@ -82,21 +82,21 @@ TEST_F(ObjectParameterCompareTest, TheRequiredNumberCountsSelectedObjects)
         Tags("long", "equal", "5", "<objectnumber.ul>2</objectnumber.ul>"));
     ASSERT_NE(all, nullptr);
     ASSERT_NE(two, nullptr);
-    EXPECT_FALSE(all->Check());
-    EXPECT_TRUE(two->Check());
+    EXPECT_FALSE(all->Compare());
+    EXPECT_TRUE(two->Compare());
     // An inactive object is not compared but still selected; AI state 18 never matches.
     Put<bool>(*b, "active", false);
-    EXPECT_FALSE(two->Check());
+    EXPECT_FALSE(two->Compare());
     Put<bool>(*b, "active", true);
     Put<int32_t>(*a, "aistate", 18);
-    EXPECT_FALSE(two->Check());
+    EXPECT_FALSE(two->Compare());
     Put<int32_t>(*a, "aistate", 0);
     c->GetVariable<int32_t>(HashKeyCache::LookupOrAdd("v")) = 5;
-    EXPECT_TRUE(all->Check());
+    EXPECT_TRUE(all->Compare());
     EXPECT_TRUE(all->IsFulfilled());
 
     GAMEOBJECTMANAGER().RemoveAllObjects();
-    EXPECT_FALSE(all->Check());
+    EXPECT_FALSE(all->Compare());
     EXPECT_FALSE(all->IsFulfilled());
 }
 
@@ -110,10 +110,10 @@ TEST_F(ObjectParameterCompareTest, TheBestMountedSpeedIsShownFloored)
         "<datatype.st>float</datatype.st><operator.st>greater</operator.st>"
         "<value.st>20</value.st>");
     ASSERT_NE(objective, nullptr);
-    EXPECT_FALSE(objective->Check());
+    EXPECT_FALSE(objective->Compare());
     EXPECT_EQ(objective->GetText(), WString(u"12.3"));
     const int refreshes = questList.refreshes;
-    objective->Check();
+    objective->Compare();
     EXPECT_EQ(questList.refreshes, refreshes);
 }
 
@@ -158,9 +158,9 @@ TEST_F(ObjectParameterCompareTest, TheExtendedFormComparesANeedsSatisfaction)
     ASSERT_NE(all, nullptr);
     ASSERT_NE(once, nullptr);
     ASSERT_NE(other, nullptr);
-    EXPECT_FALSE(all->Check());
-    EXPECT_TRUE(once->Check());
-    EXPECT_FALSE(other->Check());
+    EXPECT_FALSE(all->Compare());
+    EXPECT_TRUE(once->Compare());
+    EXPECT_FALSE(other->Compare());
     EXPECT_EQ(Load<ObjParamCompareExtended>(tags), nullptr);
     EXPECT_TRUE(log.HasConsole("Could not load object m_sParameterKeyCategory"));
     NeedCodes::Release();

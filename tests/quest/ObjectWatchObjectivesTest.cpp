@@ -132,7 +132,7 @@ TEST_F(ObjectWatchObjectivesTest, LinkedLooksAtTheFirstLinkOrAtAnyLinks)
                                                "</objectfolder.st>" +
                                                c.tags);
         ASSERT_TRUE(linked) << c.tags;
-        EXPECT_EQ(linked->Check(), c.linked) << c.object << " " << c.tags;
+        EXPECT_EQ(linked->Compare(), c.linked) << c.object << " " << c.tags;
     }
 }
 

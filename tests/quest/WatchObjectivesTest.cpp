@@ -92,8 +92,8 @@ TEST_F(WatchObjectivesTest, LinkedOnlyOnceKeepsItsStateOtherwiseFollowsTheLinks)
         "<objectname.st>dog</objectname.st><objectfolder.st>animal</objectfolder.st>"
         "<objectnumber.ul>3</objectnumber.ul>");
     ASSERT_TRUE(once && live && three);
-    EXPECT_TRUE(once->Check());
-    EXPECT_FALSE(three->Check());
+    EXPECT_TRUE(once->Compare());
+    EXPECT_FALSE(three->Compare());
     once->Evaluate(*once);
     EXPECT_TRUE(live->IsFulfilled());
 

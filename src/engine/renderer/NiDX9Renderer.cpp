@@ -272,27 +272,6 @@ constexpr uint8_t kNiDX9TextureFormatOrder[4][4][9] = {{{6, 8, 1, 0, 2, 5, 3, 4,
                                                         {9, 4, 5, kNiDX9NoSlot},
                                                         {kNiDX9NoSlot}}};
 
-// The present parameters asked for at creation and at a mode reset.
-NiDX9PresentParameters::Request PresentRequest(HWND deviceWindow, uint32_t width, uint32_t height,
-                                               uint32_t useFlags, uint32_t frameBufferFormat,
-                                               D3DFORMAT depthStencilFormat,
-                                               uint32_t presentationInterval, uint32_t swapEffect,
-                                               uint32_t frameBufferMode, uint32_t backBufferCount,
-                                               uint32_t refreshRate)
-{
-    return {deviceWindow,
-            width,
-            height,
-            useFlags,
-            frameBufferFormat,
-            depthStencilFormat,
-            presentationInterval,
-            swapEffect,
-            frameBufferMode,
-            backBufferCount,
-            refreshRate};
-}
-
 } // namespace
 
 char NiDX9Renderer::ms_acErrorString[256] = "";
@@ -505,9 +484,17 @@ NiDX9RendererPtr NiDX9Renderer::Create(uint32_t width, uint32_t height, uint32_t
         return nullptr;
     }
     CreationArgs args;
-    args.m_kRequest = PresentRequest(deviceWindow, width, height, useFlags, frameBufferFormat,
-                                     depthStencilFormat, presentationInterval, swapEffect,
-                                     frameBufferMode, backBufferCount, refreshRate);
+    args.m_kRequest = {deviceWindow,
+                       width,
+                       height,
+                       useFlags,
+                       frameBufferFormat,
+                       depthStencilFormat,
+                       presentationInterval,
+                       swapEffect,
+                       frameBufferMode,
+                       backBufferCount,
+                       refreshRate};
     args.m_hFocusWnd = focusWindow;
     args.m_uiAdapter = adapter;
     args.m_uiDeviceDesc = deviceDesc;
@@ -913,9 +900,17 @@ NiDX9Renderer::ResetMode(uint32_t width, uint32_t height, uint32_t useFlags, HWN
                          uint32_t frameBufferMode, uint32_t backBufferCount, uint32_t refreshRate)
 {
     const D3DPRESENT_PARAMETERS saved = m_kPresentParams;
-    const NiDX9PresentParameters::Request request = PresentRequest(
-        deviceWindow, width, height, useFlags, frameBufferFormat, depthStencilFormat,
-        presentationInterval, swapEffect, frameBufferMode, backBufferCount, refreshRate);
+    const NiDX9PresentParameters::Request request = {deviceWindow,
+                                                     width,
+                                                     height,
+                                                     useFlags,
+                                                     frameBufferFormat,
+                                                     depthStencilFormat,
+                                                     presentationInterval,
+                                                     swapEffect,
+                                                     frameBufferMode,
+                                                     backBufferCount,
+                                                     refreshRate};
     if (!m_pkD3DDevice9 ||
         NiDX9PresentParameters::Build(GetDirect3D(), *m_pkAdapterDesc, *m_pkDeviceDesc, request,
                                       m_kPresentParams))

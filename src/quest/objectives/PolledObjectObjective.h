@@ -18,7 +18,7 @@ public:
         return ObjectiveWatch::AcceptOwnPost(*this, event);
     }
     // The check itself.
-    virtual bool Check() = 0;
+    virtual bool Compare() = 0;
 
 protected:
     // The watch's callback is named after className.

@@ -6,7 +6,7 @@
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
 
-bool ActorLinked::Check()
+bool ActorLinked::Compare()
 {
     const STDvector<uint32_t> ids = SelectObjectIds();
     const size_t required = m_ulNumObjects > 0 ? m_ulNumObjects : ids.size();

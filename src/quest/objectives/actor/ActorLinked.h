@@ -14,7 +14,7 @@ public:
     ActorLinked() : PolledObjectObjective(406, "ActorLinked", true) {}
 
     QuestParameters Parameters() override;
-    bool Check() override;
+    bool Compare() override;
 
 private:
     uint32_t m_ulNumObjects = 0;

@@ -21,7 +21,7 @@ bool ObjParamCompareExtended::LoadParameters(XMLDocument* xml)
     return true;
 }
 
-bool ObjParamCompareExtended::Check()
+bool ObjParamCompareExtended::Compare()
 {
     const STDvector<uint32_t> ids = SelectObjectIds();
     const uint32_t required = RequiredCount(ids.size());

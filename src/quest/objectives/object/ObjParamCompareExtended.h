@@ -13,7 +13,7 @@ public:
 
     WString GetDisplayString() const override;
     bool LoadParameters(XMLDocument* xml) override;
-    bool Check() override;
+    bool Compare() override;
 
 private:
     String m_sParameterKeyCategory = "hashkey";

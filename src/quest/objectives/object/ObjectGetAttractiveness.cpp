@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-bool ObjectGetAttractiveness::Check()
+bool ObjectGetAttractiveness::Compare()
 {
     const STDvector<uint32_t> ids = SelectObjectIdsOfKind(m_sObjectKind);
     const size_t required = RequiredCount(ids.size());

@@ -14,7 +14,7 @@ public:
     WString GetDisplayString() const override;
     bool LoadParameters(XMLDocument* xml) override;
     QuestParameters Parameters() override { return ParametersAround({}); }
-    bool Check() override;
+    bool Compare() override;
 
 private:
     double m_dCompareValue = 0.0;

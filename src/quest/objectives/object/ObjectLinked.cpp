@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-bool ObjectLinked::Check()
+bool ObjectLinked::Compare()
 {
     // A missing object counts as one without links.
     const GameObjectPtr object =

@@ -13,7 +13,7 @@ public:
     ObjectLinked() : PolledObjectObjective(417, "ObjectLinked", true) {}
 
     QuestParameters Parameters() override;
-    bool Check() override;
+    bool Compare() override;
 
 private:
     InteractorTags m_interactor;

@@ -72,7 +72,7 @@ uint32_t ObjectParameterCompare::CountMatches(const STDvector<uint32_t>& ids, bo
     return matched;
 }
 
-bool ObjectParameterCompare::Check()
+bool ObjectParameterCompare::Compare()
 {
     const STDvector<uint32_t> ids = SelectObjectIdsOfKind(m_sObjectKind);
     const uint32_t required = RequiredCount(ids.size());

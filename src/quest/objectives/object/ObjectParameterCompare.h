@@ -19,7 +19,7 @@ public:
     bool GetIcon(WString& name, WString& folder) const override;
     WString GetDisplayString() const override;
     QuestParameters Parameters() override;
-    bool Check() override;
+    bool Compare() override;
 
     // Shows the value with up to six significant digits; an unchanged text
     // causes no refresh of the quest list.
