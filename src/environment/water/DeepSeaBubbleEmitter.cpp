@@ -24,7 +24,7 @@ DeepSeaBubbleEmitter::DeepSeaBubbleEmitter(int32_t cell, float birthRate, float 
 void DeepSeaBubbleEmitter::Update(float time, NiPSysData* data)
 {
     // Bubbles that cannot rise never reach the surface: none are made.
-    if (!GetActive() || !(m_fSpeed > 0.0f) || !(m_fBirthRate > 0.0f) || !data)
+    if (!GetActive() || !(GetSpeed() > 0.0f) || !(m_fBirthRate > 0.0f) || !data)
     {
         m_fLastEmission = time;
         return;
@@ -45,7 +45,7 @@ void DeepSeaBubbleEmitter::Update(float time, NiPSysData* data)
     }
     const WaterQueries* water = PARKSERVICES().water;
     const float depth = water ? water->GetWaterDepth(m_kPosition.x, m_kPosition.y) : 0.0f;
-    m_fLifeSpan = depth / m_fSpeed;
+    SetLifeSpan(depth / GetSpeed());
     const uint32_t free = uint32_t(data->GetMaxParticleCount() - data->GetActiveVertexCount());
     const std::vector<float> ages(std::min(count, free), 0.0f);
     Emit(time, uint32_t(ages.size()), ages.data());

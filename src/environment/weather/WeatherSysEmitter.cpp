@@ -58,7 +58,7 @@ void WeatherSysEmitter::Update(float time, NiPSysData* data)
     std::vector<float> ages(count);
     for (float& age : ages)
     {
-        age = NiPSysRandom::Unit() * m_fLifeSpan;
+        age = NiPSysRandom::Unit() * GetLifeSpan();
     }
     Emit(time, count, ages.data());
 }

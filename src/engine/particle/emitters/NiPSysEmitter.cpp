@@ -2,7 +2,7 @@
 
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
-#include "engine/particle/NiPSysRandom.h"
+#include "engine/particle/NiPSysVariedValueField.h"
 #include "engine/particle/NiParticleSystem.h"
 
 #include <cmath>
@@ -10,16 +10,12 @@
 constexpr auto NiPSysEmitter::Fields()
 {
     return std::tuple{
-        NiField(&Self::m_fSpeed, "Speed"),
-        NiField(&Self::m_fSpeedVar, "Speed Variation"),
-        NiField(&Self::m_fDeclination, "Declination"),
-        NiField(&Self::m_fDeclinationVar, "Declination Variation"),
-        NiField(&Self::m_fPlanarAngle, "Planar Angle"),
-        NiField(&Self::m_fPlanarAngleVar, "Planar Angle Variation"),
+        NiPSysVariedField(&Self::m_kSpeed, "Speed", "Speed Variation"),
+        NiPSysVariedField(&Self::m_kDeclination, "Declination", "Declination Variation"),
+        NiPSysVariedField(&Self::m_kPlanarAngle, "Planar Angle", "Planar Angle Variation"),
         NiField(&Self::m_kInitialColor, "Initial Color"),
         NiField(&Self::m_fRadius, "Initial Radius"),
-        NiField(&Self::m_fLifeSpan, "Life Span"),
-        NiField(&Self::m_fLifeSpanVar, "Life Span Variation"),
+        NiPSysVariedField(&Self::m_kLifeSpan, "Life Span", "Life Span Variation"),
     };
 }
 
@@ -29,11 +25,11 @@ NiPSysEmitter::NiPSysEmitter(const char* name, uint32_t order, float speed, floa
                              float declination, float declinationVariation, float planarAngle,
                              float planarAngleVariation, NiColorA initialColor, float initialRadius,
                              float lifeSpan, float lifeSpanVariation)
-    : FieldObject(name, order), m_fSpeed(speed), m_fSpeedVar(speedVariation),
-      m_fDeclination(declination), m_fDeclinationVar(declinationVariation),
-      m_fPlanarAngle(planarAngle), m_fPlanarAngleVar(planarAngleVariation),
-      m_kInitialColor(initialColor), m_fRadius(initialRadius), m_fLifeSpan(lifeSpan),
-      m_fLifeSpanVar(lifeSpanVariation)
+    : FieldObject(name, order), m_kSpeed{speed, speedVariation},
+      m_kDeclination{declination, declinationVariation}, m_kPlanarAngle{planarAngle,
+                                                                        planarAngleVariation},
+      m_kInitialColor(initialColor),
+      m_fRadius(initialRadius), m_kLifeSpan{lifeSpan, lifeSpanVariation}
 {
 }
 
@@ -51,7 +47,7 @@ void NiPSysEmitter::Emit(float time, uint32_t count, const float* ages)
     for (uint32_t i = 0; i < count; ++i)
     {
         const float age = ages[i];
-        const float life = m_fLifeSpan + m_fLifeSpanVar * (NiPSysRandom::Unit() - 0.5f);
+        const float life = m_kLifeSpan.DrawCentred();
         if (age > life)
         {
             continue; // born dead: no slot is used
@@ -61,9 +57,9 @@ void NiPSysEmitter::Emit(float time, uint32_t count, const float* ages)
         {
             return;
         }
-        const float speed = m_fSpeed + m_fSpeedVar * (NiPSysRandom::Unit() - 0.5f);
-        const float declination = m_fDeclination + m_fDeclinationVar * NiPSysRandom::Signed();
-        const float planar = m_fPlanarAngle + m_fPlanarAngleVar * NiPSysRandom::Signed();
+        const float speed = m_kSpeed.DrawCentred();
+        const float declination = m_kDeclination.DrawSpread();
+        const float planar = m_kPlanarAngle.DrawSpread();
 
         NiPSysParticleRecord& record = records[index];
         record.m_usGeneration = 0;

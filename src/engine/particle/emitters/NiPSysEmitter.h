@@ -9,6 +9,7 @@
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/math/NiXform.h"
 #include "engine/main/stream/NiFieldObject.h"
+#include "engine/particle/NiPSysVariedValue.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
 #include <cstdint>
@@ -33,26 +34,26 @@ public:
     // past its life is skipped, and a full system ends the call.
     virtual void Emit(float time, uint32_t count, const float* ages);
 
-    float GetSpeed() const { return m_fSpeed; }
-    void SetSpeed(float value) { m_fSpeed = value; }
-    float GetSpeedVar() const { return m_fSpeedVar; }
-    void SetSpeedVar(float value) { m_fSpeedVar = value; }
-    float GetDeclination() const { return m_fDeclination; }
-    void SetDeclination(float value) { m_fDeclination = value; }
-    float GetDeclinationVar() const { return m_fDeclinationVar; }
-    void SetDeclinationVar(float value) { m_fDeclinationVar = value; }
-    float GetPlanarAngle() const { return m_fPlanarAngle; }
-    void SetPlanarAngle(float value) { m_fPlanarAngle = value; }
-    float GetPlanarAngleVar() const { return m_fPlanarAngleVar; }
-    void SetPlanarAngleVar(float value) { m_fPlanarAngleVar = value; }
+    float GetSpeed() const { return m_kSpeed.m_fValue; }
+    void SetSpeed(float value) { m_kSpeed.m_fValue = value; }
+    float GetSpeedVar() const { return m_kSpeed.m_fVariation; }
+    void SetSpeedVar(float value) { m_kSpeed.m_fVariation = value; }
+    float GetDeclination() const { return m_kDeclination.m_fValue; }
+    void SetDeclination(float value) { m_kDeclination.m_fValue = value; }
+    float GetDeclinationVar() const { return m_kDeclination.m_fVariation; }
+    void SetDeclinationVar(float value) { m_kDeclination.m_fVariation = value; }
+    float GetPlanarAngle() const { return m_kPlanarAngle.m_fValue; }
+    void SetPlanarAngle(float value) { m_kPlanarAngle.m_fValue = value; }
+    float GetPlanarAngleVar() const { return m_kPlanarAngle.m_fVariation; }
+    void SetPlanarAngleVar(float value) { m_kPlanarAngle.m_fVariation = value; }
     const NiColorA& GetInitialColor() const { return m_kInitialColor; }
     void SetInitialColor(const NiColorA& value) { m_kInitialColor = value; }
     float GetInitialRadius() const { return m_fRadius; }
     void SetInitialRadius(float value) { m_fRadius = value; }
-    float GetLifeSpan() const { return m_fLifeSpan; }
-    void SetLifeSpan(float value) { m_fLifeSpan = value; }
-    float GetLifeSpanVar() const { return m_fLifeSpanVar; }
-    void SetLifeSpanVar(float value) { m_fLifeSpanVar = value; }
+    float GetLifeSpan() const { return m_kLifeSpan.m_fValue; }
+    void SetLifeSpan(float value) { m_kLifeSpan.m_fValue = value; }
+    float GetLifeSpanVar() const { return m_kLifeSpan.m_fVariation; }
+    void SetLifeSpanVar(float value) { m_kLifeSpan.m_fVariation = value; }
 
 protected:
     NiPSysEmitter() = default;
@@ -63,16 +64,14 @@ protected:
     // space; the identity without an object.
     NiXform FrameInParticleSpace(const NiAVObject* object) const;
 
-    float m_fSpeed = 0.0f;
-    float m_fSpeedVar = 0.0f;
-    float m_fDeclination = 0.0f;
-    float m_fDeclinationVar = 0.0f;
-    float m_fPlanarAngle = 0.0f;
-    float m_fPlanarAngleVar = 0.0f;
+    NiPSysVariedValue m_kSpeed;
+    // Angles of the direction in radians: from the emitter's Z axis, and
+    // about it from its X axis.
+    NiPSysVariedValue m_kDeclination;
+    NiPSysVariedValue m_kPlanarAngle;
     NiColorA m_kInitialColor{1.0f, 1.0f, 1.0f, 1.0f};
     float m_fRadius = 1.0f;
-    float m_fLifeSpan = 0.0f;
-    float m_fLifeSpanVar = 0.0f;
+    NiPSysVariedValue m_kLifeSpan;
 };
 
 extern template class NiFieldObject<NiPSysEmitter, NiPSysModifier>;

@@ -200,12 +200,12 @@ void NiPSysMeshEmitter::PlaceNewParticle(NiPoint3& position, NiPoint3& velocity)
         const float x = 2.0f * NiPSysRandom::Unit() - 1.0f;
         const float y = 2.0f * NiPSysRandom::Unit() - 1.0f;
         const float z = 2.0f * NiPSysRandom::Unit() - 1.0f;
-        const float speed = m_fSpeed + m_fSpeedVar * (NiPSysRandom::Unit() - 0.5f);
+        const float speed = m_kSpeed.DrawCentred();
         velocity = MeshEmitterUnit(NiPoint3(x, y, z)) * speed;
         break;
     }
     case NI_VELOCITY_USE_DIRECTION: {
-        const float speed = m_fSpeed + m_fSpeedVar * (NiPSysRandom::Unit() - 0.5f);
+        const float speed = m_kSpeed.DrawCentred();
         velocity = MeshEmitterUnit(frame.m_Rotate * m_kEmissionAxis) * speed;
         break;
     }

@@ -3,6 +3,7 @@
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/NiPSysRandom.h"
+#include "engine/particle/NiPSysVariedValueField.h"
 #include "engine/particle/NiParticleSystem.h"
 
 #include <cmath>
@@ -39,8 +40,7 @@ constexpr auto NiPSysSpawnModifier::Fields()
         NiField(&Self::m_usMaxNumToSpawn, "Max Num to Spawn"),
         NiField(&Self::m_fSpawnSpeedChaos, "Spawn Speed Chaos"),
         NiField(&Self::m_fSpawnDirChaos, "Spawn Dir Chaos"),
-        NiField(&Self::m_fLifeSpan, "Life Span"),
-        NiField(&Self::m_fLifeSpanVar, "Life Span Variation"),
+        NiPSysVariedField(&Self::m_kLifeSpan, "Life Span", "Life Span Variation"),
     };
 }
 
@@ -104,7 +104,7 @@ void NiPSysSpawnModifier::SpawnOne(float time, float eventTime, uint16_t index,
     NiPSysParticleRecord& record = data->GetParticleInfo()[child];
     record.m_kVelocity = TurnTowardsVelocity(local, velocity, parentSpeed) * speed;
     record.m_fAge = age;
-    record.m_fLifeSpan = m_fLifeSpan + m_fLifeSpanVar * (NiPSysRandom::Unit() - 0.5f);
+    record.m_fLifeSpan = m_kLifeSpan.DrawCentred();
     record.m_usGeneration = uint16_t(parent.m_usGeneration + 1);
     record.m_kRotationAxis = parent.m_kRotationAxis;
     record.m_fLastUpdate = time - age;

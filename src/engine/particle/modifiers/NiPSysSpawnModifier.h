@@ -5,6 +5,7 @@
 // always go into this modifier's system. Its own Update does nothing.
 
 #include "engine/main/stream/NiFieldObject.h"
+#include "engine/particle/NiPSysVariedValue.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
 class NiPSysSpawnModifier : public NiFieldObject<NiPSysSpawnModifier, NiPSysModifier>
@@ -26,10 +27,10 @@ public:
     void SetSpawnSpeedChaos(float chaos) { m_fSpawnSpeedChaos = chaos; }
     float GetSpawnDirChaos() const { return m_fSpawnDirChaos; }
     void SetSpawnDirChaos(float chaos) { m_fSpawnDirChaos = chaos; }
-    float GetLifeSpan() const { return m_fLifeSpan; }
-    void SetLifeSpan(float lifeSpan) { m_fLifeSpan = lifeSpan; }
-    float GetLifeSpanVar() const { return m_fLifeSpanVar; }
-    void SetLifeSpanVar(float variation) { m_fLifeSpanVar = variation; }
+    float GetLifeSpan() const { return m_kLifeSpan.m_fValue; }
+    void SetLifeSpan(float lifeSpan) { m_kLifeSpan.m_fValue = lifeSpan; }
+    float GetLifeSpanVar() const { return m_kLifeSpan.m_fVariation; }
+    void SetLifeSpanVar(float variation) { m_kLifeSpan.m_fVariation = variation; }
 
     void Update(float, NiPSysData*) override {}
 
@@ -47,8 +48,7 @@ private:
     uint16_t m_usMaxNumToSpawn = 1;
     float m_fSpawnSpeedChaos = 0.0f;
     float m_fSpawnDirChaos = 0.0f;
-    float m_fLifeSpan = 0.0f;
-    float m_fLifeSpanVar = 0.0f;
+    NiPSysVariedValue m_kLifeSpan;
 };
 
 extern template class NiFieldObject<NiPSysSpawnModifier, NiPSysModifier>;
