@@ -9,8 +9,6 @@ struct NiPSysVariedValue
     float m_fValue = 0.0f;
     float m_fVariation = 0.0f;
 
-    bool operator==(const NiPSysVariedValue&) const = default;
-
     // Uniform over the variation's width, centred on the value.
     float DrawCentred() const { return m_fValue + m_fVariation * (NiPSysRandom::Unit() - 0.5f); }
     // Uniform up to the whole variation on either side of the value.

@@ -2,7 +2,7 @@
 
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
-#include "engine/particle/NiPSysVariedValueField.h"
+#include "engine/particle/NiPSysPairField.h"
 #include "engine/particle/NiParticleSystem.h"
 
 #include <cmath>
@@ -10,12 +10,12 @@
 constexpr auto NiPSysEmitter::Fields()
 {
     return std::tuple{
-        NiPSysVariedField(&Self::m_kSpeed, "Speed", "Speed Variation"),
-        NiPSysVariedField(&Self::m_kDeclination, "Declination", "Declination Variation"),
-        NiPSysVariedField(&Self::m_kPlanarAngle, "Planar Angle", "Planar Angle Variation"),
+        NiPSysPairField(&Self::m_kSpeed, "Speed", "Speed Variation"),
+        NiPSysPairField(&Self::m_kDeclination, "Declination", "Declination Variation"),
+        NiPSysPairField(&Self::m_kPlanarAngle, "Planar Angle", "Planar Angle Variation"),
         NiField(&Self::m_kInitialColor, "Initial Color"),
         NiField(&Self::m_fRadius, "Initial Radius"),
-        NiPSysVariedField(&Self::m_kLifeSpan, "Life Span", "Life Span Variation"),
+        NiPSysPairField(&Self::m_kLifeSpan, "Life Span", "Life Span Variation"),
     };
 }
 

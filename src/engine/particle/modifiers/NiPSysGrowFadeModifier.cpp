@@ -2,6 +2,7 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
+#include "engine/particle/NiPSysPairField.h"
 
 #include <algorithm>
 
@@ -13,10 +14,8 @@ constexpr float SmallestGrowFadeSize = 0.0001f;
 constexpr auto NiPSysGrowFadeModifier::Fields()
 {
     return std::tuple{
-        NiField(&Self::m_fGrowTime, "Grow Time"),
-        NiField(&Self::m_usGrowGeneration, "Grow Generation"),
-        NiField(&Self::m_fFadeTime, "Fade Time"),
-        NiField(&Self::m_usFadeGeneration, "Fade Generation"),
+        NiPSysPairField(&Self::m_kGrow, "Grow Time", "Grow Generation"),
+        NiPSysPairField(&Self::m_kFade, "Fade Time", "Fade Generation"),
     };
 }
 
@@ -33,17 +32,9 @@ void NiPSysGrowFadeModifier::Update(float, NiPSysData* data)
     for (uint16_t i = 0; i < data->GetActiveVertexCount(); ++i)
     {
         const NiPSysParticleRecord& record = records[i];
-        float grow = 1.0f;
-        if (record.m_usGeneration == m_usGrowGeneration && record.m_fAge < m_fGrowTime)
-        {
-            grow = record.m_fAge / m_fGrowTime;
-        }
-        float fade = 1.0f;
+        const float grow = m_kGrow.Scale(record.m_usGeneration, record.m_fAge);
         const float left = record.m_fLifeSpan - record.m_fAge;
-        if (record.m_usGeneration == m_usFadeGeneration && left < m_fFadeTime)
-        {
-            fade = left / m_fFadeTime;
-        }
+        const float fade = m_kFade.Scale(record.m_usGeneration, left);
         sizes[i] = std::max(std::min(grow, fade), SmallestGrowFadeSize);
     }
 }

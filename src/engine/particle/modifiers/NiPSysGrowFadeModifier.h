@@ -4,6 +4,7 @@
 
 #include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
+#include "engine/particle/modifiers/NiPSysSizeRamp.h"
 
 class NiPSysGrowFadeModifier : public NiFieldObject<NiPSysGrowFadeModifier, NiPSysModifier>
 {
@@ -12,22 +13,21 @@ class NiPSysGrowFadeModifier : public NiFieldObject<NiPSysGrowFadeModifier, NiPS
 public:
     NiPSysGrowFadeModifier() = default;
 
-    float GetGrowTime() const { return m_fGrowTime; }
-    void SetGrowTime(float time) { m_fGrowTime = time; }
-    uint16_t GetGrowGeneration() const { return m_usGrowGeneration; }
-    void SetGrowGeneration(uint16_t generation) { m_usGrowGeneration = generation; }
-    float GetFadeTime() const { return m_fFadeTime; }
-    void SetFadeTime(float time) { m_fFadeTime = time; }
-    uint16_t GetFadeGeneration() const { return m_usFadeGeneration; }
-    void SetFadeGeneration(uint16_t generation) { m_usFadeGeneration = generation; }
+    float GetGrowTime() const { return m_kGrow.m_fTime; }
+    void SetGrowTime(float time) { m_kGrow.m_fTime = time; }
+    uint16_t GetGrowGeneration() const { return m_kGrow.m_usGeneration; }
+    void SetGrowGeneration(uint16_t generation) { m_kGrow.m_usGeneration = generation; }
+    float GetFadeTime() const { return m_kFade.m_fTime; }
+    void SetFadeTime(float time) { m_kFade.m_fTime = time; }
+    uint16_t GetFadeGeneration() const { return m_kFade.m_usGeneration; }
+    void SetFadeGeneration(uint16_t generation) { m_kFade.m_usGeneration = generation; }
 
     void Update(float time, NiPSysData* data) override;
 
 private:
-    float m_fGrowTime = 0.0f;
-    uint16_t m_usGrowGeneration = 0;
-    float m_fFadeTime = 0.0f;
-    uint16_t m_usFadeGeneration = 0;
+    // Over the age after birth, and over the life left before death.
+    NiPSysSizeRamp m_kGrow;
+    NiPSysSizeRamp m_kFade;
 };
 
 extern template class NiFieldObject<NiPSysGrowFadeModifier, NiPSysModifier>;

@@ -2,8 +2,8 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
+#include "engine/particle/NiPSysPairField.h"
 #include "engine/particle/NiPSysRandom.h"
-#include "engine/particle/NiPSysVariedValueField.h"
 #include "engine/particle/NiParticleSystem.h"
 
 #include <cmath>
@@ -40,7 +40,7 @@ constexpr auto NiPSysSpawnModifier::Fields()
         NiField(&Self::m_usMaxNumToSpawn, "Max Num to Spawn"),
         NiField(&Self::m_fSpawnSpeedChaos, "Spawn Speed Chaos"),
         NiField(&Self::m_fSpawnDirChaos, "Spawn Dir Chaos"),
-        NiPSysVariedField(&Self::m_kLifeSpan, "Life Span", "Life Span Variation"),
+        NiPSysPairField(&Self::m_kLifeSpan, "Life Span", "Life Span Variation"),
     };
 }
 
