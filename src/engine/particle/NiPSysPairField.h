@@ -5,7 +5,8 @@
 
 #include "engine/main/stream/NiFieldList.h"
 
-template <class Owner, class Pair> struct NiPSysPairValueField : NiFieldCommon<NiPSysPairValueField<Owner, Pair>>
+template <class Owner, class Pair>
+struct NiPSysPairValueField : NiFieldCommon<NiPSysPairValueField<Owner, Pair>>
 {
     Pair Owner::*member = nullptr;
     const char* secondLabel = nullptr;
@@ -39,7 +40,7 @@ template <class Owner, class Pair> struct NiPSysPairValueField : NiFieldCommon<N
 
 template <class Owner, class Pair>
 constexpr NiPSysPairValueField<Owner, Pair> NiPSysPairField(Pair Owner::*member, const char* label,
-                                                              const char* secondLabel)
+                                                            const char* secondLabel)
 {
     auto field = NiMemberField<NiPSysPairValueField<Owner, Pair>>(member, label);
     field.secondLabel = secondLabel;

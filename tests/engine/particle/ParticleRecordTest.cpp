@@ -1,6 +1,7 @@
 #include "engine/collision/CollisionTestSupport.h"
 #include "engine/particle/NiPSysPairField.h"
 #include "engine/particle/NiPSysVariedValue.h"
+#include "engine/particle/modifiers/NiPSysCountRange.h"
 #include "engine/particle/modifiers/NiPSysSizeRamp.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,12 @@ TEST(NiPSysSizeRamp, ScalesItsGenerationUpOverItsTime)
     EXPECT_FLOAT_EQ(ramp.Scale(1, 0.5f), 0.25f);
     EXPECT_EQ(ramp.Scale(1, 2.0f), 1.0f); // the ramp is over
     EXPECT_EQ(ramp.Scale(0, 0.5f), 1.0f); // another generation
+}
+
+TEST(NiPSysCountRange, AnEmptyRangeStillMakesOne)
+{
+    EXPECT_EQ((NiPSysCountRange{0, 0}.Draw()), 1);
+    EXPECT_EQ((NiPSysCountRange{3, 3}.Draw()), 3);
 }
 
 TEST(NiPSysPairField, StoresThePartsInOrderAndListsEachUnderItsLabel)

@@ -36,8 +36,7 @@ constexpr auto NiPSysSpawnModifier::Fields()
     return std::tuple{
         NiField(&Self::m_usNumSpawnGenerations, "Num Spawn Generations"),
         NiField(&Self::m_fPercentageSpawned, "Percentage Spawned"),
-        NiField(&Self::m_usMinNumToSpawn, "Min Num to Spawn"),
-        NiField(&Self::m_usMaxNumToSpawn, "Max Num to Spawn"),
+        NiPSysPairField(&Self::m_kNumToSpawn, "Min Num to Spawn", "Max Num to Spawn"),
         NiField(&Self::m_fSpawnSpeedChaos, "Spawn Speed Chaos"),
         NiField(&Self::m_fSpawnDirChaos, "Spawn Dir Chaos"),
         NiPSysPairField(&Self::m_kLifeSpan, "Life Span", "Life Span Variation"),
@@ -61,13 +60,7 @@ void NiPSysSpawnModifier::SpawnFromParticle(float time, float eventTime, uint16_
     {
         return;
     }
-    const float spread = NiPSysRandom::Unit() * float(m_usMaxNumToSpawn - m_usMinNumToSpawn);
-    const float whole = std::floor(spread);
-    int32_t count = m_usMinNumToSpawn + int32_t(whole) + (spread - whole > 0.5f ? 1 : 0);
-    if (count == 0)
-    {
-        count = 1;
-    }
+    const int32_t count = m_kNumToSpawn.Draw();
     for (int32_t i = 0; i < count; ++i)
     {
         SpawnOne(time, eventTime, index, source);

@@ -6,6 +6,7 @@
 
 #include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/NiPSysVariedValue.h"
+#include "engine/particle/modifiers/NiPSysCountRange.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
 class NiPSysSpawnModifier : public NiFieldObject<NiPSysSpawnModifier, NiPSysModifier>
@@ -19,10 +20,10 @@ public:
     void SetNumSpawnGenerations(uint16_t count) { m_usNumSpawnGenerations = count; }
     float GetPercentageSpawned() const { return m_fPercentageSpawned; }
     void SetPercentageSpawned(float percentage) { m_fPercentageSpawned = percentage; }
-    uint16_t GetMinNumToSpawn() const { return m_usMinNumToSpawn; }
-    void SetMinNumToSpawn(uint16_t count) { m_usMinNumToSpawn = count; }
-    uint16_t GetMaxNumToSpawn() const { return m_usMaxNumToSpawn; }
-    void SetMaxNumToSpawn(uint16_t count) { m_usMaxNumToSpawn = count; }
+    uint16_t GetMinNumToSpawn() const { return m_kNumToSpawn.m_usMin; }
+    void SetMinNumToSpawn(uint16_t count) { m_kNumToSpawn.m_usMin = count; }
+    uint16_t GetMaxNumToSpawn() const { return m_kNumToSpawn.m_usMax; }
+    void SetMaxNumToSpawn(uint16_t count) { m_kNumToSpawn.m_usMax = count; }
     float GetSpawnSpeedChaos() const { return m_fSpawnSpeedChaos; }
     void SetSpawnSpeedChaos(float chaos) { m_fSpawnSpeedChaos = chaos; }
     float GetSpawnDirChaos() const { return m_fSpawnDirChaos; }
@@ -44,8 +45,8 @@ public:
 private:
     uint16_t m_usNumSpawnGenerations = 1;
     float m_fPercentageSpawned = 1.0f;
-    uint16_t m_usMinNumToSpawn = 1;
-    uint16_t m_usMaxNumToSpawn = 1;
+    // Children per spawning particle.
+    NiPSysCountRange m_kNumToSpawn;
     float m_fSpawnSpeedChaos = 0.0f;
     float m_fSpawnDirChaos = 0.0f;
     NiPSysVariedValue m_kLifeSpan;
