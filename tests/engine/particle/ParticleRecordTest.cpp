@@ -3,6 +3,7 @@
 #include "engine/particle/NiPSysVariedValue.h"
 #include "engine/particle/modifiers/NiPSysCountRange.h"
 #include "engine/particle/modifiers/NiPSysSizeRamp.h"
+#include "engine/particle/modifiers/NiPSysSpinAxis.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,24 @@ TEST(NiPSysCountRange, AnEmptyRangeStillMakesOne)
 {
     EXPECT_EQ((NiPSysCountRange{0, 0}.Draw()), 1);
     EXPECT_EQ((NiPSysCountRange{3, 3}.Draw()), 3);
+}
+
+TEST(NiPSysSpinAxis, RandomAxesAreUnitAndReachBothHemispheres)
+{
+    const NiPSysSpinAxis fixed{false, NiPoint3(0.0f, 2.0f, 0.0f)};
+    EXPECT_EQ(fixed.Draw(), NiPoint3(0.0f, 2.0f, 0.0f));
+    const NiPSysSpinAxis random;
+    float lowest = 1.0f;
+    float highest = -1.0f;
+    for (int i = 0; i < 500; ++i)
+    {
+        const NiPoint3 axis = random.Draw();
+        EXPECT_NEAR(axis.Length(), 1.0f, 1e-5f);
+        lowest = std::min(lowest, axis.z);
+        highest = std::max(highest, axis.z);
+    }
+    EXPECT_LT(lowest, -0.9f);
+    EXPECT_GT(highest, 0.9f);
 }
 
 TEST(NiPSysPairField, StoresThePartsInOrderAndListsEachUnderItsLabel)

@@ -2,9 +2,7 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
-#include "engine/particle/NiPSysRandom.h"
-
-#include <cmath>
+#include "engine/particle/NiPSysPairField.h"
 
 namespace {
 constexpr float RotationPi = 3.14159265f;
@@ -17,8 +15,7 @@ constexpr auto NiPSysRotationModifier::Fields()
 {
     return std::tuple{
         NiField(&Self::m_fRotationSpeed, "Rotation Speed"),
-        NiField(&Self::m_bRandomInitialAxis, "Random Initial Axis"),
-        NiField(&Self::m_kInitialAxis, "Initial Axis"),
+        NiPSysPairField(&Self::m_kInitialAxis, "Random Initial Axis", "Initial Axis"),
     };
 }
 
@@ -31,14 +28,7 @@ void NiPSysRotationModifier::InitializeNewParticle(NiPSysData* data, uint16_t in
     {
         return;
     }
-    NiPoint3 axis = m_kInitialAxis;
-    if (m_bRandomInitialAxis)
-    {
-        const float z = std::cos(NiPSysRandom::Unit() * RotationPi);
-        const float phi = NiPSysRandom::Unit() * RotationTwoPi;
-        const float r = std::sqrt(1.0f - z * z);
-        axis = NiPoint3(std::cos(phi) * r, std::sin(phi) * r, z);
-    }
+    const NiPoint3 axis = m_kInitialAxis.Draw();
     data->GetParticleInfo()[index].m_kRotationAxis = axis;
     rotations[index].FromAngleAxis(0.0f, axis);
 }
