@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -160,4 +161,26 @@ TEST(FieldModifierTest, AirFieldCarriedByItsObjectPushesOnlySlowerParticles)
     rig.Run(*air, 1.0f); // wind of 4 units/s along +x
     EXPECT_NEAR(rig.Record(slow).m_kVelocity.x, 1.0f + 0.5f * 4.0f, 1e-5f);
     EXPECT_FLOAT_EQ(rig.Record(fast).m_kVelocity.x, 6.0f);
+}
+
+TEST(FieldModifierTest, AirFieldSpreadPushesOutwardsInsideItsConeOnly)
+{
+    ModifierRig rig;
+    NiRefPtr<NiNode> object = PlacedNode("field", NiPoint3());
+    NiRefPtr<NiPSysAirFieldModifier> air = new NiPSysAirFieldModifier;
+    air->SetFieldObj(object);
+    air->SetMagnitude(2.0f);
+    air->SetDirection(NiPoint3(1.0f, 0.0f, 0.0f));
+    air->SetAirFriction(1.0f);
+    air->SetEnableSpread(true);
+    air->SetSpread(0.5f); // a half angle of 45 degrees
+    const uint16_t inside = rig.Add(NiPoint3(2.0f, 1.0f, 0.0f), NiPoint3(), 0.5f);
+    const uint16_t outside = rig.Add(NiPoint3(0.0f, 1.0f, 0.0f), NiPoint3(), 0.5f);
+    rig.Run(*air, 1.0f);
+    // Half a second of the wind speed along the particle's own way out.
+    const NiPoint3& pushed = rig.Record(inside).m_kVelocity;
+    EXPECT_NEAR(pushed.x, 2.0f / std::sqrt(5.0f), 1e-5f);
+    EXPECT_NEAR(pushed.y, 1.0f / std::sqrt(5.0f), 1e-5f);
+    EXPECT_EQ(pushed.z, 0.0f);
+    EXPECT_EQ(rig.Record(outside).m_kVelocity, NiPoint3(0.0f, 0.0f, 0.0f));
 }

@@ -2,13 +2,10 @@
 
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
+#include "engine/particle/NiPSysPairField.h"
 
 #include <cfloat>
 #include <cmath>
-
-namespace {
-constexpr float AirHalfPi = 1.57079633f;
-} // namespace
 
 constexpr auto NiPSysAirFieldModifier::Fields()
 {
@@ -21,8 +18,7 @@ constexpr auto NiPSysAirFieldModifier::Fields()
         NiField(&Self::m_fInheritVelocity, "Inherit Velocity"),
         NiField(&Self::m_bInheritRotation, "Inherit Rotation"),
         NiField(&Self::m_bComponentOnly, "Component Only"),
-        NiField(&Self::m_bEnableSpread, "Enable Spread"),
-        NiField(&Self::m_fSpread, "Spread"),
+        NiPSysPairField(&Self::m_kSpread, "Enable Spread", "Spread"),
     };
 }
 
@@ -70,11 +66,11 @@ void NiPSysAirFieldModifier::Update(float time, NiPSysData* data)
         return;
     }
     const NiPoint3 windHeading = wind * (1.0f / windSpeed);
-    const float spreadCosine = std::cos(m_fSpread * AirHalfPi);
+    const float spreadCosine = m_kSpread.Cosine();
     ForEachInRange(
         *data, frame.m_Translate, [&](NiPSysParticleRecord& record, const NiPoint3& offset) {
             NiPoint3 target = wind;
-            if (m_bEnableSpread)
+            if (m_kSpread.m_bEnabled)
             {
                 NiPoint3 outwards = offset;
                 outwards.Unitize();

@@ -6,6 +6,7 @@
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/fields/NiPSysFieldModifier.h"
+#include "engine/particle/fields/NiPSysSpreadCone.h"
 
 class NiPSysAirFieldModifier : public NiFieldObject<NiPSysAirFieldModifier, NiPSysFieldModifier>
 {
@@ -27,10 +28,10 @@ public:
     // Kept and streamed; the update does not use it.
     bool GetComponentOnly() const { return m_bComponentOnly; }
     void SetComponentOnly(bool only) { m_bComponentOnly = only; }
-    bool GetEnableSpread() const { return m_bEnableSpread; }
-    void SetEnableSpread(bool enable) { m_bEnableSpread = enable; }
-    float GetSpread() const { return m_fSpread; }
-    void SetSpread(float spread) { m_fSpread = spread; }
+    bool GetEnableSpread() const { return m_kSpread.m_bEnabled; }
+    void SetEnableSpread(bool enable) { m_kSpread.m_bEnabled = enable; }
+    float GetSpread() const { return m_kSpread.m_fSpread; }
+    void SetSpread(float spread) { m_kSpread.m_fSpread = spread; }
 
     void Update(float time, NiPSysData* data) override;
 
@@ -44,8 +45,7 @@ private:
     float m_fInheritVelocity = 0.0f;
     bool m_bInheritRotation = false;
     bool m_bComponentOnly = false;
-    bool m_bEnableSpread = false;
-    float m_fSpread = 0.0f;
+    NiPSysSpreadCone m_kSpread;
 };
 
 extern template class NiFieldObject<NiPSysAirFieldModifier, NiPSysFieldModifier>;
