@@ -939,7 +939,7 @@ bool NiKfmAnimator::BeginStepWalk(UpcomingStep& step, float& playTime, size_t& n
             {
                 return false;
             }
-            step.m_fEntryKeyTime = timing.m_fDestinationKeyTime;
+            step.m_fEntryKeyTime = timing.m_kKeyTimes.m_fDestination;
         }
         next = 1;
         entered = true;
@@ -999,7 +999,8 @@ bool NiKfmAnimator::FindUpcomingStep(int32_t sequenceID, UpcomingStep& found,
             found = step;
             return true;
         }
-        step = {m_kChainIDs[next], timing.m_fTransitionEnd, timing.m_fDestinationKeyTime, NotYet};
+        step = {m_kChainIDs[next], timing.m_fTransitionEnd, timing.m_kKeyTimes.m_fDestination,
+                NotYet};
         NiControllerSequence* sequence = GetSequence(step.m_iID);
         playTime = KfmPlannedStepTime(*sequence, m_kChainDurations[next], step.m_fEntryKeyTime);
         entered = true;
@@ -1050,15 +1051,15 @@ bool NiKfmAnimator::ComputeTiming(int32_t sourceID, int32_t destinationID,
         if (!transition.m_kBlendPairs.empty() && !pair)
         {
             // No start key is ever reached: the source runs to its end.
-            timing.m_fSourceKeyTime = source->GetEndKeyTime();
-            timing.m_fDestinationKeyTime = destination->GetBeginKeyTime();
+            timing.m_kKeyTimes.m_fSource = source->GetEndKeyTime();
+            timing.m_kKeyTimes.m_fDestination = destination->GetBeginKeyTime();
         }
         else
         {
             const char* startKey = pair ? pair->m_pcStartKey.get() : nullptr;
             const char* targetKey = pair ? pair->m_pcTargetKey.get() : nullptr;
-            timing.m_fSourceKeyTime = startKey ? source->GetKeyTime(startKey) : r;
-            timing.m_fDestinationKeyTime =
+            timing.m_kKeyTimes.m_fSource = startKey ? source->GetKeyTime(startKey) : r;
+            timing.m_kKeyTimes.m_fDestination =
                 KfmKeyTimeOrZero(*destination, targetKey ? targetKey : StartKey);
         }
         timing.m_pkBlendPair = pair;
@@ -1073,15 +1074,15 @@ bool NiKfmAnimator::ComputeTiming(int32_t sourceID, int32_t destinationID,
         const float run = duration == -1.0f
                               ? destination->GetEndKeyTime() - destination->GetBeginKeyTime() - s
                               : KfmSecondsToKeySpan(*destination, duration);
-        timing.m_fSourceKeyTime = r;
-        timing.m_fDestinationKeyTime = KfmWrapKeyTime(*destination, frame + run);
+        timing.m_kKeyTimes.m_fSource = r;
+        timing.m_kKeyTimes.m_fDestination = KfmWrapKeyTime(*destination, frame + run);
         timing.m_fBegin = KfmKeySpanToSeconds(*source, r - s);
         break;
     }
     case NiKfmTransition::TYPE_CROSSFADE:
         // The destination starts over and has run for the duration.
-        timing.m_fSourceKeyTime = r;
-        timing.m_fDestinationKeyTime =
+        timing.m_kKeyTimes.m_fSource = r;
+        timing.m_kKeyTimes.m_fDestination =
             KfmWrapKeyTime(*destination, KfmSecondsToKeySpan(*destination, duration));
         timing.m_fBegin = KfmKeySpanToSeconds(*source, r - s);
         break;
@@ -1121,7 +1122,7 @@ bool NiKfmAnimator::ComputeChainTiming(int32_t sourceID, int32_t destinationID,
         }
         timing.m_kSteps.push_back(step);
         from = to;
-        keyTime = step.m_fDestinationKeyTime;
+        keyTime = step.m_kKeyTimes.m_fDestination;
         start = step.m_fTransitionEnd;
         if (i < count)
         {
@@ -1130,10 +1131,10 @@ bool NiKfmAnimator::ComputeChainTiming(int32_t sourceID, int32_t destinationID,
         }
     }
     const NiKfmChainStepTiming& first = timing.m_kSteps.front();
-    timing.m_fSourceKeyTime = first.m_fSourceKeyTime;
+    timing.m_kKeyTimes.m_fSource = first.m_kKeyTimes.m_fSource;
     timing.m_fBegin = first.m_fTransitionBegin;
     timing.m_fSpan = start;
-    timing.m_fDestinationKeyTime = keyTime;
+    timing.m_kKeyTimes.m_fDestination = keyTime;
     const NiControllerSequence& destination = *GetSequence(destinationID);
     timing.m_fTotal = KfmKeySpanToSeconds(destination, destination.GetEndKeyTime()) -
                       KfmKeySpanToSeconds(destination, keyTime) + start;
@@ -1159,8 +1160,7 @@ bool NiKfmAnimator::ComputeChainStepTiming(int32_t sourceID, int32_t destination
     step.m_fStart = start;
     step.m_fTransitionBegin = start + timing.m_fBegin;
     step.m_fTransitionEnd = start + timing.m_fSpan;
-    step.m_fSourceKeyTime = timing.m_fSourceKeyTime;
-    step.m_fDestinationKeyTime = timing.m_fDestinationKeyTime;
+    step.m_kKeyTimes = timing.m_kKeyTimes;
     step.m_iSourceID = sourceID;
     step.m_iDestinationID = destinationID;
     step.m_pkTransition = transition;

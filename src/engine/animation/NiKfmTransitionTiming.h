@@ -4,6 +4,8 @@
 // the key times of source and destination at those points. The actor
 // manager builds these to predict events of sequences that do not play yet.
 
+#include "engine/animation/NiKfmTransitionKeyTimes.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -18,10 +20,7 @@ struct NiKfmChainStepTiming
     float m_fStart = 0.0f;
     float m_fTransitionBegin = 0.0f;
     float m_fTransitionEnd = 0.0f;
-    // The source's key time when the transition begins, and the
-    // destination's when it has completed.
-    float m_fSourceKeyTime = 0.0f;
-    float m_fDestinationKeyTime = 0.0f;
+    NiKfmTransitionKeyTimes m_kKeyTimes;
     int32_t m_iSourceID = 0;
     int32_t m_iDestinationID = 0;
     const NiKfmTransition* m_pkTransition = nullptr;
@@ -29,14 +28,11 @@ struct NiKfmChainStepTiming
 
 struct NiKfmTransitionTiming
 {
-    // The destination's key time once the transition has completed.
-    float m_fDestinationKeyTime = 0.0f;
+    NiKfmTransitionKeyTimes m_kKeyTimes;
     // Seconds from the given moment until the transition begins, and until
     // it has completed.
     float m_fBegin = 0.0f;
     float m_fSpan = 0.0f;
-    // The source's key time when the transition begins.
-    float m_fSourceKeyTime = 0.0f;
     // The text-key pair a blend begins at, or null.
     const NiKfmBlendPair* m_pkBlendPair = nullptr;
     // Chains: seconds until the destination reaches its end key, and one

@@ -314,8 +314,8 @@ TEST_F(KfmAnimatorTest, TransitionTimingFollowsEachTransitionType)
                                                           c.r, timing));
         EXPECT_NEAR(timing.m_fBegin, c.begin, 1e-5f);
         EXPECT_NEAR(timing.m_fSpan, c.span, 1e-5f);
-        EXPECT_NEAR(timing.m_fSourceKeyTime, c.sourceKey, 1e-5f);
-        EXPECT_NEAR(timing.m_fDestinationKeyTime, c.destinationKey, 1e-5f);
+        EXPECT_NEAR(timing.m_kKeyTimes.m_fSource, c.sourceKey, 1e-5f);
+        EXPECT_NEAR(timing.m_kKeyTimes.m_fDestination, c.destinationKey, 1e-5f);
     }
 
     // A chain through walk: cross-fade in, play 0.35 s, blend out at its end.
@@ -332,7 +332,7 @@ TEST_F(KfmAnimatorTest, TransitionTimingFollowsEachTransitionType)
         m_spAnimator->ComputeTransitionTiming(1, 3, *data->GetTransition(1, 3), 0.0f, 0.0f, chain));
     ASSERT_EQ(chain.m_kSteps.size(), 2u);
     EXPECT_NEAR(chain.m_kSteps[0].m_fTransitionEnd, 0.2f, 1e-5f);
-    EXPECT_NEAR(chain.m_kSteps[0].m_fDestinationKeyTime, 0.2f, 1e-5f);
+    EXPECT_NEAR(chain.m_kSteps[0].m_kKeyTimes.m_fDestination, 0.2f, 1e-5f);
     EXPECT_EQ(chain.m_kSteps[1].m_iSourceID, 2);
     EXPECT_NEAR(chain.m_kSteps[1].m_fTransitionBegin, 1.0f, 1e-5f);
     EXPECT_NEAR(chain.m_fSpan, 1.25f, 1e-5f);
