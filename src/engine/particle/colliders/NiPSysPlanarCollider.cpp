@@ -4,6 +4,7 @@
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/NiPSysHelpers.h"
+#include "engine/particle/NiPSysPairField.h"
 #include "engine/particle/NiParticleSystem.h"
 
 #include <algorithm>
@@ -21,8 +22,7 @@ constexpr auto NiPSysPlanarCollider::Fields()
 {
     return std::tuple{
         NiLinkField<NiPSysSceneObjectRule>(&Self::m_pkColliderObj, "").StreamOnly(),
-        NiField(&Self::m_fWidth, "Width"),
-        NiField(&Self::m_fHeight, "Height"),
+        NiPSysPairField(&Self::m_kExtent, "Width", "Height"),
         NiField(&Self::m_kXAxis, "X-Axis"),
         NiField(&Self::m_kYAxis, "Y-Axis"),
     };
@@ -40,8 +40,7 @@ void NiPSysPlanarCollider::UpdateColliderTransform()
     if (unset || moved)
     {
         m_kNormal = m_kXAxis.UnitCross(m_kYAxis);
-        float halfWidth = m_fWidth * 0.5f;
-        float halfHeight = m_fHeight * 0.5f;
+        float scale = 1.0f;
         m_kOrigin = NiPoint3::ZERO;
         m_kRotation = NiRotMatrix::IDENTITY;
         if (m_pkColliderObj)
@@ -52,16 +51,14 @@ void NiPSysPlanarCollider::UpdateColliderTransform()
             m_kRotation = frame.m_Rotate;
             m_kNormal = m_kRotation * m_kNormal;
             m_kNormal.Unitize();
-            halfWidth *= frame.m_fScale;
-            halfHeight *= frame.m_fScale;
+            scale = frame.m_fScale;
             m_kLastColliderTransform = m_pkColliderObj->GetWorldTransform();
             if (system)
             {
                 m_kLastSystemTransform = system->GetWorldTransform();
             }
         }
-        m_fHalfWidthSq = halfWidth * halfWidth;
-        m_fHalfHeightSq = halfHeight * halfHeight;
+        m_kHalfExtentSq = m_kExtent.HalfSquared(scale);
         m_fConstant = m_kNormal * m_kOrigin;
     }
     if (m_spNext)
@@ -77,8 +74,8 @@ bool NiPSysPlanarCollider::InRectangle(const NiPoint3& point) const
     const NiPoint3 y = m_kRotation * m_kYAxis;
     const float alongX = offset * x;
     const float alongY = offset * y;
-    return alongX * alongX / x.SqrLength() < m_fHalfWidthSq &&
-           alongY * alongY / y.SqrLength() < m_fHalfHeightSq;
+    return alongX * alongX / x.SqrLength() < m_kHalfExtentSq.m_fWidth &&
+           alongY * alongY / y.SqrLength() < m_kHalfExtentSq.m_fHeight;
 }
 
 NiPSysCollider* NiPSysPlanarCollider::FindCollision(float previousTime, float& collisionTime,

@@ -5,6 +5,7 @@
 #include "engine/main/math/NiXform.h"
 #include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/colliders/NiPSysCollider.h"
+#include "engine/particle/colliders/NiPSysRectExtent.h"
 
 class NiPSysPlanarCollider : public NiFieldObject<NiPSysPlanarCollider, NiPSysCollider>
 {
@@ -13,10 +14,10 @@ class NiPSysPlanarCollider : public NiFieldObject<NiPSysPlanarCollider, NiPSysCo
 public:
     NiPSysPlanarCollider() = default;
 
-    float GetWidth() const { return m_fWidth; }
-    void SetWidth(float width) { m_fWidth = width; }
-    float GetHeight() const { return m_fHeight; }
-    void SetHeight(float height) { m_fHeight = height; }
+    float GetWidth() const { return m_kExtent.m_fWidth; }
+    void SetWidth(float width) { m_kExtent.m_fWidth = width; }
+    float GetHeight() const { return m_kExtent.m_fHeight; }
+    void SetHeight(float height) { m_kExtent.m_fHeight = height; }
     const NiPoint3& GetXAxis() const { return m_kXAxis; }
     void SetXAxis(const NiPoint3& axis) { m_kXAxis = axis; }
     const NiPoint3& GetYAxis() const { return m_kYAxis; }
@@ -30,14 +31,12 @@ public:
 private:
     bool InRectangle(const NiPoint3& point) const;
 
-    float m_fWidth = 1.0f;
-    float m_fHeight = 1.0f;
+    NiPSysRectExtent m_kExtent;
     NiPoint3 m_kXAxis{1.0f, 0.0f, 0.0f};
     NiPoint3 m_kYAxis{0.0f, 1.0f, 0.0f};
     // Derived in particle space by UpdateColliderTransform; a zero normal
     // means not yet.
-    float m_fHalfWidthSq = 0.0f;
-    float m_fHalfHeightSq = 0.0f;
+    NiPSysRectExtent m_kHalfExtentSq{0.0f, 0.0f};
     NiPoint3 m_kNormal;
     float m_fConstant = 0.0f;
     NiPoint3 m_kOrigin;
