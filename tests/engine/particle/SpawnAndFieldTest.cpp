@@ -167,9 +167,7 @@ TEST(FieldModifierTest, AirFieldSpreadPushesOutwardsInsideItsConeOnly)
 {
     ModifierRig rig;
     NiRefPtr<NiNode> object = PlacedNode("field", NiPoint3());
-    NiRefPtr<NiPSysAirFieldModifier> air = new NiPSysAirFieldModifier;
-    air->SetFieldObj(object);
-    air->SetMagnitude(2.0f);
+    NiRefPtr<NiPSysAirFieldModifier> air = FieldAt<NiPSysAirFieldModifier>(object, 2.0f);
     air->SetDirection(NiPoint3(1.0f, 0.0f, 0.0f));
     air->SetAirFriction(1.0f);
     air->SetEnableSpread(true);
