@@ -209,8 +209,8 @@ NiShaderDesc* NSBShader::GetShaderDesc()
         const NSBRequirements& requirements = RequirementsOf(*implementation);
         if (i == 0)
         {
-            desc.SetBonesPerPartition(requirements.m_uiBonesPerPartition);
-            desc.SetBinormalTangentMethod(requirements.m_uiBinormalTangentMethod);
+            desc.SetBonesPerPartition(requirements.m_kGeometry.m_uiBonesPerPartition);
+            desc.SetBinormalTangentMethod(requirements.m_kGeometry.m_uiBinormalTangentMethod);
         }
         NiShaderRequirementDescPtr requirementDesc = new NiShaderRequirementDesc;
         requirementDesc->SetName(implementation->GetName().c_str());
@@ -219,8 +219,9 @@ NiShaderDesc* NSBShader::GetShaderDesc()
         requirementDesc->AddVertexShaderVersion(requirements.m_uiVSVersion);
         requirementDesc->AddUserVersion(requirements.m_uiUserVersion);
         requirementDesc->AddPlatformFlags(requirements.m_uiPlatformFlags);
-        requirementDesc->SetBonesPerPartition(requirements.m_uiBonesPerPartition);
-        requirementDesc->SetBinormalTangentMethod(requirements.m_uiBinormalTangentMethod);
+        requirementDesc->SetBonesPerPartition(requirements.m_kGeometry.m_uiBonesPerPartition);
+        requirementDesc->SetBinormalTangentMethod(
+            requirements.m_kGeometry.m_uiBinormalTangentMethod);
         requirementDesc->SetSoftwareVPFallback(requirements.m_bSoftwareVPFallback);
         requirementDesc->SetSoftwareVPRequired(requirements.m_bSoftwareVPRequired);
         desc.SetImplementationDescription(i, requirementDesc);

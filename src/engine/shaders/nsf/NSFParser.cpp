@@ -830,7 +830,7 @@ bool NSFParser::ParseRequirements()
         }
         else if (AcceptKeyword("BONESPERPARTITION"))
         {
-            if (!Expect('=') || !ExpectInt(target.m_uiBonesPerPartition))
+            if (!Expect('=') || !ExpectInt(target.m_kGeometry.m_uiBonesPerPartition))
             {
                 return false;
             }
@@ -841,7 +841,7 @@ bool NSFParser::ParseRequirements()
             {
                 return SyntaxError();
             }
-            target.m_uiBinormalTangentMethod = m_kToken.KeywordValue();
+            target.m_kGeometry.m_uiBinormalTangentMethod = m_kToken.KeywordValue();
             Advance();
         }
         else if (m_kToken.Is(Kind::String))
@@ -1631,8 +1631,8 @@ bool NSFParser::ParseDefinedEntry(NSBConstantMap* map)
         if (m_pkImplementation)
         {
             NSBRequirements* requirements = m_pkImplementation->GetRequirements();
-            requirements->m_uiBoneMatrixRegisters = registers;
-            requirements->m_uiBoneCalcMethod = form < 2 ? 1 : 0;
+            requirements->m_kGeometry.m_uiBoneMatrixRegisters = registers;
+            requirements->m_kGeometry.m_uiBoneCalcMethod = form < 2 ? 1 : 0;
         }
         return true;
     }
