@@ -59,8 +59,8 @@ TEST(NSFParser, FixtureBuildsBothShaders)
     EXPECT_STREQ(water->GetName(), "Water");
     EXPECT_STREQ(parser.GetParsedShaders()[1]->GetShader()->GetName(), "WaterLow");
     EXPECT_EQ(water->GetDescription(), "Animated water with reflections.");
-    EXPECT_EQ(water->GetMinPixelShaderVersion(), 0xFFFF0200u);
-    EXPECT_EQ(water->GetMinVertexShaderVersion(), 0xFFFE0101u);
+    EXPECT_EQ(water->GetPixelShaderVersions().m_uiMin, 0xFFFF0200u);
+    EXPECT_EQ(water->GetVertexShaderVersions().m_uiMin, 0xFFFE0101u);
 
     NSBImplementation* hi = water->GetImplementationByName("Hi");
     NSBImplementation* lo = water->GetImplementationByName("Lo");

@@ -63,12 +63,9 @@ public:
 
     // The version ranges and platforms of the implementations' requirements.
     void AddRequirements(const NSBRequirements& requirements);
-    uint32_t GetMinPixelShaderVersion() const { return m_kPixelShaderVersions.m_uiMin; }
-    uint32_t GetMaxPixelShaderVersion() const { return m_kPixelShaderVersions.m_uiMax; }
-    uint32_t GetMinVertexShaderVersion() const { return m_kVertexShaderVersions.m_uiMin; }
-    uint32_t GetMaxVertexShaderVersion() const { return m_kVertexShaderVersions.m_uiMax; }
-    uint32_t GetMinUserVersion() const { return m_kUserVersions.m_uiMin; }
-    uint32_t GetMaxUserVersion() const { return m_kUserVersions.m_uiMax; }
+    const NiShaderVersionRange& GetPixelShaderVersions() const { return m_kPixelShaderVersions; }
+    const NiShaderVersionRange& GetVertexShaderVersions() const { return m_kVertexShaderVersions; }
+    const NiShaderVersionRange& GetUserVersions() const { return m_kUserVersions; }
     uint32_t GetPlatformFlags() const { return m_uiPlatformFlags; }
 
     // 0 invalid, 1 valid, 2 exact match; may mark the implementation as
