@@ -20,10 +20,10 @@ NiCursor::~NiCursor() = default;
 
 void NiCursor::SetRect(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    m_iLeft = left;
-    m_iTop = top;
-    m_iRight = right;
-    m_iBottom = bottom;
+    m_kX.m_iLow = left;
+    m_kX.m_iHigh = right;
+    m_kY.m_iLow = top;
+    m_kY.m_iHigh = bottom;
 }
 
 bool NiCursor::SetImage(const char* fileName)
@@ -98,39 +98,41 @@ void NiCursor::RebuildGeometry()
 
 void NiCursor::PlacePolygon()
 {
-    m_spPolygon->SetTranslate(NiPoint3(static_cast<float>(m_iX), static_cast<float>(m_iY), 0.5f));
+    m_spPolygon->SetTranslate(
+        NiPoint3(static_cast<float>(m_kX.m_iPosition), static_cast<float>(m_kY.m_iPosition), 0.5f));
+}
+
+bool NiCursor::Axis::Take(int32_t value)
+{
+    if (value == m_iPosition || value < m_iLow || value >= m_iHigh)
+    {
+        return false;
+    }
+    m_iPosition = value;
+    return true;
+}
+
+int32_t NiCursor::Axis::Step(int32_t delta) const
+{
+    const int32_t target = m_iPosition + delta;
+    const bool allowed = delta < 0 ? target >= m_iLow : delta > 0 && target < m_iHigh;
+    return allowed ? target : m_iPosition;
 }
 
 bool NiCursor::SetPosition(float /*time*/, int32_t x, int32_t y)
 {
-    bool changed = false;
-    if (x != m_iX && x >= m_iLeft && x < m_iRight)
-    {
-        m_iX = x;
-        changed = true;
-    }
-    if (y != m_iY && y >= m_iTop && y < m_iBottom)
-    {
-        m_iY = y;
-        changed = true;
-    }
-    if (changed)
+    const bool changedX = m_kX.Take(x);
+    const bool changedY = m_kY.Take(y);
+    if (changedX || changedY)
     {
         UpdateScreenPosition();
     }
-    return changed;
+    return changedX || changedY;
 }
 
 bool NiCursor::Move(float time, int32_t dx, int32_t dy)
 {
-    // A step is taken only when it lands inside the rectangle; a step that
-    // would leave it is dropped whole rather than clamped.
-    const auto stepAllowed = [](int32_t position, int32_t delta, int32_t low, int32_t high) {
-        return delta < 0 ? position + delta >= low : delta > 0 && position + delta < high;
-    };
-    const int32_t x = stepAllowed(m_iX, dx, m_iLeft, m_iRight) ? m_iX + dx : m_iX;
-    const int32_t y = stepAllowed(m_iY, dy, m_iTop, m_iBottom) ? m_iY + dy : m_iY;
-    return SetPosition(time, x, y);
+    return SetPosition(time, m_kX.Step(dx), m_kY.Step(dy));
 }
 
 bool NiCursor::UpdateScreenPosition()

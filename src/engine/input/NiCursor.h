@@ -44,8 +44,8 @@ public:
     // Allowed positions: left <= x < right, top <= y < bottom.
     void SetRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
     uint32_t GetFlags() const { return m_uiFlags; }
-    int32_t GetX() const { return m_iX; }
-    int32_t GetY() const { return m_iY; }
+    int32_t GetX() const { return m_kX.m_iPosition; }
+    int32_t GetY() const { return m_kY.m_iPosition; }
     int32_t GetShowCount() const { return m_iShowCount; }
     uint32_t GetImageWidth() const { return m_uiImageWidth; }
     uint32_t GetImageHeight() const { return m_uiImageHeight; }
@@ -54,6 +54,20 @@ public:
     NiScreenSpaceCamera* GetCamera() const { return m_spCamera; }
 
 protected:
+    // One axis of the cursor: its position, kept in low <= position < high.
+    struct Axis
+    {
+        // Takes the value when it differs and lies inside the range.
+        bool Take(int32_t value);
+        // Where a step leads: a step that would leave the range is dropped
+        // whole rather than clamped.
+        int32_t Step(int32_t delta) const;
+
+        int32_t m_iPosition = 0;
+        int32_t m_iLow = 0;
+        int32_t m_iHigh = 0;
+    };
+
     // Builds the screen polygon around the hot spot; runs once, for the first
     // image. Cursors drawn another way build their own geometry here.
     virtual void RebuildGeometry();
@@ -70,12 +84,8 @@ protected:
     NiRefPtr<NiTexture> m_spTexture;
     NiRefPtr<NiTexturingProperty> m_spTexturing;
     NiRefPtr<NiScreenGeometry> m_spPolygon;
-    int32_t m_iX = 0;
-    int32_t m_iY = 0;
+    Axis m_kX;
+    Axis m_kY;
     int32_t m_iShowCount = 0;
-    int32_t m_iLeft = 0;
-    int32_t m_iRight = 0;
-    int32_t m_iTop = 0;
-    int32_t m_iBottom = 0;
 };
 using NiCursorPtr = NiRefPtr<NiCursor>;

@@ -162,23 +162,6 @@ bool NiDX9Is16BitDepthFormat(D3DFORMAT format)
 }
 
 // Bits per pixel of the formats below 118 that render targets are compared by.
-constexpr std::array<uint8_t, 118> kNiDX9BitsPerPixel = [] {
-    std::array<uint8_t, 118> bits{};
-    const auto set = [&bits](std::initializer_list<int> formats, uint8_t value) {
-        for (const int format : formats)
-        {
-            bits[format] = value;
-        }
-    };
-    set({20}, 24);
-    set({21, 22, 31, 32, 33, 34, 35, 62, 63, 64, 67, 71, 75, 77, 79, 82, 83, 102, 112, 114}, 32);
-    set({23, 24, 25, 26, 29, 30, 40, 51, 60, 61, 70, 73, 80, 81, 101, 111, 117}, 16);
-    set({27, 28, 41, 50, 52}, 8);
-    set({36, 110, 113, 115}, 64);
-    set({116}, 128);
-    return bits;
-}();
-
 struct NiDX9FormatName
 {
     D3DFORMAT format;
@@ -399,7 +382,8 @@ int NiDX9Renderer::GetFormatBitDepth(D3DFORMAT format)
 
 uint32_t NiDX9Renderer::GetBitsPerPixel(D3DFORMAT format)
 {
-    return format < kNiDX9BitsPerPixel.size() ? kNiDX9BitsPerPixel[format] : 0;
+    // Four-character-code formats have no pixel size of their own here.
+    return D3DFormatIsFourCC(format) ? 0 : D3DFormatBitsPerPixel(format);
 }
 
 const char* NiDX9Renderer::GetFormatName(D3DFORMAT format)

@@ -206,7 +206,7 @@ bool NiBinaryShader::SetupGeometry(NiGeometry* geometry)
 uint32_t NiBinaryShader::SetupTransformations(const NiD3DDrawContext& context)
 {
     NiD3DRenderPass* pass = GetCurrentPass();
-    const bool skinned = m_uiBonesPerPartition > 4 && context.m_pkPartition;
+    const bool skinned = m_kGeometry.m_uiBonesPerPartition > 4 && context.m_pkPartition;
     if (!skinned && !(pass && pass->GetVertexShader()))
         return NiD3DShader::SetupTransformations(context);
     NiDX9Renderer* renderer = GetD3DRenderer();
@@ -215,9 +215,9 @@ uint32_t NiBinaryShader::SetupTransformations(const NiD3DDrawContext& context)
         return FAILED_STEP;
     if (GetCurrentPassIndex() == 0 && context.m_pkPartition && context.m_pkSkin &&
         context.m_pkWorld)
-        renderer->CalculateBoneMatrices(*context.m_pkSkin, *context.m_pkWorld,
-                                        m_uiBoneMatrixRegisters == 3, m_uiBoneMatrixRegisters,
-                                        m_uiBoneCalcMethod != 1);
+        renderer->CalculateBoneMatrices(
+            *context.m_pkSkin, *context.m_pkWorld, m_kGeometry.m_uiBoneMatrixRegisters == 3,
+            m_kGeometry.m_uiBoneMatrixRegisters, m_kGeometry.m_uiBoneCalcMethod != 1);
     states->SetBoneCount(context.m_pkPartition ? context.m_pkPartition->m_usBonesPerVertex : 0);
     if (context.m_pkWorld)
         renderer->SetModelTransform(*context.m_pkWorld, false);

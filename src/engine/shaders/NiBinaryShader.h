@@ -5,6 +5,7 @@
 // for and, when its constants use time, a time controller.
 
 #include "engine/renderer/NiD3DShader.h"
+#include "engine/shaders/nsb/NSBGeometryNeeds.h"
 #include "engine/shaders/nsb/NSBUserDefinedDataSet.h"
 
 #include <cstdint>
@@ -30,15 +31,8 @@ public:
     bool LoadVertexShaderProgram(NiD3DRenderPass& pass);
     bool LoadPixelShaderProgram(NiD3DRenderPass& pass);
 
-    uint32_t GetBonesPerPartition() const { return m_uiBonesPerPartition; }
-    void SetBonesPerPartition(uint32_t bones) { m_uiBonesPerPartition = bones; }
-    uint32_t GetBoneMatrixRegisters() const { return m_uiBoneMatrixRegisters; }
-    void SetBoneMatrixRegisters(uint32_t registers) { m_uiBoneMatrixRegisters = registers; }
-    // 1: bone matrices in world space; 0: in skin space.
-    uint32_t GetBoneCalcMethod() const { return m_uiBoneCalcMethod; }
-    void SetBoneCalcMethod(uint32_t method) { m_uiBoneCalcMethod = method; }
-    uint32_t GetBinormalTangentMethod() const { return m_uiBinormalTangentMethod; }
-    void SetBinormalTangentMethod(uint32_t method) { m_uiBinormalTangentMethod = method; }
+    const NSBGeometryNeeds& GetGeometryNeeds() const { return m_kGeometry; }
+    void SetGeometryNeeds(const NSBGeometryNeeds& needs) { m_kGeometry = needs; }
 
     NSBUserDefinedDataSet* GetShaderUserDefinedDataSet() const { return m_spShaderUserData; }
     void SetShaderUserDefinedDataSet(NSBUserDefinedDataSet* set) { m_spShaderUserData = set; }
@@ -58,10 +52,7 @@ private:
     void AttachAlphaProperty(NiGeometry& geometry) const;
 
     bool m_bInitializeResult = false;
-    uint32_t m_uiBonesPerPartition = 0;
-    uint32_t m_uiBoneMatrixRegisters = 0;
-    uint32_t m_uiBoneCalcMethod = 0;
-    uint32_t m_uiBinormalTangentMethod = 0;
+    NSBGeometryNeeds m_kGeometry;
     NSBUserDefinedDataSetPtr m_spShaderUserData;
     NSBUserDefinedDataSetPtr m_spImplementationUserData;
     std::vector<NSBUserDefinedDataSetPtr> m_kPassUserData;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 TEST(NiDX9PixelFormat, NamedFormatsConvertToTheirLayoutAndBack)
 {
     const D3DFORMAT formats[] = {
@@ -41,6 +43,19 @@ TEST(NiDX9PixelFormat, LayoutsCarryTheirCategoryMasksAndBits)
     NiDX9PixelFormatFromD3D(D3DFMT_Q16W16V16U16, layout);
     EXPECT_EQ(layout.GetFormat(), NiPixelLayout::PF_RENDERER);
     EXPECT_EQ(layout.GetBitsPerPixel(), 64u);
+
+    // Kept codes count their pixel size, except that the lockable 16-bit
+    // depth format counts 32 and index and four-character codes count none.
+    const std::pair<D3DFORMAT, uint32_t> kept[] = {{D3DFMT_D16_LOCKABLE, 32},
+                                                   {D3DFMT_D16, 16},
+                                                   {D3DFMT_INDEX16, 0},
+                                                   {D3DFMT_INDEX32, 0},
+                                                   {D3DFMT_UYVY, 0}};
+    for (const auto& [format, bits] : kept)
+    {
+        NiDX9PixelFormatFromD3D(format, layout);
+        EXPECT_EQ(layout.GetBitsPerPixel(), bits) << format;
+    }
 
     // A code the engine does not know is kept with no bit count.
     NiDX9PixelFormatFromD3D(D3DFORMAT(199), layout);

@@ -237,14 +237,14 @@ TEST(NiDX9ShaderConstantCacheTest, CommitsOneCallPerKindOverTheDirtyRange)
     auto* device = new RecordingDevice9(std::make_shared<D3D9CallLog>(), caps);
     {
         NiDX9ShaderConstantCachePtr cache = new NiDX9ShaderConstantCache(device, caps, false);
-        EXPECT_EQ(cache->GetPixelFloatCount(), 32u);
-        EXPECT_EQ(cache->GetVertexBoolCount(), 0u);
+        EXPECT_EQ(cache->GetFloatCount(NiDX9ShaderConstantCache::PIXEL), 32u);
+        EXPECT_EQ(cache->GetBoolCount(NiDX9ShaderConstantCache::VERTEX), 0u);
         const float values[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-        EXPECT_TRUE(cache->SetVertexShaderConstantF(5, values, 2, false));
-        EXPECT_TRUE(cache->SetVertexShaderConstantF(2, values, 1, false));
-        EXPECT_FALSE(cache->SetVertexShaderConstantF(15, values, 2, false));
+        EXPECT_TRUE(cache->SetFloats(NiDX9ShaderConstantCache::VERTEX, 5, values, 2, false));
+        EXPECT_TRUE(cache->SetFloats(NiDX9ShaderConstantCache::VERTEX, 2, values, 1, false));
+        EXPECT_FALSE(cache->SetFloats(NiDX9ShaderConstantCache::VERTEX, 15, values, 2, false));
         const int ints[4] = {9, 8, 7, 6};
-        EXPECT_TRUE(cache->SetPixelShaderConstantI(3, ints, 1, true));
+        EXPECT_TRUE(cache->SetInts(NiDX9ShaderConstantCache::PIXEL, 3, ints, 1, true));
         cache->Commit(false);
         cache->Commit(false);
         EXPECT_EQ(device->GetLog().GetCalls(),
@@ -263,12 +263,12 @@ TEST(NiDX9ShaderConstantCacheTest, SoftwareConstantsAreDroppedUnderHardwareProce
     {
         NiDX9ShaderConstantCachePtr cache = new NiDX9ShaderConstantCache(device, caps, true);
         ASSERT_TRUE(cache->HasSoftwareConstants());
-        EXPECT_EQ(cache->GetVertexFloatCount(), 8192u);
+        EXPECT_EQ(cache->GetFloatCount(NiDX9ShaderConstantCache::VERTEX), 8192u);
         const float values[4] = {1, 2, 3, 4};
-        cache->SetVertexShaderConstantF(8000, values, 1, false);
+        cache->SetFloats(NiDX9ShaderConstantCache::VERTEX, 8000, values, 1, false);
         cache->Commit(false);
         EXPECT_TRUE(device->GetLog().GetCalls().empty());
-        cache->SetVertexShaderConstantF(8000, values, 1, false);
+        cache->SetFloats(NiDX9ShaderConstantCache::VERTEX, 8000, values, 1, false);
         cache->Commit(true);
         EXPECT_EQ(device->GetLog().GetCalls().size(), 1u);
     }

@@ -10,10 +10,10 @@ TEST(NiShaderRequirementDesc, VersionRangesWidenUnsigned)
     NiShaderRequirementDesc desc;
     desc.AddPixelShaderVersion(0xFFFF0200);
     desc.AddPixelShaderVersion(0xFFFF0101);
-    EXPECT_EQ(desc.GetMinPixelShaderVersion(), 0xFFFF0101u);
-    EXPECT_EQ(desc.GetMaxPixelShaderVersion(), 0xFFFF0200u);
-    EXPECT_EQ(desc.GetMinVertexShaderVersion(), 0xFFFFFFFFu);
-    EXPECT_EQ(desc.GetMaxVertexShaderVersion(), 0u);
+    EXPECT_EQ(desc.GetPixelShaderVersions().m_uiMin, 0xFFFF0101u);
+    EXPECT_EQ(desc.GetPixelShaderVersions().m_uiMax, 0xFFFF0200u);
+    EXPECT_EQ(desc.GetVertexShaderVersions().m_uiMin, 0xFFFFFFFFu);
+    EXPECT_EQ(desc.GetVertexShaderVersions().m_uiMax, 0u);
     desc.AddPlatformFlags(NiShaderRequirementDesc::PLATFORM_DX9 |
                           NiShaderRequirementDesc::PLATFORM_XBOX);
     desc.SetPlatformXBOX(false);

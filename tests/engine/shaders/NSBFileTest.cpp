@@ -158,8 +158,8 @@ TEST(NSBFile, LoadedShaderKeepsTheModel)
     ASSERT_TRUE(LoadNSB(SaveNSB(*ParseNSBFixtureShader("Water")), loaded));
     EXPECT_STREQ(loaded->GetName(), "Water");
     EXPECT_EQ(loaded->GetDescription(), "Animated water with reflections.");
-    EXPECT_EQ(loaded->GetMinPixelShaderVersion(), 0u);
-    EXPECT_EQ(loaded->GetMaxPixelShaderVersion(), 0xFFFF0200u);
+    EXPECT_EQ(loaded->GetPixelShaderVersions().m_uiMin, 0u);
+    EXPECT_EQ(loaded->GetPixelShaderVersions().m_uiMax, 0xFFFF0200u);
     EXPECT_EQ(loaded->GetPlatformFlags(), 6u);
     NSBImplementation* hi = loaded->GetImplementationByName("Hi");
     ASSERT_NE(hi, nullptr);
@@ -187,7 +187,7 @@ TEST(NSBFile, OlderVersionsAreReadByTheirLayout)
         ASSERT_NE(implementation, nullptr);
         EXPECT_EQ(implementation->GetClassName(), version >= 0x00010005 ? "Custom" : "");
         EXPECT_FALSE(implementation->FindRequirements()->m_bSoftwareVPRequired);
-        EXPECT_EQ(shader->GetMaxPixelShaderVersion(), 0xFFFF0101u);
+        EXPECT_EQ(shader->GetPixelShaderVersions().m_uiMax, 0xFFFF0101u);
         EXPECT_EQ(shader->GetPlatformFlags(), 2u);
         NSBPass* pass = implementation->GetPass(0, false);
         ASSERT_NE(pass, nullptr);

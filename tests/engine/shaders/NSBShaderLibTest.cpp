@@ -285,8 +285,8 @@ TEST(NSBShaderLib, InsertedShadersFillTheLibraryDescription)
     ASSERT_NE(desc, nullptr);
     ASSERT_EQ(desc->GetShaderCount(), 2u);
     EXPECT_EQ(desc->GetShaderDesc(0), water->GetShaderDesc());
-    EXPECT_EQ(desc->GetMinPixelShaderVersion(), 0xFFFF0101u);
-    EXPECT_EQ(desc->GetMaxPixelShaderVersion(), 0xFFFF0200u);
+    EXPECT_EQ(desc->GetPixelShaderVersions().m_uiMin, 0xFFFF0101u);
+    EXPECT_EQ(desc->GetPixelShaderVersions().m_uiMax, 0xFFFF0200u);
     EXPECT_EQ(desc->GetPlatformFlags(), 6u);
 }
 
@@ -350,7 +350,7 @@ TEST(NSBShaderLib, LibraryOverTheCompilersOutput)
     NiShaderLibraryDesc* desc = library->GetShaderLibraryDesc();
     ASSERT_NE(desc, nullptr);
     EXPECT_EQ(desc->GetShaderCount(), 2u);
-    EXPECT_EQ(desc->GetMaxPixelShaderVersion(), 0xFFFF0200u);
-    EXPECT_EQ(desc->GetMinPixelShaderVersion(), 0u);
+    EXPECT_EQ(desc->GetPixelShaderVersions().m_uiMax, 0xFFFF0200u);
+    EXPECT_EQ(desc->GetPixelShaderVersions().m_uiMin, 0u);
     EXPECT_EQ(desc->GetPlatformFlags(), 6u);
 }

@@ -59,8 +59,8 @@ TEST(NSFParser, FixtureBuildsBothShaders)
     EXPECT_STREQ(water->GetName(), "Water");
     EXPECT_STREQ(parser.GetParsedShaders()[1]->GetShader()->GetName(), "WaterLow");
     EXPECT_EQ(water->GetDescription(), "Animated water with reflections.");
-    EXPECT_EQ(water->GetMinPixelShaderVersion(), 0xFFFF0200u);
-    EXPECT_EQ(water->GetMinVertexShaderVersion(), 0xFFFE0101u);
+    EXPECT_EQ(water->GetPixelShaderVersions().m_uiMin, 0xFFFF0200u);
+    EXPECT_EQ(water->GetVertexShaderVersions().m_uiMin, 0xFFFE0101u);
 
     NSBImplementation* hi = water->GetImplementationByName("Hi");
     NSBImplementation* lo = water->GetImplementationByName("Lo");
@@ -69,10 +69,10 @@ TEST(NSFParser, FixtureBuildsBothShaders)
     EXPECT_EQ(lo->GetIndex(), 1u);
     const NSBRequirements& requirements = *hi->GetRequirements();
     EXPECT_EQ(requirements.m_uiPlatformFlags, 6u);
-    EXPECT_EQ(requirements.m_uiBinormalTangentMethod, 0x1000u);
+    EXPECT_EQ(requirements.m_kGeometry.m_uiBinormalTangentMethod, 0x1000u);
     EXPECT_TRUE(requirements.m_bUsesNiRenderState);
-    EXPECT_EQ(requirements.m_uiBoneMatrixRegisters, 3u);
-    EXPECT_EQ(requirements.m_uiBoneCalcMethod, 1u);
+    EXPECT_EQ(requirements.m_kGeometry.m_uiBoneMatrixRegisters, 3u);
+    EXPECT_EQ(requirements.m_kGeometry.m_uiBoneCalcMethod, 1u);
 
     NSBConstantMap* map = hi->GetVertexConstantMap();
     const NSBConstantMapEntry* bones = map->GetEntryByKey("BoneMatrix3");

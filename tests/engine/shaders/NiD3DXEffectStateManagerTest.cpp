@@ -85,6 +85,7 @@ TEST(NiD3DXEffectStateManagerTest, ConstantsGoToTheShadowRegisters)
     const float values[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     EXPECT_EQ(manager->SetPixelShaderConstantF(0, values, 2), D3D_OK);
     const uint32_t registers =
-        bed.Renderer()->GetStateCache()->GetShaderConstantCache()->GetPixelFloatCount();
+        bed.Renderer()->GetStateCache()->GetShaderConstantCache()->GetFloatCount(
+            NiDX9ShaderConstantCache::PIXEL);
     EXPECT_EQ(manager->SetPixelShaderConstantF(registers, values, 1), D3DERR_INVALIDCALL);
 }

@@ -150,24 +150,16 @@ bool NiD3DProgramBase::SetRegisters(RegisterSet set, uint32_t start, const void*
     {
         return false;
     }
-    const bool pixel = kind == KIND_PIXEL;
+    const auto stage =
+        kind == KIND_PIXEL ? NiDX9ShaderConstantCache::PIXEL : NiDX9ShaderConstantCache::VERTEX;
     switch (set)
     {
-    case REGISTERS_BOOL: {
-        const auto* values = static_cast<const BOOL*>(data);
-        return pixel ? cache->SetPixelShaderConstantB(start, values, count, false)
-                     : cache->SetVertexShaderConstantB(start, values, count, false);
-    }
-    case REGISTERS_INT: {
-        const auto* values = static_cast<const int*>(data);
-        return pixel ? cache->SetPixelShaderConstantI(start, values, count, false)
-                     : cache->SetVertexShaderConstantI(start, values, count, false);
-    }
-    case REGISTERS_FLOAT: {
-        const auto* values = static_cast<const float*>(data);
-        return pixel ? cache->SetPixelShaderConstantF(start, values, count, false)
-                     : cache->SetVertexShaderConstantF(start, values, count, false);
-    }
+    case REGISTERS_BOOL:
+        return cache->SetBools(stage, start, static_cast<const BOOL*>(data), count, false);
+    case REGISTERS_INT:
+        return cache->SetInts(stage, start, static_cast<const int*>(data), count, false);
+    case REGISTERS_FLOAT:
+        return cache->SetFloats(stage, start, static_cast<const float*>(data), count, false);
     }
     return false;
 }

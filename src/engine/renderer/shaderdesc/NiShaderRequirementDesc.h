@@ -3,6 +3,7 @@
 // and user version ranges, platforms and skinning.
 
 #include "engine/renderer/shaderdesc/NiShaderDescFields.h"
+#include "engine/renderer/shaderdesc/NiShaderVersionRange.h"
 
 #include <cstdint>
 
@@ -16,12 +17,9 @@ public:
         PLATFORM_XBOX = 4
     };
 
-    uint32_t GetMinPixelShaderVersion() const { return m_uiMinPixelShaderVersion; }
-    uint32_t GetMaxPixelShaderVersion() const { return m_uiMaxPixelShaderVersion; }
-    uint32_t GetMinVertexShaderVersion() const { return m_uiMinVertexShaderVersion; }
-    uint32_t GetMaxVertexShaderVersion() const { return m_uiMaxVertexShaderVersion; }
-    uint32_t GetMinUserVersion() const { return m_uiMinUserVersion; }
-    uint32_t GetMaxUserVersion() const { return m_uiMaxUserVersion; }
+    const NiShaderVersionRange& GetPixelShaderVersions() const { return m_kPixelShaderVersions; }
+    const NiShaderVersionRange& GetVertexShaderVersions() const { return m_kVertexShaderVersions; }
+    const NiShaderVersionRange& GetUserVersions() const { return m_kUserVersions; }
     uint32_t GetPlatformFlags() const { return m_uiPlatformFlags; }
     bool IsPlatformDX8() const { return (m_uiPlatformFlags & PLATFORM_DX8) != 0; }
     bool IsPlatformDX9() const { return (m_uiPlatformFlags & PLATFORM_DX9) != 0; }
@@ -31,10 +29,19 @@ public:
     bool GetSoftwareVPFallback() const { return m_bSoftwareVPFallback; }
     bool GetSoftwareVPRequired() const { return m_bSoftwareVPRequired; }
 
-    // Widen the range to hold the version (unsigned comparison).
-    void AddPixelShaderVersion(uint32_t version);
-    void AddVertexShaderVersion(uint32_t version);
-    void AddUserVersion(uint32_t version);
+    // Widen the range to hold the version, or both ends of another range.
+    template <class Versions> void AddPixelShaderVersion(const Versions& versions)
+    {
+        m_kPixelShaderVersions.Add(versions);
+    }
+    template <class Versions> void AddVertexShaderVersion(const Versions& versions)
+    {
+        m_kVertexShaderVersions.Add(versions);
+    }
+    template <class Versions> void AddUserVersion(const Versions& versions)
+    {
+        m_kUserVersions.Add(versions);
+    }
     void AddPlatformFlags(uint32_t flags) { m_uiPlatformFlags |= flags; }
     // Widens the three version ranges to cover the other's and takes its
     // platforms too.
@@ -52,18 +59,14 @@ private:
     friend class NiShaderDescFields<NiShaderRequirementDesc>;
     // The fields after the name and description in file order.
     template <class Self, class Io> static bool TransferFields(Self& self, Io io);
-    static void Widen(uint32_t& low, uint32_t& high, uint32_t version);
     void SetPlatform(uint32_t flag, bool on)
     {
         on ? AddPlatformFlags(flag) : RemovePlatformFlags(flag);
     }
 
-    uint32_t m_uiMinPixelShaderVersion = 0xFFFFFFFF;
-    uint32_t m_uiMaxPixelShaderVersion = 0;
-    uint32_t m_uiMinVertexShaderVersion = 0xFFFFFFFF;
-    uint32_t m_uiMaxVertexShaderVersion = 0;
-    uint32_t m_uiMinUserVersion = 0xFFFFFFFF;
-    uint32_t m_uiMaxUserVersion = 0;
+    NiShaderVersionRange m_kPixelShaderVersions;
+    NiShaderVersionRange m_kVertexShaderVersions;
+    NiShaderVersionRange m_kUserVersions;
     uint32_t m_uiPlatformFlags = 0;
     uint32_t m_uiBonesPerPartition = 0;
     uint32_t m_uiBinormalTangentMethod = 0;

@@ -15,9 +15,20 @@ bool SameGuid(const GUID& a, const GUID& b)
     return std::memcmp(&a, &b, sizeof(GUID)) == 0;
 }
 
-HRESULT ConstantResult(bool stored)
+using Registers = NiDX9ShaderConstantCache;
+
+template <class T>
+using RegisterSetter = bool (Registers::*)(Registers::Stage, uint32_t, const T*, uint32_t, bool);
+
+// Stores constants in the render state's shadow registers; refused when it
+// has none or the range does not fit.
+template <class T>
+HRESULT StoreConstants(const NiD3DRenderState& state, RegisterSetter<T> set, Registers::Stage stage,
+                       UINT start, const T* data, UINT count)
 {
-    return stored ? D3D_OK : D3DERR_INVALIDCALL;
+    Registers* registers = state.GetShaderConstantCache();
+    return registers && (registers->*set)(stage, start, data, count, false) ? D3D_OK
+                                                                            : D3DERR_INVALIDCALL;
 }
 } // namespace
 
@@ -178,42 +189,36 @@ HRESULT NiD3DXEffectStateManager::SetPixelShader(IDirect3DPixelShader9* shader)
 HRESULT NiD3DXEffectStateManager::SetVertexShaderConstantF(UINT start, const float* data,
                                                            UINT count)
 {
-    NiDX9ShaderConstantCache* constants = m_pkRenderState->GetShaderConstantCache();
-    return ConstantResult(constants &&
-                          constants->SetVertexShaderConstantF(start, data, count, false));
+    return StoreConstants(*m_pkRenderState, &Registers::SetFloats, Registers::VERTEX, start, data,
+                          count);
 }
 
 HRESULT NiD3DXEffectStateManager::SetVertexShaderConstantI(UINT start, const int* data, UINT count)
 {
-    NiDX9ShaderConstantCache* constants = m_pkRenderState->GetShaderConstantCache();
-    return ConstantResult(constants &&
-                          constants->SetVertexShaderConstantI(start, data, count, false));
+    return StoreConstants(*m_pkRenderState, &Registers::SetInts, Registers::VERTEX, start, data,
+                          count);
 }
 
 HRESULT NiD3DXEffectStateManager::SetVertexShaderConstantB(UINT start, const BOOL* data, UINT count)
 {
-    NiDX9ShaderConstantCache* constants = m_pkRenderState->GetShaderConstantCache();
-    return ConstantResult(constants &&
-                          constants->SetVertexShaderConstantB(start, data, count, false));
+    return StoreConstants(*m_pkRenderState, &Registers::SetBools, Registers::VERTEX, start, data,
+                          count);
 }
 
 HRESULT NiD3DXEffectStateManager::SetPixelShaderConstantF(UINT start, const float* data, UINT count)
 {
-    NiDX9ShaderConstantCache* constants = m_pkRenderState->GetShaderConstantCache();
-    return ConstantResult(constants &&
-                          constants->SetPixelShaderConstantF(start, data, count, false));
+    return StoreConstants(*m_pkRenderState, &Registers::SetFloats, Registers::PIXEL, start, data,
+                          count);
 }
 
 HRESULT NiD3DXEffectStateManager::SetPixelShaderConstantI(UINT start, const int* data, UINT count)
 {
-    NiDX9ShaderConstantCache* constants = m_pkRenderState->GetShaderConstantCache();
-    return ConstantResult(constants &&
-                          constants->SetPixelShaderConstantI(start, data, count, false));
+    return StoreConstants(*m_pkRenderState, &Registers::SetInts, Registers::PIXEL, start, data,
+                          count);
 }
 
 HRESULT NiD3DXEffectStateManager::SetPixelShaderConstantB(UINT start, const BOOL* data, UINT count)
 {
-    NiDX9ShaderConstantCache* constants = m_pkRenderState->GetShaderConstantCache();
-    return ConstantResult(constants &&
-                          constants->SetPixelShaderConstantB(start, data, count, false));
+    return StoreConstants(*m_pkRenderState, &Registers::SetBools, Registers::PIXEL, start, data,
+                          count);
 }

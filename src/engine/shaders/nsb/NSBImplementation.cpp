@@ -92,10 +92,7 @@ bool NSBImplementation::SetupNiBinaryShader(NiBinaryShader& shader, NiShaderDesc
     const NSBRequirements& requirements = m_pkRequirements ? *m_pkRequirements : none;
     shader.SetUsesNiRenderState(requirements.m_bUsesNiRenderState);
     shader.SetUsesNiLightState(requirements.m_bUsesNiLightState);
-    shader.SetBonesPerPartition(requirements.m_uiBonesPerPartition);
-    shader.SetBinormalTangentMethod(requirements.m_uiBinormalTangentMethod);
-    shader.SetBoneMatrixRegisters(requirements.m_uiBoneMatrixRegisters);
-    shader.SetBoneCalcMethod(requirements.m_uiBoneCalcMethod);
+    shader.SetGeometryNeeds(requirements.m_kGeometry);
 
     NiDX9Renderer* renderer = shader.GetD3DRenderer();
     shader.SetPixelConstantMap(m_spPixelMap ? m_spPixelMap->GetD3DSCM_Pixel(renderer, description)

@@ -7,8 +7,10 @@ bool NSBRequirements::SaveBinary(NiBinaryShaderStream& stream) const
     return stream.WriteU32(m_uiPSVersion) && stream.WriteU32(m_uiVSVersion) &&
            stream.WriteU32(m_uiUserVersion) && stream.WriteU32(m_uiPlatformFlags) &&
            stream.WriteBool(m_bUsesNiRenderState) && stream.WriteBool(m_bUsesNiLightState) &&
-           stream.WriteU32(m_uiBonesPerPartition) && stream.WriteU32(m_uiBoneMatrixRegisters) &&
-           stream.WriteU32(m_uiBoneCalcMethod) && stream.WriteU32(m_uiBinormalTangentMethod) &&
+           stream.WriteU32(m_kGeometry.m_uiBonesPerPartition) &&
+           stream.WriteU32(m_kGeometry.m_uiBoneMatrixRegisters) &&
+           stream.WriteU32(m_kGeometry.m_uiBoneCalcMethod) &&
+           stream.WriteU32(m_kGeometry.m_uiBinormalTangentMethod) &&
            stream.WriteBool(m_bSoftwareVPFallback) && stream.WriteBool(m_bSoftwareVPRequired);
 }
 
@@ -17,8 +19,10 @@ bool NSBRequirements::LoadBinary(NiBinaryShaderStream& stream)
     if (!stream.ReadU32(m_uiPSVersion) || !stream.ReadU32(m_uiVSVersion) ||
         !stream.ReadU32(m_uiUserVersion) || !stream.ReadU32(m_uiPlatformFlags) ||
         !stream.ReadBool(m_bUsesNiRenderState) || !stream.ReadBool(m_bUsesNiLightState) ||
-        !stream.ReadU32(m_uiBonesPerPartition) || !stream.ReadU32(m_uiBoneMatrixRegisters) ||
-        !stream.ReadU32(m_uiBoneCalcMethod) || !stream.ReadU32(m_uiBinormalTangentMethod))
+        !stream.ReadU32(m_kGeometry.m_uiBonesPerPartition) ||
+        !stream.ReadU32(m_kGeometry.m_uiBoneMatrixRegisters) ||
+        !stream.ReadU32(m_kGeometry.m_uiBoneCalcMethod) ||
+        !stream.ReadU32(m_kGeometry.m_uiBinormalTangentMethod))
     {
         return false;
     }

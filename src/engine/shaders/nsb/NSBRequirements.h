@@ -1,6 +1,8 @@
 #pragma once
 // What one implementation of a binary shader needs of the hardware.
 
+#include "engine/shaders/nsb/NSBGeometryNeeds.h"
+
 #include <cstdint>
 
 class NiBinaryShaderStream;
@@ -18,10 +20,7 @@ public:
     uint32_t m_uiPlatformFlags = 0;
     bool m_bUsesNiRenderState = false;
     bool m_bUsesNiLightState = false;
-    uint32_t m_uiBonesPerPartition = 0;
-    uint32_t m_uiBoneMatrixRegisters = 0;
-    uint32_t m_uiBoneCalcMethod = 0;
-    uint32_t m_uiBinormalTangentMethod = 0;
+    NSBGeometryNeeds m_kGeometry;
     bool m_bSoftwareVPFallback = false;
     bool m_bSoftwareVPRequired = false;
 };

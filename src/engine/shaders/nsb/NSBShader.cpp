@@ -15,12 +15,6 @@ constexpr uint32_t kNSBNoPixelShader = 0xFFFF0000;
 constexpr uint32_t kNSBNoVertexShader = 0xFFFE0000;
 constexpr uint32_t kNSBNoUserVersion = 0xFFFE0000;
 
-void WidenNSBRange(uint32_t& low, uint32_t& high, uint32_t version)
-{
-    low = version < low ? version : low;
-    high = version > high ? version : high;
-}
-
 // An implementation without requirements needs nothing: empty ones stand in
 // without being added to it, so it is written back as it was read.
 const NSBRequirements& RequirementsOf(const NSBImplementation& implementation)
@@ -112,9 +106,9 @@ uint32_t NSBShader::GetImplementationCount() const
 
 void NSBShader::AddRequirements(const NSBRequirements& requirements)
 {
-    WidenNSBRange(m_uiMinPSVersion, m_uiMaxPSVersion, requirements.m_uiPSVersion);
-    WidenNSBRange(m_uiMinVSVersion, m_uiMaxVSVersion, requirements.m_uiVSVersion);
-    WidenNSBRange(m_uiMinUserVersion, m_uiMaxUserVersion, requirements.m_uiUserVersion);
+    m_kPixelShaderVersions.Add(requirements.m_uiPSVersion);
+    m_kVertexShaderVersions.Add(requirements.m_uiVSVersion);
+    m_kUserVersions.Add(requirements.m_uiUserVersion);
     m_uiPlatformFlags |= requirements.m_uiPlatformFlags;
 }
 
@@ -194,18 +188,9 @@ NiShaderDesc* NSBShader::GetShaderDesc()
     NiShaderDesc& desc = *m_spShaderDesc;
     desc.SetName(m_kName.c_str());
     desc.SetDescription(m_kDescription.c_str());
-    for (uint32_t version : {m_uiMinPSVersion, m_uiMaxPSVersion})
-    {
-        desc.AddPixelShaderVersion(version);
-    }
-    for (uint32_t version : {m_uiMinVSVersion, m_uiMaxVSVersion})
-    {
-        desc.AddVertexShaderVersion(version);
-    }
-    for (uint32_t version : {m_uiMinUserVersion, m_uiMaxUserVersion})
-    {
-        desc.AddUserVersion(version);
-    }
+    desc.AddPixelShaderVersion(m_kPixelShaderVersions);
+    desc.AddVertexShaderVersion(m_kVertexShaderVersions);
+    desc.AddUserVersion(m_kUserVersions);
     desc.AddPlatformFlags(m_uiPlatformFlags);
     for (const NiShaderAttributeDescPtr& attribute : m_kLocalAttributes.GetAttributes())
     {
@@ -224,8 +209,8 @@ NiShaderDesc* NSBShader::GetShaderDesc()
         const NSBRequirements& requirements = RequirementsOf(*implementation);
         if (i == 0)
         {
-            desc.SetBonesPerPartition(requirements.m_uiBonesPerPartition);
-            desc.SetBinormalTangentMethod(requirements.m_uiBinormalTangentMethod);
+            desc.SetBonesPerPartition(requirements.m_kGeometry.m_uiBonesPerPartition);
+            desc.SetBinormalTangentMethod(requirements.m_kGeometry.m_uiBinormalTangentMethod);
         }
         NiShaderRequirementDescPtr requirementDesc = new NiShaderRequirementDesc;
         requirementDesc->SetName(implementation->GetName().c_str());
@@ -234,8 +219,9 @@ NiShaderDesc* NSBShader::GetShaderDesc()
         requirementDesc->AddVertexShaderVersion(requirements.m_uiVSVersion);
         requirementDesc->AddUserVersion(requirements.m_uiUserVersion);
         requirementDesc->AddPlatformFlags(requirements.m_uiPlatformFlags);
-        requirementDesc->SetBonesPerPartition(requirements.m_uiBonesPerPartition);
-        requirementDesc->SetBinormalTangentMethod(requirements.m_uiBinormalTangentMethod);
+        requirementDesc->SetBonesPerPartition(requirements.m_kGeometry.m_uiBonesPerPartition);
+        requirementDesc->SetBinormalTangentMethod(
+            requirements.m_kGeometry.m_uiBinormalTangentMethod);
         requirementDesc->SetSoftwareVPFallback(requirements.m_bSoftwareVPFallback);
         requirementDesc->SetSoftwareVPRequired(requirements.m_bSoftwareVPRequired);
         desc.SetImplementationDescription(i, requirementDesc);

@@ -6,6 +6,7 @@
 #include "engine/main/object/NiRefObject.h"
 #include "engine/main/object/NiRefPtr.h"
 #include "engine/renderer/shaderdesc/NiShaderDesc.h"
+#include "engine/renderer/shaderdesc/NiShaderVersionRange.h"
 #include "engine/shaders/nsb/NSBAttributeTable.h"
 #include "engine/shaders/nsb/NSBHardwareInfo.h"
 #include "engine/shaders/nsb/NSBImplementation.h"
@@ -62,12 +63,9 @@ public:
 
     // The version ranges and platforms of the implementations' requirements.
     void AddRequirements(const NSBRequirements& requirements);
-    uint32_t GetMinPixelShaderVersion() const { return m_uiMinPSVersion; }
-    uint32_t GetMaxPixelShaderVersion() const { return m_uiMaxPSVersion; }
-    uint32_t GetMinVertexShaderVersion() const { return m_uiMinVSVersion; }
-    uint32_t GetMaxVertexShaderVersion() const { return m_uiMaxVSVersion; }
-    uint32_t GetMinUserVersion() const { return m_uiMinUserVersion; }
-    uint32_t GetMaxUserVersion() const { return m_uiMaxUserVersion; }
+    const NiShaderVersionRange& GetPixelShaderVersions() const { return m_kPixelShaderVersions; }
+    const NiShaderVersionRange& GetVertexShaderVersions() const { return m_kVertexShaderVersions; }
+    const NiShaderVersionRange& GetUserVersions() const { return m_kUserVersions; }
     uint32_t GetPlatformFlags() const { return m_uiPlatformFlags; }
 
     // 0 invalid, 1 valid, 2 exact match; may mark the implementation as
@@ -114,12 +112,9 @@ private:
 
     std::string m_kName;
     std::string m_kDescription;
-    uint32_t m_uiMinPSVersion = 0xFFFFFFFF;
-    uint32_t m_uiMaxPSVersion = 0;
-    uint32_t m_uiMinVSVersion = 0xFFFFFFFF;
-    uint32_t m_uiMaxVSVersion = 0;
-    uint32_t m_uiMinUserVersion = 0xFFFFFFFF;
-    uint32_t m_uiMaxUserVersion = 0;
+    NiShaderVersionRange m_kPixelShaderVersions;
+    NiShaderVersionRange m_kVertexShaderVersions;
+    NiShaderVersionRange m_kUserVersions;
     uint32_t m_uiPlatformFlags = 0;
     NSBUserDefinedDataSetPtr m_spUserData;
     NSBAttributeTable m_kGlobalAttributes;

@@ -830,7 +830,7 @@ bool NSFParser::ParseRequirements()
         }
         else if (AcceptKeyword("BONESPERPARTITION"))
         {
-            if (!Expect('=') || !ExpectInt(target.m_uiBonesPerPartition))
+            if (!Expect('=') || !ExpectInt(target.m_kGeometry.m_uiBonesPerPartition))
             {
                 return false;
             }
@@ -841,7 +841,7 @@ bool NSFParser::ParseRequirements()
             {
                 return SyntaxError();
             }
-            target.m_uiBinormalTangentMethod = m_kToken.KeywordValue();
+            target.m_kGeometry.m_uiBinormalTangentMethod = m_kToken.KeywordValue();
             Advance();
         }
         else if (m_kToken.Is(Kind::String))
@@ -1014,7 +1014,7 @@ void NSFParser::FinishState(NSBStateGroup* group, bool pending)
     const bool save = AcceptKeyword("SAVE");
     if (group && pending)
     {
-        group->SetState(m_uiPendingState, m_uiPendingValue, save);
+        group->SetState(m_kPending.m_uiState, m_kPending.m_uiValue, save);
     }
 }
 
@@ -1038,8 +1038,8 @@ bool NSFParser::ParseRenderStates()
         {
             return false;
         }
-        m_uiPendingState = NSFStateNames::LookupRenderState(name.c_str());
-        if (m_uiPendingState == NSFStateNames::InvalidState)
+        m_kPending.m_uiState = NSFStateNames::LookupRenderState(name.c_str());
+        if (m_kPending.m_uiState == NSFStateNames::InvalidState)
         {
             ReportParseError("* PARSE ERROR: %.512s\n    InvalidRenderState (%.256s)\n"
                              "    at line %d\n",
@@ -1049,8 +1049,8 @@ bool NSFParser::ParseRenderStates()
         switch (m_kToken.m_eKind)
         {
         case Kind::String:
-            if (!NSFStateNames::LookupRenderStateValue(m_uiPendingState, m_kToken.m_kText.c_str(),
-                                                       m_uiPendingValue))
+            if (!NSFStateNames::LookupRenderStateValue(
+                    m_kPending.m_uiState, m_kToken.m_kText.c_str(), m_kPending.m_uiValue))
             {
                 ReportParseError("* PARSE ERROR: %.512s\n    Invalid RenderStateValue (%.256s)\n"
                                  "    at line %d\n",
@@ -1062,11 +1062,11 @@ bool NSFParser::ParseRenderStates()
         case Kind::Bool:
         case Kind::Hex:
         case Kind::Int:
-            m_uiPendingValue = m_kToken.m_uiValue;
+            m_kPending.m_uiValue = m_kToken.m_uiValue;
             Advance();
             break;
         case Kind::Float:
-            std::memcpy(&m_uiPendingValue, &m_kToken.m_fValue, 4);
+            std::memcpy(&m_kPending.m_uiValue, &m_kToken.m_fValue, 4);
             Advance();
             break;
         default:
@@ -1144,7 +1144,7 @@ bool NSFParser::ParseStageEntry(NSBTextureStage* stage)
     {
         return false;
     }
-    m_uiPendingState = entry.KeywordValue();
+    m_kPending.m_uiState = entry.KeywordValue();
     bool pending = true;
     if (entry.IsGroup(G::StageOpState))
     {
@@ -1152,7 +1152,7 @@ bool NSFParser::ParseStageEntry(NSBTextureStage* stage)
         {
             return SyntaxError();
         }
-        m_uiPendingValue = m_kToken.KeywordValue();
+        m_kPending.m_uiValue = m_kToken.KeywordValue();
         Advance();
     }
     else if (entry.IsGroup(G::StageArgState))
@@ -1161,11 +1161,11 @@ bool NSFParser::ParseStageEntry(NSBTextureStage* stage)
         {
             return SyntaxError();
         }
-        m_uiPendingValue = m_kToken.KeywordValue();
+        m_kPending.m_uiValue = m_kToken.KeywordValue();
         Advance();
         for (int i = 0; i < 2 && m_kToken.IsGroup(G::ArgModifier); ++i)
         {
-            m_uiPendingValue |= m_kToken.KeywordValue();
+            m_kPending.m_uiValue |= m_kToken.KeywordValue();
             Advance();
         }
     }
@@ -1176,14 +1176,14 @@ bool NSFParser::ParseStageEntry(NSBTextureStage* stage)
         {
             return false;
         }
-        m_uiPendingState = 9;
-        m_uiPendingValue = token.m_uiValue;
+        m_kPending.m_uiState = 9;
+        m_kPending.m_uiValue = token.m_uiValue;
     }
     else if (entry.IsGroup(G::StageBumpState))
     {
         if (m_kToken.Is(Kind::Float))
         {
-            std::memcpy(&m_uiPendingValue, &m_kToken.m_fValue, 4);
+            std::memcpy(&m_kPending.m_uiValue, &m_kToken.m_fValue, 4);
             Advance();
         }
         else if (!ExpectAttributeReference())
@@ -1197,11 +1197,11 @@ bool NSFParser::ParseStageEntry(NSBTextureStage* stage)
     }
     else if (entry.IsKeyword("TSS_TEXCOORDINDEX"))
     {
-        m_uiPendingState = 16;
-        m_uiPendingValue = 0;
+        m_kPending.m_uiState = 16;
+        m_kPending.m_uiValue = 0;
         if (m_kToken.IsGroup(G::TexCoordGen))
         {
-            m_uiPendingValue = m_kToken.KeywordValue();
+            m_kPending.m_uiValue = m_kToken.KeywordValue();
             Advance();
         }
         if (AcceptKeyword("USEMAPINDEX"))
@@ -1218,28 +1218,28 @@ bool NSFParser::ParseStageEntry(NSBTextureStage* stage)
             {
                 return false;
             }
-            m_uiPendingValue |= index;
+            m_kPending.m_uiValue |= index;
         }
     }
     else if (entry.IsKeyword("TSS_TEXTURETRANSFORMFLAGS"))
     {
-        m_uiPendingState = 17;
+        m_kPending.m_uiState = 17;
         if (m_kToken.IsGroup(G::TransformCount))
         {
-            m_uiPendingValue = m_kToken.KeywordValue();
+            m_kPending.m_uiValue = m_kToken.KeywordValue();
             Advance();
             if (AcceptKeyword("TTFF_PROJECTED"))
             {
-                m_uiPendingValue |= 0x100;
+                m_kPending.m_uiValue |= 0x100;
             }
         }
         else if (AcceptKeyword("TTFF_PROJECTED"))
         {
-            m_uiPendingValue = 0x100;
+            m_kPending.m_uiValue = 0x100;
         }
         else if (AcceptKeyword("TTFF_DISABLE"))
         {
-            m_uiPendingValue = 0;
+            m_kPending.m_uiValue = 0;
         }
         else
         {
@@ -1287,7 +1287,7 @@ bool NSFParser::ParseSamplerEntry(NSBTextureStage* stage)
         {
             return SyntaxError();
         }
-        m_uiPendingValue = m_kToken.KeywordValue();
+        m_kPending.m_uiValue = m_kToken.KeywordValue();
         Advance();
         return true;
     };
@@ -1295,39 +1295,39 @@ bool NSFParser::ParseSamplerEntry(NSBTextureStage* stage)
     bool parsed = true;
     if (entry.IsGroup(G::SamplerAddressState))
     {
-        m_uiPendingState = entry.KeywordValue();
+        m_kPending.m_uiState = entry.KeywordValue();
         parsed = keywordValue(G::Address);
     }
     else if (entry.IsGroup(G::SamplerFilterState))
     {
-        m_uiPendingState = entry.KeywordValue();
+        m_kPending.m_uiState = entry.KeywordValue();
         parsed = keywordValue(G::Filter);
     }
     else if (entry.IsGroup(G::SamplerIntState))
     {
-        m_uiPendingState = entry.KeywordValue();
-        parsed = ExpectInt(m_uiPendingValue);
+        m_kPending.m_uiState = entry.KeywordValue();
+        parsed = ExpectInt(m_kPending.m_uiValue);
     }
     else if (entry.IsKeyword("TSAMP_BORDERCOLOR") || entry.IsKeyword("TSAMP_COLORKEYCOLOR"))
     {
-        m_uiPendingState = entry.IsKeyword("TSAMP_BORDERCOLOR") ? 3 : 16;
+        m_kPending.m_uiState = entry.IsKeyword("TSAMP_BORDERCOLOR") ? 3 : 16;
         parsed = Expect(Kind::Hex, token);
-        m_uiPendingValue = token.m_uiValue;
+        m_kPending.m_uiValue = token.m_uiValue;
     }
     else if (entry.IsKeyword("TSAMP_ALPHAKILL"))
     {
-        m_uiPendingState = 13;
+        m_kPending.m_uiState = 13;
         parsed = keywordValue(G::AlphaKill);
     }
     else if (entry.IsKeyword("TSAMP_COLORKEYOP"))
     {
-        m_uiPendingState = 14;
+        m_kPending.m_uiState = 14;
         parsed = keywordValue(G::ColorKeyOp);
     }
     else if (entry.IsKeyword("TSAMP_COLORSIGN"))
     {
-        m_uiPendingState = 15;
-        m_uiPendingValue = 0;
+        m_kPending.m_uiState = 15;
+        m_kPending.m_uiValue = 0;
         if (m_kToken.Is(Kind::Int) && m_kToken.m_uiValue == 0)
         {
             Advance();
@@ -1337,11 +1337,11 @@ bool NSFParser::ParseSamplerEntry(NSBTextureStage* stage)
             for (char c : m_kToken.m_kText)
             {
                 const char lower = static_cast<char>(c | 0x20);
-                m_uiPendingValue |= lower == 'r'   ? 0x20000000u
-                                    : lower == 'g' ? 0x40000000u
-                                    : lower == 'b' ? 0x80000000u
-                                    : lower == 'a' ? 0x10000000u
-                                                   : 0u;
+                m_kPending.m_uiValue |= lower == 'r'   ? 0x20000000u
+                                        : lower == 'g' ? 0x40000000u
+                                        : lower == 'b' ? 0x80000000u
+                                        : lower == 'a' ? 0x10000000u
+                                                       : 0u;
             }
             Advance();
         }
@@ -1631,8 +1631,8 @@ bool NSFParser::ParseDefinedEntry(NSBConstantMap* map)
         if (m_pkImplementation)
         {
             NSBRequirements* requirements = m_pkImplementation->GetRequirements();
-            requirements->m_uiBoneMatrixRegisters = registers;
-            requirements->m_uiBoneCalcMethod = form < 2 ? 1 : 0;
+            requirements->m_kGeometry.m_uiBoneMatrixRegisters = registers;
+            requirements->m_kGeometry.m_uiBoneCalcMethod = form < 2 ? 1 : 0;
         }
         return true;
     }

@@ -4,6 +4,7 @@
 // filled, counters, the pending state); the first syntax error abandons the
 // rest of the text, model problems are reported and parsing goes on.
 
+#include "engine/shaders/nsb/NSBStateGroup.h"
 #include "engine/shaders/nsf/NSFParsedShader.h"
 #include "engine/shaders/nsf/NSFScanner.h"
 
@@ -20,7 +21,6 @@ class NSBImplementation;
 class NSBPackingDef;
 class NSBPass;
 class NSBRequirements;
-class NSBStateGroup;
 class NSBTextureStage;
 class NSBUserDefinedDataBlock;
 
@@ -122,8 +122,8 @@ private:
     NSBPass* m_pkPass = nullptr;
     uint32_t m_uiImplementationCounter = 0;
     uint32_t m_uiPassCounter = 0;
-    uint32_t m_uiPendingState = 0;
-    uint32_t m_uiPendingValue = 0;
+    // The state entry being parsed, until FinishState adds it to its group.
+    NSBStateGroupEntry m_kPending;
     bool m_bPixelMap = false;
     bool m_bPlatformBlock = false;
     uint32_t m_uiPlatformMask = 0;

@@ -1,5 +1,7 @@
 #include "engine/renderer/dx9/device/NiDX9PixelFormat.h"
 
+#include "platform/d3d9/D3D9Formats.h"
+
 namespace {
 
 struct NiDX9FormatLayout
@@ -39,40 +41,18 @@ const NiDX9FormatLayout kNiDX9FormatLayouts[] = {
     {D3DFMT_DXT5, NiPixelLayout::DXT5},
 };
 
-// The bit count of the formats the engine keeps by their code alone.
+// The bit count of the formats the engine keeps by their code alone: the
+// pixel size, none for four-character codes and index buffers. The lockable
+// 16-bit depth format is kept as 32 bits.
 uint32_t NiDX9RendererFormatBits(D3DFORMAT format)
 {
-    switch (format)
+    if (format == D3DFMT_D16_LOCKABLE)
     {
-    case D3DFMT_A16B16G16R16:
-    case D3DFMT_Q16W16V16U16:
-    case D3DFMT_A16B16G16R16F:
-    case D3DFMT_G32R32F:
-        return 64;
-    case D3DFMT_A8P8:
-    case D3DFMT_D15S1:
-    case D3DFMT_D16:
-    case D3DFMT_R16F:
-    case D3DFMT_CxV8U8:
-        return 16;
-    case D3DFMT_Q8W8V8U8:
-    case D3DFMT_V16U16:
-    case D3DFMT_A2W10V10U10:
-    case D3DFMT_D16_LOCKABLE:
-    case D3DFMT_D32:
-    case D3DFMT_D24S8:
-    case D3DFMT_D24X8:
-    case D3DFMT_D24X4S4:
-    case D3DFMT_D32F_LOCKABLE:
-    case D3DFMT_D24FS8:
-    case D3DFMT_G16R16F:
-    case D3DFMT_R32F:
         return 32;
-    case D3DFMT_A32B32G32R32F:
-        return 128;
-    default:
-        return 0;
     }
+    const bool noPixels =
+        format == D3DFMT_INDEX16 || format == D3DFMT_INDEX32 || D3DFormatIsFourCC(format);
+    return noPixels ? 0 : D3DFormatBitsPerPixel(format);
 }
 
 D3DFORMAT NiDX9OpaqueFormat(uint32_t bits, uint32_t red)

@@ -53,6 +53,22 @@ void NiDX9ShaderConstantCache::Bank<T, Width>::Flush(IDirect3DDevice9* device, S
     ResetRange();
 }
 
+void NiDX9ShaderConstantCache::RegisterFile::Resize(uint32_t floats, uint32_t ints, uint32_t bools)
+{
+    m_kFloats.Resize(floats);
+    m_kInts.Resize(ints);
+    m_kBools.Resize(bools);
+}
+
+template <class SendFloats, class SendInts, class SendBools>
+void NiDX9ShaderConstantCache::RegisterFile::Flush(IDirect3DDevice9* device, SendFloats floats,
+                                                   SendInts ints, SendBools bools)
+{
+    m_kFloats.Flush(device, floats);
+    m_kInts.Flush(device, ints);
+    m_kBools.Flush(device, bools);
+}
+
 NiDX9ShaderConstantCache::NiDX9ShaderConstantCache(IDirect3DDevice9* device, const D3DCAPS9& caps,
                                                    bool softwareVertexProcessingAvailable)
     : m_pkDevice(device)
@@ -72,17 +88,15 @@ NiDX9ShaderConstantCache::NiDX9ShaderConstantCache(IDirect3DDevice9* device, con
     }
     const bool vertexFlow = vertexMajor >= 3 || caps.VS20Caps.DynamicFlowControlDepth > 0;
     const bool pixelFlow = pixelMajor >= 3 || caps.PS20Caps.DynamicFlowControlDepth > 0;
-    m_kVertexF.Resize(vertexFloats);
-    m_kVertexI.Resize(vertexMajor >= 2 ? 16 : 0);
-    m_kVertexB.Resize(vertexMajor >= 2 && vertexFlow ? 16 : 0);
+    m_akFiles[VERTEX].Resize(vertexFloats, vertexMajor >= 2 ? 16 : 0,
+                             vertexMajor >= 2 && vertexFlow ? 16 : 0);
 
     const uint32_t pixelFloats = pixelMajor >= 3   ? 224
                                  : pixelMajor == 2 ? 32
                                  : pixelMajor == 1 ? 8
                                                    : 0;
-    m_kPixelF.Resize(pixelFloats);
-    m_kPixelI.Resize(pixelMajor >= 2 ? 16 : 0);
-    m_kPixelB.Resize(pixelMajor >= 2 && pixelFlow ? 16 : 0);
+    m_akFiles[PIXEL].Resize(pixelFloats, pixelMajor >= 2 ? 16 : 0,
+                            pixelMajor >= 2 && pixelFlow ? 16 : 0);
 }
 
 NiDX9ShaderConstantCache::~NiDX9ShaderConstantCache()
@@ -93,40 +107,22 @@ NiDX9ShaderConstantCache::~NiDX9ShaderConstantCache()
     }
 }
 
-bool NiDX9ShaderConstantCache::SetVertexShaderConstantF(uint32_t start, const float* data,
-                                                        uint32_t count, bool keepBackup)
+bool NiDX9ShaderConstantCache::SetFloats(Stage stage, uint32_t start, const float* data,
+                                         uint32_t count, bool keepBackup)
 {
-    return m_kVertexF.Set(start, data, count, keepBackup);
+    return m_akFiles[stage].m_kFloats.Set(start, data, count, keepBackup);
 }
 
-bool NiDX9ShaderConstantCache::SetVertexShaderConstantI(uint32_t start, const int* data,
-                                                        uint32_t count, bool keepBackup)
+bool NiDX9ShaderConstantCache::SetInts(Stage stage, uint32_t start, const int* data, uint32_t count,
+                                       bool keepBackup)
 {
-    return m_kVertexI.Set(start, data, count, keepBackup);
+    return m_akFiles[stage].m_kInts.Set(start, data, count, keepBackup);
 }
 
-bool NiDX9ShaderConstantCache::SetVertexShaderConstantB(uint32_t start, const BOOL* data,
-                                                        uint32_t count, bool keepBackup)
+bool NiDX9ShaderConstantCache::SetBools(Stage stage, uint32_t start, const BOOL* data,
+                                        uint32_t count, bool keepBackup)
 {
-    return m_kVertexB.Set(start, data, count, keepBackup);
-}
-
-bool NiDX9ShaderConstantCache::SetPixelShaderConstantF(uint32_t start, const float* data,
-                                                       uint32_t count, bool keepBackup)
-{
-    return m_kPixelF.Set(start, data, count, keepBackup);
-}
-
-bool NiDX9ShaderConstantCache::SetPixelShaderConstantI(uint32_t start, const int* data,
-                                                       uint32_t count, bool keepBackup)
-{
-    return m_kPixelI.Set(start, data, count, keepBackup);
-}
-
-bool NiDX9ShaderConstantCache::SetPixelShaderConstantB(uint32_t start, const BOOL* data,
-                                                       uint32_t count, bool keepBackup)
-{
-    return m_kPixelB.Set(start, data, count, keepBackup);
+    return m_akFiles[stage].m_kBools.Set(start, data, count, keepBackup);
 }
 
 void NiDX9ShaderConstantCache::Commit(bool softwareVertexProcessing)
@@ -137,12 +133,12 @@ void NiDX9ShaderConstantCache::Commit(bool softwareVertexProcessing)
     }
     if (m_bSoftwareConstants && !softwareVertexProcessing)
     {
-        m_kVertexF.ResetRange();
+        m_akFiles[VERTEX].m_kFloats.ResetRange();
     }
-    m_kVertexF.Flush(m_pkDevice, &IDirect3DDevice9::SetVertexShaderConstantF);
-    m_kVertexI.Flush(m_pkDevice, &IDirect3DDevice9::SetVertexShaderConstantI);
-    m_kVertexB.Flush(m_pkDevice, &IDirect3DDevice9::SetVertexShaderConstantB);
-    m_kPixelF.Flush(m_pkDevice, &IDirect3DDevice9::SetPixelShaderConstantF);
-    m_kPixelI.Flush(m_pkDevice, &IDirect3DDevice9::SetPixelShaderConstantI);
-    m_kPixelB.Flush(m_pkDevice, &IDirect3DDevice9::SetPixelShaderConstantB);
+    m_akFiles[VERTEX].Flush(m_pkDevice, &IDirect3DDevice9::SetVertexShaderConstantF,
+                            &IDirect3DDevice9::SetVertexShaderConstantI,
+                            &IDirect3DDevice9::SetVertexShaderConstantB);
+    m_akFiles[PIXEL].Flush(m_pkDevice, &IDirect3DDevice9::SetPixelShaderConstantF,
+                           &IDirect3DDevice9::SetPixelShaderConstantI,
+                           &IDirect3DDevice9::SetPixelShaderConstantB);
 }

@@ -7,6 +7,7 @@
 #include "engine/main/object/NiRefPtr.h"
 #include "platform/d3d9/D3D9.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,29 +23,27 @@ public:
     NiDX9ShaderConstantCache(const NiDX9ShaderConstantCache&) = delete;
     NiDX9ShaderConstantCache& operator=(const NiDX9ShaderConstantCache&) = delete;
 
+    // The shader whose registers a call addresses.
+    enum Stage : uint32_t
+    {
+        VERTEX,
+        PIXEL
+    };
+
     // Each returns false, changing nothing, when start + count exceeds the
     // register count; with keepBackup the old contents of the range are
     // copied to the backup array first.
-    bool SetVertexShaderConstantF(uint32_t start, const float* data, uint32_t count,
-                                  bool keepBackup);
-    bool SetVertexShaderConstantI(uint32_t start, const int* data, uint32_t count, bool keepBackup);
-    bool SetVertexShaderConstantB(uint32_t start, const BOOL* data, uint32_t count,
-                                  bool keepBackup);
-    bool SetPixelShaderConstantF(uint32_t start, const float* data, uint32_t count,
-                                 bool keepBackup);
-    bool SetPixelShaderConstantI(uint32_t start, const int* data, uint32_t count, bool keepBackup);
-    bool SetPixelShaderConstantB(uint32_t start, const BOOL* data, uint32_t count, bool keepBackup);
+    bool SetFloats(Stage stage, uint32_t start, const float* data, uint32_t count, bool keepBackup);
+    bool SetInts(Stage stage, uint32_t start, const int* data, uint32_t count, bool keepBackup);
+    bool SetBools(Stage stage, uint32_t start, const BOOL* data, uint32_t count, bool keepBackup);
 
     // Sends every dirty range. Software float registers cannot reach a device
     // that processes vertices in hardware, so their range is dropped then.
     void Commit(bool softwareVertexProcessing);
 
-    uint32_t GetVertexFloatCount() const { return m_kVertexF.m_uiCount; }
-    uint32_t GetVertexIntCount() const { return m_kVertexI.m_uiCount; }
-    uint32_t GetVertexBoolCount() const { return m_kVertexB.m_uiCount; }
-    uint32_t GetPixelFloatCount() const { return m_kPixelF.m_uiCount; }
-    uint32_t GetPixelIntCount() const { return m_kPixelI.m_uiCount; }
-    uint32_t GetPixelBoolCount() const { return m_kPixelB.m_uiCount; }
+    uint32_t GetFloatCount(Stage stage) const { return m_akFiles[stage].m_kFloats.m_uiCount; }
+    uint32_t GetIntCount(Stage stage) const { return m_akFiles[stage].m_kInts.m_uiCount; }
+    uint32_t GetBoolCount(Stage stage) const { return m_akFiles[stage].m_kBools.m_uiCount; }
     bool HasSoftwareConstants() const { return m_bSoftwareConstants; }
 
 private:
@@ -68,12 +67,20 @@ private:
         uint32_t m_uiHigh = 0;
     };
 
-    Bank<float, 4> m_kVertexF;
-    Bank<int, 4> m_kVertexI;
-    Bank<BOOL, 1> m_kVertexB;
-    Bank<float, 4> m_kPixelF;
-    Bank<int, 4> m_kPixelI;
-    Bank<BOOL, 1> m_kPixelB;
+    // The float, int and bool registers of one shader.
+    struct RegisterFile
+    {
+        void Resize(uint32_t floats, uint32_t ints, uint32_t bools);
+        // Sends each dirty range through the device setter of its kind.
+        template <class SendFloats, class SendInts, class SendBools>
+        void Flush(IDirect3DDevice9* device, SendFloats floats, SendInts ints, SendBools bools);
+
+        Bank<float, 4> m_kFloats;
+        Bank<int, 4> m_kInts;
+        Bank<BOOL, 1> m_kBools;
+    };
+
+    std::array<RegisterFile, 2> m_akFiles;
     bool m_bSoftwareConstants = false;
     IDirect3DDevice9* m_pkDevice = nullptr;
 };
