@@ -8,6 +8,7 @@
 #include "core/Strings.h"
 #include "engine/main/math/NiColorA.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -270,10 +271,14 @@ private:
         int32_t eventId;
         WidgetHandler handler;
     };
+    struct Neighbour
+    {
+        Component* widget = nullptr;
+        std::vector<uint16_t> keys;
+    };
     // The neighbour whose key list holds the key, in the order left, right, up, down.
     Component* FindNeighbour(int32_t key) const;
-    void SetNeighbour(Component*& neighbour, std::vector<uint16_t>& keys, Component* widget,
-                      int32_t key);
+    void SetNeighbour(size_t side, Component* widget, int32_t key);
     // Enabled, visible and clickable: the state in which presses and releases count.
     bool TakesClicks() const;
     // A press inside (and not covered) runs the press step and is consumed; any other
@@ -325,14 +330,8 @@ private:
     std::vector<uint16_t> m_acceptedKeys;
     std::vector<uint16_t> m_heldKeys;
     bool m_takesFirstFocus = false;
-    std::vector<uint16_t> m_leftKeys;
-    std::vector<uint16_t> m_rightKeys;
-    std::vector<uint16_t> m_upKeys;
-    std::vector<uint16_t> m_downKeys;
-    Component* m_leftNeighbour = nullptr;
-    Component* m_rightNeighbour = nullptr;
-    Component* m_upNeighbour = nullptr;
-    Component* m_downNeighbour = nullptr;
+    // Left, right, up and down: the widget the focus moves to and the keys that move it.
+    std::array<Neighbour, 4> m_neighbours;
     bool m_alwaysFocusActive = false;
     bool m_selecting = false;
     bool m_deselecting = false;
