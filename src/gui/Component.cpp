@@ -413,9 +413,9 @@ bool Component::OnMouseMove(int32_t x, int32_t y, bool covered)
         }
         return false;
     }
-    if (m_dragging)
+    if (m_drag)
     {
-        SetPixelPos(x + m_dragOffsetX, y + m_dragOffsetY, true);
+        SetPixelPos(x + m_drag->x, y + m_drag->y, true);
         Manager::SelectCursor(kCursorPressed, false);
         ApplyContentOffset(true);
         return true;
@@ -455,7 +455,7 @@ bool Component::OnMouseLeftRelease(int32_t, int32_t, bool)
 {
     if (TakesClicks())
     {
-        if (m_dragging)
+        if (m_drag)
         {
             StopDrag();
         }
@@ -729,9 +729,7 @@ void Component::StartDrag()
     {
         return;
     }
-    m_dragging = true;
-    m_dragOffsetX = m_pixelX - EVENTSYSTEM().GetMouseX();
-    m_dragOffsetY = m_pixelY - EVENTSYSTEM().GetMouseY();
+    m_drag = DragOffset{m_pixelX - EVENTSYSTEM().GetMouseX(), m_pixelY - EVENTSYSTEM().GetMouseY()};
     ActivateToFront();
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -115,7 +116,7 @@ public:
     virtual void Deselect();
     virtual void DeselectDone();
     virtual void StartDrag();
-    virtual void StopDrag() { m_dragging = false; }
+    virtual void StopDrag() { m_drag.reset(); }
     virtual void Update();
     virtual void Draw() {}
 
@@ -146,7 +147,7 @@ public:
     bool IsSelected() const { return m_selected; }
     bool IsSelecting() const { return m_selecting; }
     bool IsDeselecting() const { return m_deselecting; }
-    bool IsDragging() const { return m_dragging; }
+    bool IsDragging() const { return m_drag.has_value(); }
     bool IsModalFront() const;
     bool IsFocused() const;
     bool IsFocusedAndEnterHeld() const;
@@ -271,6 +272,11 @@ private:
         int32_t eventId;
         WidgetHandler handler;
     };
+    struct DragOffset
+    {
+        int32_t x;
+        int32_t y;
+    };
     struct Neighbour
     {
         Component* widget = nullptr;
@@ -337,9 +343,8 @@ private:
     bool m_deselecting = false;
     bool m_selected = false;
     bool m_bringToFront = true;
-    bool m_dragging = false;
-    int32_t m_dragOffsetX = 0;
-    int32_t m_dragOffsetY = 0;
+    // While dragged: the widget's position relative to the mouse.
+    std::optional<DragOffset> m_drag;
     bool m_movable = true;
     bool m_colorAnimated = false;
     bool m_geometryAnimated = false;
