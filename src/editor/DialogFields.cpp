@@ -150,3 +150,14 @@ bool DialogFields::ChooseColour(HWND owner, COLORREF& colour, COLORREF* customCo
     colour = request.rgbResult;
     return true;
 }
+
+std::array<BYTE, 3> DialogFields::ColourChannels(COLORREF colour)
+{
+    return {static_cast<BYTE>(colour & 0xFF), static_cast<BYTE>((colour >> 8) & 0xFF),
+            static_cast<BYTE>((colour >> 16) & 0xFF)};
+}
+
+COLORREF DialogFields::ChannelColour(const std::array<BYTE, 3>& channels)
+{
+    return RGB(channels[0], channels[1], channels[2]);
+}

@@ -9,6 +9,8 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/window/WinControls.h"
 
+#include <array>
+
 namespace DialogFields {
 // The default stream form (six significant digits) instead of fixed decimals.
 constexpr int kDefaultForm = -1;
@@ -48,6 +50,9 @@ void SetChecked(HWND dialog, int id, bool checked);
 // The colour chooser over the dialog, opened at colour with the dialog's 16
 // custom colours; false, colour unchanged, when cancelled.
 bool ChooseColour(HWND owner, COLORREF& colour, COLORREF* customColours);
+// A colour's red, green and blue bytes, and the colour of three such bytes.
+std::array<BYTE, 3> ColourChannels(COLORREF colour);
+COLORREF ChannelColour(const std::array<BYTE, 3>& channels);
 // Fills the client area of a colour swatch control with one colour.
 void FillSwatch(HWND dialog, int id, COLORREF colour);
 

@@ -14,29 +14,33 @@ class CDialog;
 class DialogSystem : public DialogSystemLink
 {
 public:
-    static constexpr uint32_t kSlotCount = 22;
-    static constexpr uint32_t kOpener = 1;
-    static constexpr uint32_t kReserved = 13;
-    static constexpr uint32_t kWayEditor = 12;
-    static constexpr uint32_t kAudio = 0;
-    static constexpr uint32_t kWater = 4;
-    static constexpr uint32_t kPostProcess = 3;
-    static constexpr uint32_t kFog = 7;
-    static constexpr uint32_t kAI = 11;
-    static constexpr uint32_t kCameraEditor = 15;
-    static constexpr uint32_t kTerrain = 17;
-    static constexpr uint32_t kCurveCalculator = 21;
-    static constexpr uint32_t kAnimation = 5;
-    static constexpr uint32_t kObjectLoader = 6;
-    static constexpr uint32_t kInventory = 8;
-    static constexpr uint32_t kKontor = 9;
-    static constexpr uint32_t kCustomizer = 10;
-    static constexpr uint32_t kObjectSetEditor = 16;
-    static constexpr uint32_t kLevelEditor = 20;
-    static constexpr uint32_t kColor = 2;
-    static constexpr uint32_t kWeather = 19;
-    static constexpr uint32_t kDSItemList = 18;
-    static constexpr uint32_t kDSEditor = 14;
+    // The slots, in number order; slot 13 is reserved and holds no dialog.
+    enum Slot : uint32_t
+    {
+        kAudio,
+        kOpener,
+        kColor,
+        kPostProcess,
+        kWater,
+        kAnimation,
+        kObjectLoader,
+        kFog,
+        kInventory,
+        kKontor,
+        kCustomizer,
+        kAI,
+        kWayEditor,
+        kReserved,
+        kDSEditor,
+        kCameraEditor,
+        kObjectSetEditor,
+        kTerrain,
+        kDSItemList,
+        kWeather,
+        kLevelEditor,
+        kCurveCalculator,
+        kSlotCount
+    };
 
     DialogSystem();
     ~DialogSystem() override;

@@ -413,9 +413,9 @@ bool Component::OnMouseMove(int32_t x, int32_t y, bool covered)
         }
         return false;
     }
-    if (m_dragging)
+    if (m_drag)
     {
-        SetPixelPos(x + m_dragOffsetX, y + m_dragOffsetY, true);
+        SetPixelPos(x + m_drag->x, y + m_drag->y, true);
         Manager::SelectCursor(kCursorPressed, false);
         ApplyContentOffset(true);
         return true;
@@ -455,7 +455,7 @@ bool Component::OnMouseLeftRelease(int32_t, int32_t, bool)
 {
     if (TakesClicks())
     {
-        if (m_dragging)
+        if (m_drag)
         {
             StopDrag();
         }
@@ -623,16 +623,11 @@ bool Component::OnKeyRelease(int32_t key, bool covered)
 
 Component* Component::FindNeighbour(int32_t key) const
 {
-    const std::pair<const std::vector<uint16_t>*, Component*> lists[] = {
-        {&m_leftKeys, m_leftNeighbour},
-        {&m_rightKeys, m_rightNeighbour},
-        {&m_upKeys, m_upNeighbour},
-        {&m_downKeys, m_downNeighbour}};
-    for (const auto& [keys, neighbour] : lists)
+    for (const Neighbour& neighbour : m_neighbours)
     {
-        if (neighbour && HoldsKey(*keys, key))
+        if (neighbour.widget && HoldsKey(neighbour.keys, key))
         {
-            return neighbour;
+            return neighbour.widget;
         }
     }
     return nullptr;
@@ -640,8 +635,8 @@ Component* Component::FindNeighbour(int32_t key) const
 
 bool Component::HasNavigationKey(int32_t key) const
 {
-    return HoldsKey(m_leftKeys, key) || HoldsKey(m_rightKeys, key) || HoldsKey(m_upKeys, key) ||
-           HoldsKey(m_downKeys, key);
+    return std::ranges::any_of(
+        m_neighbours, [key](const Neighbour& neighbour) { return HoldsKey(neighbour.keys, key); });
 }
 
 void Component::NavigateOnKeyPress(int32_t key)
@@ -734,9 +729,7 @@ void Component::StartDrag()
     {
         return;
     }
-    m_dragging = true;
-    m_dragOffsetX = m_pixelX - EVENTSYSTEM().GetMouseX();
-    m_dragOffsetY = m_pixelY - EVENTSYSTEM().GetMouseY();
+    m_drag = DragOffset{m_pixelX - EVENTSYSTEM().GetMouseX(), m_pixelY - EVENTSYSTEM().GetMouseY()};
     ActivateToFront();
 }
 
@@ -791,32 +784,31 @@ void Component::SetAllColors(const NiColorA& color, const NiColorA& addColor,
     UpdateColor();
 }
 
-void Component::SetNeighbour(Component*& neighbour, std::vector<uint16_t>& keys, Component* widget,
-                             int32_t key)
+void Component::SetNeighbour(size_t side, Component* widget, int32_t key)
 {
-    neighbour = widget;
+    m_neighbours[side].widget = widget;
     AddAcceptedKey(key);
-    keys.push_back(static_cast<uint16_t>(key));
+    m_neighbours[side].keys.push_back(static_cast<uint16_t>(key));
 }
 
 void Component::SetLeftNeighbour(Component* widget)
 {
-    SetNeighbour(m_leftNeighbour, m_leftKeys, widget, kKeyLeft);
+    SetNeighbour(0, widget, kKeyLeft);
 }
 
 void Component::SetRightNeighbour(Component* widget)
 {
-    SetNeighbour(m_rightNeighbour, m_rightKeys, widget, kKeyRight);
+    SetNeighbour(1, widget, kKeyRight);
 }
 
 void Component::SetUpNeighbour(Component* widget)
 {
-    SetNeighbour(m_upNeighbour, m_upKeys, widget, kKeyUp);
+    SetNeighbour(2, widget, kKeyUp);
 }
 
 void Component::SetDownNeighbour(Component* widget)
 {
-    SetNeighbour(m_downNeighbour, m_downKeys, widget, kKeyDown);
+    SetNeighbour(3, widget, kKeyDown);
 }
 
 void Component::AddController(Controller* controller)

@@ -8,9 +8,11 @@
 #include "core/Strings.h"
 #include "engine/main/math/NiColorA.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -114,7 +116,7 @@ public:
     virtual void Deselect();
     virtual void DeselectDone();
     virtual void StartDrag();
-    virtual void StopDrag() { m_dragging = false; }
+    virtual void StopDrag() { m_drag.reset(); }
     virtual void Update();
     virtual void Draw() {}
 
@@ -145,7 +147,7 @@ public:
     bool IsSelected() const { return m_selected; }
     bool IsSelecting() const { return m_selecting; }
     bool IsDeselecting() const { return m_deselecting; }
-    bool IsDragging() const { return m_dragging; }
+    bool IsDragging() const { return m_drag.has_value(); }
     bool IsModalFront() const;
     bool IsFocused() const;
     bool IsFocusedAndEnterHeld() const;
@@ -270,10 +272,19 @@ private:
         int32_t eventId;
         WidgetHandler handler;
     };
+    struct DragOffset
+    {
+        int32_t x;
+        int32_t y;
+    };
+    struct Neighbour
+    {
+        Component* widget = nullptr;
+        std::vector<uint16_t> keys;
+    };
     // The neighbour whose key list holds the key, in the order left, right, up, down.
     Component* FindNeighbour(int32_t key) const;
-    void SetNeighbour(Component*& neighbour, std::vector<uint16_t>& keys, Component* widget,
-                      int32_t key);
+    void SetNeighbour(size_t side, Component* widget, int32_t key);
     // Enabled, visible and clickable: the state in which presses and releases count.
     bool TakesClicks() const;
     // A press inside (and not covered) runs the press step and is consumed; any other
@@ -325,22 +336,15 @@ private:
     std::vector<uint16_t> m_acceptedKeys;
     std::vector<uint16_t> m_heldKeys;
     bool m_takesFirstFocus = false;
-    std::vector<uint16_t> m_leftKeys;
-    std::vector<uint16_t> m_rightKeys;
-    std::vector<uint16_t> m_upKeys;
-    std::vector<uint16_t> m_downKeys;
-    Component* m_leftNeighbour = nullptr;
-    Component* m_rightNeighbour = nullptr;
-    Component* m_upNeighbour = nullptr;
-    Component* m_downNeighbour = nullptr;
+    // Left, right, up and down: the widget the focus moves to and the keys that move it.
+    std::array<Neighbour, 4> m_neighbours;
     bool m_alwaysFocusActive = false;
     bool m_selecting = false;
     bool m_deselecting = false;
     bool m_selected = false;
     bool m_bringToFront = true;
-    bool m_dragging = false;
-    int32_t m_dragOffsetX = 0;
-    int32_t m_dragOffsetY = 0;
+    // While dragged: the widget's position relative to the mouse.
+    std::optional<DragOffset> m_drag;
     bool m_movable = true;
     bool m_colorAnimated = false;
     bool m_geometryAnimated = false;

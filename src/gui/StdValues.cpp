@@ -20,11 +20,10 @@ constexpr char16_t kFolder[] = u"menucontrollers";
 } // namespace
 
 StdValues::StdValues()
-    : componentResizeTime(MillisecondsToTicks(150)),
-      componentColorizeTime(MillisecondsToTicks(150)), timeMovingIn(MillisecondsToTicks(250)),
-      timeMovingOut(MillisecondsToTicks(250)), timeTurningOnLight(MillisecondsToTicks(250)),
-      timeTurningOffLight(MillisecondsToTicks(250))
+    : componentResizeTime(MillisecondsToTicks(150)), componentColorizeTime(MillisecondsToTicks(150))
 {
+    const uint16_t screenMove = MillisecondsToTicks(250);
+    timeMovingIn = timeMovingOut = timeTurningOnLight = timeTurningOffLight = screenMove;
 }
 
 uint16_t StdValues::MillisecondsToTicks(uint32_t milliseconds)
@@ -69,11 +68,11 @@ bool StdValues::InitializeFor(int32_t width, int32_t height)
     {
         return false;
     }
-    Read(record);
+    ReadRecord(record);
     return true;
 }
 
-void StdValues::Read(DataRef& record)
+void StdValues::ReadRecord(DataRef& record)
 {
     ReadRecordColor(record, "guiblinkcolor", blinkColor);
     ReadRecordValue(record, "guiblinkinterval", blinkInterval);
@@ -82,10 +81,6 @@ void StdValues::Read(DataRef& record)
     ReadRecordValue(record, "guicomponentresizepressed", componentResizePressed);
     ReadRecordTicks(record, "guicomponentresizetime", componentResizeTime);
     ReadRecordTicks(record, "guicomponentcolorizetime", componentColorizeTime);
-    ReadRecordValue(record, "guifont", font);
-    ReadRecordValue(record, "guifontsize", fontSize);
-    ReadRecordColor(record, "guitextcolor", textColor);
-    ReadRecordColor(record, "guitextshadowcolor", textShadowColor);
     ReadRecordColor(record, "guicomboboxbackcolor", comboboxBackColor);
     ReadRecordColor(record, "guicomboboxhighlightcolor", comboboxHighlightColor);
     ReadRecordColor(record, "guipressedcolor", pressedColor);
@@ -94,19 +89,7 @@ void StdValues::Read(DataRef& record)
     ReadRecordColor(record, "guitooltipoutlinecolor", tooltipOutlineColor);
     ReadRecordColor(record, "guitooltiptextcolor", tooltipTextColor);
     ReadRecordColor(record, "guitooltiptextshadow", tooltipTextShadow);
-    ReadRecordValue(record, "guishadowstrength", shadowStrength);
-    ReadRecordTicks(record, "guitimemovingin", timeMovingIn);
-    ReadRecordTicks(record, "guitimemovingout", timeMovingOut);
-    ReadRecordTicks(record, "guitimeturningonlight", timeTurningOnLight);
-    ReadRecordTicks(record, "guitimeturningofflight", timeTurningOffLight);
-    ReadRecordValue(record, "guiitemsresizover", itemsResizeOver);
-    ReadRecordValue(record, "guiitemsresizepressed", itemsResizePressed);
-    ReadRecordTicks(record, "guiitemsresizetime", itemsResizeTime);
-    ReadRecordTicks(record, "guiitemsshowing", itemsShowing);
-    ReadRecordValue(record, "guitextalignmenthor", textAlignmentHor);
-    ReadRecordValue(record, "guitextalignmentver", textAlignmentVer);
-    ReadRecordValue(record, "guitextalignment", textAlignment);
-    ReadRecordValue(record, "guistartposmoveingin", startPosMovingIn);
+    ScreenLook::Read(record);
 }
 
 uint32_t StdValues::GetTextAlignmentFlags() const

@@ -8,7 +8,7 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiColorA.h"
-#include "engine/main/math/NiPoint3.h"
+#include "gui/ScreenLook.h"
 
 #include <cstdint>
 
@@ -16,7 +16,8 @@ class DataRef;
 
 namespace gui {
 
-class StdValues
+// The defaults are also the look every screen starts from.
+class StdValues : public ScreenLook
 {
 public:
     StdValues();
@@ -47,10 +48,6 @@ public:
     float componentResizePressed = 1.0f;
     uint16_t componentResizeTime;
     uint16_t componentColorizeTime;
-    WString font = u"Arial";
-    uint16_t fontSize = 10;
-    NiColorA textColor{0.0f, 0.0f, 0.0f, 1.0f};
-    NiColorA textShadowColor{0.0f, 0.0f, 0.0f, 0.2f};
     NiColorA comboboxBackColor{0.1f, 0.1f, 0.8f, 1.0f};
     NiColorA comboboxHighlightColor{0.6f, 0.6f, 1.0f, 1.0f};
     NiColorA pressedColor{0.5f, 0.5f, 0.5f, 1.0f};
@@ -59,22 +56,9 @@ public:
     NiColorA tooltipOutlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     NiColorA tooltipTextColor{1.0f, 1.0f, 1.0f, 1.0f};
     NiColorA tooltipTextShadow{0.14f, 0.14f, 0.14f, 1.0f};
-    float shadowStrength = 0.6f;
-    uint16_t timeMovingIn;
-    uint16_t timeMovingOut;
-    uint16_t timeTurningOnLight;
-    uint16_t timeTurningOffLight;
-    float itemsResizeOver = 0.0f;
-    float itemsResizePressed = 0.0f;
-    uint16_t itemsResizeTime = 0;
-    uint16_t itemsShowing = 0;
-    WString textAlignmentHor = u"left";
-    WString textAlignmentVer = u"center";
-    WString textAlignment = u"fit";
-    NiPoint3 startPosMovingIn{0.0f, 0.0f, 0.0f};
 
 private:
-    void Read(DataRef& record);
+    void ReadRecord(DataRef& record);
 };
 
 inline StdValues& GUISTDVALUES()

@@ -31,33 +31,17 @@ template <typename T> T ListEntry(DataRef& record, const char* key, size_t i, co
 } // namespace
 
 GuiAppContainer::GuiAppContainer(std::u16string_view layerName)
-    : Container(gui::KindOf(gui::WidgetKind::Container), nullptr), m_layerName(layerName)
+    : Container(gui::KindOf(gui::WidgetKind::Container), nullptr), look(gui::GUISTDVALUES()),
+      m_layerName(layerName)
 {
-    const gui::StdValues& values = gui::GUISTDVALUES();
-    textColor = values.textColor;
-    textShadowColor = values.textShadowColor;
-    startPosX = values.startPosMovingIn.x;
-    startPosY = values.startPosMovingIn.y;
-    shadowStrength = values.shadowStrength;
-    timeMovingIn = values.timeMovingIn;
-    timeMovingOut = values.timeMovingOut;
-    timeTurningOnLight = values.timeTurningOnLight;
-    timeTurningOffLight = values.timeTurningOffLight;
-    font = values.font;
-    alignmentHorizontal = values.textAlignmentHor;
-    alignmentVertical = values.textAlignmentVer;
-    fontSize = values.fontSize;
-    itemsResizeOver = values.itemsResizeOver;
-    itemsResizePressed = values.itemsResizePressed;
-    itemsResizeTime = values.itemsResizeTime;
-    itemsShowingTime = values.itemsShowing;
+    look.textAlignment.clear();
 }
 
 GuiAppContainer::GuiAppContainer(std::u16string_view layerName, float startX, float startY)
     : GuiAppContainer(layerName)
 {
-    startPosX = startX;
-    startPosY = startY;
+    look.startPosMovingIn.x = startX;
+    look.startPosMovingIn.y = startY;
 }
 
 GuiAppContainer::~GuiAppContainer()
@@ -124,9 +108,9 @@ bool GuiAppContainer::LoadLayer(bool deferred)
 void GuiAppContainer::FinishLoad()
 {
     CreateShowControllers();
-    SetTextColors(textColor, textShadowColor);
-    SetFont(WideToNarrow(font), fontSize);
-    SetTextAlignment(alignmentHorizontal, alignmentVertical, alignmentMode);
+    SetTextColors(look.textColor, look.textShadowColor);
+    SetFont(WideToNarrow(look.font), look.fontSize);
+    SetTextAlignment(look.textAlignmentHor, look.textAlignmentVer, look.textAlignment);
     ApplyCustomTexts();
     Container::Update();
 }
@@ -182,53 +166,33 @@ bool GuiAppContainer::ReadStyle()
     {
         return true;
     }
-    gui::ReadRecordValue(record, "guishadowstrength", shadowStrength);
-    gui::ReadRecordTicks(record, "guitimemovingin", timeMovingIn);
-    gui::ReadRecordTicks(record, "guitimemovingout", timeMovingOut);
-    gui::ReadRecordTicks(record, "guitimeturningonlight", timeTurningOnLight);
-    gui::ReadRecordTicks(record, "guitimeturningofflight", timeTurningOffLight);
-    if (record.HasVariable<NiPoint3>("guistartposmoveingin"))
-    {
-        NiPoint3 start(startPosX, startPosY, 0.0f);
-        gui::ReadRecordValue(record, "guistartposmoveingin", start);
-        startPosX = start.x;
-        startPosY = start.y;
-    }
-    gui::ReadRecordColor(record, "guitextcolor", textColor);
-    gui::ReadRecordColor(record, "guitextshadowcolor", textShadowColor);
-    gui::ReadRecordValue(record, "guifont", font);
-    gui::ReadRecordValue(record, "guifontsize", fontSize);
-    gui::ReadRecordValue(record, "guitextalignmenthor", alignmentHorizontal);
-    gui::ReadRecordValue(record, "guitextalignmentver", alignmentVertical);
-    gui::ReadRecordValue(record, "guitextalignment", alignmentMode);
-    gui::ReadRecordTicks(record, "guiitemsresizetime", itemsResizeTime);
-    gui::ReadRecordValue(record, "guiitemsresizover", itemsResizeOver);
-    gui::ReadRecordValue(record, "guiitemsresizepressed", itemsResizePressed);
-    gui::ReadRecordTicks(record, "guiitemsshowing", itemsShowingTime);
+    look.Read(record);
     return ReadOwnStyle(record);
 }
 
 void GuiAppContainer::CreateShowControllers()
 {
-    SetRelativePos(startPosX, startPosY, true);
+    const NiPoint3& start = look.startPosMovingIn;
+    SetRelativePos(start.x, start.y, true);
     auto* moveIn = new gui::ControllerSetUVPosSize(this);
-    moveIn->duration = static_cast<int32_t>(timeMovingIn);
+    moveIn->duration = look.timeMovingIn;
     moveIn->requireTrue.push_back([this] { return IsShowing(); });
     moveIn->target = {0.0f, 0.0f, 1.0f, 1.0f};
     moveIn->AddHandler([this] { ShowImmediately(); });
     auto* moveOut = new gui::ControllerSetUVPosSize(this);
-    moveOut->duration = static_cast<int32_t>(timeMovingOut);
+    moveOut->duration = look.timeMovingOut;
     moveOut->requireTrue.push_back([this] { return IsHiding(); });
-    moveOut->target = {startPosX, startPosY, 1.0f, 1.0f};
+    moveOut->target = {start.x, start.y, 1.0f, 1.0f};
     moveOut->AddHandler([this] { HideImmediately(); });
     auto* lightOn = new gui::ControllerSetColor(this);
-    lightOn->duration = static_cast<int32_t>(timeTurningOnLight);
+    lightOn->duration = look.timeTurningOnLight;
     lightOn->anyTrue = {[this] { return IsShowing(); }, [this] { return IsShownAtOnce(); }};
     lightOn->target.color = NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
     auto* lightOff = new gui::ControllerSetColor(this);
-    lightOff->duration = static_cast<int32_t>(timeTurningOffLight);
+    lightOff->duration = look.timeTurningOffLight;
     lightOff->anyTrue = {[this] { return IsHiddenAtOnce(); }, [this] { return IsHiding(); }};
-    lightOff->target.color = NiColorA(shadowStrength, shadowStrength, shadowStrength, 1.0f);
+    const float dim = look.shadowStrength;
+    lightOff->target.color = NiColorA(dim, dim, dim, 1.0f);
 }
 
 void GuiAppContainer::ApplyCustomTexts()
@@ -242,19 +206,20 @@ void GuiAppContainer::ApplyCustomTexts()
     gui::ReadRecordValue(record, "customtext", names);
     for (size_t i = 0; i < names.size(); ++i)
     {
-        const WString mode =
-            NarrowToWide(ListEntry(record, "customtextalignment", i, WideToNarrow(alignmentMode)));
+        const WString mode = NarrowToWide(
+            ListEntry(record, "customtextalignment", i, WideToNarrow(look.textAlignment)));
         const WString horizontal = NarrowToWide(
-            ListEntry(record, "customtextalignmenthor", i, WideToNarrow(alignmentHorizontal)));
+            ListEntry(record, "customtextalignmenthor", i, WideToNarrow(look.textAlignmentHor)));
         const WString vertical = NarrowToWide(
-            ListEntry(record, "customtextalignmentver", i, WideToNarrow(alignmentVertical)));
-        const String face = ListEntry(record, "customtextfont", i, WideToNarrow(font));
+            ListEntry(record, "customtextalignmentver", i, WideToNarrow(look.textAlignmentVer)));
+        const String face = ListEntry(record, "customtextfont", i, WideToNarrow(look.font));
         uint16_t size = ListEntry<uint16_t>(record, "customtextsize", i, 0);
-        size = size == 0 ? fontSize : size;
-        const NiColorA color(ListEntry(record, "customtextcolorr", i, textColor.r),
-                             ListEntry(record, "customtextcolorg", i, textColor.g),
-                             ListEntry(record, "customtextcolorb", i, textColor.b),
-                             ListEntry(record, "customtextcolora", i, textColor.a));
+        size = size == 0 ? look.fontSize : size;
+        const NiColorA& text = look.textColor;
+        const NiColorA color(ListEntry(record, "customtextcolorr", i, text.r),
+                             ListEntry(record, "customtextcolorg", i, text.g),
+                             ListEntry(record, "customtextcolorb", i, text.b),
+                             ListEntry(record, "customtextcolora", i, text.a));
         const WString name = NarrowToWide(names[i]);
         for (gui::Component* child : GetChildren())
         {
@@ -262,7 +227,7 @@ void GuiAppContainer::ApplyCustomTexts()
             {
                 child->SetFont(face, size);
                 child->SetTextAlignment(horizontal, vertical, mode);
-                child->SetTextColors(color, textShadowColor);
+                child->SetTextColors(color, look.textShadowColor);
                 break;
             }
         }
@@ -289,5 +254,5 @@ bool GuiAppContainer::Reload()
 uint8_t GuiAppContainer::GetTextAlignmentFlags() const
 {
     return static_cast<uint8_t>(gui::StdValues::GetTextAlignmentFlags(
-        alignmentHorizontal, alignmentVertical, alignmentMode));
+        look.textAlignmentHor, look.textAlignmentVer, look.textAlignment));
 }

@@ -6,6 +6,7 @@
 // their widgets once the layer is loaded.
 
 #include "gui/Container.h"
+#include "gui/ScreenLook.h"
 
 #include <unordered_map>
 
@@ -44,24 +45,9 @@ public:
     // The screen that every front-end screen brings to the front when it shows (the pie menu).
     static void SetFrontScreen(gui::Container* screen) { s_frontScreen = screen; }
 
-    NiColorA textColor;
-    NiColorA textShadowColor;
-    float startPosX = 0.0f;
-    float startPosY = 0.0f;
-    float shadowStrength = 0.0f;
-    uint32_t timeMovingIn = 0;
-    uint32_t timeMovingOut = 0;
-    uint32_t timeTurningOnLight = 0;
-    uint32_t timeTurningOffLight = 0;
-    WString font;
-    WString alignmentHorizontal;
-    WString alignmentVertical;
-    WString alignmentMode;
-    uint16_t fontSize = 0;
-    float itemsResizeOver = 1.0f;
-    float itemsResizePressed = 1.0f;
-    uint32_t itemsResizeTime = 0;
-    uint32_t itemsShowingTime = 0;
+    // The style defaults' look, changed by the screen's style record; the alignment mode starts
+    // empty, so only the screen's own record sets it.
+    gui::ScreenLook look;
 
 private:
     // The record named like the layer: in the resolution's folder of "menucontrollers" first.

@@ -74,8 +74,7 @@ bool GuiNotice::Init()
 
 void GuiNotice::CreateShowControllers()
 {
-    gui::Component::AttachShowHideControllers(this, 1.0f, static_cast<int32_t>(timeMovingIn),
-                                              static_cast<int32_t>(timeMovingOut));
+    gui::Component::AttachShowHideControllers(this, 1.0f, look.timeMovingIn, look.timeMovingOut);
 }
 
 void GuiNotice::ShowNotice(const NoticeData& notice)

@@ -59,9 +59,9 @@ TEST_F(CFogDialogTest, OpeningReadsTheWeatherAndMapsItOntoTheControls)
     ASSERT_NE(Open(DialogSystem::kFog), nullptr);
     EXPECT_FLOAT_EQ(Dialog<Fog>().GetDistanceRange(), 1000.0F);
     // The maxima are lowered to the range, the minima are not.
-    EXPECT_FLOAT_EQ(Values().startMax, 1000.0F);
-    EXPECT_FLOAT_EQ(Values().endMax, 1000.0F);
-    EXPECT_FLOAT_EQ(Values().startMin, 100.0F);
+    EXPECT_FLOAT_EQ(Values().start.max, 1000.0F);
+    EXPECT_FLOAT_EQ(Values().end.max, 1000.0F);
+    EXPECT_FLOAT_EQ(Values().start.min, 100.0F);
     const std::pair<int, LONG> positions[] = {
         {Fog::kStartMin, 50},   {Fog::kStartMax, 500},  {Fog::kEndMin, 150}, {Fog::kEndMax, 500},
         {Fog::kDensityMin, 10}, {Fog::kDensityMax, 90}, {Fog::kValue, 50},   {Fog::kRed, 255},
@@ -85,24 +85,24 @@ TEST_F(CFogDialogTest, TrackbarsKeepStartBelowEndAndMinimaBelowMaxima)
 {
     ASSERT_NE(Open(DialogSystem::kFog), nullptr);
     Drag(Fog::kStartMin, 200);
-    EXPECT_FLOAT_EQ(Values().startMin, 300.0F);
+    EXPECT_FLOAT_EQ(Values().start.min, 300.0F);
     EXPECT_EQ(Position(Fog::kStartMin), 150);
     Drag(Fog::kEndMax, 100);
-    EXPECT_FLOAT_EQ(Values().endMax, 200.0F);
-    EXPECT_FLOAT_EQ(Values().startMax, 200.0F);
+    EXPECT_FLOAT_EQ(Values().end.max, 200.0F);
+    EXPECT_FLOAT_EQ(Values().start.max, 200.0F);
     EXPECT_EQ(Text(Fog::kStartMaxEdit), "200.00");
     Drag(Fog::kEndMin, 50);
-    EXPECT_FLOAT_EQ(Values().endMin, 100.0F);
-    EXPECT_FLOAT_EQ(Values().startMin, 100.0F);
+    EXPECT_FLOAT_EQ(Values().end.min, 100.0F);
+    EXPECT_FLOAT_EQ(Values().start.min, 100.0F);
     // The release of the thumb reads the position again: it must stay at 5.
     Drag(Fog::kDensityMax, 5);
     EXPECT_EQ(Position(Fog::kDensityMax), 5);
-    EXPECT_NEAR(Values().densityMax, 0.05F, 1e-6F);
-    EXPECT_NEAR(Values().densityMin, 0.05F, 1e-6F);
+    EXPECT_NEAR(Values().density.max, 0.05F, 1e-6F);
+    EXPECT_NEAR(Values().density.min, 0.05F, 1e-6F);
     Drag(Fog::kDensityMin, 80);
-    EXPECT_NEAR(Values().densityMin, 0.05F, 1e-6F);
+    EXPECT_NEAR(Values().density.min, 0.05F, 1e-6F);
     Drag(Fog::kBlue, 200);
-    EXPECT_EQ(Values().blue, 200);
+    EXPECT_EQ(Values().rgb[2], 200);
     EXPECT_EQ(Text(Fog::kBlueText), "200");
 }
 
@@ -113,21 +113,21 @@ TEST_F(CFogDialogTest, TypedValuesAreClampedToTheirRanges)
     {
         int edit;
         const char16_t* text;
-        float Fog::FogValues::*field;
+        float (*field)(const Fog::FogValues&);
         float expected;
     } cases[] = {
-        {Fog::kStartMinEdit, u"1001", &Fog::FogValues::startMin, 1000.0F},
-        {Fog::kStartMinEdit, u"-5", &Fog::FogValues::startMin, 0.0F},
-        {Fog::kEndMaxEdit, u"750", &Fog::FogValues::endMax, 750.0F},
-        {Fog::kDensityMaxEdit, u"2", &Fog::FogValues::densityMax, 1.0F},
-        {Fog::kValueEdit, u"-1", &Fog::FogValues::value, 0.0F},
+        {Fog::kStartMinEdit, u"1001", [](const Fog::FogValues& v) { return v.start.min; }, 1000.0F},
+        {Fog::kStartMinEdit, u"-5", [](const Fog::FogValues& v) { return v.start.min; }, 0.0F},
+        {Fog::kEndMaxEdit, u"750", [](const Fog::FogValues& v) { return v.end.max; }, 750.0F},
+        {Fog::kDensityMaxEdit, u"2", [](const Fog::FogValues& v) { return v.density.max; }, 1.0F},
+        {Fog::kValueEdit, u"-1", [](const Fog::FogValues& v) { return v.value; }, 0.0F},
         // No number: the value stays.
-        {Fog::kValueEdit, u"x", &Fog::FogValues::value, 0.0F},
+        {Fog::kValueEdit, u"x", [](const Fog::FogValues& v) { return v.value; }, 0.0F},
     };
     for (const auto& c : cases)
     {
         Type(c.edit, c.text);
-        EXPECT_FLOAT_EQ(Values().*c.field, c.expected) << platform::Utf16ToUtf8(c.text);
+        EXPECT_FLOAT_EQ(c.field(Values()), c.expected) << platform::Utf16ToUtf8(c.text);
     }
 }
 
@@ -199,8 +199,8 @@ TEST_F(CFogDialogTest, RestoreDefaultsBringsBackTheValuesFoundAtOpening)
     Click(Fog::kLinear);
     Click(Fog::kRestore);
     EXPECT_TRUE(IsOpen());
-    EXPECT_FLOAT_EQ(Values().startMin, 100.0F);
-    EXPECT_EQ(Values().red, 255);
+    EXPECT_FLOAT_EQ(Values().start.min, 100.0F);
+    EXPECT_EQ(Values().rgb[0], 255);
     EXPECT_FALSE(Values().linear);
     EXPECT_EQ(Position(Fog::kStartMin), 50);
     EXPECT_TRUE(Checked(Fog::kExponential));
@@ -211,19 +211,19 @@ TEST_F(CFogDialogTest, TheColourChooserStartsFromTheCurrentColour)
     ASSERT_NE(Open(DialogSystem::kFog), nullptr);
     platform::PushChooserAnswer({u"", RGB(10, 20, 30)});
     Click(Fog::kChooseColor);
-    EXPECT_EQ(Values().red, 10);
-    EXPECT_EQ(Values().green, 20);
-    EXPECT_EQ(Values().blue, 30);
+    EXPECT_EQ(Values().rgb[0], 10);
+    EXPECT_EQ(Values().rgb[1], 20);
+    EXPECT_EQ(Values().rgb[2], 30);
     EXPECT_EQ(Position(Fog::kGreen), 20);
     Tick();
     EXPECT_NEAR(weather.light.fogColor.b, 30.0F / 255.0F, 1e-6F);
     // A cancelled chooser changes nothing.
     Click(Fog::kChooseColor);
-    EXPECT_EQ(Values().red, 10);
+    EXPECT_EQ(Values().rgb[0], 10);
     // A click on the swatch opens the chooser too.
     platform::PushChooserAnswer({u"", RGB(40, 50, 60)});
     Click(Fog::kSwatch);
-    EXPECT_EQ(Values().red, 40);
+    EXPECT_EQ(Values().rgb[0], 40);
     EXPECT_EQ(Position(Fog::kBlue), 60);
 }
 
@@ -232,15 +232,15 @@ TEST_F(CFogDialogTest, WithoutADistanceRangeTheDistancesStayAsTheyAre)
     EXTERIORAREA().panorama = nullptr;
     ASSERT_NE(Open(DialogSystem::kFog), nullptr);
     EXPECT_FLOAT_EQ(Dialog<Fog>().GetDistanceRange(), 0.0F);
-    EXPECT_FLOAT_EQ(Values().startMax, 2000.0F);
-    EXPECT_FLOAT_EQ(Values().endMax, 5000.0F);
+    EXPECT_FLOAT_EQ(Values().start.max, 2000.0F);
+    EXPECT_FLOAT_EQ(Values().end.max, 5000.0F);
     EXPECT_EQ(Position(Fog::kStartMax), 0);
     Drag(Fog::kStartMax, 300);
-    EXPECT_FLOAT_EQ(Values().startMax, 2000.0F);
+    EXPECT_FLOAT_EQ(Values().start.max, 2000.0F);
     // Typed distances are clamped only at 0.
     Type(Fog::kEndMaxEdit, u"7000");
-    EXPECT_FLOAT_EQ(Values().endMax, 7000.0F);
+    EXPECT_FLOAT_EQ(Values().end.max, 7000.0F);
     Type(Fog::kEndMaxEdit, u"-1");
-    EXPECT_FLOAT_EQ(Values().endMax, 0.0F);
+    EXPECT_FLOAT_EQ(Values().end.max, 0.0F);
 }
 } // namespace

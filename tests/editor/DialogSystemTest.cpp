@@ -88,7 +88,7 @@ TEST_F(DialogSystemTest, TogglingOpensAndClosesASlotAndFollowsTheEditorFlag)
     EXPECT_TRUE(dialogs.AnyOpen());
     EXPECT_TRUE(PickEverything());
 
-    for (const uint32_t ignored : {DialogSystem::kReserved, 22u, 0xFFFFFFFFu})
+    for (const uint32_t ignored : {uint32_t{DialogSystem::kReserved}, 22u, 0xFFFFFFFFu})
     {
         dialogs.Toggle(ignored);
         EXPECT_EQ(dialogs.GetSlot(ignored), nullptr) << ignored;

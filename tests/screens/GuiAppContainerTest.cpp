@@ -27,17 +27,17 @@ TEST_F(GuiAppContainerTest, TheResolutionsStyleRecordWins)
     auto* screen = new TestScreen(u"mainmenu");
     screen->SetParent(&Gui(), true, true, true, true);
     ASSERT_TRUE(screen->LoadLayer(false));
-    EXPECT_EQ(screen->timeMovingIn, 50u) << "1000 ms at 0.02 s a tick";
-    EXPECT_EQ(screen->timeMovingOut, 0u);
-    EXPECT_FLOAT_EQ(screen->shadowStrength, 0.25f);
-    EXPECT_TRUE(screen->alignmentMode.empty()) << "only the resolution's record is read";
+    EXPECT_EQ(screen->look.timeMovingIn, 50u) << "1000 ms at 0.02 s a tick";
+    EXPECT_EQ(screen->look.timeMovingOut, 0u);
+    EXPECT_FLOAT_EQ(screen->look.shadowStrength, 0.25f);
+    EXPECT_TRUE(screen->look.textAlignment.empty()) << "only the resolution's record is read";
     EXPECT_EQ(screen->GetControllers().size(), 4u) << "move in, move out, light on, light off";
     EXPECT_EQ(GuiAppContainer::FindScreen(u"mainmenu"), screen);
 
     application.width = 800;
     TestScreen other(u"mainmenu");
     other.LoadLayer(false);
-    EXPECT_EQ(other.timeMovingIn, 2u);
+    EXPECT_EQ(other.look.timeMovingIn, 2u);
     EXPECT_EQ(other.GetTextAlignmentFlags() & 0xC0, 0x80) << "noclip";
 }
 
@@ -47,11 +47,11 @@ TEST_F(GuiAppContainerTest, OnlyNoclipTurnsClippingOff)
     for (const auto& [mode, bit] :
          {std::pair{u"fit", 0x40}, {u"", 0x40}, {u"other", 0x40}, {u"noclip", 0x80}})
     {
-        screen.alignmentMode = mode;
+        screen.look.textAlignment = mode;
         EXPECT_EQ(screen.GetTextAlignmentFlags() & 0xC0, bit) << platform::Utf16ToUtf8(mode);
     }
-    screen.alignmentHorizontal = u"right";
-    screen.alignmentVertical = u"top";
+    screen.look.textAlignmentHor = u"right";
+    screen.look.textAlignmentVer = u"top";
     EXPECT_EQ(screen.GetTextAlignmentFlags() & 0x3F, 0x10 | 0x20);
 }
 
@@ -96,10 +96,10 @@ TEST_F(GuiAppContainerTest, CustomTextsStyleTheirTexts)
         return screen.FindComponent(name, gui::KindOf(gui::WidgetKind::Text), false, false);
     };
     EXPECT_FLOAT_EQ(text(u"title")->GetColor().r, 0.5f);
-    EXPECT_FLOAT_EQ(text(u"sub")->GetColor().r, screen.textColor.r) << "the list is shorter";
+    EXPECT_FLOAT_EQ(text(u"sub")->GetColor().r, screen.look.textColor.r) << "the list is shorter";
     ASSERT_GE(renderer.fonts.size(), 1u);
     EXPECT_NE(std::find(renderer.fonts.begin(), renderer.fonts.end(),
-                        std::pair<std::u16string, int32_t>(screen.font, 20)),
+                        std::pair<std::u16string, int32_t>(screen.look.font, 20)),
               renderer.fonts.end());
 }
 

@@ -187,7 +187,7 @@ int CColorDialog::OnInitDialog(WPARAM, LPARAM)
 
 void CColorDialog::Tick()
 {
-    FillSwatch(GetWindow(), kSwatch, RGB(m_current[0], m_current[1], m_current[2]));
+    FillSwatch(GetWindow(), kSwatch, ChannelColour(m_current));
 }
 
 Colour CColorDialog::SelectedTarget() const
@@ -303,9 +303,7 @@ void CColorDialog::ChooseColor()
     {
         return;
     }
-    m_current = {static_cast<BYTE>(m_chooserColor & 0xFF),
-                 static_cast<BYTE>((m_chooserColor >> 8) & 0xFF),
-                 static_cast<BYTE>((m_chooserColor >> 16) & 0xFF)};
+    m_current = ColourChannels(m_chooserColor);
     m_updating = true;
     SetTrackbarPos(GetWindow(), kRed, m_current[0]);
     SetTrackbarPos(GetWindow(), kGreen, m_current[1]);

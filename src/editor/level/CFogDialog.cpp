@@ -21,9 +21,9 @@ LONG FogFractionPosition(float value)
     return ToPosition(value * 100.0F);
 }
 
-int FogColorChannel(float channel)
+BYTE FogColorChannel(float channel)
 {
-    return std::clamp<LONG>(ToPosition(channel * 255.0F), 0, 255);
+    return static_cast<BYTE>(std::clamp<LONG>(ToPosition(channel * 255.0F), 0, 255));
 }
 
 // The exterior area's distance: the panorama's size while it holds a panorama.
@@ -33,19 +33,20 @@ float ExteriorDistance()
     return area.panorama ? area.panoramaSize : 0.0F;
 }
 
-// The fog bounds the dialog edits: its value and the weather's setting.
+// The fog ranges the dialog edits: its range and the weather's two settings.
 struct FogBound
 {
-    float CFogDialog::FogValues::*value;
-    float WeatherLightSettings::*weather;
+    CFogDialog::FogRange CFogDialog::FogValues::*range;
+    float WeatherLightSettings::*min;
+    float WeatherLightSettings::*max;
 };
 constexpr FogBound kFogBounds[] = {
-    {&CFogDialog::FogValues::startMin, &WeatherLightSettings::fogStartMin},
-    {&CFogDialog::FogValues::startMax, &WeatherLightSettings::fogStartMax},
-    {&CFogDialog::FogValues::endMin, &WeatherLightSettings::fogEndMin},
-    {&CFogDialog::FogValues::endMax, &WeatherLightSettings::fogEndMax},
-    {&CFogDialog::FogValues::densityMin, &WeatherLightSettings::fogDensityMin},
-    {&CFogDialog::FogValues::densityMax, &WeatherLightSettings::fogDensityMax},
+    {&CFogDialog::FogValues::start, &WeatherLightSettings::fogStartMin,
+     &WeatherLightSettings::fogStartMax},
+    {&CFogDialog::FogValues::end, &WeatherLightSettings::fogEndMin,
+     &WeatherLightSettings::fogEndMax},
+    {&CFogDialog::FogValues::density, &WeatherLightSettings::fogDensityMin,
+     &WeatherLightSettings::fogDensityMax},
 };
 
 WeatherSystemLink* FogWeather()
@@ -73,8 +74,6 @@ int CFogDialog::OnInitDialog(WPARAM, LPARAM)
     Load();
     m_saved = m_values;
     FillControls();
-    m_chooserColor = RGB(static_cast<BYTE>(m_values.red), static_cast<BYTE>(m_values.green),
-                         static_cast<BYTE>(m_values.blue));
     SetTimer(window, kTimer, 25, nullptr);
     return 1;
 }
@@ -90,17 +89,16 @@ void CFogDialog::Load()
     const WeatherLightSettings settings = weather->GetLightSettings();
     for (const FogBound& bound : kFogBounds)
     {
-        m_values.*bound.value = settings.*bound.weather;
+        m_values.*bound.range = {settings.*bound.min, settings.*bound.max};
     }
     // Without a distance range the maxima stay as they are, not 0.
     if (m_distanceRange > 0.0F)
     {
-        m_values.startMax = std::min(m_values.startMax, m_distanceRange);
-        m_values.endMax = std::min(m_values.endMax, m_distanceRange);
+        m_values.start.max = std::min(m_values.start.max, m_distanceRange);
+        m_values.end.max = std::min(m_values.end.max, m_distanceRange);
     }
-    m_values.red = FogColorChannel(settings.fogColor.r);
-    m_values.green = FogColorChannel(settings.fogColor.g);
-    m_values.blue = FogColorChannel(settings.fogColor.b);
+    m_values.rgb = {FogColorChannel(settings.fogColor.r), FogColorChannel(settings.fogColor.g),
+                    FogColorChannel(settings.fogColor.b)};
     m_values.linear = settings.fogMode;
     m_values.value = weather->GetIntensity();
 }
@@ -115,11 +113,12 @@ void CFogDialog::WriteToWeather() const
     WeatherLightSettings settings = weather->GetLightSettings();
     for (const FogBound& bound : kFogBounds)
     {
-        settings.*bound.weather = m_values.*bound.value;
+        settings.*bound.min = (m_values.*bound.range).min;
+        settings.*bound.max = (m_values.*bound.range).max;
     }
-    settings.fogColor = NiColor(static_cast<float>(m_values.red) * kFogColorScale,
-                                static_cast<float>(m_values.green) * kFogColorScale,
-                                static_cast<float>(m_values.blue) * kFogColorScale);
+    settings.fogColor = NiColor(static_cast<float>(m_values.rgb[0]) * kFogColorScale,
+                                static_cast<float>(m_values.rgb[1]) * kFogColorScale,
+                                static_cast<float>(m_values.rgb[2]) * kFogColorScale);
     settings.fogMode = m_values.linear;
     weather->HoldFog(settings, m_values.value);
 }
@@ -141,11 +140,10 @@ void CFogDialog::FillControls()
     SetChecked(window, kExponential, !m_values.linear);
     const std::pair<int, int> colours[] = {
         {kRed, kRedText}, {kGreen, kGreenText}, {kBlue, kBlueText}};
-    const int channels[] = {m_values.red, m_values.green, m_values.blue};
     for (size_t index = 0; index < 3; ++index)
     {
-        SetTrackbarPos(window, colours[index].first, channels[index]);
-        SetNumber(window, colours[index].second, channels[index], 0);
+        SetTrackbarPos(window, colours[index].first, m_values.rgb[index]);
+        SetNumber(window, colours[index].second, m_values.rgb[index], 0);
     }
     const struct
     {
@@ -154,12 +152,12 @@ void CFogDialog::FillControls()
         float value;
         bool distance;
     } rows[] = {
-        {kStartMin, kStartMinEdit, m_values.startMin, true},
-        {kStartMax, kStartMaxEdit, m_values.startMax, true},
-        {kEndMin, kEndMinEdit, m_values.endMin, true},
-        {kEndMax, kEndMaxEdit, m_values.endMax, true},
-        {kDensityMin, kDensityMinEdit, m_values.densityMin, false},
-        {kDensityMax, kDensityMaxEdit, m_values.densityMax, false},
+        {kStartMin, kStartMinEdit, m_values.start.min, true},
+        {kStartMax, kStartMaxEdit, m_values.start.max, true},
+        {kEndMin, kEndMinEdit, m_values.end.min, true},
+        {kEndMax, kEndMaxEdit, m_values.end.max, true},
+        {kDensityMin, kDensityMinEdit, m_values.density.min, false},
+        {kDensityMax, kDensityMaxEdit, m_values.density.max, false},
         {kValue, kValueEdit, m_values.value, false},
     };
     for (const auto& row : rows)
@@ -178,19 +176,15 @@ void CFogDialog::ShowStatistic()
     const WeatherSystemLink* weather = FogWeather();
     const float v = weather ? weather->GetIntensity() : m_values.value;
     SetNumber(window, kStatValue, v, 2);
-    SetNumber(window, kStatStart,
-              (m_values.startMax - m_values.startMin) * (1.0F - v) + m_values.startMin, 2);
-    SetNumber(window, kStatEnd, (m_values.endMax - m_values.endMin) * (1.0F - v) + m_values.endMin,
-              2);
-    SetNumber(window, kStatDensity,
-              (m_values.densityMax - m_values.densityMin) * v + m_values.densityMin, 2);
+    // Fog comes nearer and thickens as the weather worsens.
+    SetNumber(window, kStatStart, m_values.start.At(1.0F - v), 2);
+    SetNumber(window, kStatEnd, m_values.end.At(1.0F - v), 2);
+    SetNumber(window, kStatDensity, m_values.density.At(v), 2);
 }
 
 void CFogDialog::PaintSwatch()
 {
-    FillSwatch(GetWindow(), kSwatch,
-               RGB(static_cast<BYTE>(m_values.red), static_cast<BYTE>(m_values.green),
-                   static_cast<BYTE>(m_values.blue)));
+    FillSwatch(GetWindow(), kSwatch, ChannelColour(m_values.rgb));
 }
 
 void CFogDialog::Tick()
@@ -238,37 +232,33 @@ void CFogDialog::TrackbarMoved(int id, LONG position)
     switch (id)
     {
     case kStartMin:
-        v.startMin = std::min(length, v.endMin);
+        v.start.min = std::min(length, v.end.min);
         break;
     case kStartMax:
-        v.startMax = std::min(length, v.endMax);
+        v.start.max = std::min(length, v.end.max);
         break;
     case kEndMin:
-        v.endMin = length;
-        v.startMin = std::min(v.startMin, v.endMin);
+        v.end.min = length;
+        v.start.min = std::min(v.start.min, v.end.min);
         break;
     case kEndMax:
-        v.endMax = length;
-        v.startMax = std::min(v.startMax, v.endMax);
+        v.end.max = length;
+        v.start.max = std::min(v.start.max, v.end.max);
         break;
     case kDensityMin:
-        v.densityMin = std::min(p * kFogFractionStep, v.densityMax);
+        v.density.min = std::min(p * kFogFractionStep, v.density.max);
         break;
     case kDensityMax:
-        v.densityMax = p * kFogFractionStep;
-        v.densityMin = std::min(v.densityMin, v.densityMax);
+        v.density.max = p * kFogFractionStep;
+        v.density.min = std::min(v.density.min, v.density.max);
         break;
     case kValue:
         v.value = p * kFogFractionStep;
         break;
     case kRed:
-        v.red = position;
-        break;
     case kGreen:
-        v.green = position;
-        break;
     case kBlue:
-        v.blue = position;
+        v.rgb[static_cast<size_t>(id - kRed)] = static_cast<BYTE>(position);
         break;
     default:
         break;
@@ -290,12 +280,12 @@ void CFogDialog::EditChanged(int id)
         float* value;
         float high;
     } fields[] = {
-        {kStartMinEdit, &m_values.startMin, distanceMax},
-        {kStartMaxEdit, &m_values.startMax, distanceMax},
-        {kEndMinEdit, &m_values.endMin, distanceMax},
-        {kEndMaxEdit, &m_values.endMax, distanceMax},
-        {kDensityMinEdit, &m_values.densityMin, 1.0F},
-        {kDensityMaxEdit, &m_values.densityMax, 1.0F},
+        {kStartMinEdit, &m_values.start.min, distanceMax},
+        {kStartMaxEdit, &m_values.start.max, distanceMax},
+        {kEndMinEdit, &m_values.end.min, distanceMax},
+        {kEndMaxEdit, &m_values.end.max, distanceMax},
+        {kDensityMinEdit, &m_values.density.min, 1.0F},
+        {kDensityMaxEdit, &m_values.density.max, 1.0F},
         {kValueEdit, &m_values.value, 1.0F},
     };
     for (const auto& field : fields)
@@ -309,15 +299,13 @@ void CFogDialog::EditChanged(int id)
 
 void CFogDialog::ChooseColor()
 {
-    m_chooserColor = RGB(static_cast<BYTE>(m_values.red), static_cast<BYTE>(m_values.green),
-                         static_cast<BYTE>(m_values.blue));
-    if (!ChooseColour(GetWindow(), m_chooserColor, m_customColors.data()))
+    // The chooser opens at the current colour.
+    COLORREF colour = ChannelColour(m_values.rgb);
+    if (!ChooseColour(GetWindow(), colour, m_customColors.data()))
     {
         return;
     }
-    m_values.red = static_cast<int>(m_chooserColor & 0xFF);
-    m_values.green = static_cast<int>((m_chooserColor >> 8) & 0xFF);
-    m_values.blue = static_cast<int>((m_chooserColor >> 16) & 0xFF);
+    m_values.rgb = ColourChannels(colour);
     FillControls();
 }
 

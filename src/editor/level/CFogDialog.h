@@ -47,18 +47,23 @@ public:
     static constexpr int kStatDensity = 1077;
     static constexpr UINT_PTR kTimer = 5;
 
+    // A fog setting at the two ends of the weather intensity.
+    struct FogRange
+    {
+        float min = 0.0F;
+        float max = 0.0F;
+
+        // The setting at a weight between the ends: min at 0, max at 1.
+        float At(float weight) const { return (max - min) * weight + min; }
+    };
     struct FogValues
     {
-        float startMin = 0.0F;
-        float startMax = 0.0F;
-        float endMin = 0.0F;
-        float endMax = 0.0F;
-        float densityMin = 0.0F;
-        float densityMax = 0.0F;
+        FogRange start;
+        FogRange end;
+        FogRange density;
         bool linear = false;
-        int red = 0;
-        int green = 0;
-        int blue = 0;
+        // Red, green and blue.
+        std::array<BYTE, 3> rgb{};
         float value = 0.0F;
     };
 
@@ -87,7 +92,6 @@ private:
 
     FogValues m_saved;
     FogValues m_values;
-    COLORREF m_chooserColor = 0;
     std::array<COLORREF, 16> m_customColors{};
     float m_distanceRange = 0.0F;
     bool m_filling = false;

@@ -109,7 +109,7 @@ void ToolTip::BeginMove(int32_t x, int32_t y)
         return;
     }
     m_previousWidget = m_widget;
-    if (m_active && m_fadingOut)
+    if (m_phase == Phase::FadingOut)
     {
         // A fading tooltip follows the mouse.
         const WString text = m_text;
@@ -119,31 +119,25 @@ void ToolTip::BeginMove(int32_t x, int32_t y)
     m_widget = nullptr;
 }
 
-void ToolTip::EndCycle()
-{
-    m_active = m_waiting = m_fadingIn = m_fadingOut = false;
-}
-
 void ToolTip::UpdateState()
 {
-    if (!m_active && m_widget)
+    if (m_phase == Phase::Off && m_widget)
     {
-        m_active = m_waiting = true;
-        m_fadingIn = m_fadingOut = false;
+        m_phase = Phase::Waiting;
         m_counter = 0;
         return;
     }
-    if (m_active && !m_waiting && !m_fadingIn && !m_fadingOut && !m_widget)
+    if (m_phase == Phase::Shown && !m_widget)
     {
-        m_fadingOut = true;
+        m_phase = Phase::FadingOut;
         m_counter = 0;
     }
-    if (!m_widget && m_waiting)
+    if (!m_widget && m_phase == Phase::Waiting)
     {
-        EndCycle();
+        m_phase = Phase::Off;
         m_counter = 0;
     }
-    if (m_waiting && m_widget != m_previousWidget)
+    if (m_phase == Phase::Waiting && m_widget != m_previousWidget)
     {
         m_counter = 0;
     }
@@ -151,58 +145,55 @@ void ToolTip::UpdateState()
 
 void ToolTip::Advance()
 {
-    if (!m_enabled || !m_active)
+    if (!m_enabled || m_phase == Phase::Off)
     {
         return;
     }
     const Manager* manager = Manager::Find();
-    if (manager && manager->IsLeftHeld() && m_waiting)
+    if (manager && manager->IsLeftHeld() && m_phase == Phase::Waiting)
     {
         m_counter = 0;
         return;
     }
     if (m_widget)
     {
-        if (m_waiting && m_counter > m_delay)
+        if (m_phase == Phase::Waiting && m_counter > m_delay)
         {
-            m_waiting = false;
-            m_fadingIn = true;
+            m_phase = Phase::FadingIn;
             m_counter = 0;
         }
-        else if (m_fadingIn && m_counter > m_fadeInTicks)
+        else if (m_phase == Phase::FadingIn && m_counter > m_fadeInTicks)
         {
-            m_fadingIn = false;
+            m_phase = Phase::Shown;
         }
-        else if (m_fadingOut)
+        else if (m_phase == Phase::FadingOut)
         {
-            m_fadingOut = false;
-            m_fadingIn = true;
+            m_phase = Phase::FadingIn;
         }
         return;
     }
-    if (m_waiting)
+    if (m_phase == Phase::Waiting)
     {
-        EndCycle();
+        m_phase = Phase::Off;
     }
-    else if (m_fadingIn)
+    else if (m_phase == Phase::FadingIn)
     {
-        m_fadingIn = false;
-        m_fadingOut = true;
+        m_phase = Phase::FadingOut;
     }
-    else if (m_fadingOut && m_counter > m_fadeOutTicks)
+    else if (m_phase == Phase::FadingOut && m_counter > m_fadeOutTicks)
     {
-        EndCycle();
+        m_phase = Phase::Off;
     }
 }
 
 float ToolTip::FadeAlpha(float base) const
 {
-    if (m_fadingIn)
+    if (m_phase == Phase::FadingIn)
     {
         const float x = static_cast<float>(m_counter) / static_cast<float>(m_fadeInTicks);
         return base * std::clamp(x, 0.0f, 1.0f);
     }
-    if (m_fadingOut)
+    if (m_phase == Phase::FadingOut)
     {
         if (m_counter > m_fadeOutTicks)
         {
@@ -216,13 +207,13 @@ float ToolTip::FadeAlpha(float base) const
 
 void ToolTip::Draw()
 {
-    if (!m_enabled || !m_active)
+    if (!m_enabled || m_phase == Phase::Off)
     {
         return;
     }
     Advance();
     GuiRenderer* renderer = GUIGRAPHICS().renderer;
-    if (!m_active || m_waiting || !renderer)
+    if (m_phase == Phase::Off || m_phase == Phase::Waiting || !renderer)
     {
         return;
     }

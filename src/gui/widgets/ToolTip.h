@@ -46,22 +46,28 @@ public:
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool on) { m_enabled = on; }
     void SetDelay(int32_t ticks) { m_delay = ticks; }
-    bool IsActive() const { return m_active; }
-    bool IsWaiting() const { return m_waiting; }
-    bool IsFadingIn() const { return m_fadingIn; }
-    bool IsFadingOut() const { return m_fadingOut; }
+    bool IsActive() const { return m_phase != Phase::Off; }
+    bool IsWaiting() const { return m_phase == Phase::Waiting; }
+    bool IsFadingIn() const { return m_phase == Phase::FadingIn; }
+    bool IsFadingOut() const { return m_phase == Phase::FadingOut; }
     const GuiRect& GetBox() const { return m_box; }
     const GuiRect& GetTextRect() const { return m_textRect; }
     const WString& GetTextShown() const { return m_text; }
 
 private:
-    void EndCycle();
+    // One cycle: a claim starts the wait, the delay ends in the fade-in to the shown tooltip,
+    // and a lost claim fades it out again.
+    enum class Phase
+    {
+        Off,
+        Waiting,
+        FadingIn,
+        Shown,
+        FadingOut
+    };
 
     bool m_enabled = true;
-    bool m_active = false;
-    bool m_waiting = false;
-    bool m_fadingIn = false;
-    bool m_fadingOut = false;
+    Phase m_phase = Phase::Off;
     int32_t m_delay = 70;
     int32_t m_fadeInTicks = 10;
     int32_t m_fadeOutTicks = 10;

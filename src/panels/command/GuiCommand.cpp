@@ -23,7 +23,7 @@ using screens::FindRequired;
 
 GuiCommand::GuiCommand() : GuiCommandPanel(kLayer, kUpdateName)
 {
-    shadowStrength = 1.5f;
+    look.shadowStrength = 1.5f;
 }
 
 GuiCommand::~GuiCommand() = default;

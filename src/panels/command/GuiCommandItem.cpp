@@ -56,11 +56,11 @@ void GuiCommandItem::AddMoveControllers()
     const auto* screen =
         dynamic_cast<const GuiAppContainer*>(dynamic_cast<gui::Component*>(m_parent));
     auto* moveIn = new gui::ControllerSetUVPosSize(this);
-    moveIn->duration = screen ? static_cast<int32_t>(screen->timeMovingIn) : 0;
+    moveIn->duration = screen ? screen->look.timeMovingIn : 0;
     moveIn->requireTrue.push_back([this] { return IsAvailable(); });
     moveIn->target = {0.0f, kShownY, 1.0f, 1.0f};
     auto* moveOut = new gui::ControllerSetUVPosSize(this);
-    moveOut->duration = screen ? static_cast<int32_t>(screen->timeMovingOut) : 0;
+    moveOut->duration = screen ? screen->look.timeMovingOut : 0;
     moveOut->requireFalse.push_back([this] { return IsAvailable(); });
     moveOut->target = {0.0f, kHiddenY, 1.0f, 1.0f};
 }

@@ -214,7 +214,7 @@ void GuiObjectList::AppendRows(const std::vector<uint32_t>& ids,
         if (!row->IsLoaded())
         {
             row->LoadLayer(false);
-            row->SetTextColors(textColor, textShadowColor);
+            row->SetTextColors(look.textColor, look.textShadowColor);
         }
         if (row->objectId != id)
         {

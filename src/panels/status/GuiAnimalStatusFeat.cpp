@@ -141,7 +141,7 @@ void GuiAnimalStatusFeat::FillList()
         m_list->AddComponentInTable(row, false, false);
         row->Refresh();
         m_rows.push_back(row);
-        row->SetTextColors(textColor, textShadowColor);
+        row->SetTextColors(look.textColor, look.textShadowColor);
         row->ShowSelection(false);
     }
     m_list->UpdateScroll();

@@ -186,7 +186,7 @@ void GuiAvatarStatusQuestlist::RebuildList()
             row->LoadLayer(false);
             m_list->AddComponentInTable(row, true, false);
             row->SetPixelSize(m_rowWidth, m_rowHeight, true);
-            row->SetTextColors(textColor, textShadowColor);
+            row->SetTextColors(look.textColor, look.textShadowColor);
             m_rows.push_back(row);
             if (quest->m_lId == selectedQuest)
             {

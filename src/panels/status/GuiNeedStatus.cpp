@@ -108,7 +108,7 @@ bool GuiNeedStatus::Init()
     {
         return false;
     }
-    m_needName->SetTextColors(textColor, textShadowColor);
+    m_needName->SetTextColors(look.textColor, look.textShadowColor);
     auto* green = screens::FindRequired<gui::Picture>(*this, u"bargreen", gui::WidgetKind::Picture);
     if (!green || !screens::FindRequired<gui::Picture>(*this, u"barred", gui::WidgetKind::Picture))
     {

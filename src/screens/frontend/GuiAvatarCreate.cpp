@@ -88,7 +88,7 @@ bool GuiAvatarCreate::Init()
     }
     m_name->SetDrawBackground(true);
     m_name->scrollHorizontally = false;
-    SetTextColors(textColor, textShadowColor);
+    SetTextColors(look.textColor, look.textShadowColor);
     ReadModels();
     return true;
 }

@@ -148,8 +148,8 @@ gui::Text* GuiSettings::NewStyledText(std::u16string_view text) const
 {
     auto* label = new gui::Text();
     label->SetAlignment(GetTextAlignmentFlags());
-    label->SetTextColors(textColor, textShadowColor);
-    label->SetFont(WideToNarrow(font), fontSize);
+    label->SetTextColors(look.textColor, look.textShadowColor);
+    label->SetFont(WideToNarrow(look.font), look.fontSize);
     label->SetText(text, true);
     return label;
 }

@@ -409,8 +409,8 @@ void GuiCustomize::LayoutItems(const std::vector<GuiCustomizeItem*>& entries)
         {
             AttachItemButtonControllers(
                 entry, {entry->GetStatePicture(0), entry->selectionOverlay, entry->appliedFrame},
-                m_selectionHolder.get(), itemsResizeOver, itemsResizePressed,
-                static_cast<int32_t>(itemsResizeTime), static_cast<int32_t>(itemsShowingTime));
+                m_selectionHolder.get(), look.itemsResizeOver, look.itemsResizePressed,
+                look.itemsResizeTime, look.itemsShowing);
         }
         if (entry->CountHandlers() <= 1)
         {

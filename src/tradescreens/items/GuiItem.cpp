@@ -104,9 +104,9 @@ void GuiItem::AttachItemControllers(const gui::Component* selectionHolder,
     {
         return;
     }
-    const auto resizeTicks = static_cast<int32_t>(screen.itemsResizeTime);
-    AttachAnimations(selectionHolder, static_cast<int32_t>(screen.itemsShowingTime),
-                     screen.itemsResizeOver, screen.itemsResizePressed, resizeTicks, resizeTicks);
+    const gui::ScreenLook& look = screen.look;
+    AttachAnimations(selectionHolder, look.itemsShowing, look.itemsResizeOver,
+                     look.itemsResizePressed, look.itemsResizeTime, look.itemsResizeTime);
 }
 
 void GuiItem::BuildAnimations(const gui::Component* selectionHolder, int32_t appearDelay,

@@ -17,8 +17,8 @@
 GuiParkObjectList::GuiParkObjectList(ParkListShape shape)
     : GuiObjectList(shape.layerName), m_shape(std::move(shape))
 {
-    startPosX = 1.5f;
-    startPosY = 0.0f;
+    look.startPosMovingIn.x = 1.5f;
+    look.startPosMovingIn.y = 0.0f;
 }
 
 GuiParkObjectList::~GuiParkObjectList()

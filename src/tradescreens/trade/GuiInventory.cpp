@@ -270,9 +270,8 @@ void GuiInventory::AddToGrid(GuiInventoryItem* button)
     if (button->GetControllers().empty())
     {
         AttachItemButtonControllers(button, {icon, overlay, badge}, m_selectionHolder.get(),
-                                    itemsResizeOver, itemsResizePressed,
-                                    static_cast<int32_t>(itemsResizeTime),
-                                    static_cast<int32_t>(itemsShowingTime));
+                                    look.itemsResizeOver, look.itemsResizePressed,
+                                    look.itemsResizeTime, look.itemsShowing);
     }
     ItemGridFrame::BindClicks(
         *button, [this, button] { Select(button); },

@@ -234,9 +234,8 @@ void GuiShop::AddToGrid(GuiShopItem* button)
     m_frame.grid->AddComponentInTable(button, false, false);
     if (button->GetControllers().empty())
     {
-        button->AttachAnimations(m_selectionHolder.get(), 0, itemsResizeOver, itemsResizePressed,
-                                 static_cast<int32_t>(itemsResizeTime),
-                                 static_cast<int32_t>(itemsShowingTime));
+        button->AttachAnimations(m_selectionHolder.get(), 0, look.itemsResizeOver,
+                                 look.itemsResizePressed, look.itemsResizeTime, look.itemsShowing);
     }
     ItemGridFrame::BindClicks(
         *button, [this, button] { Select(button); }, [this] { Buy(); });
