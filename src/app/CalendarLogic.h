@@ -12,6 +12,14 @@ public:
     static constexpr int32_t kStartYear = 2012;
     static constexpr int32_t kMinutesPerDay = 1440;
 
+    // A calendar day; month 1 to 12, day 1 to the month's length.
+    struct Date
+    {
+        int32_t year = kStartYear;
+        int32_t month = 1;
+        int32_t day = 1;
+    };
+
     CalendarLogic() = default;
     virtual ~CalendarLogic() = default;
 
@@ -30,9 +38,9 @@ public:
     int32_t GetWeekday() const { return m_weekday; }
     int32_t GetMinute() const { return m_minute; }
     int32_t GetHour() const { return m_shownHour; }
-    int32_t GetYear() const { return m_shownYear; }
-    int32_t GetMonth() const { return m_shownMonth; }
-    int32_t GetDay() const { return m_shownDay; }
+    int32_t GetYear() const { return m_shown.year; }
+    int32_t GetMonth() const { return m_shown.month; }
+    int32_t GetDay() const { return m_shown.day; }
     bool IsLeap() const { return m_leapYear; }
     uint64_t GetTicksInMinute() const { return m_ticksInMinute; }
     uint64_t GetDayStart() const { return m_dayStart; }
@@ -52,19 +60,14 @@ private:
     int32_t m_weekday = 0;
     int32_t m_minute = 0;
     int32_t m_hour = 0;
-    int32_t m_year = kStartYear;
-    int32_t m_month = 1;
-    int32_t m_day = 1;
-    int32_t m_shownYear = kStartYear;
-    int32_t m_shownMonth = 1;
-    int32_t m_shownDay = 1;
+    Date m_date;
+    // Copies of the current date and hour, refreshed after every update.
+    Date m_shown;
     int32_t m_shownHour = 0;
     bool m_leapYear = true;
     uint64_t m_ticksInMinute = 0;
     uint64_t m_dayStart = 0;
-    int32_t m_startYear = kStartYear;
-    int32_t m_startMonth = 1;
-    int32_t m_startDay = 1;
+    Date m_start;
     uint32_t m_totalMinutes = 0;
     uint32_t m_totalHours = 0;
     uint32_t m_yearsPassed = 0;
