@@ -38,7 +38,6 @@ public:
     static constexpr int32_t kInterfaceFlags = 16;
     static constexpr int32_t kObjectFlags = 49;
     static constexpr int32_t kMorphingObjectFlags = 51;
-    static constexpr int32_t kMusicFlags = 64;
     static constexpr int32_t kSoundFileFlags = 80;
     // Music states and modes.
     static constexpr int32_t kMusicIdle = 0;
