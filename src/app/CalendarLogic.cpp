@@ -24,10 +24,9 @@ int32_t CalendarLogic::MonthLength(int32_t month, bool leapYear)
 
 void CalendarLogic::Reset()
 {
-    m_date = m_shown = m_start = Date{};
-    m_hour = m_shownHour = 0;
+    m_date = Date{};
+    m_hour = 0;
     m_yearsPassed = m_monthsPassed = m_daysPassed = 0;
-    m_totalHours = 0;
     Advance();
     Synchronize();
 }
@@ -35,13 +34,11 @@ void CalendarLogic::Reset()
 void CalendarLogic::Advance()
 {
     ++m_ticksInMinute;
-    m_leapYear = IsLeapYear(m_date.year);
     if (m_ticksInMinute >= m_ticksPerMinute)
     {
         m_ticksInMinute = 0;
         StepMinute(true);
     }
-    RefreshShown();
 }
 
 void CalendarLogic::StepMinute(bool countPassed)
@@ -66,7 +63,7 @@ void CalendarLogic::NextDay(bool countPassed)
     m_weekday = (m_weekday + 1) % 7;
     ++m_daysPassed;
     m_dayStart = static_cast<uint64_t>(m_daysPassed) * m_ticksPerMinute * kMinutesPerDay;
-    if (m_date.day < MonthLength(m_date.month, m_leapYear))
+    if (m_date.day < MonthLength(m_date.month, IsLeapYear(m_date.year)))
     {
         ++m_date.day;
         return;
@@ -84,7 +81,6 @@ void CalendarLogic::NextDay(bool countPassed)
         }
         m_date.month = 1;
         ++m_date.year;
-        m_leapYear = IsLeapYear(m_date.year);
     }
     else
     {
@@ -103,15 +99,13 @@ void CalendarLogic::SynchronizeToTicks(uint64_t ticks)
     const uint64_t perMinute = m_ticksPerMinute > 0 ? m_ticksPerMinute : 1;
     const uint64_t minutes = ticks / perMinute;
     m_totalMinutes = static_cast<uint32_t>(minutes);
-    m_totalHours = static_cast<uint32_t>(minutes / 60);
     m_ticksInMinute = ticks % perMinute;
 
-    m_date = m_start;
+    m_date = Date{};
     m_hour = 0;
     m_minute = 0;
     m_weekday = 0;
     m_daysPassed = 0;
-    m_leapYear = IsLeapYear(m_date.year);
 
     // Whole days at once, then the minutes of the last day, so that a large
     // clock costs no more than a small one.
@@ -121,7 +115,6 @@ void CalendarLogic::SynchronizeToTicks(uint64_t ticks)
     m_minute = static_cast<int32_t>(minutesOfDay % 60);
 
     m_dayStart = static_cast<uint64_t>(m_daysPassed) * perMinute * kMinutesPerDay;
-    RefreshShown();
 }
 
 void CalendarLogic::AddDays(uint64_t days)
@@ -144,7 +137,6 @@ void CalendarLogic::AddDays(uint64_t days)
             days -= yearLength;
             ++m_date.year;
         }
-        m_leapYear = IsLeapYear(m_date.year);
     }
     const int32_t weekday = m_weekday;
     const uint32_t daysPassed = m_daysPassed;
@@ -154,10 +146,4 @@ void CalendarLogic::AddDays(uint64_t days)
     }
     m_weekday = weekday;
     m_daysPassed = daysPassed;
-}
-
-void CalendarLogic::RefreshShown()
-{
-    m_shown = m_date;
-    m_shownHour = m_hour;
 }

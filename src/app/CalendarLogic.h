@@ -37,15 +37,15 @@ public:
 
     int32_t GetWeekday() const { return m_weekday; }
     int32_t GetMinute() const { return m_minute; }
-    int32_t GetHour() const { return m_shownHour; }
-    int32_t GetYear() const { return m_shown.year; }
-    int32_t GetMonth() const { return m_shown.month; }
-    int32_t GetDay() const { return m_shown.day; }
-    bool IsLeap() const { return m_leapYear; }
+    int32_t GetHour() const { return m_hour; }
+    int32_t GetYear() const { return m_date.year; }
+    int32_t GetMonth() const { return m_date.month; }
+    int32_t GetDay() const { return m_date.day; }
+    bool IsLeap() const { return IsLeapYear(m_date.year); }
     uint64_t GetTicksInMinute() const { return m_ticksInMinute; }
     uint64_t GetDayStart() const { return m_dayStart; }
     uint32_t GetTotalMinutes() const { return m_totalMinutes; }
-    uint32_t GetTotalHours() const { return m_totalHours; }
+    uint32_t GetTotalHours() const { return m_totalMinutes / 60; }
     uint32_t GetDaysPassed() const { return m_daysPassed; }
     uint32_t GetMonthsPassed() const { return m_monthsPassed; }
     uint32_t GetYearsPassed() const { return m_yearsPassed; }
@@ -55,21 +55,15 @@ private:
     void StepMinute(bool countPassed);
     void NextDay(bool countPassed);
     void AddDays(uint64_t days);
-    void RefreshShown();
 
     int32_t m_weekday = 0;
     int32_t m_minute = 0;
     int32_t m_hour = 0;
+    // Counted from the start date, 1 January of kStartYear.
     Date m_date;
-    // Copies of the current date and hour, refreshed after every update.
-    Date m_shown;
-    int32_t m_shownHour = 0;
-    bool m_leapYear = true;
     uint64_t m_ticksInMinute = 0;
     uint64_t m_dayStart = 0;
-    Date m_start;
     uint32_t m_totalMinutes = 0;
-    uint32_t m_totalHours = 0;
     uint32_t m_yearsPassed = 0;
     uint32_t m_monthsPassed = 0;
     uint32_t m_daysPassed = 0;
