@@ -151,21 +151,21 @@ public:
     const WStringList& GetAncestorList() const { return m_ancestorList; }
     const std::set<WString>& GetActiveDLCs() const { return m_activeDLCs; }
     bool ArePerfToolsAllowed() const { return m_perfToolsAllowed; }
-    bool IsBurnOn() const { return m_burn; }
+    bool IsBurnOn() const { return m_burnTime > 0.0f; }
     float GetBurnTime() const { return m_burnTime; }
     bool IsVideoPlaying() const { return m_videoPlaying; }
     void SetVideoPlaying(bool on) { m_videoPlaying = on; }
     bool IsRestartRequested() const { return m_restart; }
     bool IsGameInitialised() const { return m_gameInitialised; }
     void SetGameInitialised(bool on) { m_gameInitialised = on; }
-    float GetTimeScale() const { return m_timeScale; }
-    void SetTimeScale(float scale) { m_timeScale = scale; }
-    float GetGameTime() const { return m_gameTime; }
-    uint32_t GetSlowFrameCount() const { return m_slowFrames; }
+    float GetTimeScale() const { return m_clock.timeScale; }
+    void SetTimeScale(float scale) { m_clock.timeScale = scale; }
+    float GetGameTime() const { return m_clock.gameTime; }
+    uint32_t GetSlowFrameCount() const { return m_clock.slowFrames; }
     // A run that counts its time in frames gives every frame the longest frame time the game
     // admits, as a slow machine's frames get, and does not wait for the clock: it plays the
     // same on a fast machine and on a loaded one.
-    void SetTimeCountedInFrames(bool on) { m_timeInFrames = on; }
+    void SetTimeCountedInFrames(bool on) { m_clock.countedInFrames = on; }
 
     // Search-path lists: GUI, text, level, init, save.
     PathList m_guiPaths;
@@ -270,17 +270,22 @@ private:
     uint32_t m_specialFlags = 0;
     bool m_gameInitialised = false;
     bool m_restart = false;
-    float m_gameTime = 0.0f;
-    float m_lastFrameTime = 0.0f;
-    uint32_t m_slowFrames = 0;
-    float m_timeScale = 1.0f;
-    bool m_timeInFrames = false;
+    // The game's clock, in seconds, as the frame pacing advances it.
+    struct FrameClock
+    {
+        float gameTime = 0.0f;
+        float lastFrameTime = 0.0f;
+        // Frames in a row that took longer than the game admits.
+        uint32_t slowFrames = 0;
+        float timeScale = 1.0f;
+        bool countedInFrames = false;
+    };
+    FrameClock m_clock;
     WStringList m_ancestorList;
     StringList m_verifiedDataFileDigests;
     String m_startState;
     String m_startLevel;
     bool m_perfToolsAllowed = false;
-    bool m_burn = false;
     float m_burnTime = 0.0f;
     std::set<WString> m_activeDLCs;
     // The keywords of the settings files; the developer keywords are read

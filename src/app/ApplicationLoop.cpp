@@ -93,7 +93,7 @@ void Application::Tick()
     {
         return;
     }
-    EVENTSYSTEM().Update(m_gameTime);
+    EVENTSYSTEM().Update(m_clock.gameTime);
     // The location service shows no one a picture: its frame is the step of its systems and
     // its network, then sleep until the next. Updating and drawing the view would keep the
     // graphics device (all cores, under a software renderer) busy for nothing.
@@ -163,26 +163,26 @@ void Application::WaitForFrame()
     EventSystem& events = EVENTSYSTEM();
     const float interval = events.GetTimerInterval();
     const float maxFrameTime = events.GetMaxFrameTime();
-    if (m_timeInFrames)
+    if (m_clock.countedInFrames)
     {
-        m_gameTime += maxFrameTime * m_timeScale;
+        m_clock.gameTime += maxFrameTime * m_clock.timeScale;
         return;
     }
     const bool pacing = !HasSpecialFlag(kFlagNoSync);
-    float clock = m_lastFrameTime;
+    float now = m_clock.lastFrameTime;
     float frameTime = 0.0f;
     for (int round = 0; round < kMaxPacingRounds; ++round)
     {
-        clock = ReadFrameClock();
-        frameTime = clock - m_lastFrameTime;
+        now = ReadFrameClock();
+        frameTime = now - m_clock.lastFrameTime;
         if (frameTime > maxFrameTime)
         {
-            ++m_slowFrames;
+            ++m_clock.slowFrames;
             frameTime = maxFrameTime;
         }
         else
         {
-            m_slowFrames = 0;
+            m_clock.slowFrames = 0;
         }
         if (pacing && frameTime < interval)
         {
@@ -197,8 +197,8 @@ void Application::WaitForFrame()
             break;
         }
     }
-    m_lastFrameTime = clock;
-    m_gameTime += frameTime * m_timeScale;
+    m_clock.lastFrameTime = now;
+    m_clock.gameTime += frameTime * m_clock.timeScale;
 }
 
 void Application::QuitDialog(bool ask, bool restart, bool save)

@@ -249,7 +249,6 @@ bool Application::ReadVersionDef()
     if (ReadTextKey(file, "perftest_burn", burn))
     {
         m_burnTime = ParseFloat(burn);
-        m_burn = m_burnTime > 0.0f;
     }
     return true;
 }

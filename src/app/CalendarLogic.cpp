@@ -24,12 +24,9 @@ int32_t CalendarLogic::MonthLength(int32_t month, bool leapYear)
 
 void CalendarLogic::Reset()
 {
-    m_year = m_shownYear = m_startYear = kStartYear;
-    m_month = m_shownMonth = m_startMonth = 1;
-    m_day = m_shownDay = m_startDay = 1;
-    m_hour = m_shownHour = 0;
+    m_date = Date{};
+    m_hour = 0;
     m_yearsPassed = m_monthsPassed = m_daysPassed = 0;
-    m_totalHours = 0;
     Advance();
     Synchronize();
 }
@@ -37,13 +34,11 @@ void CalendarLogic::Reset()
 void CalendarLogic::Advance()
 {
     ++m_ticksInMinute;
-    m_leapYear = IsLeapYear(m_year);
     if (m_ticksInMinute >= m_ticksPerMinute)
     {
         m_ticksInMinute = 0;
         StepMinute(true);
     }
-    RefreshShown();
 }
 
 void CalendarLogic::StepMinute(bool countPassed)
@@ -68,29 +63,28 @@ void CalendarLogic::NextDay(bool countPassed)
     m_weekday = (m_weekday + 1) % 7;
     ++m_daysPassed;
     m_dayStart = static_cast<uint64_t>(m_daysPassed) * m_ticksPerMinute * kMinutesPerDay;
-    if (m_day < MonthLength(m_month, m_leapYear))
+    if (m_date.day < MonthLength(m_date.month, IsLeapYear(m_date.year)))
     {
-        ++m_day;
+        ++m_date.day;
         return;
     }
-    m_day = 1;
+    m_date.day = 1;
     if (countPassed)
     {
         ++m_monthsPassed;
     }
-    if (m_month == 12)
+    if (m_date.month == 12)
     {
         if (countPassed)
         {
             ++m_yearsPassed;
         }
-        m_month = 1;
-        ++m_year;
-        m_leapYear = IsLeapYear(m_year);
+        m_date.month = 1;
+        ++m_date.year;
     }
     else
     {
-        ++m_month;
+        ++m_date.month;
     }
 }
 
@@ -105,17 +99,13 @@ void CalendarLogic::SynchronizeToTicks(uint64_t ticks)
     const uint64_t perMinute = m_ticksPerMinute > 0 ? m_ticksPerMinute : 1;
     const uint64_t minutes = ticks / perMinute;
     m_totalMinutes = static_cast<uint32_t>(minutes);
-    m_totalHours = static_cast<uint32_t>(minutes / 60);
     m_ticksInMinute = ticks % perMinute;
 
-    m_year = m_startYear;
-    m_month = m_startMonth;
-    m_day = m_startDay;
+    m_date = Date{};
     m_hour = 0;
     m_minute = 0;
     m_weekday = 0;
     m_daysPassed = 0;
-    m_leapYear = IsLeapYear(m_year);
 
     // Whole days at once, then the minutes of the last day, so that a large
     // clock costs no more than a small one.
@@ -125,7 +115,6 @@ void CalendarLogic::SynchronizeToTicks(uint64_t ticks)
     m_minute = static_cast<int32_t>(minutesOfDay % 60);
 
     m_dayStart = static_cast<uint64_t>(m_daysPassed) * perMinute * kMinutesPerDay;
-    RefreshShown();
 }
 
 void CalendarLogic::AddDays(uint64_t days)
@@ -133,22 +122,21 @@ void CalendarLogic::AddDays(uint64_t days)
     m_weekday = static_cast<int32_t>(days % 7);
     m_daysPassed = static_cast<uint32_t>(days);
     // From 1 January the Gregorian calendar repeats every 400 years.
-    if (m_month == 1 && m_day == 1)
+    if (m_date.month == 1 && m_date.day == 1)
     {
-        m_year = static_cast<int32_t>(static_cast<uint32_t>(m_year) +
-                                      static_cast<uint32_t>(days / kDaysPer400Years * 400));
+        m_date.year = static_cast<int32_t>(static_cast<uint32_t>(m_date.year) +
+                                           static_cast<uint32_t>(days / kDaysPer400Years * 400));
         days %= kDaysPer400Years;
         for (;;)
         {
-            const uint64_t yearLength = IsLeapYear(m_year) ? 366 : 365;
+            const uint64_t yearLength = IsLeapYear(m_date.year) ? 366 : 365;
             if (days < yearLength)
             {
                 break;
             }
             days -= yearLength;
-            ++m_year;
+            ++m_date.year;
         }
-        m_leapYear = IsLeapYear(m_year);
     }
     const int32_t weekday = m_weekday;
     const uint32_t daysPassed = m_daysPassed;
@@ -158,12 +146,4 @@ void CalendarLogic::AddDays(uint64_t days)
     }
     m_weekday = weekday;
     m_daysPassed = daysPassed;
-}
-
-void CalendarLogic::RefreshShown()
-{
-    m_shownYear = m_year;
-    m_shownMonth = m_month;
-    m_shownDay = m_day;
-    m_shownHour = m_hour;
 }

@@ -12,6 +12,14 @@ public:
     static constexpr int32_t kStartYear = 2012;
     static constexpr int32_t kMinutesPerDay = 1440;
 
+    // A calendar day; month 1 to 12, day 1 to the month's length.
+    struct Date
+    {
+        int32_t year = kStartYear;
+        int32_t month = 1;
+        int32_t day = 1;
+    };
+
     CalendarLogic() = default;
     virtual ~CalendarLogic() = default;
 
@@ -29,15 +37,15 @@ public:
 
     int32_t GetWeekday() const { return m_weekday; }
     int32_t GetMinute() const { return m_minute; }
-    int32_t GetHour() const { return m_shownHour; }
-    int32_t GetYear() const { return m_shownYear; }
-    int32_t GetMonth() const { return m_shownMonth; }
-    int32_t GetDay() const { return m_shownDay; }
-    bool IsLeap() const { return m_leapYear; }
+    int32_t GetHour() const { return m_hour; }
+    int32_t GetYear() const { return m_date.year; }
+    int32_t GetMonth() const { return m_date.month; }
+    int32_t GetDay() const { return m_date.day; }
+    bool IsLeap() const { return IsLeapYear(m_date.year); }
     uint64_t GetTicksInMinute() const { return m_ticksInMinute; }
     uint64_t GetDayStart() const { return m_dayStart; }
     uint32_t GetTotalMinutes() const { return m_totalMinutes; }
-    uint32_t GetTotalHours() const { return m_totalHours; }
+    uint32_t GetTotalHours() const { return m_totalMinutes / 60; }
     uint32_t GetDaysPassed() const { return m_daysPassed; }
     uint32_t GetMonthsPassed() const { return m_monthsPassed; }
     uint32_t GetYearsPassed() const { return m_yearsPassed; }
@@ -47,26 +55,15 @@ private:
     void StepMinute(bool countPassed);
     void NextDay(bool countPassed);
     void AddDays(uint64_t days);
-    void RefreshShown();
 
     int32_t m_weekday = 0;
     int32_t m_minute = 0;
     int32_t m_hour = 0;
-    int32_t m_year = kStartYear;
-    int32_t m_month = 1;
-    int32_t m_day = 1;
-    int32_t m_shownYear = kStartYear;
-    int32_t m_shownMonth = 1;
-    int32_t m_shownDay = 1;
-    int32_t m_shownHour = 0;
-    bool m_leapYear = true;
+    // Counted from the start date, 1 January of kStartYear.
+    Date m_date;
     uint64_t m_ticksInMinute = 0;
     uint64_t m_dayStart = 0;
-    int32_t m_startYear = kStartYear;
-    int32_t m_startMonth = 1;
-    int32_t m_startDay = 1;
     uint32_t m_totalMinutes = 0;
-    uint32_t m_totalHours = 0;
     uint32_t m_yearsPassed = 0;
     uint32_t m_monthsPassed = 0;
     uint32_t m_daysPassed = 0;

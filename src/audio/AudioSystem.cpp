@@ -144,9 +144,7 @@ void AudioSystem::Release()
     m_oneShots.fill(OneShot{});
     m_currentSpeech = 0;
     m_singleSound = 0;
-    m_fadeRunning = false;
-    m_firstFadeStep = false;
-    m_fadeDuration = 3.0f;
+    m_fade = MusicFade{};
     m_musicEnded = false;
     m_listenerValid = false;
     m_initialized = false;
@@ -157,7 +155,7 @@ void AudioSystem::Reset()
 {
     ClearAllSounds();
     ClearSoundLists();
-    std::fill(std::begin(m_listener), std::end(m_listener), -100000.0f);
+    m_listener = kNoListener;
     m_listenerValid = false;
     if (Ready())
     {
@@ -168,8 +166,8 @@ void AudioSystem::Reset()
 void AudioSystem::ClearSoundLists()
 {
     m_musicList.clear();
-    m_environmentSoundNames.clear();
-    m_underwaterSoundNames.clear();
+    m_environmentSounds.names.clear();
+    m_underwaterSounds.names.clear();
     m_musicIndex = 0;
 }
 
@@ -185,8 +183,8 @@ void AudioSystem::ClearAllSounds()
     m_currentSpeech = 0;
     m_singleSound = 0;
     m_musicFadeFloor = 1.0f;
-    m_environmentSound = 0;
-    m_underwaterSound = 0;
+    m_environmentSounds.sound = 0;
+    m_underwaterSounds.sound = 0;
     for (OneShot& entry : m_oneShots)
     {
         entry.sound = 0; // the device destroyed them with the rest
@@ -240,14 +238,12 @@ void AudioSystem::UpdateListener()
     CameraSystemLink::CameraFrame frame;
     if (cameras && cameras->GetCurrentCameraFrame(frame))
     {
-        m_listener[0] = frame.translation.x;
-        m_listener[1] = frame.translation.y;
-        m_listener[2] = frame.translation.z;
+        m_listener = frame.translation;
         m_listenerValid = true;
         m_device->SetListenerOrientation(frame.direction.x, frame.direction.y, frame.direction.z,
                                          frame.up.x, frame.up.y, frame.up.z);
     }
-    m_device->SetListenerPosition(m_listener[0], m_listener[1], m_listener[2]);
+    m_device->SetListenerPosition(m_listener.x, m_listener.y, m_listener.z);
 }
 
 void AudioSystem::UpdateOneShotSounds()

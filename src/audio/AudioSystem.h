@@ -9,6 +9,7 @@
 #include "audio/ObjectSoundSet.h"
 #include "audio/SoundFileIndex.h"
 #include "core/Strings.h"
+#include "engine/main/math/NiPoint3.h"
 #include "park/ui/AudioSystemLink.h"
 
 #include <algorithm>
@@ -37,7 +38,6 @@ public:
     static constexpr int32_t kInterfaceFlags = 16;
     static constexpr int32_t kObjectFlags = 49;
     static constexpr int32_t kMorphingObjectFlags = 51;
-    static constexpr int32_t kMusicFlags = 64;
     static constexpr int32_t kSoundFileFlags = 80;
     // Music states and modes.
     static constexpr int32_t kMusicIdle = 0;
@@ -49,6 +49,8 @@ public:
     static constexpr float kSpeechMusicFloor = 0.5f;
     // The share of the music volume left while a single sound plays.
     static constexpr float kSingleSoundMusicFloor = 0.1f;
+    // Where the listener stands before a camera was seen.
+    static inline const NiPoint3 kNoListener{-100000.0f, -100000.0f, -100000.0f};
 
     // Milliseconds of a steady clock; tests give their own.
     using Clock = std::function<uint32_t()>;
@@ -61,6 +63,13 @@ public:
         float environmentMaxVolumeHeight = 1500.0f;
         float environmentMinVolumeFactor = 0.25f;
         float environmentVolumeFactor = 1.0f;
+    };
+
+    // A list of sounds to pick from and the one picked and playing (0 for none).
+    struct SoundChoice
+    {
+        WStringList names;
+        uint32_t sound = 0;
     };
 
     AudioSystem();
@@ -141,8 +150,8 @@ public:
     // fade divides by it.
     void SetFadeDuration(float seconds);
     uint32_t GetMusicIndex() const { return m_musicIndex; }
-    uint32_t GetEnvironmentSound() const { return m_environmentSound; }
-    uint32_t GetUnderwaterSound() const { return m_underwaterSound; }
+    uint32_t GetEnvironmentSound() const { return m_environmentSounds.sound; }
+    uint32_t GetUnderwaterSound() const { return m_underwaterSounds.sound; }
 
     // Object sounds.
     bool LoadObjectSounds(GameObject& object);
@@ -200,8 +209,8 @@ private:
     bool OnUpdateOneShotSounds(const EventData& event);
     void DestroyObjectSoundSet(const ObjectSoundSet& set);
     uint32_t CreateObjectSound(GameObject& object, HashKey key, int32_t creationFlags);
-    void PickAndPlay(const WStringList& names, const WString& folder, bool loop, float gain,
-                     uint32_t& handle);
+    // Plays one name of the choice, picked at random, and keeps its handle there.
+    void PickAndPlay(SoundChoice& choice, const WString& folder, bool loop, float gain);
 
     std::unique_ptr<AudioDevice> m_device;
     SoundFileIndex m_index;
@@ -213,11 +222,9 @@ private:
     // The title of mode 3 and its folder.
     WString m_musicTitle;
     WString m_musicTitleFolder;
-    WStringList m_environmentSoundNames;
-    uint32_t m_environmentSound = 0;
-    WStringList m_underwaterSoundNames;
-    uint32_t m_underwaterSound = 0;
-    float m_listener[3] = {-100000.0f, -100000.0f, -100000.0f};
+    SoundChoice m_environmentSounds;
+    SoundChoice m_underwaterSounds;
+    NiPoint3 m_listener = kNoListener;
     bool m_listenerValid = false;
     bool m_initialized = false;
     bool m_paused = false;
@@ -243,10 +250,14 @@ private:
     float m_musicFadeFloor = 1.0f;
 
     // The music fade-out.
-    float m_fadeDuration = 3.0f;
-    bool m_fadeRunning = false;
-    bool m_firstFadeStep = false;
-    uint32_t m_fadeStart = 0;
+    struct MusicFade
+    {
+        float duration = 3.0f;
+        bool running = false;
+        bool firstStep = false;
+        uint32_t start = 0;
+    };
+    MusicFade m_fade;
     Clock m_clock;
 
     // Set on the device's update thread when the music ran out; the next music

@@ -37,6 +37,16 @@ void ReadNumberedEntries(XMLDocument& reader, const char* name, Visit visit)
         }
     }
 }
+
+// Copies a non-empty list to out; answers the list's length.
+uint32_t CopyNames(const WStringList& names, WStringList& out)
+{
+    if (!names.empty())
+    {
+        out = names;
+    }
+    return static_cast<uint32_t>(names.size());
+}
 } // namespace
 
 void AudioSystem::OnDeviceEvent(int32_t code)
@@ -53,7 +63,7 @@ void AudioSystem::ApplyMusicEnded()
     m_device->StopMusic();
     m_device->SetMusicByteOffset(0);
     m_musicState = kMusicIdle;
-    m_fadeRunning = false;
+    m_fade.running = false;
 }
 
 bool AudioSystem::OpenMusicStream(const WString& name, const WString& folder)
@@ -82,7 +92,7 @@ void AudioSystem::SetFadeDuration(float seconds)
 {
     if (seconds > 0.0f && std::isfinite(seconds))
     {
-        m_fadeDuration = seconds;
+        m_fade.duration = seconds;
     }
 }
 
@@ -97,7 +107,7 @@ bool AudioSystem::StartMusicFile(const WString& name, const WString& folder, int
     }
     UpdateFade(static_cast<float>(m_musicVolume) * 0.01f * m_musicFadeFloor);
     m_device->PlayMusic();
-    m_fadeDuration = kFadeDuration;
+    m_fade.duration = kFadeDuration;
     m_musicState = state;
     return true;
 }
@@ -182,7 +192,7 @@ bool AudioSystem::StopMusic(bool fade)
         m_device->SetMusicByteOffset(0);
     }
     m_musicState = kMusicIdle;
-    m_fadeRunning = false;
+    m_fade.running = false;
     return true;
 }
 
@@ -216,26 +226,26 @@ float AudioSystem::StepMusic()
     if (m_musicState == kMusicFading)
     {
         const uint32_t now = m_clock();
-        if (!m_fadeRunning)
+        if (!m_fade.running)
         {
-            m_fadeRunning = true;
-            m_firstFadeStep = true;
-            m_fadeStart = now;
+            m_fade.running = true;
+            m_fade.firstStep = true;
+            m_fade.start = now;
             return volume;
         }
-        const float elapsed = static_cast<float>(now - m_fadeStart) * 0.001f;
-        const float t = std::min(elapsed * (1.0f / m_fadeDuration), 1.0f);
+        const float elapsed = static_cast<float>(now - m_fade.start) * 0.001f;
+        const float t = std::min(elapsed * (1.0f / m_fade.duration), 1.0f);
         const float f = std::max(1.0f - t, 0.0f);
-        if (m_firstFadeStep)
+        if (m_fade.firstStep)
         {
             // A first step after a long frame starts the fade over.
-            if (elapsed > m_fadeDuration)
+            if (elapsed > m_fade.duration)
             {
-                m_fadeRunning = false;
+                m_fade.running = false;
             }
-            m_firstFadeStep = false;
+            m_fade.firstStep = false;
         }
-        if (m_fadeRunning)
+        if (m_fade.running)
         {
             if (f <= kFadeEnd)
             {
@@ -306,18 +316,14 @@ void AudioSystem::SetMusicList(const WStringList& list)
 
 uint32_t AudioSystem::GetMusicList(WStringList& out) const
 {
-    if (!m_musicList.empty())
-    {
-        out = m_musicList;
-    }
-    return static_cast<uint32_t>(m_musicList.size());
+    return CopyNames(m_musicList, out);
 }
 
 void AudioSystem::SetEnvironmentSounds(const WStringList& list)
 {
-    DestroySound(m_environmentSound);
-    m_environmentSound = 0;
-    m_environmentSoundNames = list;
+    DestroySound(m_environmentSounds.sound);
+    m_environmentSounds.sound = 0;
+    m_environmentSounds.names = list;
 }
 
 void AudioSystem::GetOfferedMusic(WStringList& out) const
@@ -332,20 +338,12 @@ void AudioSystem::GetOfferedEnvironmentSounds(WStringList& out) const
 
 uint32_t AudioSystem::GetEnvironmentSounds(WStringList& out) const
 {
-    if (!m_environmentSoundNames.empty())
-    {
-        out = m_environmentSoundNames;
-    }
-    return static_cast<uint32_t>(m_environmentSoundNames.size());
+    return CopyNames(m_environmentSounds.names, out);
 }
 
 uint32_t AudioSystem::GetUnderwaterSounds(WStringList& out) const
 {
-    if (!m_underwaterSoundNames.empty())
-    {
-        out = m_underwaterSoundNames;
-    }
-    return static_cast<uint32_t>(m_underwaterSoundNames.size());
+    return CopyNames(m_underwaterSounds.names, out);
 }
 
 float AudioSystem::EnvironmentHeightFactor(float height) const
@@ -364,16 +362,16 @@ float AudioSystem::EnvironmentHeightFactor(float height) const
     return minF;
 }
 
-void AudioSystem::PickAndPlay(const WStringList& names, const WString& folder, bool loop,
-                              float gain, uint32_t& handle)
+void AudioSystem::PickAndPlay(SoundChoice& choice, const WString& folder, bool loop, float gain)
 {
+    const WStringList& names = choice.names;
     if (names.empty())
     {
         return;
     }
     const WString& name = names[RAND15().Next() % names.size()];
-    handle = CreateSound(name, folder, kInterfaceFlags);
-    if (AudioSound* sound = m_device->FindSound(handle))
+    choice.sound = CreateSound(name, folder, kInterfaceFlags);
+    if (AudioSound* sound = m_device->FindSound(choice.sound))
     {
         sound->SetGain(gain);
         sound->SetFlag(AudioSound::kLoop, loop);
@@ -391,21 +389,20 @@ void AudioSystem::UpdateEnvironmentSounds(float cameraHeight)
         static_cast<float>(m_soundVolume) * 0.01f * m_settings.environmentVolumeFactor;
     if (m_cameraDepthBelowWater <= 0.0f)
     {
-        if (AudioSound* underwater = m_device->FindSound(m_underwaterSound))
+        if (AudioSound* underwater = m_device->FindSound(m_underwaterSounds.sound))
         {
             underwater->Stop();
         }
         const float gain = EnvironmentHeightFactor(cameraHeight) * base;
-        AudioSound* current = m_device->FindSound(m_environmentSound);
-        if (m_environmentSound == 0)
+        AudioSound* current = m_device->FindSound(m_environmentSounds.sound);
+        if (m_environmentSounds.sound == 0)
         {
-            PickAndPlay(m_environmentSoundNames, GetGuiRelation(u"environment"), false, gain,
-                        m_environmentSound);
+            PickAndPlay(m_environmentSounds, GetGuiRelation(u"environment"), false, gain);
         }
         else if (current && !current->IsPlaying())
         {
-            DestroySound(m_environmentSound);
-            m_environmentSound = 0;
+            DestroySound(m_environmentSounds.sound);
+            m_environmentSounds.sound = 0;
         }
         else if (current)
         {
@@ -413,20 +410,19 @@ void AudioSystem::UpdateEnvironmentSounds(float cameraHeight)
         }
         return;
     }
-    if (AudioSound* environment = m_device->FindSound(m_environmentSound))
+    if (AudioSound* environment = m_device->FindSound(m_environmentSounds.sound))
     {
         environment->Stop();
     }
-    AudioSound* current = m_device->FindSound(m_underwaterSound);
-    if (m_underwaterSound == 0)
+    AudioSound* current = m_device->FindSound(m_underwaterSounds.sound);
+    if (m_underwaterSounds.sound == 0)
     {
-        PickAndPlay(m_underwaterSoundNames, GetGuiRelation(u"sound"), true, base,
-                    m_underwaterSound);
+        PickAndPlay(m_underwaterSounds, GetGuiRelation(u"sound"), true, base);
     }
     else if (!current || !current->IsPlaying())
     {
-        DestroySound(m_underwaterSound);
-        m_underwaterSound = 0;
+        DestroySound(m_underwaterSounds.sound);
+        m_underwaterSounds.sound = 0;
     }
 }
 
@@ -472,7 +468,7 @@ bool AudioSystem::Load(XMLDocument& reader, int32_t version)
     }
     if (version >= 50)
     {
-        m_environmentSoundNames.clear();
+        m_environmentSounds.names.clear();
         ReadNumberedEntries(reader, "envsndentry", [&](WString value, size_t i) {
             if (i >= kLevelListLimit)
             {
@@ -480,17 +476,17 @@ bool AudioSystem::Load(XMLDocument& reader, int32_t version)
                     .At(kMusicLogSource, __LINE__)
                     .Debug(u"too much m_EnvironmentSoundNames? Please check level file!");
             }
-            m_environmentSoundNames.push_back(std::move(value));
+            m_environmentSounds.names.push_back(std::move(value));
         });
     }
     if (version >= 58)
     {
         ReadNumberedEntries(reader, "uwenvsndentry", [&](WString value, size_t) {
-            m_underwaterSoundNames.push_back(std::move(value));
+            m_underwaterSounds.names.push_back(std::move(value));
         });
     }
     reader.CloseTag();
-    StopSound(m_environmentSound);
+    StopSound(m_environmentSounds.sound);
     if (restart)
     {
         PlayMusicEntry(true, 0, false);
@@ -500,15 +496,16 @@ bool AudioSystem::Load(XMLDocument& reader, int32_t version)
 
 void AudioSystem::Save(XMLDocument& writer)
 {
-    if (m_musicList.empty() && m_environmentSoundNames.empty() && m_underwaterSoundNames.empty())
+    if (m_musicList.empty() && m_environmentSounds.names.empty() &&
+        m_underwaterSounds.names.empty())
     {
         return;
     }
     writer.OpenTag("audiosys");
     const std::pair<const WStringList*, const char*> lists[] = {
         {&m_musicList, "musicentry"},
-        {&m_environmentSoundNames, "envsndentry"},
-        {&m_underwaterSoundNames, "uwenvsndentry"}};
+        {&m_environmentSounds.names, "envsndentry"},
+        {&m_underwaterSounds.names, "uwenvsndentry"}};
     for (const auto& [list, name] : lists)
     {
         if (list->size() > kLevelListLimit)

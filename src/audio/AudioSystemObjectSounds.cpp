@@ -206,8 +206,7 @@ bool AudioSystem::UpdateObjectSound(AudioSound& sound, GameObject& object)
 bool AudioSystem::IsInHearingRange(const GameObject& object) const
 {
     const float range = FloatOr(object, SOUNDMAXDISTANCE, m_settings.soundMaxDistance);
-    const NiPoint3 listener(m_listener[0], m_listener[1], m_listener[2]);
-    return range > FastLength(PointOr(object, TRANSLATION) - listener);
+    return range > FastLength(PointOr(object, TRANSLATION) - m_listener);
 }
 
 bool AudioSystem::UpdatePauseState()

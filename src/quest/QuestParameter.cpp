@@ -1,6 +1,7 @@
 #include "quest/QuestParameter.h"
 
 #include "core/xml/XMLDocument.h"
+#include "core/xml/XMLStringList.h"
 #include "quest/QuestSourceLog.h"
 #include "quest/WideTag.h"
 
@@ -76,6 +77,10 @@ bool QuestParameter::Read(XMLDocument& xml) const
             {
                 return WideTag::Read(xml, quiet, m_tag, *value);
             }
+            else if constexpr (std::is_same_v<decltype(value), StringList*>)
+            {
+                return ReadStringList(xml, m_tag, *value);
+            }
             else
             {
                 return xml.GetParameter(quiet, m_tag, *value);
@@ -97,6 +102,10 @@ bool QuestParameter::Write(XMLDocument& xml) const
             if constexpr (std::is_same_v<decltype(value), const WString*>)
             {
                 return WideTag::Write(xml, m_tag, *value);
+            }
+            else if constexpr (std::is_same_v<decltype(value), const StringList*>)
+            {
+                return WriteStringList(xml, m_tag, *value);
             }
             else
             {

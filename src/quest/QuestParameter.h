@@ -23,9 +23,10 @@ class XMLDocument;
 class QuestParameter
 {
 public:
-    // A wide member is held by the file as narrow text.
+    // A wide member is held by the file as narrow text; a list as an element
+    // with its size and a vector of entries.
     using Member = std::variant<String*, WString*, bool*, int16_t*, int32_t*, uint32_t*, int64_t*,
-                                uint16_t*, float*, double*>;
+                                uint16_t*, float*, double*, StringList*>;
 
     // A tag the file must hold; its absence fails the load with loadMessage
     // (none when null).

@@ -94,6 +94,23 @@ TEST(QuestParameter, WritesOnlyTheMarkedTagsAndReadsThemBack)
     EXPECT_EQ(again.folder, u"unset");
 }
 
+TEST(QuestParameter, AListIsWrittenWithItsSizeAndReadBack)
+{
+    for (const StringList& list : {StringList{"rides", "animals"}, StringList{}})
+    {
+        StringList written = list;
+        XMLDocument saved;
+        ASSERT_TRUE(QuestParameter::WriteAll(
+            saved, {{QuestParameter::Required("list", &written, nullptr).Saved(nullptr)}}));
+        XMLDocument reread;
+        ASSERT_TRUE(reread.OpenFromMemory(saved.GetTree().WriteText(), u"saved.xml"));
+        StringList read{"stale"};
+        EXPECT_TRUE(
+            QuestParameter::ReadAll(reread, {{QuestParameter::Required("list", &read, nullptr)}}));
+        EXPECT_EQ(read, list);
+    }
+}
+
 TEST(QuestSaveTag, WritesTheTagOrLogsTheMessageAtTheCallersLine)
 {
     CapturedLog log;

@@ -38,3 +38,15 @@ bool ReadStringList(XMLDocument& document, std::string_view name, StringList& li
     }
     return complete;
 }
+
+bool WriteStringList(XMLDocument& document, std::string_view name, const StringList& list)
+{
+    bool written = document.OpenTag(name) &&
+                   document.Parameter("size", static_cast<uint32_t>(list.size())) &&
+                   document.OpenTag("vector");
+    for (size_t i = 0; written && i < list.size(); ++i)
+    {
+        written = document.Parameter(std::to_string(i), list[i]);
+    }
+    return written && document.CloseTag() && document.CloseTag();
+}

@@ -13,3 +13,6 @@ class XMLDocument;
 // unchanged, when the element, its size, its vector or an entry below the
 // size is missing. A size of 0 gives an empty list.
 bool ReadStringList(XMLDocument& document, std::string_view name, StringList& list);
+// Writes the element with the size and every entry, the vector element even
+// for an empty list; false when a write failed.
+bool WriteStringList(XMLDocument& document, std::string_view name, const StringList& list);

@@ -41,18 +41,6 @@ bool StaysInFolders(std::u16string_view path)
     return true;
 }
 
-bool WriteStringList(XMLDocument& document, std::string_view name, const StringList& list)
-{
-    bool written = document.OpenTag(name) &&
-                   document.Parameter("size", static_cast<uint32_t>(list.size())) &&
-                   document.OpenTag("vector");
-    for (size_t i = 0; written && i < list.size(); ++i)
-    {
-        written = document.Parameter(std::to_string(i), list[i]);
-    }
-    return written && document.CloseTag() && document.CloseTag();
-}
-
 // In update mode OpenTag would make a missing tag; a start setting needs the tag to be there.
 bool OpenExistingTag(XMLDocument& document, std::string_view name)
 {

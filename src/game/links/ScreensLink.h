@@ -12,12 +12,9 @@
 class ScreensLink
 {
 public:
-    // The answer of a cancelled text-edit dialog.
+    // The answer of a cancelled text-edit dialog; message boxes answer with
+    // the GUI manager's button codes (GuiManager::kOk, ...).
     static constexpr int32_t kDialogCancelled = 12;
-    // Message-box button codes: Ok, the button that confirms, and an empty place.
-    static constexpr int32_t kButtonOk = 0;
-    static constexpr int32_t kButtonYes = 3;
-    static constexpr int32_t kNoButton = 11;
 
     virtual ~ScreensLink() = default;
 

@@ -12,6 +12,7 @@
 #include "game/links/ScreensLink.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
+#include "park/ui/GuiManager.h"
 #include "platform/win32/FileSystem.h"
 
 #include <algorithm>
@@ -189,8 +190,8 @@ void LocationState::ReturnAfterFailedLoad(const String& previous)
     if (ScreensLink* screens = GAMESERVICES().screens)
     {
         // One Ok button between two empty places.
-        screens->ShowMessageBoxKeys(u"error", u"locationloadfailed", ScreensLink::kNoButton,
-                                    ScreensLink::kButtonOk, ScreensLink::kNoButton);
+        screens->ShowMessageBoxKeys(u"error", u"locationloadfailed", GuiManager::kNoButton,
+                                    GuiManager::kOk, GuiManager::kNoButton);
     }
     // The world in memory is still the one shown before: this state shows it
     // too now, so going back to the state before neither loads nor loses it.

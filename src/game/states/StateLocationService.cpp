@@ -12,6 +12,7 @@
 #include "game/links/GameServices.h"
 #include "game/links/ScreensLink.h"
 #include "game/states/LocationState.h"
+#include "park/ui/GuiManager.h"
 #include "platform/window/WinUser.h"
 
 namespace {
@@ -75,7 +76,8 @@ bool StateLocationService::OnKeyEscapePressed(const EventData& /*event*/)
     ScreensLink* screens = GAMESERVICES().screens;
     constexpr char16_t kQuestion[] = u"Do you really wan't to quit?";
     if (screens &&
-        screens->ShowMessageBox(kQuestion, kQuestion, 3, 11, 4) == ScreensLink::kButtonYes)
+        screens->ShowMessageBox(kQuestion, kQuestion, GuiManager::kYes, GuiManager::kNoButton,
+                                GuiManager::kNo) == GuiManager::kYes)
     {
         if (Application* application = GetApplication())
         {

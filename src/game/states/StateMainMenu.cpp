@@ -11,6 +11,7 @@
 #include "game/links/ScreensLink.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
+#include "park/ui/GuiManager.h"
 
 namespace {
 constexpr char16_t kMainMenuSource[] = u"Source\\StateMainMenu";
@@ -121,8 +122,8 @@ void StateMainMenu::AfterEnter(const String& /*previous*/, bool /*changed*/)
         if (screens)
         {
             // One Ok button between two empty places.
-            screens->ShowMessageBoxKeys(u"error", u"nouserfoundcritical", ScreensLink::kNoButton,
-                                        ScreensLink::kButtonOk, ScreensLink::kNoButton);
+            screens->ShowMessageBoxKeys(u"error", u"nouserfoundcritical", GuiManager::kNoButton,
+                                        GuiManager::kOk, GuiManager::kNoButton);
         }
         if (Application* application = GetApplication())
         {

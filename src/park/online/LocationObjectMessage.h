@@ -26,11 +26,6 @@ struct LocationObjectMessage
         LocationServiceDestroyObject,
     };
 
-    // Message id of ClientDestroyLocationObject.
-    static constexpr uint8_t kClientDestroyLocationObjectId = 18;
-    // Message id of LocationServiceDestroyObject.
-    static constexpr uint8_t kLocationServiceDestroyObjectId = 37;
-
     // Type codes of the entries: the message carries the current value of the
     // variable each entry names.
     static constexpr uint8_t kBool = 0;

@@ -18,14 +18,18 @@ public:
     // Button codes; the label of each is the language text of its key.
     enum Button : int32_t
     {
-        kOk = 0,       // "Ok"
-        kIgnore = 1,   // "Ignore"
-        kCancel = 2,   // "Cancel"
-        kYes = 3,      // "Yes"
-        kNo = 4,       // "No"
-        kRetry = 5,    // "Retry"
-        kAbort = 6,    // "Abort"
-        kNext = 7,     // "Next"
+        kOk = 0,     // "Ok"
+        kIgnore = 1, // "Ignore"
+        kCancel = 2, // "Cancel"
+        kYes = 3,    // "Yes"
+        kNo = 4,     // "No"
+        kRetry = 5,  // "Retry"
+        kAbort = 6,  // "Abort"
+        kNext = 7,   // "Next"
+        // The first to third custom label of the box with labels.
+        kFirstLabel = 8,
+        kSecondLabel = 9,
+        kThirdLabel = 10,
         kNoButton = 11 // leaves the place empty
     };
 
@@ -35,8 +39,8 @@ public:
     // an equal box is already queued; the result is the pressed button's code.
     virtual int32_t ShowMessageBox(const WString& caption, const WString& text, int32_t left,
                                    int32_t middle, int32_t right) = 0;
-    // The same box with custom labels (codes 8 to 10 carry the first to third
-    // label, text keys of the section "global") and the text section of the
+    // The same box with custom labels (kFirstLabel to kThirdLabel carry them,
+    // text keys of the section "global") and the text section of the
     // caption and text keys ("messagebox" when empty).
     virtual int32_t ShowMessageBox(std::u16string_view caption, std::u16string_view text,
                                    int32_t left, int32_t middle, int32_t right,

@@ -1,23 +1,17 @@
 #include "quest/commands/gui/SetCategories.h"
 
-#include "core/xml/XMLStringList.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestMissionLink.h"
 #include "quest/QuestScreensLink.h"
 #include "quest/QuestServices.h"
-#include "quest/QuestSourceLog.h"
 #include "quest/RequiredLink.h"
 
 SetCategories::SetCategories() : Command(COMMAND_SETCATEGORIES) {}
 
-bool SetCategories::LoadParameters(XMLDocument* xml)
+QuestParameters SetCategories::Parameters()
 {
-    if (!ReadStringList(*xml, "categories", m_categories))
-    {
-        QuestSourceLog().Console("Could not load categories vector");
-        return false;
-    }
-    return true;
+    return {
+        QuestParameter::Required("categories", &m_categories, "Could not load categories vector")};
 }
 
 bool SetCategories::Execute()

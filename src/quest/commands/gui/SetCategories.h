@@ -11,7 +11,7 @@ public:
     SetCategories();
 
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     StringList m_categories;

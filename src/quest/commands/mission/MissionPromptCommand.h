@@ -14,13 +14,6 @@ class QuestMissionLink;
 class MissionPromptCommand : public Command
 {
 public:
-    // Answers of the message boxes: the buttons of the first to third custom
-    // label, and a place without a button.
-    static constexpr int32_t kFirstLabel = 8;
-    static constexpr int32_t kSecondLabel = 9;
-    static constexpr int32_t kThirdLabel = 10;
-    static constexpr int32_t kNoButton = 11;
-
     // Reads "text", then "caption".
     QuestParameters Parameters() override;
 

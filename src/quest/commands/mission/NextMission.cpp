@@ -46,21 +46,23 @@ bool NextMission::Execute()
     bool home = false;
     if (m_bNextMissionButton && m_bHomeParkButton)
     {
-        const int32_t answer =
-            gui->ShowMessageBox(m_sCaption, m_sText, kFirstLabel, kSecondLabel, kThirdLabel,
-                                u"nextmission", u"backtobase", u"cancel", u"");
-        next = answer == kFirstLabel;
-        home = answer == kSecondLabel;
+        const int32_t answer = gui->ShowMessageBox(
+            m_sCaption, m_sText, GuiManager::kFirstLabel, GuiManager::kSecondLabel,
+            GuiManager::kThirdLabel, u"nextmission", u"backtobase", u"cancel", u"");
+        next = answer == GuiManager::kFirstLabel;
+        home = answer == GuiManager::kSecondLabel;
     }
     else if (m_bNextMissionButton)
     {
-        next = gui->ShowMessageBox(m_sCaption, m_sText, kFirstLabel, kNoButton, kSecondLabel,
-                                   u"nextmission", u"cancel", u"", u"") == kFirstLabel;
+        next = gui->ShowMessageBox(m_sCaption, m_sText, GuiManager::kFirstLabel,
+                                   GuiManager::kNoButton, GuiManager::kSecondLabel, u"nextmission",
+                                   u"cancel", u"", u"") == GuiManager::kFirstLabel;
     }
     else
     {
-        home = gui->ShowMessageBox(m_sCaption, m_sText, kNoButton, kFirstLabel, kSecondLabel,
-                                   u"backtobase", u"cancel", u"", u"") == kFirstLabel;
+        home = gui->ShowMessageBox(m_sCaption, m_sText, GuiManager::kNoButton,
+                                   GuiManager::kFirstLabel, GuiManager::kSecondLabel, u"backtobase",
+                                   u"cancel", u"", u"") == GuiManager::kFirstLabel;
     }
     if (next && !StartNextMission(*gui, *missions))
     {
@@ -76,14 +78,14 @@ bool NextMission::Execute()
 
 bool NextMission::ConfirmLeave(GuiManager& gui, QuestMissionLink& missions)
 {
-    const int32_t answer =
-        gui.ShowMessageBox(u"captionexitgame", u"textquit", kFirstLabel, kSecondLabel, kThirdLabel,
-                           u"save & exit", u"exit", u"cancel", u"global");
-    if (answer == kThirdLabel)
+    const int32_t answer = gui.ShowMessageBox(
+        u"captionexitgame", u"textquit", GuiManager::kFirstLabel, GuiManager::kSecondLabel,
+        GuiManager::kThirdLabel, u"save & exit", u"exit", u"cancel", u"global");
+    if (answer == GuiManager::kThirdLabel)
     {
         return false;
     }
-    if (answer == kFirstLabel)
+    if (answer == GuiManager::kFirstLabel)
     {
         missions.SaveGame();
     }

@@ -15,13 +15,14 @@ bool RestartMission::Execute()
     {
         return true;
     }
-    const int32_t answer = gui->ShowMessageBox(m_sCaption, m_sText, kFirstLabel, kNoButton,
-                                               kSecondLabel, u"mainmenu", u"restart", u"", u"");
-    if (answer == kSecondLabel)
+    const int32_t answer =
+        gui->ShowMessageBox(m_sCaption, m_sText, GuiManager::kFirstLabel, GuiManager::kNoButton,
+                            GuiManager::kSecondLabel, u"mainmenu", u"restart", u"", u"");
+    if (answer == GuiManager::kSecondLabel)
     {
         Restart(*missions);
     }
-    else if (answer == kFirstLabel)
+    else if (answer == GuiManager::kFirstLabel)
     {
         missions->SetLocationState("mainmenu", true);
     }

@@ -1,23 +1,17 @@
 #include "quest/commands/system/SetMusicList.h"
 
 #include "core/StringConvert.h"
-#include "core/xml/XMLStringList.h"
 #include "park/ParkServices.h"
 #include "park/ui/AudioSystemLink.h"
 #include "quest/QuestCodes.h"
-#include "quest/QuestSourceLog.h"
 #include "quest/RequiredLink.h"
 
 SetMusicList::SetMusicList() : Command(COMMAND_SETMUSICLIST) {}
 
-bool SetMusicList::LoadParameters(XMLDocument* xml)
+QuestParameters SetMusicList::Parameters()
 {
-    if (!ReadStringList(*xml, "musiclist", m_musicList))
-    {
-        QuestSourceLog().Console("Could not load MusicList parameter");
-        return false;
-    }
-    return true;
+    return {
+        QuestParameter::Required("musiclist", &m_musicList, "Could not load MusicList parameter")};
 }
 
 bool SetMusicList::Execute()
