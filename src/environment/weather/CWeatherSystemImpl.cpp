@@ -314,8 +314,7 @@ void CWeatherSystemImpl::UpdatePrecipitation()
     {
         if (effect && effect->emitter)
         {
-            effect->emitter->SetActive(underwater ? effect->settings.underWater
-                                                  : effect->settings.aboveWater);
+            effect->emitter->SetActive(effect->settings.ShowsIn(underwater));
         }
     }
     const auto setSlot = [this](uint32_t slot, bool on) {
@@ -370,23 +369,14 @@ void CWeatherSystemImpl::UpdateEffects(NiCamera& camera, float time)
             continue;
         }
         const WeatherEffectSettings& settings = effect->settings;
-        float rate = 1.0f;
-        if (underwater)
+        if (!settings.ShowsIn(underwater))
         {
-            if (!settings.underWater)
-            {
-                continue;
-            }
+            continue;
         }
-        else
+        float rate = 1.0f;
+        if (!underwater)
         {
-            if (!settings.aboveWater)
-            {
-                continue;
-            }
-            const float base = (settings.windMinFactor +
-                                (settings.windMaxFactor - settings.windMinFactor) * wind) *
-                               settings.weatherFactor;
+            const float base = settings.RateFactor(wind);
             rate = settings.precipitation
                        ? (weather - kPrecipitationWeather) * 4.0f * base
                        : (kPrecipitationWeather - weather) * (1.0f / kPrecipitationWeather) * base;
@@ -441,7 +431,7 @@ bool CWeatherSystemImpl::Render(NiCamera& camera)
     }
     for (const auto& effect : effects)
     {
-        if (effect && (underwater ? effect->settings.underWater : effect->settings.aboveWater))
+        if (effect && effect->settings.ShowsIn(underwater))
         {
             DrawWeatherParticleEffect(camera, *effect);
         }
