@@ -178,20 +178,6 @@ bool GraphicSystemImpl::IconIndexOf(int32_t category, uint16_t customIcon, uint1
     return true;
 }
 
-float GraphicSystemImpl::IconSize(float distance) const
-{
-    float size = m_fBillboardMinSize;
-    if (m_fBillboardInverseDistanceScale > 0.0f)
-    {
-        size = std::max(distance / m_fBillboardInverseDistanceScale, size);
-    }
-    if (m_fBillboardMaxSize > 0.0f)
-    {
-        size = std::min(size, m_fBillboardMaxSize);
-    }
-    return size;
-}
-
 void GraphicSystemImpl::DrawObjectIcon(const DrawRecord& record, const NiPoint3& position)
 {
     if (!(GRAPHICSETTINGS().options & kFeatureIcons) || record.iconCategory == 0 ||

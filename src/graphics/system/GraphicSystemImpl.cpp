@@ -41,7 +41,6 @@
 #include "graphics/system/SplitAlphaAccumulator.h"
 #include "graphics/system/passes/ScenePassList.h"
 #include "graphics/water/MirrorWaterLink.h"
-#include "objects/DataRef.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/world/LightSystemLink.h"
@@ -333,7 +332,7 @@ bool GraphicSystemImpl::StartBillboards()
 {
     if (GraphicOptionOn(kFeatureBillboardTextures))
     {
-        ReadBillboardSettings();
+        m_kIconSizing.Read();
         BuildSpriteAtlas();
     }
     return true;
@@ -421,25 +420,6 @@ bool GraphicSystemImpl::CreateSceneRoot()
     ResetDrawList();
     BuildShaderVariantTable(*this);
     return true;
-}
-
-void GraphicSystemImpl::ReadBillboardSettings()
-{
-    DataRef record(u"billboard", u".");
-    if (!record.GetObject())
-    {
-        return;
-    }
-    const auto read = [&record](std::string_view name, float& value) {
-        if (record.HasVariable<float>(name))
-        {
-            bool found = false;
-            value = record.Get<float>(name, found, value);
-        }
-    };
-    read("inversedistancescale", m_fBillboardInverseDistanceScale);
-    read("minsize", m_fBillboardMinSize);
-    read("maxsize", m_fBillboardMaxSize);
 }
 
 void GraphicSystemImpl::Shutdown()
