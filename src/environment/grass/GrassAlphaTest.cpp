@@ -12,6 +12,7 @@
 #include "environment/EnvironmentShading.h"
 #include "graphicobjects/SceneGraphHelpers.h"
 #include "graphicobjects/data/InstalledGraphicData.h"
+#include "graphicobjects/data/TextureUtilities.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -234,7 +235,7 @@ void GrassAlphaTest::Draw(NiCamera&, bool shadows)
     {
         shadow = DefaultGraphicTexture(1, u"Source\\GrassAlphaTest", __LINE__).Get();
     }
-    auto* renderer = NiDynamicCast<NiDX9Renderer>(NiRenderer::GetCurrentRenderer());
+    auto* renderer = GetCurrentDX9Renderer();
     bool batching = false;
     for (Node& node : m_kNodes)
     {

@@ -10,6 +10,7 @@
 #include "environment/ground/GroundViewer.h"
 #include "environment/weather/LightningSettings.h"
 #include "environment/weather/WeatherEffectSettings.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/DataRef.h"
@@ -31,12 +32,6 @@ constexpr uint8_t kMaxFlashProbability = 100;
 // towards it.
 constexpr float kPrecipitationWeather = 0.75f;
 constexpr float kLowestEffectRate = 0.25f;
-
-IDirect3DDevice9* WeatherDevice()
-{
-    NiDX9Renderer* renderer = NiDynamicCast<NiDX9Renderer>(NiRenderer::GetCurrentRenderer());
-    return renderer ? renderer->GetD3DDevice() : nullptr;
-}
 
 uint32_t FogColorByte(float channel)
 {
@@ -180,7 +175,7 @@ bool CWeatherSystemImpl::LoadSettings()
 bool CWeatherSystemImpl::Reset()
 {
     active = false;
-    device = WeatherDevice();
+    device = GetCurrentDevice();
     if (!device)
     {
         ERRORLOG()

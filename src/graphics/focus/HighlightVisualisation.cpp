@@ -4,6 +4,7 @@
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphics/effects/ScreenQuad.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/focus/FocusColours.h"
@@ -123,7 +124,7 @@ bool HighlightVisualisation::Initialize()
     {
         return false;
     }
-    m_pkRenderer = dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
+    m_pkRenderer = GetCurrentDX9Renderer();
     if (!m_pkRenderer)
     {
         return false;

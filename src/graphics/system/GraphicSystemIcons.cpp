@@ -8,6 +8,7 @@
 #include "core/records/DataImpl.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphicobjects/indication/IndicationSystem.h"
 #include "graphicobjects/sprites/BillboardSystem.h"
 #include "graphicobjects/sprites/SpriteRepository.h"
@@ -47,7 +48,7 @@ bool DefineSet(SpriteRepository& atlas, int32_t type, const WString& shader, uin
 
 void GraphicSystemImpl::BuildSpriteAtlas()
 {
-    auto* renderer = dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
+    auto* renderer = GetCurrentDX9Renderer();
     m_pkIconSprites.reset();
     m_pkSpriteAtlas =
         std::make_unique<SpriteRepository>(renderer, this, GetAppDataFolder() + u"\\");

@@ -13,6 +13,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/ColorPicker.h"
 #include "graphicobjects/data/ShaderVariantTable.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphicobjects/indication/IndicationSystem.h"
 #include "graphicobjects/sprites/BillboardSystem.h"
 #include "graphicobjects/sprites/SpriteRepository.h"
@@ -110,11 +111,6 @@ private:
     }
 };
 
-NiDX9Renderer* CurrentGraphicRenderer()
-{
-    return dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
-}
-
 } // namespace
 
 GraphicSystemImpl::GraphicSystemImpl()
@@ -177,7 +173,7 @@ bool GraphicSystemImpl::RefuseSecondStart()
 
 bool GraphicSystemImpl::TakeDevice()
 {
-    NiDX9Renderer* renderer = CurrentGraphicRenderer();
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     if (!renderer)
     {
         return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: GetRenderer() failed!");
@@ -394,7 +390,7 @@ bool GraphicSystemImpl::StartDepthMap()
         return true;
     }
     GraphicStartupNote(__LINE__, u"Init DepthMap");
-    NiDX9Renderer* renderer = CurrentGraphicRenderer();
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     if (m_kSlots.depth->Initialize(renderer->GetBackBufferWidth(), renderer->GetBackBufferHeight()))
     {
         m_kSlots.depth->SetInUse(false);
@@ -591,7 +587,7 @@ void GraphicSystemImpl::SetWireframe(bool on)
 bool GraphicSystemImpl::ToggleSceneDrawing()
 {
     m_bSceneDrawing = !m_bSceneDrawing;
-    if (NiDX9Renderer* renderer = CurrentGraphicRenderer())
+    if (NiDX9Renderer* renderer = GetCurrentDX9Renderer())
     {
         renderer->SetBackgroundColor(m_bSceneDrawing ? NiColor(0.2f, 0.7f, 0.2f)
                                                      : NiColor(0.2f, 0.2f, 0.2f));
