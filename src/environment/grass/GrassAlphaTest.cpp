@@ -201,7 +201,7 @@ void GrassAlphaTest::RebuildVertices(Node& node, float fade)
         {
             normals[v + corner] = NiPoint3(blade.swayX, blade.swayY, corner < 2 ? 0.0f : top);
         }
-        highest = std::max(highest, blade.z0);
+        highest = std::max(highest, blade.start.z);
         v += 4;
     }
     data.SetActiveVertexCount(static_cast<uint16_t>(v));
