@@ -93,7 +93,7 @@ GameObjectPtr HighlightVisualisation::FindSettingsRecord()
 bool HighlightVisualisation::LoadSettings()
 {
     const GameObjectPtr record = FindSettingsRecord();
-    if (!record || !ReadFocusColours(*record, m_kSelectionColor, m_kHighlightColor))
+    if (!record || !ReadFocusColours(*record, m_kColours))
     {
         return false;
     }
@@ -146,8 +146,8 @@ bool HighlightVisualisation::Initialize()
     m_spScreenCamera->SetRenderer(m_pkRenderer);
     m_spScreenQuad = CreateScreenQuad(backWidth, backHeight);
     m_spScreenQuad->SetShader(SHADERSYSTEM().GetShader(SHADER_HIGHLIGHT_POSTFX));
-    NiShaderCreator::SetGlobalConstant("HighLightColor0", sizeof(NiColor), &m_kSelectionColor);
-    NiShaderCreator::SetGlobalConstant("HighLightColor1", sizeof(NiColor), &m_kHighlightColor);
+    NiShaderCreator::SetGlobalConstant("HighLightColor0", sizeof(NiColor), &m_kColours.selection);
+    NiShaderCreator::SetGlobalConstant("HighLightColor1", sizeof(NiColor), &m_kColours.highlight);
 
     m_pkBlurH = std::make_unique<GaussianFilterEffect>(SHADER_BLURX);
     m_pkBlurV = std::make_unique<GaussianFilterEffect>(SHADER_BLURY);

@@ -11,6 +11,7 @@
 #include "engine/main/texture/NiRenderedTexture.h"
 #include "graphics/effects/EdgeFilterEffect.h"
 #include "graphics/effects/GaussianFilterEffect.h"
+#include "graphics/focus/FocusColours.h"
 #include "graphics/focus/HighlightLink.h"
 #include "objects/GameObjectPtr.h"
 
@@ -60,8 +61,8 @@ public:
     bool IsBlurOutline() const { return m_bBlurOutline; }
     float GetOutlineSize() const { return m_fOutlineSize; }
     uint16_t GetOutlineKernel() const { return m_usOutlineKernel; }
-    const NiColor& GetSelectionColor() const { return m_kSelectionColor; }
-    const NiColor& GetHighlightColor() const { return m_kHighlightColor; }
+    const NiColor& GetSelectionColor() const { return m_kColours.selection; }
+    const NiColor& GetHighlightColor() const { return m_kColours.highlight; }
     NiRenderedTexture* GetMaskTarget() const { return m_spMaskTarget; }
     NiRenderedTexture* GetWorkTarget() const { return m_spWorkTarget; }
     EdgeFilterEffect* GetEdgeFilter(bool vertical) const
@@ -96,8 +97,7 @@ private:
     std::unique_ptr<GaussianFilterEffect> m_pkBlurV;
     std::unique_ptr<EdgeFilterEffect> m_pkEdgeH;
     std::unique_ptr<EdgeFilterEffect> m_pkEdgeV;
-    NiColor m_kSelectionColor{1.0f, 1.0f, 0.0f};
-    NiColor m_kHighlightColor{0.0f, 1.0f, 1.0f};
+    FocusColours m_kColours{{1.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 1.0f}};
     NiDX9Renderer* m_pkRenderer = nullptr;
     const CFocusSystemImpl* m_pkFocus = nullptr;
 };
