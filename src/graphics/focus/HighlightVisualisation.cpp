@@ -97,12 +97,12 @@ bool HighlightVisualisation::LoadSettings()
     {
         return false;
     }
-    ReadHighlightSetting(*record, "fullsizebuffer", m_bFullSizeBuffer);
-    ReadHighlightSetting(*record, "bluroutline", m_bBlurOutline);
-    ReadHighlightSetting(*record, "outlinesize", m_fOutlineSize);
-    if (ReadHighlightSetting(*record, "outlinekernel", m_usOutlineKernel))
+    ReadHighlightSetting(*record, "fullsizebuffer", m_kOutline.fullSizeBuffer);
+    ReadHighlightSetting(*record, "bluroutline", m_kOutline.blur);
+    ReadHighlightSetting(*record, "outlinesize", m_kOutline.size);
+    if (ReadHighlightSetting(*record, "outlinekernel", m_kOutline.kernel))
     {
-        m_usOutlineKernel = std::clamp(m_usOutlineKernel, kMinOutlineKernel, kMaxOutlineKernel);
+        m_kOutline.kernel = std::clamp(m_kOutline.kernel, kMinOutlineKernel, kMaxOutlineKernel);
     }
     return true;
 }
@@ -131,7 +131,7 @@ bool HighlightVisualisation::Initialize()
     }
     const uint32_t backWidth = m_pkRenderer->GetBackBufferWidth();
     const uint32_t backHeight = m_pkRenderer->GetBackBufferHeight();
-    const auto [width, height] = TargetSize(backWidth, backHeight, m_bFullSizeBuffer);
+    const auto [width, height] = TargetSize(backWidth, backHeight, m_kOutline.fullSizeBuffer);
     for (NiRenderedTexturePtr* target : {&m_spMaskTarget, &m_spWorkTarget})
     {
         if (!*target)
@@ -161,8 +161,8 @@ bool HighlightVisualisation::Initialize()
     for (EdgeFilterEffect* edge : {m_pkEdgeH.get(), m_pkEdgeV.get()})
     {
         edge->Initialize();
-        SetKernelSize(*edge, m_usOutlineKernel);
-        edge->SetOffsetScale(std::max(m_fOutlineSize, 1.0f));
+        SetKernelSize(*edge, m_kOutline.kernel);
+        edge->SetOffsetScale(std::max(m_kOutline.size, 1.0f));
     }
     m_pkEdgeV->SetClear(false);
     return true;
@@ -266,7 +266,7 @@ void HighlightVisualisation::RenderMask()
 
     RunFilter(*m_pkEdgeH, m_spMaskTarget, m_spWorkTarget, *camera);
     RunFilter(*m_pkEdgeV, m_spMaskTarget, m_spWorkTarget, *camera);
-    if (m_bBlurOutline)
+    if (m_kOutline.blur)
     {
         RunFilter(*m_pkBlurH, m_spWorkTarget, m_spMaskTarget, *camera);
         RunFilter(*m_pkBlurV, m_spMaskTarget, m_spWorkTarget, *camera);
