@@ -21,6 +21,7 @@
 #include "objects/Config.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/MathConstants.h"
 #include "objects/links/ObjectSubordinator.h"
 #include "park/ActorActions.h"
 #include "park/ParkServices.h"
@@ -50,8 +51,6 @@ void SuspendUndo(bool suspended)
         undo->SuspendRecording(suspended);
     }
 }
-
-constexpr float kHandPi = 3.14159265358979f;
 
 // Truncating integer snap of one coordinate, with the offset of aligned objects.
 float HandSnapAxis(float value, int32_t interval, int32_t offset)
@@ -128,12 +127,12 @@ void BuildSystemImpl::RotateInHand(float angle)
     float heading = 0.0f;
     if (IsGridSnapped(*object))
     {
-        m_handHeading = std::fmod(m_handHeading + angle, 2.0f * kHandPi);
+        m_handHeading = std::fmod(m_handHeading + angle, 2.0f * Pi);
         if (m_handHeading < 0.0f)
         {
-            m_handHeading += 2.0f * kHandPi;
+            m_handHeading += 2.0f * Pi;
         }
-        const float step = kHandPi / 4.0f;
+        const float step = Pi / 4.0f;
         heading = std::floor(m_handHeading / step + 0.5f) * step;
     }
     else
@@ -376,20 +375,20 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
     NiPoint3 camera;
     if (picks && picks->GetCameraPosition(camera))
     {
-        heading = std::atan2(camera.y - point.y, camera.x - point.x) - 0.3f * kHandPi / 2.0f;
+        heading = std::atan2(camera.y - point.y, camera.x - point.x) - 0.3f * Pi / 2.0f;
     }
     if (config.HasVariable<bool>("randomdirection"))
     {
-        heading = float(MTRAND().NextReal(2.0 * kHandPi));
+        heading = float(MTRAND().NextReal(2.0 * Pi));
     }
     if (gridSnap)
     {
-        heading = std::floor(heading / (kHandPi / 2.0f) + 0.5f) * (kHandPi / 2.0f);
+        heading = std::floor(heading / (Pi / 2.0f) + 0.5f) * (Pi / 2.0f);
     }
     if (!config.HasVariable<bool>("interactorfront"))
     {
-        heading += config.HasVariable<bool>("interactorleft") ? kHandPi / 2.0f : 0.0f;
-        heading -= config.HasVariable<bool>("interactorright") ? kHandPi / 2.0f : 0.0f;
+        heading += config.HasVariable<bool>("interactorleft") ? Pi / 2.0f : 0.0f;
+        heading -= config.HasVariable<bool>("interactorright") ? Pi / 2.0f : 0.0f;
     }
     m_objectInHand = CreateObjectTree(record, m_buildFolder, point, heading, lifeCount);
     m_handHeading = 0.0f;
@@ -682,10 +681,10 @@ void BuildSystemImpl::FinishPlace(const GameObjectPtr& inHand, const std::set<ui
     }
     if (inHand->GetFlag(RANDOMDIRECTION))
     {
-        float heading = float(MTRAND().NextReal(2.0 * kHandPi));
+        float heading = float(MTRAND().NextReal(2.0 * Pi));
         if (IsGridSnapped(*inHand))
         {
-            heading = std::floor(heading / (kHandPi / 2.0f) + 0.5f) * (kHandPi / 2.0f);
+            heading = std::floor(heading / (Pi / 2.0f) + 0.5f) * (Pi / 2.0f);
         }
         COLLISIONSYSTEM().SetObstacleRotation(inHand, heading);
     }

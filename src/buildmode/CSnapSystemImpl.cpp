@@ -6,6 +6,7 @@
 #include "buildmode/ObjectPoint.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/MathConstants.h"
 #include "objects/links/ObjectLinks.h"
 #include "parkdata/AppGameObject.h"
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr float kSnapPi = 3.14159265358979f;
 constexpr float kSnapMargin = 50.0f;
 constexpr float kRailAboveGround = 2.0f;
 constexpr float kStationGateReach = 1.4f;
@@ -240,7 +240,7 @@ bool CSnapSystemImpl::SlideAlongFence(uint32_t pieceId, uint32_t movingId)
     const float heading = SnapHeading(*f);
     const NiPoint3 u = SnapTurn(NiPoint3(1.0f, 0.0f, 0.0f), heading);
     const bool across = !g->GetFlag(BUILDING) && f->GetFlag(JAMBLESSRAIL);
-    SnapTurnTo(g, heading + (across ? kSnapPi / 2.0f : 0.0f));
+    SnapTurnTo(g, heading + (across ? Pi / 2.0f : 0.0f));
     const NiPoint3 fAt = SnapVector(*f, TRANSLATION);
     const NiPoint3 d = SnapVector(*g, TRANSLATION) - fAt;
     float n = SnapLength(d);
@@ -282,7 +282,7 @@ bool CSnapSystemImpl::SnapToEnd(uint32_t pieceId, uint32_t movingId, bool atFron
         {
             return SnapRailTakesGate(c, *g, false) && SlideAlongFence(pieceId, movingId);
         }
-        const float heading = SnapHeading(*c) + (atFront ? 0.0f : kSnapPi);
+        const float heading = SnapHeading(*c) + (atFront ? 0.0f : Pi);
         const NiPoint3 end = SnapVector(*c, atFront ? FRONTTRANSLATION : BACKTRANSLATION) +
                              SnapTurn(NiPoint3(1.0f, 0.0f, 0.0f), heading) *
                                  (kStationGateReach * SnapVector(*g, DIMENSION).x);
@@ -303,7 +303,7 @@ bool CSnapSystemImpl::SnapToEnd(uint32_t pieceId, uint32_t movingId, bool atFron
         snapPosition = end;
         return true;
     }
-    SnapTurnTo(g, SnapHeading(*c) + (atFront ? 0.0f : kSnapPi));
+    SnapTurnTo(g, SnapHeading(*c) + (atFront ? 0.0f : Pi));
     const NiPoint3 end = SnapVector(*c, atFront ? FRONTTRANSLATION : BACKTRANSLATION);
     if (!SnapPlace(g, end))
     {
@@ -431,7 +431,7 @@ uint32_t CSnapSystemImpl::SnapGateToRail(const GameObjectPtr& g, const GameObjec
     NiPoint3 hHat = dHat;
     hHat.z = 0.0f;
     Normalize2D(hHat);
-    const float heading = SnapHeading(*c) + kSnapPi / 2.0f;
+    const float heading = SnapHeading(*c) + Pi / 2.0f;
     float pitch = 0.0f;
     if (g->HasVariable<bool>(RAILPITCHROTATION))
     {
@@ -682,7 +682,7 @@ bool CSnapSystemImpl::NearbyPiece(const GameObjectPtr& g, const GameObjectPtr& c
     --counter;
     if (!atFront)
     {
-        SnapTurnTo(g, SnapHeading(*g) + kSnapPi);
+        SnapTurnTo(g, SnapHeading(*g) + Pi);
     }
     return true;
 }

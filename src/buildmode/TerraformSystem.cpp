@@ -96,8 +96,7 @@ void TerraformSystem::LoadSettings()
     m_offsetFence = config.Get<float>("terraformoffsetfence", found, 220.0f);
     const TerrainImpl& terrain = TERRAIN();
     const float s = terrain.GetInverseWorldSize();
-    m_minHeight = terrain.GetMinHeight() * s;
-    m_maxHeight = terrain.GetMaxHeight() * s;
+    m_heightLimits = {terrain.GetMinHeight() * s, terrain.GetMaxHeight() * s};
     if (m_smoothingLength <= 0.0f)
     {
         m_smoothingLength = terrain.GetCellSize();
@@ -215,7 +214,8 @@ bool TerraformSystem::CollectAnyCells(BrushCells& cells) const
 
 float TerraformSystem::Clamp(float height) const
 {
-    return std::clamp(height, m_minHeight, std::max(m_minHeight, m_maxHeight));
+    const auto [lowest, highest] = m_heightLimits;
+    return std::clamp(height, lowest, std::max(lowest, highest));
 }
 
 void TerraformSystem::SetHeight(int32_t cell, float height, bool clamp)
@@ -400,9 +400,9 @@ bool TerraformSystem::Plateau(const BrushCells& cells)
     for (const auto& [cell, d] : cells)
     {
         SurfaceData& data = TerraformCell(cell);
-        const auto edge = m_plateauEdgeHeights.find(cell);
+        const auto edge = m_plateau.edgeHeights.find(cell);
         float height = 0.0f;
-        if (edge != m_plateauEdgeHeights.end())
+        if (edge != m_plateau.edgeHeights.end())
         {
             if (d > inner)
             {
@@ -447,13 +447,13 @@ bool TerraformSystem::Plateau(const BrushCells& cells)
             if (blending && d > inner)
             {
                 // An edge cell gets half the step until the brush covers it fully.
-                m_plateauEdgeHeights[cell] = height;
+                m_plateau.edgeHeights[cell] = height;
                 height = o + (height - o) * 0.5f;
             }
         }
         data.flags |= kLevelled;
         SetHeight(cell, height, true);
-        CellRefresh::AddWithNeighbours(cell, m_plateauCells);
+        CellRefresh::AddWithNeighbours(cell, m_plateau.cells);
         changed = true;
     }
     return changed;
@@ -461,16 +461,15 @@ bool TerraformSystem::Plateau(const BrushCells& cells)
 
 void TerraformSystem::EndPlateauStroke()
 {
-    m_plateauEdgeHeights.clear();
     const int32_t count = TERRAIN().GetVerticesPerSide() * TERRAIN().GetVerticesPerSide();
-    for (const int32_t cell : m_plateauCells)
+    for (const int32_t cell : m_plateau.cells)
     {
         if (cell >= 0 && cell < count)
         {
             TerraformCell(cell).flags &= ~kLevelled;
         }
     }
-    m_plateauCells.clear();
+    m_plateau = {};
 }
 
 bool TerraformSystem::IsGroundBlocked() const

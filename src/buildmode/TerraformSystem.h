@@ -92,10 +92,24 @@ public:
     void UnlockGroundUnderObject(GameObject& object) override;
 
     const std::set<int32_t>& GetChangedCells() const { return m_changedCells; }
-    float GetMinHeight() const { return m_minHeight; }
-    float GetMaxHeight() const { return m_maxHeight; }
+    float GetMinHeight() const { return m_heightLimits.lowest; }
+    float GetMaxHeight() const { return m_heightLimits.highest; }
 
 private:
+    // What the plateau stroke under way has done: the cells it levelled, and
+    // the heights its half-stepped edge cells are to reach.
+    struct PlateauStroke
+    {
+        std::set<int32_t> cells;
+        std::map<int32_t, float> edgeHeights;
+    };
+    // The terrain's lowest and highest height, in edit units.
+    struct HeightLimits
+    {
+        float lowest = 0.0f;
+        float highest = 0.0f;
+    };
+
     using BrushCells = std::vector<std::pair<int32_t, float>>;
     // The height edits: the editable brush cells, recorded for undo first.
     bool HeightStep(int32_t kind, float dt);
@@ -135,14 +149,12 @@ private:
     bool IsGroundBlocked() const;
     void ChangeGroundLocks(const GameObject& object, bool lock);
 
-    std::map<int32_t, float> m_plateauEdgeHeights;
-    std::set<int32_t> m_plateauCells;
+    PlateauStroke m_plateau;
     std::set<int32_t> m_changedCells;
     std::map<int32_t, UndoRecord::SurfaceEntry> m_paintedCells;
     bool m_painting = false;
     float m_plateauHeight = 0.0f;
-    float m_minHeight = 0.0f;
-    float m_maxHeight = 0.0f;
+    HeightLimits m_heightLimits;
     bool m_terrainToolActive = false;
     bool m_changedThisStep = false;
     bool m_mouseHeld = false;

@@ -73,15 +73,9 @@ void FrameRateMeter::Reset(bool on)
     m_spGeometry = nullptr;
     m_pkHistogram.reset();
     m_uiHistogramSize = 0;
-    m_fTotalTime = 0.0f;
-    m_fTotalSquares = 0.0f;
-    m_uiCount = 0;
-    m_uiRingIndex = 0;
+    m_kSamples = {};
     m_uiFrameRate = 0;
-    m_fMinFrameTime = 100000.0f;
-    m_fMaxFrameTime = -100000.0f;
     m_iLastShown = -1;
-    m_bFirstSample = true;
     m_bShown = on;
 }
 
@@ -191,29 +185,30 @@ void FrameRateMeter::AddFrame()
 
 void FrameRateMeter::AddFrame(float time)
 {
-    if (m_bFirstSample)
+    Samples& samples = m_kSamples;
+    if (samples.first)
     {
-        m_bFirstSample = false;
-        m_fStartTime = time;
-        m_fLastTime = time;
+        samples.first = false;
+        samples.startTime = time;
+        samples.lastTime = time;
         return;
     }
-    ++m_uiCount;
-    m_afRing[m_uiRingIndex] = time;
-    m_uiRingIndex = (m_uiRingIndex + 1) % kRingSize;
+    ++samples.count;
+    samples.ring[samples.ringIndex] = time;
+    samples.ringIndex = (samples.ringIndex + 1) % kRingSize;
     // The clock's resolution can give equal times: such a span measures no rate.
-    const float span = time - m_afRing[m_uiRingIndex];
-    if (m_uiCount >= kRingSize && span > 0.0f)
+    const float span = time - samples.ring[samples.ringIndex];
+    if (samples.count >= kRingSize && span > 0.0f)
     {
         m_uiFrameRate =
             TruncatedRate(float(kRingSize - 1) / span + 0.5f, std::numeric_limits<uint32_t>::max());
     }
-    const float frameTime = time - m_fLastTime;
-    m_fTotalTime += frameTime;
-    m_fLastTime = time;
-    m_fTotalSquares += frameTime * frameTime;
-    m_fMinFrameTime = std::min(m_fMinFrameTime, frameTime);
-    m_fMaxFrameTime = std::max(m_fMaxFrameTime, frameTime);
+    const float frameTime = time - samples.lastTime;
+    samples.totalTime += frameTime;
+    samples.lastTime = time;
+    samples.totalSquares += frameTime * frameTime;
+    samples.minFrameTime = std::min(samples.minFrameTime, frameTime);
+    samples.maxFrameTime = std::max(samples.maxFrameTime, frameTime);
     if (m_pkHistogram && frameTime > 0.0f)
     {
         ++m_pkHistogram[TruncatedRate(1.0f / frameTime, m_uiHistogramSize - 1)];
@@ -228,24 +223,25 @@ void FrameRateMeter::SetHistogramSize(uint32_t size)
 
 FrameRateMeter::Statistics FrameRateMeter::GetStatistics() const
 {
+    const Samples& samples = m_kSamples;
     Statistics statistics;
-    if (m_uiCount == 0)
+    if (samples.count == 0)
     {
         return statistics;
     }
-    statistics.meanRate = RateOf((m_fLastTime - m_fStartTime) / float(m_uiCount));
-    if (m_uiCount >= 2 && statistics.meanRate > 0.0f)
+    statistics.meanRate = RateOf((samples.lastTime - samples.startTime) / float(samples.count));
+    if (samples.count >= 2 && statistics.meanRate > 0.0f)
     {
-        const float n = float(m_uiCount);
+        const float n = float(samples.count);
         const float variance =
-            (m_fTotalSquares * n - m_fTotalTime * m_fTotalTime) / (n * (n - 1.0f));
+            (samples.totalSquares * n - samples.totalTime * samples.totalTime) / (n * (n - 1.0f));
         const float deviation = std::sqrt(std::max(variance, 0.0f));
         const float frameTime = 1.0f / statistics.meanRate;
         const float product = (frameTime - deviation) * (frameTime + deviation);
         statistics.spread = product > 0.0f ? 2.0f * deviation / product : 0.0f;
     }
-    statistics.minRate = RateOf(m_fMaxFrameTime);
-    statistics.maxRate = RateOf(m_fMinFrameTime);
+    statistics.minRate = RateOf(samples.maxFrameTime);
+    statistics.maxRate = RateOf(samples.minFrameTime);
     return statistics;
 }
 

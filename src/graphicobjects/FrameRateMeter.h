@@ -63,6 +63,23 @@ public:
     NiScreenSpaceCamera* GetScreen() const { return m_spScreen; }
 
 private:
+    // The clock samples since the last reset.
+    struct Samples
+    {
+        // Frames measured: the samples after the first.
+        uint32_t count = 0;
+        float totalTime = 0.0f;
+        float totalSquares = 0.0f;
+        bool first = true;
+        float startTime = 0.0f;
+        float lastTime = 0.0f;
+        // The last kRingSize sample times, for the shown rate.
+        std::array<float, kRingSize> ring{};
+        uint32_t ringIndex = 0;
+        float minFrameTime = 100000.0f;
+        float maxFrameTime = -100000.0f;
+    };
+
     void Reset(bool on);
     void BuildGeometry();
     void SetGlyph(uint32_t polygon, uint32_t glyph);
@@ -71,16 +88,7 @@ private:
     bool m_bShown = false;
     uint32_t m_uiFrameRate = 0;
     int32_t m_iLastShown = -1;
-    uint32_t m_uiCount = 0;
-    float m_fTotalTime = 0.0f;
-    float m_fTotalSquares = 0.0f;
-    bool m_bFirstSample = true;
-    float m_fStartTime = 0.0f;
-    float m_fLastTime = 0.0f;
-    std::array<float, kRingSize> m_afRing{};
-    uint32_t m_uiRingIndex = 0;
-    float m_fMinFrameTime = 100000.0f;
-    float m_fMaxFrameTime = -100000.0f;
+    Samples m_kSamples;
     uint32_t m_uiHistogramSize = 0;
     std::unique_ptr<uint32_t[]> m_pkHistogram;
     float m_fPositionX = 8.0f;

@@ -120,9 +120,9 @@ TEST_F(GrassAlphaBlendTest, WindMovesOnlyTheTopsAndOnlyWhileAnimated)
         const NiPoint3* quad = ShapeData().GetVertices() + 4 * (blend.GetEntries().size() - 1);
         // At time 0 every sway factor is 1.
         const float shift = animated ? 1.0f : 0.0f;
-        EXPECT_FLOAT_EQ(quad[0].x, blade.x0);
-        EXPECT_FLOAT_EQ(quad[3].x, blade.x0 + shift * blade.swayX) << animated;
-        EXPECT_FLOAT_EQ(quad[2].y, blade.y1 + shift * blade.swayY) << animated;
+        EXPECT_FLOAT_EQ(quad[0].x, blade.start.x);
+        EXPECT_FLOAT_EQ(quad[3].x, blade.start.x + shift * blade.swayX) << animated;
+        EXPECT_FLOAT_EQ(quad[2].y, blade.end.y + shift * blade.swayY) << animated;
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(GrassAlphaBlendTest, HeightReportsMarkCellsForTheirNextGathering)
                             [](const auto& e) { return e.alpha == 0.0f; }),
               2);
     EXPECT_FALSE(blend.GetCellRecord(cell).dirty);
-    EXPECT_GT(blend.GetBlades()[entries[0].blade].z0, -2.0f);
+    EXPECT_GT(blend.GetBlades()[entries[0].blade].start.z, -2.0f);
 }
 
 TEST_F(GrassAlphaBlendTest, GeometryLimitsHoldForTinyCellsAndWideHideFactors)

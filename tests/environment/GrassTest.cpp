@@ -155,13 +155,14 @@ TEST_F(GrassTest, BladesStandOnTheirCellAtLeastFiftyWide)
     for (const GrassBlade& blade : blades)
     {
         EXPECT_EQ(blade.cell, cell);
-        const float midX = (blade.x0 + blade.x1) * 0.5f;
-        const float midY = (blade.y0 + blade.y1) * 0.5f;
+        const float midX = (blade.start.x + blade.end.x) * 0.5f;
+        const float midY = (blade.start.y + blade.end.y) * 0.5f;
         EXPECT_LE(std::fabs(midX - 400.0f), 40.0f);
         EXPECT_LE(std::fabs(midY - 400.0f), 40.0f);
-        EXPECT_NEAR(std::hypot(blade.x1 - blade.x0, blade.y1 - blade.y0), 50.0f, 1e-3f);
-        EXPECT_FLOAT_EQ(blade.z0, -2.0f);
-        EXPECT_FLOAT_EQ(blade.z1, -2.0f);
+        EXPECT_NEAR(std::hypot(blade.end.x - blade.start.x, blade.end.y - blade.start.y), 50.0f,
+                    1e-3f);
+        EXPECT_FLOAT_EQ(blade.start.z, -2.0f);
+        EXPECT_FLOAT_EQ(blade.end.z, -2.0f);
         const float height = probe.GetVariant(blade.height).height;
         EXPECT_NEAR(std::hypot(blade.swayX, blade.swayY), height * 0.1f, 1e-4f);
     }
@@ -172,9 +173,9 @@ TEST_F(GrassTest, BladesStandOnTheirCellAtLeastFiftyWide)
     const GrassBlade& blade = blades[0];
     probe.WriteQuad(blade, 0.5f, positions, coordinates);
     const float h = probe.GetVariant(blade.height).height * 0.5f;
-    EXPECT_EQ(positions[0], NiPoint3(blade.x0, blade.y0, blade.z0));
-    EXPECT_EQ(positions[2], NiPoint3(blade.x1, blade.y1, blade.z1 + h));
-    EXPECT_EQ(positions[3], NiPoint3(blade.x0, blade.y0, blade.z0 + h));
+    EXPECT_EQ(positions[0], blade.start);
+    EXPECT_EQ(positions[2], NiPoint3(blade.end.x, blade.end.y, blade.end.z + h));
+    EXPECT_EQ(positions[3], NiPoint3(blade.start.x, blade.start.y, blade.start.z + h));
     const float left = probe.GetVariant(blade.tile).column * 0.25f;
     // Row 1 of a two-row atlas.
     EXPECT_FLOAT_EQ(coordinates[0].u, left);

@@ -89,7 +89,7 @@ TEST_F(WeatherEffectsTest, SpawnsInTheUpperHalfOfTheViewBetweenNearMarginAndRadi
     WeatherEffectSettings settings;
     settings.birthRate = 1000.0f;
     settings.emitterRadius = 1000.0f;
-    settings.lifeSpan = 100.0f;
+    settings.lifeSpan.value = 100.0f;
     WeatherSysEmitter& rain = MakeEmitter(settings, 64);
     NiRefPtr<NiCamera> camera = ForwardCamera();
     rain.SetCamera(camera);

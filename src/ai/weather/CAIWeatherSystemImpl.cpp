@@ -366,56 +366,57 @@ void CAIWeatherSystemImpl::UpdateLightning()
     }
     if (weather <= kWeatherStormThreshold || temperature <= 0.0f)
     {
-        flashOn = false;
+        storm.flashOn = false;
         return;
     }
-    if (!stormActive)
+    if (!storm.active)
     {
         // A rarity below 1 would divide by zero; it means a storm on every chance.
         const int32_t chances = std::max(stormRarity, 1) * 100;
         if (randomInteger() % chances + 1 == 1)
         {
-            stormActive = true;
-            stormStart = now;
+            storm.active = true;
+            storm.start = now;
             return;
         }
     }
-    const float elapsed = now - stormStart;
+    const float elapsed = now - storm.start;
     if (elapsed >= kWeatherStormSeconds)
     {
-        stormActive = thunderPlayed = flashOn = boltSpawned = bigBolt = false;
+        storm.End();
         if (visual)
         {
             visual->SetFlash(false);
         }
         return;
     }
-    if (!flashOn)
+    if (!storm.flashOn)
     {
         if (randomInteger() % 11 == 0)
         {
-            flashOn = true;
-            flashBrightness = 1.0f;
+            storm.flashOn = true;
+            storm.flashBrightness = 1.0f;
         }
     }
-    else if (flashBrightness > 0.0f)
+    else if (storm.flashBrightness > 0.0f)
     {
-        flashBrightness -= kWeatherFlashFade;
+        storm.flashBrightness -= kWeatherFlashFade;
     }
     else
     {
-        stormActive = thunderPlayed = flashOn = boltSpawned = bigBolt = false;
+        storm.End();
     }
     if (visual)
     {
-        visual->SetFlashBrightness(flashBrightness);
-        visual->SetFlash(flashOn);
+        visual->SetFlashBrightness(storm.flashBrightness);
+        visual->SetFlash(storm.flashOn);
     }
-    if (flashOn && !boltSpawned && elapsed < kWeatherBoltSeconds && randomInteger() % 2 == 0)
+    if (storm.flashOn && !storm.boltSpawned && elapsed < kWeatherBoltSeconds &&
+        randomInteger() % 2 == 0)
     {
         PlaceBolt(visual);
     }
-    if (!thunderPlayed)
+    if (!storm.thunderPlayed)
     {
         PlayThunder(elapsed);
     }
@@ -463,22 +464,23 @@ void CAIWeatherSystemImpl::PlaceBolt(WeatherSystemLink* visual)
         visual->GenerateBolt(NiPoint3(startX, startY, visual->GetCloudHeight()),
                              NiPoint3(startX - offsetX, startY - offsetY, endZ));
     }
-    bigBolt = randomInteger() % 32 == 0;
-    boltSpawned = true;
+    storm.bigBolt = randomInteger() % 32 == 0;
+    storm.boltSpawned = true;
 }
 
 void CAIWeatherSystemImpl::PlayThunder(float elapsed)
 {
-    const bool due = bigBolt ? elapsed > kWeatherBigThunderDelay : elapsed > kWeatherThunderDelay;
+    const bool due =
+        storm.bigBolt ? elapsed > kWeatherBigThunderDelay : elapsed > kWeatherThunderDelay;
     if (!due)
     {
         return;
     }
     if (AudioSystemLink* audio = PARKSERVICES().audio)
     {
-        audio->PlayOneShotSound(bigBolt ? AudioSystemLink::kThunderAggressiveSound
-                                        : AudioSystemLink::kThunderSound,
+        audio->PlayOneShotSound(storm.bigBolt ? AudioSystemLink::kThunderAggressiveSound
+                                              : AudioSystemLink::kThunderSound,
                                 false, false, kWeatherThunderVolume);
     }
-    thunderPlayed = true;
+    storm.thunderPlayed = true;
 }

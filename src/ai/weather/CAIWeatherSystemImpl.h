@@ -40,6 +40,22 @@ public:
         int32_t durationDays = 0;
     };
 
+    // The state of the current thunderstorm.
+    struct Thunderstorm
+    {
+        bool active = false;
+        // Seconds of running time.
+        float start = 0.0f;
+        bool flashOn = false;
+        float flashBrightness = 0.0f;
+        bool boltSpawned = false;
+        bool bigBolt = false;
+        bool thunderPlayed = false;
+
+        // The start and the flash's brightness stay until the next storm sets them.
+        void End() { active = flashOn = boltSpawned = bigBolt = thunderPlayed = false; }
+    };
+
     CAIWeatherSystemImpl();
     CAIWeatherSystemImpl(const CAIWeatherSystemImpl&) = delete;
     CAIWeatherSystemImpl& operator=(const CAIWeatherSystemImpl&) = delete;
@@ -90,13 +106,8 @@ public:
     float precipitation = 0.0f;
     int32_t temperatureStepInterval = 500;
     int32_t weatherStepInterval = 100;
-    bool thunderPlayed = false;
-    bool flashOn = false;
     // A storm starts on a tick with probability 1 in (storm rarity x 100).
     int32_t stormRarity = 5;
-    // Seconds of running time.
-    float stormStart = 0.0f;
-    float flashBrightness = 0.0f;
     int32_t weatherTickCount = 0;
     std::vector<ScheduleEntry> schedule;
     int64_t scheduleTimeRemaining = 0;
@@ -106,10 +117,7 @@ public:
     float maxWeatherChangePerDay = 1.0f;
     float maxTemperatureChangePerDay = 1.0f;
 
-    // The state of the current thunderstorm.
-    bool stormActive = false;
-    bool boltSpawned = false;
-    bool bigBolt = false;
+    Thunderstorm storm;
 
     // The program's name decides the default maximum wind of a reset.
     WString applicationName;

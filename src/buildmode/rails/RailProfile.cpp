@@ -1,6 +1,7 @@
 #include "buildmode/rails/RailProfile.h"
 
 #include "core/ErrorImpl.h"
+#include "objects/MathConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,6 @@ constexpr float kProfileTiny = 1.0e-6f;
 // A sample whose ground lies more than this above the wanted height re-anchors the curve.
 constexpr float kProfileFitAllowance = 5.0f;
 constexpr float kProfileMinReach = 1000.0f;
-constexpr float kProfilePi = 3.14159265358979f;
 constexpr char kProfileSource[] = "RailBuildController";
 
 float PlanarDistance(const NiPoint3& a, const NiPoint3& b)
@@ -219,7 +219,7 @@ void BuildRailProfile(std::vector<NiPoint3>& points, const RailProfileSettings& 
     const std::vector<NiPoint3> path = points;
     const std::vector<float> steps = StepLengths(path, settings.minStepLength);
     points.clear();
-    const float cosMax = std::cos(kProfilePi * settings.maxAngle / 180.0f);
+    const float cosMax = std::cos(Pi * settings.maxAngle / 180.0f);
     RailProfileVector anchor = p0;
     float span = total;
     float s = 0.0f;

@@ -19,6 +19,7 @@
 #include "objects/Config.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/MathConstants.h"
 #include "objects/links/ObjectLinks.h"
 #include "objects/links/ObjectSubordinator.h"
 #include "objects/variables/HashKeyCache.h"
@@ -37,7 +38,6 @@
 namespace {
 
 constexpr char kToolsSource[] = "BuildTools";
-constexpr float kToolsPi = 3.14159265358979f;
 // A gate building may stand this far above the ground.
 constexpr float kGateAboveGround = 5.0f;
 // A rail decoration off a jambless rail.
@@ -277,19 +277,19 @@ float CBuildToolsImpl::CursorHeading(const NiPoint3& point)
     {
         return 0.0f;
     }
-    return SafeAtan2(camera.x - point.x, camera.y - point.y) - 0.3f * kToolsPi / 2.0f;
+    return SafeAtan2(camera.x - point.x, camera.y - point.y) - 0.3f * Pi / 2.0f;
 }
 
 float CBuildToolsImpl::SnappedHeading(const GameObject& object, float heading)
 {
     if (object.GetFlag(RANDOMDIRECTION))
     {
-        heading = float(MTRAND().NextReal(2.0 * kToolsPi));
+        heading = float(MTRAND().NextReal(2.0 * Pi));
     }
     const BuildSystemLink* build = PARKSERVICES().build;
     if (object.HasVariable<bool>(GRIDSNAP) || (build && build->IsGridSnapDefault()))
     {
-        heading = std::floor(heading / (kToolsPi / 2.0f) + 0.5f) * (kToolsPi / 2.0f);
+        heading = std::floor(heading / (Pi / 2.0f) + 0.5f) * (Pi / 2.0f);
     }
     return heading;
 }
@@ -322,7 +322,7 @@ uint32_t CBuildToolsImpl::SelectPathTemplate(const WString& name, NiPoint3 point
     {
         return ShowJamb(shown, point, heading) != 0 ? shown->id : 0;
     }
-    collision.SetObstacleRotation(shown, SnappedHeading(*shown, heading + kToolsPi / 2.0f));
+    collision.SetObstacleRotation(shown, SnappedHeading(*shown, heading + Pi / 2.0f));
     if (GraphicSystem* graphics = PARKSERVICES().graphics)
     {
         graphics->AddObject(shown);

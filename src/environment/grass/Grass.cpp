@@ -251,8 +251,10 @@ std::pair<float, float> Grass::CellPosition(int32_t cell) const
 
 void Grass::PlaceOnGround(GrassBlade& blade) const
 {
-    blade.z0 = m_kTerrain.GetHeight(blade.x0, blade.y0, true) - kGroundSink;
-    blade.z1 = m_kTerrain.GetHeight(blade.x1, blade.y1, true) - kGroundSink;
+    for (NiPoint3* base : {&blade.start, &blade.end})
+    {
+        base->z = m_kTerrain.GetHeight(base->x, base->y, true) - kGroundSink;
+    }
 }
 
 void Grass::GenerateBlades(int32_t cell, std::vector<GrassBlade>& out, bool extraDraw) const
@@ -285,13 +287,11 @@ void Grass::GenerateBlades(int32_t cell, std::vector<GrassBlade>& out, bool extr
         const float dy = half * std::sin(angle);
         const float x = cellX + offsetX;
         const float y = cellY + offsetY;
-        blade.x0 = x + dx;
-        blade.y0 = y + dy;
-        blade.x1 = x - dx;
-        blade.y1 = y - dy;
+        blade.start = NiPoint3(x + dx, y + dy, 0.0f);
+        blade.end = NiPoint3(x - dx, y - dy, 0.0f);
         PlaceOnGround(blade);
-        const float spanX = blade.x1 - blade.x0;
-        const float spanY = blade.y1 - blade.y0;
+        const float spanX = blade.end.x - blade.start.x;
+        const float spanY = blade.end.y - blade.start.y;
         const float span = std::sqrt(spanX * spanX + spanY * spanY);
         if (span > 1e-6f)
         {
@@ -330,10 +330,10 @@ void Grass::WriteQuad(const GrassBlade& blade, float heightScale, NiPoint3* posi
                       NiTexCoordPair* coordinates) const
 {
     const float h = m_akVariants[blade.height].height * heightScale;
-    positions[0] = NiPoint3(blade.x0, blade.y0, blade.z0);
-    positions[1] = NiPoint3(blade.x1, blade.y1, blade.z1);
-    positions[2] = NiPoint3(blade.x1, blade.y1, blade.z1 + h);
-    positions[3] = NiPoint3(blade.x0, blade.y0, blade.z0 + h);
+    positions[0] = blade.start;
+    positions[1] = blade.end;
+    positions[2] = NiPoint3(blade.end.x, blade.end.y, blade.end.z + h);
+    positions[3] = NiPoint3(blade.start.x, blade.start.y, blade.start.z + h);
     const int32_t surface = m_kTerrain.GetGroundGrid().Surfaces().GetCell(blade.cell).baseSurface;
     const float row = static_cast<float>(GetDecalIndex(surface));
     const float tileWidth = 1.0f / static_cast<float>(m_uiTilesAcross);

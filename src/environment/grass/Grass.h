@@ -7,6 +7,7 @@
 // decay shorten the blades of surfaces that decay.
 
 #include "core/Strings.h"
+#include "engine/main/math/NiPoint3.h"
 #include "engine/main/texture/NiTexture.h"
 #include "environment/GraphicResourceHold.h"
 #include "graphics/shaders/EShader.h"
@@ -20,7 +21,6 @@
 #include <vector>
 
 class GroundSurfaceManager;
-class NiPoint3;
 class NiTexCoordPair;
 class NiTriShape;
 class ShadowMappingLink;
@@ -30,12 +30,8 @@ class TerrainImpl;
 struct GrassBlade
 {
     int32_t cell = -1;
-    float x0 = 0.0f;
-    float y0 = 0.0f;
-    float z0 = 0.0f;
-    float x1 = 0.0f;
-    float y1 = 0.0f;
-    float z1 = 0.0f;
+    NiPoint3 start;
+    NiPoint3 end;
     // Which way the top sways, scaled by the blade's height.
     float swayX = 0.0f;
     float swayY = 0.0f;

@@ -219,8 +219,7 @@ void GrassAlphaBlend::CollectEntries(const std::vector<std::pair<int32_t, float>
                 break;
             }
             const GrassBlade& blade = m_kBlades[index];
-            const NiPoint3 middle((blade.x0 + blade.x1) * 0.5f, (blade.y0 + blade.y1) * 0.5f,
-                                  (blade.z0 + blade.z1) * 0.5f);
+            const NiPoint3 middle = (blade.start + blade.end) * 0.5f;
             const float e = (eye - middle).Length();
             float alpha = 1.0f;
             if (e >= hide)

@@ -12,6 +12,7 @@
 #include "environment/EnvironmentShading.h"
 #include "graphicobjects/SceneGraphHelpers.h"
 #include "graphicobjects/data/InstalledGraphicData.h"
+#include "graphicobjects/data/TextureUtilities.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -200,7 +201,7 @@ void GrassAlphaTest::RebuildVertices(Node& node, float fade)
         {
             normals[v + corner] = NiPoint3(blade.swayX, blade.swayY, corner < 2 ? 0.0f : top);
         }
-        highest = std::max(highest, blade.z0);
+        highest = std::max(highest, blade.start.z);
         v += 4;
     }
     data.SetActiveVertexCount(static_cast<uint16_t>(v));
@@ -234,7 +235,7 @@ void GrassAlphaTest::Draw(NiCamera&, bool shadows)
     {
         shadow = DefaultGraphicTexture(1, u"Source\\GrassAlphaTest", __LINE__).Get();
     }
-    auto* renderer = NiDynamicCast<NiDX9Renderer>(NiRenderer::GetCurrentRenderer());
+    auto* renderer = GetCurrentDX9Renderer();
     bool batching = false;
     for (Node& node : m_kNodes)
     {

@@ -7,6 +7,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "environment/ground/GroundSurfaceManager.h"
 #include "graphicobjects/SceneGraphHelpers.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphics/shaders/CShaderSystem.h"
 #include "objects/Config.h"
 #include "park/ParkServices.h"
@@ -26,11 +27,6 @@ uint16_t ClampResolution(uint16_t resolution)
     return std::clamp<uint16_t>(resolution, 1, kMaxResolution);
 }
 
-IDirect3DDevice9* GroundDevice()
-{
-    NiDX9Renderer* renderer = NiDynamicCast<NiDX9Renderer>(NiRenderer::GetCurrentRenderer());
-    return renderer ? renderer->GetD3DDevice() : nullptr;
-}
 } // namespace
 
 GroundViewer::GroundViewer(TerrainImpl& terrain, GroundSurfaceManager& surfaces)
@@ -317,7 +313,7 @@ void GroundViewer::DrawGround(NiCamera& camera)
         root->UpdateSelected(0.0f);
     }
     // The ground shader applies its own fog.
-    IDirect3DDevice9* device = GroundDevice();
+    IDirect3DDevice9* device = GetCurrentDevice();
     if (device)
     {
         device->SetRenderState(D3DRS_FOGENABLE, FALSE);

@@ -1,7 +1,6 @@
 #include "environment/water/DeepSeaBubbles.h"
 
 #include "ai/terrain/TerrainImpl.h"
-#include "engine/particle/NiPSysRandom.h"
 #include "environment/RequiredSetting.h"
 #include "environment/water/DeepWaterCells.h"
 
@@ -12,8 +11,8 @@ bool DeepSeaBubbles::LoadSettings()
     const DataRef record(u"deepseabubbles", u".");
     return ReadRequiredSetting(record, "isenabled", enabled) &&
            ReadRequiredSetting(record, "maxnumbubblesources", maxSources) &&
-           ReadRequiredSetting(record, "minbubblesourcelifetime", minLifetime) &&
-           ReadRequiredSetting(record, "maxbubblesourcelifetime", maxLifetime) &&
+           ReadRequiredSetting(record, "minbubblesourcelifetime", lifetime.low) &&
+           ReadRequiredSetting(record, "maxbubblesourcelifetime", lifetime.high) &&
            ReadRequiredSetting(record, "minbubblewaterdepth", minWaterDepth) &&
            ReadRequiredSetting(record, "minbubblespawndepth", minSpawnDepth) &&
            ReadRequiredSetting(record, "numbubblespersecond", bubbles.birthRate) &&
@@ -41,9 +40,8 @@ void DeepSeaBubbles::Update(float time)
         const int32_t cell = PickSpawnCell();
         if (cell >= 0)
         {
-            const float lifetime = NiPSysRandom::Unit() * (maxLifetime - minLifetime) + minLifetime;
             auto source = std::make_unique<BubbleSource>();
-            if (source->Create(cell, lifetime, bubbles, time))
+            if (source->Create(cell, lifetime.Draw(), bubbles, time))
             {
                 m_kSources.push_back(std::move(source));
             }

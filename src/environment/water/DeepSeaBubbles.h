@@ -5,6 +5,7 @@
 
 #include "core/Singleton.h"
 #include "environment/water/BubbleSource.h"
+#include "environment/water/RandomSpan.h"
 #include "graphics/scene/DeepSeaEffectLink.h"
 
 #include <cstdint>
@@ -30,8 +31,7 @@ public:
 
     bool enabled = false;
     int32_t maxSources = 10;
-    float minLifetime = 10.0f;
-    float maxLifetime = 100.0f;
+    RandomSpan lifetime{10.0f, 100.0f};
     float minWaterDepth = 0.0f;
     float minSpawnDepth = 1.0f;
     BubbleSettings bubbles;

@@ -19,11 +19,6 @@ constexpr float kFadeShare = 0.2f;
 // A ray reaches this share of the water depth.
 constexpr float kRayHeightShare = 0.8f;
 
-float DrawBetween(float low, float high)
-{
-    return NiPSysRandom::Unit() * (high - low) + low;
-}
-
 float DrawAround(float reach)
 {
     return NiPSysRandom::Unit() * 2.0f * reach - reach;
@@ -39,12 +34,12 @@ bool DeepSeaVolumes::LoadSettings()
                       ReadRequiredSetting(record, "isenabled", enabled) &&
                       ReadRequiredSetting(record, "maxnumvolumes", maxVolumes) &&
                       ReadRequiredSetting(record, "maxvolumegrowfactor", maxGrowFactor) &&
-                      ReadRequiredSetting(record, "maxvolumelifetime", maxLifetime) &&
+                      ReadRequiredSetting(record, "maxvolumelifetime", lifetime.high) &&
                       ReadRequiredSetting(record, "maxvolumevelocity", maxVelocity) &&
-                      ReadRequiredSetting(record, "maxvolumewidth", maxWidth) &&
-                      ReadRequiredSetting(record, "minvolumelifetime", minLifetime) &&
+                      ReadRequiredSetting(record, "maxvolumewidth", width.high) &&
+                      ReadRequiredSetting(record, "minvolumelifetime", lifetime.low) &&
                       ReadRequiredSetting(record, "minvolumespawndepth", minSpawnDepth) &&
-                      ReadRequiredSetting(record, "minvolumewidth", minWidth) &&
+                      ReadRequiredSetting(record, "minvolumewidth", width.low) &&
                       ReadRequiredSetting(record, "variation", variation);
     // A tenth of the limit is tried every frame, so a huge limit from the file
     // would fill memory with rays in one frame.
@@ -153,17 +148,17 @@ void DeepSeaVolumes::Spawn(float time)
             continue;
         }
         LightRayVolume volume;
-        volume.baseWidth = volume.width = DrawBetween(minWidth, maxWidth);
+        volume.baseWidth = volume.width = width.Draw();
         volume.height = depth * kRayHeightShare;
         const float cellSize = terrain.GetCellSize();
         volume.y = float(cell / side) * cellSize + DrawAround(variation);
         volume.x = float(cell % side) * cellSize + DrawAround(variation);
         volume.z = terrain.GetHeight(volume.x, volume.y, false);
         volume.birthTime = time;
-        volume.lifetime = DrawBetween(minLifetime, maxLifetime);
+        volume.lifetime = lifetime.Draw();
         volume.velocityY = DrawAround(maxVelocity);
         volume.velocityX = DrawAround(maxVelocity);
-        volume.growFactor = DrawBetween(1.0f, maxGrowFactor);
+        volume.growFactor = RandomSpan{1.0f, maxGrowFactor}.Draw();
         m_kVolumes.push_back(volume);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/Singleton.h"
 #include "environment/water/LightRayVolume.h"
+#include "environment/water/RandomSpan.h"
 #include "graphics/scene/DeepSeaEffectLink.h"
 
 #include <cstdint>
@@ -41,12 +42,10 @@ public:
     float hideDistance = 15000.0f;
     int32_t maxVolumes = 10;
     float maxGrowFactor = 2.0f;
-    float maxLifetime = 100.0f;
+    RandomSpan lifetime{10.0f, 100.0f};
     float maxVelocity = 2.0f;
-    float maxWidth = 100.0f;
-    float minLifetime = 10.0f;
+    RandomSpan width{10.0f, 100.0f};
     float minSpawnDepth = 1.0f;
-    float minWidth = 10.0f;
     float variation = 5.0f;
 
 private:

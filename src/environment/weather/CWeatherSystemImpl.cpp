@@ -10,6 +10,7 @@
 #include "environment/ground/GroundViewer.h"
 #include "environment/weather/LightningSettings.h"
 #include "environment/weather/WeatherEffectSettings.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/system/GraphicSystemImpl.h"
 #include "objects/DataRef.h"
@@ -31,12 +32,6 @@ constexpr uint8_t kMaxFlashProbability = 100;
 // towards it.
 constexpr float kPrecipitationWeather = 0.75f;
 constexpr float kLowestEffectRate = 0.25f;
-
-IDirect3DDevice9* WeatherDevice()
-{
-    NiDX9Renderer* renderer = NiDynamicCast<NiDX9Renderer>(NiRenderer::GetCurrentRenderer());
-    return renderer ? renderer->GetD3DDevice() : nullptr;
-}
 
 uint32_t FogColorByte(float channel)
 {
@@ -180,7 +175,7 @@ bool CWeatherSystemImpl::LoadSettings()
 bool CWeatherSystemImpl::Reset()
 {
     active = false;
-    device = WeatherDevice();
+    device = GetCurrentDevice();
     if (!device)
     {
         ERRORLOG()
@@ -314,8 +309,7 @@ void CWeatherSystemImpl::UpdatePrecipitation()
     {
         if (effect && effect->emitter)
         {
-            effect->emitter->SetActive(underwater ? effect->settings.underWater
-                                                  : effect->settings.aboveWater);
+            effect->emitter->SetActive(effect->settings.ShowsIn(underwater));
         }
     }
     const auto setSlot = [this](uint32_t slot, bool on) {
@@ -370,23 +364,14 @@ void CWeatherSystemImpl::UpdateEffects(NiCamera& camera, float time)
             continue;
         }
         const WeatherEffectSettings& settings = effect->settings;
-        float rate = 1.0f;
-        if (underwater)
+        if (!settings.ShowsIn(underwater))
         {
-            if (!settings.underWater)
-            {
-                continue;
-            }
+            continue;
         }
-        else
+        float rate = 1.0f;
+        if (!underwater)
         {
-            if (!settings.aboveWater)
-            {
-                continue;
-            }
-            const float base = (settings.windMinFactor +
-                                (settings.windMaxFactor - settings.windMinFactor) * wind) *
-                               settings.weatherFactor;
+            const float base = settings.RateFactor(wind);
             rate = settings.precipitation
                        ? (weather - kPrecipitationWeather) * 4.0f * base
                        : (kPrecipitationWeather - weather) * (1.0f / kPrecipitationWeather) * base;
@@ -441,7 +426,7 @@ bool CWeatherSystemImpl::Render(NiCamera& camera)
     }
     for (const auto& effect : effects)
     {
-        if (effect && (underwater ? effect->settings.underWater : effect->settings.aboveWater))
+        if (effect && effect->settings.ShowsIn(underwater))
         {
             DrawWeatherParticleEffect(camera, *effect);
         }

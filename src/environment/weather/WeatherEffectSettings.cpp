@@ -3,6 +3,8 @@
 #include "environment/weather/RecordKey.h"
 #include "objects/DataRef.h"
 
+#include <string>
+
 namespace {
 template <typename T> void ReadOptional(DataRef& record, const char* key, T& value)
 {
@@ -11,21 +13,24 @@ template <typename T> void ReadOptional(DataRef& record, const char* key, T& val
         ReadRecordKey(record, key, value);
     }
 }
+
+// Reads a value from its key and its variation from the key with "var" appended.
+void ReadVaried(DataRef& record, const std::string& key, WeatherEffectSettings::Varied& varied)
+{
+    ReadRecordKey(record, key.c_str(), varied.value);
+    ReadRecordKey(record, (key + "var").c_str(), varied.variation);
+}
 } // namespace
 
 void WeatherEffectSettings::Read(DataRef& record)
 {
     ReadRecordKey(record, "numpps", birthRate);
-    ReadRecordKey(record, "speed", speed);
-    ReadRecordKey(record, "speedvar", speedVariation);
-    ReadRecordKey(record, "declination", declination);
-    ReadRecordKey(record, "declinationvar", declinationVariation);
-    ReadRecordKey(record, "planarangle", planarAngle);
-    ReadRecordKey(record, "planaranglevar", planarAngleVariation);
+    ReadVaried(record, "speed", speed);
+    ReadVaried(record, "declination", declination);
+    ReadVaried(record, "planarangle", planarAngle);
     ReadRecordKey(record, "initialcolor", initialColor);
     ReadRecordKey(record, "initialradius", initialRadius);
-    ReadRecordKey(record, "lifespan", lifeSpan);
-    ReadRecordKey(record, "lifespanvar", lifeSpanVariation);
+    ReadVaried(record, "lifespan", lifeSpan);
     ReadRecordKey(record, "emitterradius", emitterRadius);
     ReadRecordKey(record, "abovewater", aboveWater);
     ReadRecordKey(record, "underwater", underWater);

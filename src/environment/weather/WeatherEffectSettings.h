@@ -9,17 +9,20 @@ class DataRef;
 
 struct WeatherEffectSettings
 {
+    // A particle value and how far each particle's may differ from it at random.
+    struct Varied
+    {
+        float value = 0.0f;
+        float variation = 0.0f;
+    };
+
     float birthRate = 100.0f;
-    float speed = 100.0f;
-    float speedVariation = 10.0f;
-    float declination = 0.0f;
-    float declinationVariation = 0.0f;
-    float planarAngle = 0.0f;
-    float planarAngleVariation = 0.0f;
+    Varied speed{100.0f, 10.0f};
+    Varied declination;
+    Varied planarAngle;
     NiColorA initialColor{0.0f, 0.0f, 0.0f, 0.0f};
     float initialRadius = 1.0f;
-    float lifeSpan = 2.0f;
-    float lifeSpanVariation = 0.0f;
+    Varied lifeSpan{2.0f, 0.0f};
     float emitterRadius = 100.0f;
     bool aboveWater = true;
     bool underWater = false;
@@ -31,5 +34,12 @@ struct WeatherEffectSettings
     float windMinFactor = 0.0f;
     float windMaxFactor = 1.0f;
 
+    // The emission rate's factor at a wind from 0 (calm) to 1 (full).
+    float RateFactor(float wind) const
+    {
+        return (windMinFactor + (windMaxFactor - windMinFactor) * wind) * weatherFactor;
+    }
+    // Whether the effect shows on the given side of the water surface.
+    bool ShowsIn(bool underwater) const { return underwater ? underWater : aboveWater; }
     void Read(DataRef& record);
 };

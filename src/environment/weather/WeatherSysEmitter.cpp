@@ -21,10 +21,11 @@ constexpr float kViewWidening = 1.2f;
 } // namespace
 
 WeatherSysEmitter::WeatherSysEmitter(const WeatherEffectSettings& settings)
-    : NiPSysEmitter("WeatherSysEmitter", kOrder, settings.speed, settings.speedVariation,
-                    settings.declination, settings.declinationVariation, settings.planarAngle,
-                    settings.planarAngleVariation, settings.initialColor, settings.initialRadius,
-                    settings.lifeSpan, settings.lifeSpanVariation),
+    : NiPSysEmitter("WeatherSysEmitter", kOrder, settings.speed.value, settings.speed.variation,
+                    settings.declination.value, settings.declination.variation,
+                    settings.planarAngle.value, settings.planarAngle.variation,
+                    settings.initialColor, settings.initialRadius, settings.lifeSpan.value,
+                    settings.lifeSpan.variation),
       m_fEmitterRadius(settings.emitterRadius), m_fBirthRate(settings.birthRate),
       m_bEmitOnGround(settings.emitOnGround)
 {

@@ -43,10 +43,21 @@ IDirect3DTexture9* TextureOf(const StretchCopyImage& image)
 }
 } // namespace
 
+NiDX9Renderer* GetCurrentDX9Renderer()
+{
+    return dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
+}
+
 NiDX9Renderer* GetDeviceRenderer()
 {
-    auto* renderer = dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     return renderer && renderer->GetD3DDevice() ? renderer : nullptr;
+}
+
+IDirect3DDevice9* GetCurrentDevice()
+{
+    const NiDX9Renderer* renderer = GetCurrentDX9Renderer();
+    return renderer ? renderer->GetD3DDevice() : nullptr;
 }
 
 IDirect3DTexture9* GetDeviceTexture(NiTexture* texture)

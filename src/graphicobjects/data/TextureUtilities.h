@@ -20,8 +20,12 @@ class NiDX9Renderer;
 class NiRenderedTexture;
 class NiScreenSpaceCamera;
 
+// The current renderer when it is a Direct3D 9 renderer, with or without a device.
+NiDX9Renderer* GetCurrentDX9Renderer();
 // The current renderer when it is a Direct3D 9 renderer with a device.
 NiDX9Renderer* GetDeviceRenderer();
+// That renderer's device; null without one.
+IDirect3DDevice9* GetCurrentDevice();
 // The Direct3D texture of an engine texture's renderer data, without a reference; null for
 // other kinds.
 IDirect3DTexture9* GetDeviceTexture(NiTexture* texture);

@@ -21,6 +21,7 @@
 #include "platform/d3dx9/images/D3DX9Tex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -38,11 +39,6 @@ constexpr float kSpriteCameraNear = 100.0f;
 constexpr float kSpriteCameraFar = 20000.0f;
 // The resource kind whose sprites are drawn from where the current camera looks.
 constexpr int32_t kCameraFacingKind = 8;
-
-bool IsPowerOfTwo(uint32_t value)
-{
-    return value != 0 && (value & (value - 1)) == 0;
-}
 
 std::string Decimal(uint32_t value)
 {
@@ -208,8 +204,9 @@ SpriteTextureSet* SpriteRepository::FindSet(uint16_t set) const
 uint16_t SpriteRepository::AddTextureSet(int32_t type, const WString& shaderName,
                                          uint32_t spriteSize, uint16_t width, uint16_t height)
 {
-    if (!IsPowerOfTwo(spriteSize) || !IsPowerOfTwo(width) || !IsPowerOfTwo(height) ||
-        spriteSize > width || spriteSize > height || m_kSets.size() >= kMaxStoredCount)
+    if (!std::has_single_bit(spriteSize) || !std::has_single_bit(width) ||
+        !std::has_single_bit(height) || spriteSize > width || spriteSize > height ||
+        m_kSets.size() >= kMaxStoredCount)
     {
         return 0;
     }
@@ -732,7 +729,7 @@ bool SpriteRepository::ReadSets(XML& xml, XMLLevel* sets)
             !xml.GetValue(tag, set->spriteSize, "spritesize", true) ||
             !xml.GetValue(tag, set->numStages, "numstages", true) ||
             !xml.GetValue(tag, set->numVariations, "numvariations", true) ||
-            !IsPowerOfTwo(set->spriteSize) || set->numStages == 0 || set->numVariations == 0)
+            !std::has_single_bit(set->spriteSize) || set->numStages == 0 || set->numVariations == 0)
         {
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/GraphicObject.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/batch/BatchSwitches.h"
 #include "graphics/shadow/PassRenderTexture.h"
@@ -69,7 +70,7 @@ void BatchRenderer::RefreshGroups()
 
 void BatchRenderer::DrawGroups(NiCamera& camera, DrawStep step)
 {
-    NiDX9Renderer* renderer = PassRenderTexture::CurrentRenderer();
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     m_uiLastDrawCount = 0;
     if (!renderer || !IsEnabled())
     {

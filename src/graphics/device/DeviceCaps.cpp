@@ -1,6 +1,7 @@
 #include "graphics/device/DeviceCaps.h"
 
 #include "engine/renderer/NiDX9Renderer.h"
+#include "graphicobjects/data/TextureUtilities.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ constexpr uint32_t kModeFilters[6][3] = {{1, 1, 0}, {2, 2, 0}, {2, 2, 2},
 
 bool DeviceCaps::ReadDeviceCaps()
 {
-    auto* renderer = dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
+    auto* renderer = GetCurrentDX9Renderer();
     if (!renderer)
     {
         return false;

@@ -148,10 +148,7 @@ void PostProcessing::Release()
     ReleaseBackBuffer();
     m_pkCurrent = nullptr;
     m_bInitialised = false;
-    m_bBloom = false;
-    m_bDepthOfField = false;
-    m_bDepthConstants = false;
-    m_bGodRays = false;
+    m_kEffects = {false, false, false, false};
 }
 
 bool PostProcessing::TakeBackBuffer(NiDX9Renderer& renderer)
@@ -240,7 +237,7 @@ void PostProcessing::Render(NiCamera* camera)
     {
         return;
     }
-    if (m_bDepthConstants || m_bDepthOfField || m_bGodRays)
+    if (m_kEffects.depthConstants || m_kEffects.depthOfField || m_kEffects.godRays)
     {
         WriteCameraConstants(*camera);
     }
@@ -252,7 +249,7 @@ void PostProcessing::Render(NiCamera* camera)
         return;
     }
     RenderDepthOfField();
-    if (m_bGodRays)
+    if (m_kEffects.godRays)
     {
         RenderGodRays();
     }
@@ -362,7 +359,7 @@ void PostProcessing::Composite(EShader shader, NiTexture* shaderMap)
 
 void PostProcessing::RenderDepthOfField()
 {
-    if (!m_bDepthOfField)
+    if (!m_kEffects.depthOfField)
     {
         return;
     }
@@ -418,7 +415,7 @@ void PostProcessing::RenderGodRays()
 
 void PostProcessing::RenderBloom()
 {
-    if (!m_bBloom)
+    if (!m_kEffects.bloom)
     {
         return;
     }

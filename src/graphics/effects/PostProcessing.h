@@ -63,15 +63,15 @@ public:
     // refreshed.
     bool RestoreShaders();
 
-    void SetBloom(bool on) { m_bBloom = on; }
-    void SetDepthOfField(bool on) { m_bDepthOfField = on; }
+    void SetBloom(bool on) { m_kEffects.bloom = on; }
+    void SetDepthOfField(bool on) { m_kEffects.depthOfField = on; }
     // The god rays and the camera and depth constants they read.
-    void SetGodRays(bool on) { m_bGodRays = m_bDepthConstants = on; }
+    void SetGodRays(bool on) { m_kEffects.godRays = m_kEffects.depthConstants = on; }
 
     bool IsInitialised() const { return m_bInitialised; }
-    bool IsBloom() const { return m_bBloom; }
-    bool IsDepthOfField() const { return m_bDepthOfField; }
-    bool IsGodRays() const { return m_bGodRays; }
+    bool IsBloom() const { return m_kEffects.bloom; }
+    bool IsDepthOfField() const { return m_kEffects.depthOfField; }
+    bool IsGodRays() const { return m_kEffects.godRays; }
     uint32_t GetBlurSize() const { return m_uiBlurSize; }
     uint32_t GetPreset() const { return m_uiPreset; }
     NiRenderedTexture* GetTargetA() const { return m_spTargetA; }
@@ -88,6 +88,16 @@ protected:
     virtual NiShader* FindShader(EShader shader) const;
 
 private:
+    // The passes that run, and whether the camera and depth constants are
+    // written (the god rays need them).
+    struct Effects
+    {
+        bool bloom = true;
+        bool depthOfField = true;
+        bool depthConstants = true;
+        bool godRays = true;
+    };
+
     NiRenderedTexturePtr MakeTarget(uint32_t width, uint32_t height) const;
     // The half copy and the full-screen quad at the back buffer's size, and
     // with newCopy the back-buffer copy too; false when a copy is missing.
@@ -117,10 +127,7 @@ private:
     void RenderBloom();
 
     bool m_bInitialised = false;
-    bool m_bBloom = true;
-    bool m_bDepthOfField = true;
-    bool m_bDepthConstants = true;
-    bool m_bGodRays = true;
+    Effects m_kEffects;
     uint32_t m_uiBlurSize = kDefaultBlurSize;
     // The back-buffer size the copies and the full-screen quad were made for.
     uint32_t m_uiScreenWidth = 0;

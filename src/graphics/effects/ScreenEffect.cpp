@@ -3,12 +3,13 @@
 #include "engine/main/object/NiClassRecord.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/dx9/textures/NiDX9RenderTarget.h"
+#include "graphicobjects/data/TextureUtilities.h"
 
 ScreenEffect::~ScreenEffect() = default;
 
 bool ScreenEffect::Initialize()
 {
-    auto* renderer = dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
+    auto* renderer = GetCurrentDX9Renderer();
     if (!renderer)
     {
         return false;

@@ -164,7 +164,7 @@ bool CFocusSystemImpl::ReadIniData()
             return false;
         }
     }
-    return ReadFocusColours(*record, m_kSelectionColor, m_kHighlightColor);
+    return ReadFocusColours(*record, m_kColours);
 }
 
 void CFocusSystemImpl::SetArrowColor(const NiColorA& color)
@@ -442,7 +442,7 @@ void CFocusSystemImpl::DrawSelectionHighlight(NiCamera& camera, bool hovered)
     {
         return;
     }
-    const NiColor& colour = target == m_uiHoveredId ? m_kHighlightColor : m_kSelectionColor;
+    const NiColor& colour = target == m_uiHoveredId ? m_kColours.highlight : m_kColours.selection;
     NiShaderCreator::SetGlobalConstant("SelectionColor", sizeof(NiColor), &colour);
     HighlightedObject::Draw(target, camera, false);
 }

@@ -10,6 +10,7 @@
 #include "engine/main/math/NiColor.h"
 #include "graphicobjects/GraphicObject.h"
 #include "graphics/focus/AreaGeometry.h"
+#include "graphics/focus/FocusColours.h"
 #include "graphics/focus/FocusSystemLink.h"
 #include "graphics/focus/LayerGeometry.h"
 #include "objects/GameObjectPtr.h"
@@ -75,8 +76,8 @@ public:
     AreaGeometry* GetExtraArea() const { return m_pkExtraArea.get(); }
     void SetDrawExtraArea(bool on) { m_bDrawExtraArea = on; }
     bool IsAreaActive() const { return m_bAreaActive; }
-    const NiColor& GetSelectionColor() const { return m_kSelectionColor; }
-    const NiColor& GetHighlightColor() const { return m_kHighlightColor; }
+    const NiColor& GetSelectionColor() const { return m_kColours.selection; }
+    const NiColor& GetHighlightColor() const { return m_kColours.highlight; }
     float GetObjectsPerLength() const { return m_fObjectsPerLength; }
     float GetSpeedFactor() const { return m_fSpeedFactor; }
     float GetHeightOffset() const { return m_fHeightOffset; }
@@ -135,8 +136,7 @@ private:
     bool m_bArrowVisible = true;
     bool m_bArrowShadowPass = false;
     bool m_bMaskedTexture = true;
-    NiColor m_kSelectionColor{0.0f, 1.0f, 0.0f};
-    NiColor m_kHighlightColor{0.0f, 1.0f, 0.0f};
+    FocusColours m_kColours{{0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}};
     std::unique_ptr<AreaGeometry> m_pkOwnArea;
     std::unique_ptr<AreaGeometry> m_pkOthersArea;
     bool m_bAreaActive = false;

@@ -19,16 +19,16 @@ bool ReadFocusColour(const GameObject& record, std::string_view name, NiColor& c
 }
 } // namespace
 
-bool ReadFocusColours(const GameObject& record, NiColor& selection, NiColor& highlight)
+bool ReadFocusColours(const GameObject& record, FocusColours& colours)
 {
     bool found = false;
-    if (!ReadFocusColour(record, "selectioncolor", selection, found))
+    if (!ReadFocusColour(record, "selectioncolor", colours.selection, found))
     {
         return false;
     }
     if (found)
     {
-        highlight = selection;
+        colours.highlight = colours.selection;
     }
-    return ReadFocusColour(record, "highlightcolor", highlight, found);
+    return ReadFocusColour(record, "highlightcolor", colours.highlight, found);
 }

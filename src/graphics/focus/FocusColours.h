@@ -7,4 +7,11 @@
 
 class GameObject;
 
-bool ReadFocusColours(const GameObject& record, NiColor& selection, NiColor& highlight);
+// The colour of selected objects and the one of the object under the pointer.
+struct FocusColours
+{
+    NiColor selection;
+    NiColor highlight;
+};
+
+bool ReadFocusColours(const GameObject& record, FocusColours& colours);

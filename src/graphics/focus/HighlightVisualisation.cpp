@@ -4,6 +4,7 @@
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphics/effects/ScreenQuad.h"
 #include "graphics/focus/CFocusSystemImpl.h"
 #include "graphics/focus/FocusColours.h"
@@ -92,16 +93,16 @@ GameObjectPtr HighlightVisualisation::FindSettingsRecord()
 bool HighlightVisualisation::LoadSettings()
 {
     const GameObjectPtr record = FindSettingsRecord();
-    if (!record || !ReadFocusColours(*record, m_kSelectionColor, m_kHighlightColor))
+    if (!record || !ReadFocusColours(*record, m_kColours))
     {
         return false;
     }
-    ReadHighlightSetting(*record, "fullsizebuffer", m_bFullSizeBuffer);
-    ReadHighlightSetting(*record, "bluroutline", m_bBlurOutline);
-    ReadHighlightSetting(*record, "outlinesize", m_fOutlineSize);
-    if (ReadHighlightSetting(*record, "outlinekernel", m_usOutlineKernel))
+    ReadHighlightSetting(*record, "fullsizebuffer", m_kOutline.fullSizeBuffer);
+    ReadHighlightSetting(*record, "bluroutline", m_kOutline.blur);
+    ReadHighlightSetting(*record, "outlinesize", m_kOutline.size);
+    if (ReadHighlightSetting(*record, "outlinekernel", m_kOutline.kernel))
     {
-        m_usOutlineKernel = std::clamp(m_usOutlineKernel, kMinOutlineKernel, kMaxOutlineKernel);
+        m_kOutline.kernel = std::clamp(m_kOutline.kernel, kMinOutlineKernel, kMaxOutlineKernel);
     }
     return true;
 }
@@ -123,14 +124,14 @@ bool HighlightVisualisation::Initialize()
     {
         return false;
     }
-    m_pkRenderer = dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
+    m_pkRenderer = GetCurrentDX9Renderer();
     if (!m_pkRenderer)
     {
         return false;
     }
     const uint32_t backWidth = m_pkRenderer->GetBackBufferWidth();
     const uint32_t backHeight = m_pkRenderer->GetBackBufferHeight();
-    const auto [width, height] = TargetSize(backWidth, backHeight, m_bFullSizeBuffer);
+    const auto [width, height] = TargetSize(backWidth, backHeight, m_kOutline.fullSizeBuffer);
     for (NiRenderedTexturePtr* target : {&m_spMaskTarget, &m_spWorkTarget})
     {
         if (!*target)
@@ -145,8 +146,8 @@ bool HighlightVisualisation::Initialize()
     m_spScreenCamera->SetRenderer(m_pkRenderer);
     m_spScreenQuad = CreateScreenQuad(backWidth, backHeight);
     m_spScreenQuad->SetShader(SHADERSYSTEM().GetShader(SHADER_HIGHLIGHT_POSTFX));
-    NiShaderCreator::SetGlobalConstant("HighLightColor0", sizeof(NiColor), &m_kSelectionColor);
-    NiShaderCreator::SetGlobalConstant("HighLightColor1", sizeof(NiColor), &m_kHighlightColor);
+    NiShaderCreator::SetGlobalConstant("HighLightColor0", sizeof(NiColor), &m_kColours.selection);
+    NiShaderCreator::SetGlobalConstant("HighLightColor1", sizeof(NiColor), &m_kColours.highlight);
 
     m_pkBlurH = std::make_unique<GaussianFilterEffect>(SHADER_BLURX);
     m_pkBlurV = std::make_unique<GaussianFilterEffect>(SHADER_BLURY);
@@ -160,8 +161,8 @@ bool HighlightVisualisation::Initialize()
     for (EdgeFilterEffect* edge : {m_pkEdgeH.get(), m_pkEdgeV.get()})
     {
         edge->Initialize();
-        SetKernelSize(*edge, m_usOutlineKernel);
-        edge->SetOffsetScale(std::max(m_fOutlineSize, 1.0f));
+        SetKernelSize(*edge, m_kOutline.kernel);
+        edge->SetOffsetScale(std::max(m_kOutline.size, 1.0f));
     }
     m_pkEdgeV->SetClear(false);
     return true;
@@ -265,7 +266,7 @@ void HighlightVisualisation::RenderMask()
 
     RunFilter(*m_pkEdgeH, m_spMaskTarget, m_spWorkTarget, *camera);
     RunFilter(*m_pkEdgeV, m_spMaskTarget, m_spWorkTarget, *camera);
-    if (m_bBlurOutline)
+    if (m_kOutline.blur)
     {
         RunFilter(*m_pkBlurH, m_spWorkTarget, m_spMaskTarget, *camera);
         RunFilter(*m_pkBlurV, m_spMaskTarget, m_spWorkTarget, *camera);

@@ -11,6 +11,7 @@
 #include "engine/main/texture/NiRenderedTexture.h"
 #include "graphics/effects/EdgeFilterEffect.h"
 #include "graphics/effects/GaussianFilterEffect.h"
+#include "graphics/focus/FocusColours.h"
 #include "graphics/focus/HighlightLink.h"
 #include "objects/GameObjectPtr.h"
 
@@ -56,12 +57,12 @@ public:
 
     bool IsEnabled() const { return m_bEnabled; }
     bool WasDrawn() const { return m_bDrawn; }
-    bool IsFullSizeBuffer() const { return m_bFullSizeBuffer; }
-    bool IsBlurOutline() const { return m_bBlurOutline; }
-    float GetOutlineSize() const { return m_fOutlineSize; }
-    uint16_t GetOutlineKernel() const { return m_usOutlineKernel; }
-    const NiColor& GetSelectionColor() const { return m_kSelectionColor; }
-    const NiColor& GetHighlightColor() const { return m_kHighlightColor; }
+    bool IsFullSizeBuffer() const { return m_kOutline.fullSizeBuffer; }
+    bool IsBlurOutline() const { return m_kOutline.blur; }
+    float GetOutlineSize() const { return m_kOutline.size; }
+    uint16_t GetOutlineKernel() const { return m_kOutline.kernel; }
+    const NiColor& GetSelectionColor() const { return m_kColours.selection; }
+    const NiColor& GetHighlightColor() const { return m_kColours.highlight; }
     NiRenderedTexture* GetMaskTarget() const { return m_spMaskTarget; }
     NiRenderedTexture* GetWorkTarget() const { return m_spWorkTarget; }
     EdgeFilterEffect* GetEdgeFilter(bool vertical) const
@@ -79,6 +80,15 @@ protected:
     virtual bool DrawOutlined(uint32_t id, const NiColor& maskColour, NiCamera& camera);
 
 private:
+    // How the outline is drawn, as the "focus" record sets it.
+    struct OutlineSettings
+    {
+        bool fullSizeBuffer = true;
+        bool blur = true;
+        float size = 1.0f;
+        uint16_t kernel = 3;
+    };
+
     void RunFilter(FilterEffect& filter, NiRenderedTexture* input, NiRenderedTexture* target,
                    const NiCamera& camera);
 
@@ -88,16 +98,12 @@ private:
     NiRenderedTexturePtr m_spMaskTarget;
     NiRenderedTexturePtr m_spWorkTarget;
     bool m_bDrawn = false;
-    bool m_bBlurOutline = true;
-    bool m_bFullSizeBuffer = true;
-    float m_fOutlineSize = 1.0f;
-    uint16_t m_usOutlineKernel = 3;
+    OutlineSettings m_kOutline;
     std::unique_ptr<GaussianFilterEffect> m_pkBlurH;
     std::unique_ptr<GaussianFilterEffect> m_pkBlurV;
     std::unique_ptr<EdgeFilterEffect> m_pkEdgeH;
     std::unique_ptr<EdgeFilterEffect> m_pkEdgeV;
-    NiColor m_kSelectionColor{1.0f, 1.0f, 0.0f};
-    NiColor m_kHighlightColor{0.0f, 1.0f, 1.0f};
+    FocusColours m_kColours{{1.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 1.0f}};
     NiDX9Renderer* m_pkRenderer = nullptr;
     const CFocusSystemImpl* m_pkFocus = nullptr;
 };

@@ -11,13 +11,14 @@
 #include "graphics/scene/LiveMapIds.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/MathConstants.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
 constexpr float kLightHeight = 100000.0f;
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+constexpr float kDegreesToRadians = Pi / 180.0f;
 // The save games' version of the master object's variables.
 constexpr int32_t kLightSaveVersion = 0x7FFFFFFF;
 

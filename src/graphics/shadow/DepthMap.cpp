@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/device/DeviceCaps.h"
 #include "graphics/shadow/ShadowMapping.h"
@@ -47,7 +48,7 @@ bool DepthMap::Create()
     {
         return false;
     }
-    NiDX9Renderer* renderer = PassRenderTexture::CurrentRenderer();
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     if (!renderer)
     {
         return false;
@@ -89,7 +90,7 @@ void DepthMap::Render(NiCamera* camera, WaterPlaneDescription* frameData)
     {
         return;
     }
-    NiDX9Renderer* renderer = PassRenderTexture::CurrentRenderer();
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
     if (!renderer || renderer->IsDeviceLost() || !graphics ||
         !renderer->SetRenderTarget(m_kTexture.GetTarget()))
@@ -116,7 +117,7 @@ void DepthMap::Render(NiCamera* camera, WaterPlaneDescription* frameData)
 
 bool DepthMap::OnDeviceLost(bool lost)
 {
-    NiDX9Renderer* renderer = PassRenderTexture::CurrentRenderer();
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     if (lost)
     {
         m_bDeviceLost = true;

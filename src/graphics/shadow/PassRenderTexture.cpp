@@ -41,11 +41,6 @@ int32_t PassRenderTexture::FindFormat(const NiDX9Renderer& renderer,
     return -1;
 }
 
-NiDX9Renderer* PassRenderTexture::CurrentRenderer()
-{
-    return dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
-}
-
 D3DMATRIX PassRenderTexture::ViewProjection(const NiDX9Renderer& renderer)
 {
     D3DXMATRIX viewProj;

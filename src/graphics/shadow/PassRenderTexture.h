@@ -29,8 +29,6 @@ public:
     // The format of the device's current depth-stencil surface; unknown
     // without one.
     static D3DFORMAT DepthStencilFormat(IDirect3DDevice9* device);
-    // The current renderer when it is the Direct3D 9 one.
-    static NiDX9Renderer* CurrentRenderer();
     // The renderer's view matrix times its projection matrix.
     static D3DMATRIX ViewProjection(const NiDX9Renderer& renderer);
     // A renderer matrix as a global effect constant takes it: transposed, so

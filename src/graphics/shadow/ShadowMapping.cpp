@@ -7,6 +7,7 @@
 #include "engine/main/scene/lights/NiDirectionalLight.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/data/InstalledGraphicData.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/shadow/ShadowLightFit.h"
 #include "graphics/system/GraphicSettings.h"
@@ -45,7 +46,7 @@ NiTexture* ShadowMapping::GetDefaultTexture() const
 
 bool ShadowMapping::IsSupported() const
 {
-    const NiDX9Renderer* renderer = PassRenderTexture::CurrentRenderer();
+    const NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     return renderer && PassRenderTexture::FindFormat(*renderer, kFormats) >= 0;
 }
 
@@ -78,7 +79,7 @@ IDirect3DTexture9* ShadowMapping::CreateShadowMapTexture(IDirect3DDevice9* devic
 
 bool ShadowMapping::CreateMap(PassRenderTexture& map)
 {
-    NiDX9Renderer& renderer = *PassRenderTexture::CurrentRenderer();
+    NiDX9Renderer& renderer = *GetCurrentDX9Renderer();
     IDirect3DDevice9* device = renderer.GetD3DDevice();
     IDirect3DTexture9* texture =
         m_uiSize ? CreateShadowMapTexture(device, GetFormat(), m_uiSize) : nullptr;
@@ -100,7 +101,7 @@ bool ShadowMapping::Initialize(uint32_t size, bool softShadows)
     m_bSoftShadows = softShadows;
     m_spLightCamera = new NiCamera;
     m_uiSize = size;
-    NiDX9Renderer* renderer = PassRenderTexture::CurrentRenderer();
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     if (!renderer)
     {
         Release();
@@ -253,7 +254,7 @@ void ShadowMapping::Render()
     {
         return;
     }
-    NiDX9Renderer* renderer = PassRenderTexture::CurrentRenderer();
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     NiCamera* camera = CurrentCamera();
     GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
     if (!renderer || renderer->IsDeviceLost() || !camera || !graphics ||
@@ -306,7 +307,7 @@ void ShadowMapping::Render()
 
 bool ShadowMapping::OnDeviceLost(bool lost)
 {
-    NiDX9Renderer* renderer = PassRenderTexture::CurrentRenderer();
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     if (lost)
     {
         m_bDeviceLost = true;

@@ -8,6 +8,7 @@
 #include "core/records/DataImpl.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphicobjects/indication/IndicationSystem.h"
 #include "graphicobjects/sprites/BillboardSystem.h"
 #include "graphicobjects/sprites/SpriteRepository.h"
@@ -47,7 +48,7 @@ bool DefineSet(SpriteRepository& atlas, int32_t type, const WString& shader, uin
 
 void GraphicSystemImpl::BuildSpriteAtlas()
 {
-    auto* renderer = dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
+    auto* renderer = GetCurrentDX9Renderer();
     m_pkIconSprites.reset();
     m_pkSpriteAtlas =
         std::make_unique<SpriteRepository>(renderer, this, GetAppDataFolder() + u"\\");
@@ -176,20 +177,6 @@ bool GraphicSystemImpl::IconIndexOf(int32_t category, uint16_t customIcon, uint1
     }
     index = m_kIconIndices[category];
     return true;
-}
-
-float GraphicSystemImpl::IconSize(float distance) const
-{
-    float size = m_fBillboardMinSize;
-    if (m_fBillboardInverseDistanceScale > 0.0f)
-    {
-        size = std::max(distance / m_fBillboardInverseDistanceScale, size);
-    }
-    if (m_fBillboardMaxSize > 0.0f)
-    {
-        size = std::min(size, m_fBillboardMaxSize);
-    }
-    return size;
 }
 
 void GraphicSystemImpl::DrawObjectIcon(const DrawRecord& record, const NiPoint3& position)

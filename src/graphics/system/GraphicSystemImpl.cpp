@@ -13,6 +13,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/ColorPicker.h"
 #include "graphicobjects/data/ShaderVariantTable.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphicobjects/indication/IndicationSystem.h"
 #include "graphicobjects/sprites/BillboardSystem.h"
 #include "graphicobjects/sprites/SpriteRepository.h"
@@ -41,7 +42,6 @@
 #include "graphics/system/SplitAlphaAccumulator.h"
 #include "graphics/system/passes/ScenePassList.h"
 #include "graphics/water/MirrorWaterLink.h"
-#include "objects/DataRef.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/world/LightSystemLink.h"
@@ -111,11 +111,6 @@ private:
     }
 };
 
-NiDX9Renderer* CurrentGraphicRenderer()
-{
-    return dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
-}
-
 } // namespace
 
 GraphicSystemImpl::GraphicSystemImpl()
@@ -178,7 +173,7 @@ bool GraphicSystemImpl::RefuseSecondStart()
 
 bool GraphicSystemImpl::TakeDevice()
 {
-    NiDX9Renderer* renderer = CurrentGraphicRenderer();
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     if (!renderer)
     {
         return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: GetRenderer() failed!");
@@ -333,7 +328,7 @@ bool GraphicSystemImpl::StartBillboards()
 {
     if (GraphicOptionOn(kFeatureBillboardTextures))
     {
-        ReadBillboardSettings();
+        m_kIconSizing.Read();
         BuildSpriteAtlas();
     }
     return true;
@@ -395,7 +390,7 @@ bool GraphicSystemImpl::StartDepthMap()
         return true;
     }
     GraphicStartupNote(__LINE__, u"Init DepthMap");
-    NiDX9Renderer* renderer = CurrentGraphicRenderer();
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     if (m_kSlots.depth->Initialize(renderer->GetBackBufferWidth(), renderer->GetBackBufferHeight()))
     {
         m_kSlots.depth->SetInUse(false);
@@ -421,25 +416,6 @@ bool GraphicSystemImpl::CreateSceneRoot()
     ResetDrawList();
     BuildShaderVariantTable(*this);
     return true;
-}
-
-void GraphicSystemImpl::ReadBillboardSettings()
-{
-    DataRef record(u"billboard", u".");
-    if (!record.GetObject())
-    {
-        return;
-    }
-    const auto read = [&record](std::string_view name, float& value) {
-        if (record.HasVariable<float>(name))
-        {
-            bool found = false;
-            value = record.Get<float>(name, found, value);
-        }
-    };
-    read("inversedistancescale", m_fBillboardInverseDistanceScale);
-    read("minsize", m_fBillboardMinSize);
-    read("maxsize", m_fBillboardMaxSize);
 }
 
 void GraphicSystemImpl::Shutdown()
@@ -611,7 +587,7 @@ void GraphicSystemImpl::SetWireframe(bool on)
 bool GraphicSystemImpl::ToggleSceneDrawing()
 {
     m_bSceneDrawing = !m_bSceneDrawing;
-    if (NiDX9Renderer* renderer = CurrentGraphicRenderer())
+    if (NiDX9Renderer* renderer = GetCurrentDX9Renderer())
     {
         renderer->SetBackgroundColor(m_bSceneDrawing ? NiColor(0.2f, 0.7f, 0.2f)
                                                      : NiColor(0.2f, 0.2f, 0.2f));

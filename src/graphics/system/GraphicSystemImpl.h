@@ -48,6 +48,7 @@
 #include "graphics/system/GraphicRegistry.h"
 #include "graphics/system/GraphicServiceSlots.h"
 #include "graphics/system/GraphicStatisticsSource.h"
+#include "graphics/system/IconSizing.h"
 #include "graphics/system/ObjectPreviewHost.h"
 #include "graphics/system/SceneDrawList.h"
 #include "graphics/system/WaterPlaneDescription.h"
@@ -279,7 +280,7 @@ public:
     // false for a category without an icon.
     bool IconIndexOf(int32_t category, uint16_t customIcon, uint16_t& index) const;
     // Size of an icon seen from the distance.
-    float IconSize(float distance) const;
+    float IconSize(float distance) const { return m_kIconSizing.SizeAt(distance); }
 
     // Picking (GraphicSystemPicking.cpp).
     bool InitializePicker();
@@ -477,7 +478,6 @@ private:
     // Particle systems of a model emit while shown.
     static void SetParticleSystemsShown(NiAVObject* tree, bool on);
     static bool AnyParticleSystemShown(const NiAVObject* tree);
-    void ReadBillboardSettings();
 
     // First, so that it goes last: its pools' storage holds the graphics.
     std::unique_ptr<GraphicRegistry> m_pkRegistry;
@@ -510,9 +510,7 @@ private:
     float m_fNearMultiplier = 1.0f;
     float m_fFarMultiplier = 1.0f;
     float m_fHideMultiplier = 1.0f;
-    float m_fBillboardInverseDistanceScale = 22.5f;
-    float m_fBillboardMaxSize = -1.0f;
-    float m_fBillboardMinSize = 25.0f;
+    IconSizing m_kIconSizing;
     IDirect3DDevice9* m_pkDevice = nullptr;
     NiNodePtr m_spSceneRoot;
     std::unique_ptr<SpriteRepository> m_pkSpriteAtlas;

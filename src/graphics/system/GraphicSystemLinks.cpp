@@ -9,6 +9,7 @@
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphicobjects/indication/IndicationSystem.h"
 #include "graphics/effects/PostProcessingLink.h"
 #include "graphics/focus/FocusSystemLink.h"
@@ -154,7 +155,7 @@ NiTexture* GraphicSystemImpl::GetGroundSurfaceTexture()
 
 uint32_t GraphicSystemImpl::PrecacheGeometry(NiGeometry* geometry, uint32_t /*textureSetMask*/)
 {
-    auto* renderer = dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
+    auto* renderer = GetCurrentDX9Renderer();
     return renderer && renderer->PrecacheGeometry(geometry) ? 1 : 0;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/ColorPicker.h"
 #include "graphicobjects/PickColorSource.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphicobjects/sprites/BillboardSystem.h"
 #include "graphics/scene/GroundViewerLink.h"
 #include "graphics/scene/WeatherLink.h"
@@ -74,7 +75,7 @@ bool ObjectPicker::Initialize()
 {
     if (m_bColorPicking)
     {
-        auto* renderer = dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
+        auto* renderer = GetCurrentDX9Renderer();
         if (!renderer)
         {
             return false;

@@ -1,6 +1,7 @@
 #include "graphics/textures/CanvasTexture.h"
 
 #include "engine/renderer/NiDX9Renderer.h"
+#include "graphicobjects/data/TextureUtilities.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,7 +17,7 @@ constexpr uint32_t kCanvasAbove = 8;
 
 NiDX9Renderer* CurrentCanvasRenderer()
 {
-    NiDX9Renderer* renderer = NiDynamicCast<NiDX9Renderer>(NiRenderer::GetCurrentRenderer());
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     return renderer && !renderer->IsDeviceLost() ? renderer : nullptr;
 }
 

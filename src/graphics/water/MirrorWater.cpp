@@ -4,6 +4,7 @@
 #include "core/threads/ThreadManager.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "graphicobjects/data/TextureUtilities.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/device/DeviceCaps.h"
 #include "graphics/scene/ExteriorAreaLink.h"
@@ -60,7 +61,7 @@ MirrorWater::~MirrorWater()
 
 bool MirrorWater::Initialize(uint16_t size)
 {
-    NiDX9Renderer* renderer = PassRenderTexture::CurrentRenderer();
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     if (!renderer)
     {
         return false;
@@ -141,7 +142,7 @@ void MirrorWater::RecreateTarget()
 {
     // A rendered texture's device data come back with the renderer's reset;
     // only a texture that could not be made at all is tried again.
-    NiDX9Renderer* renderer = PassRenderTexture::CurrentRenderer();
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     if (!m_spTexture && renderer)
     {
         m_spTexture = NiRenderedTexture::Create(m_usSize, m_usSize, renderer);
@@ -310,7 +311,7 @@ void MirrorWater::BuildMirrorCameras(const NiCamera& camera, GameObject& object,
 
 void MirrorWater::Render(float depth)
 {
-    NiDX9Renderer* renderer = PassRenderTexture::CurrentRenderer();
+    NiDX9Renderer* renderer = GetCurrentDX9Renderer();
     if (!renderer || !m_spTexture || !IsFrameDue(renderer->GetResetCounter()) ||
         renderer->IsDeviceLost())
     {

@@ -141,8 +141,8 @@ TEST_F(AIWeatherSystemTest, FreezingBadWeatherHasNeitherRainSoundNorStorm)
     }
     EXPECT_FLOAT_EQ(weather.precipitation, 0.9f);
     EXPECT_TRUE(services.log.Starting("AudioSystem::").empty());
-    EXPECT_FALSE(weather.stormActive);
-    EXPECT_FALSE(weather.flashOn);
+    EXPECT_FALSE(weather.storm.active);
+    EXPECT_FALSE(weather.storm.flashOn);
     EXPECT_FALSE(services.weather.flash);
 }
 
@@ -162,8 +162,8 @@ TEST_F(AIWeatherSystemTest, RainAboveFreezingStartsTheRainSoundOnceWithoutAStorm
     EXPECT_EQ(CountLines(services.log, "WeatherSystemLink::UpdatePrecipitation"), 1);
     EXPECT_EQ(services.log.Starting("AudioSystem::"),
               std::vector<std::string>{"AudioSystem::PlayOneShotSound 8 true false 0.35"});
-    EXPECT_FALSE(weather.stormActive);
-    EXPECT_FALSE(weather.flashOn);
+    EXPECT_FALSE(weather.storm.active);
+    EXPECT_FALSE(weather.storm.flashOn);
 
     services.log.Clear();
     HoldWeather(0.5f);
@@ -197,9 +197,9 @@ TEST_F(AIWeatherSystemTest, AStormFlashesPlacesOneBoltAndThundersOnce)
     // A big bolt thunders aggressively once 0.1 seconds have passed.
     EXPECT_EQ(services.log.Starting("AudioSystem::"),
               std::vector<std::string>{"AudioSystem::PlayOneShotSound 10 false false 0.5"});
-    EXPECT_FALSE(weather.stormActive);
-    EXPECT_FALSE(weather.flashOn);
-    EXPECT_FALSE(weather.boltSpawned);
+    EXPECT_FALSE(weather.storm.active);
+    EXPECT_FALSE(weather.storm.flashOn);
+    EXPECT_FALSE(weather.storm.boltSpawned);
 }
 
 TEST_F(AIWeatherSystemTest, WindTurnsTheDirectionAndReachesPlantsAndRain)
@@ -327,7 +327,7 @@ TEST_F(AIWeatherSystemTest, ZeroIntervalsAndRarityAndTheLastTickCountDoNotFault)
     weather.weatherStepInterval = 0;
     weather.weatherTickCount = std::numeric_limits<int32_t>::max();
     weather.Step();
-    EXPECT_TRUE(weather.stormActive);
+    EXPECT_TRUE(weather.storm.active);
     EXPECT_EQ(weather.weatherTickCount, std::numeric_limits<int32_t>::min());
     // Steps with no interval never run.
     EXPECT_TRUE(services.log.Starting("WeatherSystemLink::SetTemperature").empty());
