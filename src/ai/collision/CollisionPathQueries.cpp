@@ -438,7 +438,16 @@ float CollisionPathQueries::GetPathLengthUpTo(iPath* path, float limit)
     for (uint32_t i = 1; i < count && !(truncated(total) > limit); ++i)
     {
         const cPosition next = path->position(i);
-        total += std::hypot(double(next.x) - previous.x, double(next.y) - previous.y);
+        const double dx = double(next.x) - previous.x;
+        const double dy = double(next.y) - previous.y;
+        // A leg is no shorter than its longer side: when that alone takes the sum past the
+        // limit, so would the leg, and the sum so far answers without the leg's square root.
+        const double atLeast = total + std::max(std::fabs(dx), std::fabs(dy));
+        if (truncated(atLeast) > limit)
+        {
+            return truncated(atLeast);
+        }
+        total += std::hypot(dx, dy);
         previous = next;
     }
     return truncated(total);
