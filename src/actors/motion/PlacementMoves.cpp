@@ -5,6 +5,7 @@
 #include "actors/actor/ActorVariables.h"
 #include "actors/motion/MoveSettings.h"
 #include "actors/motion/ObjectMotion.h"
+#include "actors/motion/StepMove.h"
 #include "actors/motion/TransformHelpers.h"
 #include "actors/motion/WalkingMoves.h"
 #include "ai/collision/CollisionGroundPose.h"
@@ -93,29 +94,6 @@ bool HasSlopeForms(AnimCode code)
     return AnimKindOf(code) == AnimCodes::kindWalking && code != ANIM_WALKBACK &&
            code != ANIM_SIDEWALKLEFT && code != ANIM_SIDEWALKRIGHT;
 }
-
-// The blended move of the step, read once for the placement's checks that need it (reading it
-// costs five variable reads and a blend): only a landing that zeroes MOVETRANSLATION changes it
-// in between, and forgets it.
-class StepMove
-{
-public:
-    explicit StepMove(const GameObjectPtr& actor) : m_actor(actor) {}
-
-    const NiPoint3& Translation()
-    {
-        if (!m_translation)
-        {
-            m_translation = GetCurrentMove(m_actor).t;
-        }
-        return *m_translation;
-    }
-    void Forget() { m_translation.reset(); }
-
-private:
-    const GameObjectPtr& m_actor;
-    std::optional<NiPoint3> m_translation;
-};
 
 void ChooseVerticalFormWith(GameObjectPtr actor, float groundHeight, float swimHeight,
                             StepMove& stepMove, AnimCode& next);
@@ -385,7 +363,7 @@ bool IsDirectionBlocked(GameObjectPtr actor, float heading, float forward, float
     return !moved;
 }
 
-void PlaceOutdoors(GameObjectPtr actor, AnimCode& next)
+void PlaceOutdoors(GameObjectPtr actor, AnimCode& next, StepMove& stepMove)
 {
     if (!actor)
     {
@@ -404,7 +382,6 @@ void PlaceOutdoors(GameObjectPtr actor, AnimCode& next)
     const float slope = SignedAngleDelta(pose.swimPitch);
     const float rollSlope = SignedAngleDelta(pose.swimRoll);
 
-    StepMove stepMove(actor);
     if (HotFlag<GRAVITYMODE>(walker))
     {
         ChooseVerticalFormWith(actor, ground, swim, stepMove, next);
