@@ -251,14 +251,14 @@ bool MoveObjectWithCollision(GameObjectPtr object, const NiPoint3& offset, bool 
     {
         return true;
     }
-    const float heading = PointOf(mover, ROTATION).z;
+    const float heading = HotOr<ROTATION, NiPoint3>(mover, NiPoint3(0.0f, 0.0f, 0.0f)).z;
     const float dx = std::cos(heading) * offset.x - std::sin(heading) * offset.y;
     const float dy = -std::sin(heading) * offset.x - std::cos(heading) * offset.y;
 
     // The share of the move that keeps the object between its floor and its ceiling.
     float share = 1.0f;
     const float z = HeightOf(mover);
-    if (FlagOf(mover, GRAVITYMODE))
+    if (HotFlag<GRAVITYMODE>(mover))
     {
         if (offset.z < 0.0f)
         {
@@ -348,7 +348,7 @@ bool IsDirectionBlocked(GameObjectPtr actor, float heading, float forward, float
     {
         return false;
     }
-    NiPoint3* rotation = actor->FindVariableQuiet<NiPoint3>(ROTATION);
+    NiPoint3* rotation = FindHot<ROTATION, NiPoint3>(*actor);
     if (!rotation)
     {
         return false;

@@ -236,7 +236,7 @@ void MoveAlongCurve(GameObjectPtr actor, const CurrentMove& current, AnimCode& n
     const NiPoint3& move = current.t;
     const NiPoint3& turn = current.r;
     float heading = HeadingOf(walker) + turn.z;
-    const float radius = VariableOr<float>(walker, CURVERADIUS, 0.0f);
+    const float radius = HotOr<CURVERADIUS>(walker, 0.0f);
     const float step = move.x;
     // A circle smaller than the step cannot be followed: the step goes straight.
     if (step != 0.0f && radius != 0.0f && radius * radius > step * step)
@@ -284,8 +284,7 @@ void MoveAlongCurve(GameObjectPtr actor, const CurrentMove& current, AnimCode& n
                     stepMove.Forget();
                     StartActionAnimation(actor, next);
                 }
-                else if (VariableOr<float>(walker, ANIMTIME, 0.0f) > 0.0f &&
-                         IsAnimationRunning(actor) == 0.0f)
+                else if (HotOr<ANIMTIME>(walker, 0.0f) > 0.0f && IsAnimationRunning(actor) == 0.0f)
                 {
                     stepMove.Forget();
                     int32_t code = next;
