@@ -7,6 +7,7 @@
 #include "actors/candidates/Interactors.h"
 #include "actors/motion/NavigationDispatch.h"
 #include "actors/motion/PlacementMoves.h"
+#include "actors/motion/StepMove.h"
 #include "actors/motion/TargetHelpers.h"
 #include "actors/motion/TransformHelpers.h"
 #include "actors/motion/WalkingMoves.h"
@@ -204,7 +205,8 @@ void MoveByBlendedMove(GameObjectPtr object)
 }
 
 // The actor step outside transition and mounted animations; current is the animation shown.
-void StepFreeActor(GameObjectPtr object, AnimCode current, AnimCode& next)
+// The walks read the step's blended move through stepMove.
+void StepFreeActor(GameObjectPtr object, AnimCode current, AnimCode& next, StepMove& stepMove)
 {
     GameObject& actor = *object;
     StoreHot<MOUNTEDVELOCITY>(actor, 0.0f);
@@ -260,11 +262,11 @@ void StepFreeActor(GameObjectPtr object, AnimCode current, AnimCode& next)
     }
     else if (COLLISIONSYSTEM().IsPathPositionValid(HotOr<TARGETPOS>(actor, cPosition{})))
     {
-        UpdateWalkToTarget(object, next);
+        UpdateWalkToTarget(object, next, stepMove);
     }
     else
     {
-        UpdateTurnToTargetDir(object, next);
+        UpdateTurnToTargetDir(object, next, stepMove);
     }
 }
 
@@ -283,6 +285,8 @@ void UpdateObjectMotion(GameObjectPtr object)
     GameObject& target = *object;
     AnimCode next = ANIM_STAND;
     const bool actor = HotFlag<ACTOR>(target);
+    // The walk's read of the blended move serves the placement too, unless the walk forgot it.
+    StepMove stepMove(object);
     if (!actor)
     {
         next = ChooseObjectAnimation(object);
@@ -303,7 +307,7 @@ void UpdateObjectMotion(GameObjectPtr object)
         }
         else
         {
-            StepFreeActor(object, shown, next);
+            StepFreeActor(object, shown, next, stepMove);
         }
     }
 
@@ -315,14 +319,16 @@ void UpdateObjectMotion(GameObjectPtr object)
         }
         else
         {
-            PlaceOutdoors(object, next);
+            PlaceOutdoors(object, next, stepMove);
         }
     }
 
     if (IsBlendRunning(object) == 0.0f || AnimKindOf(next) == AnimCodes::kindJumping)
     {
+        // Most steps show the animation they showed: SetAnimation would find so itself.
         const AnimCode previous = AnimationOf(target);
-        if (SetAnimation(object, next) && !target.GetFlag(CAMERA) && next != ANIM_JUMP)
+        if (previous != next && SetAnimation(object, next) && !target.GetFlag(CAMERA) &&
+            next != ANIM_JUMP)
         {
             NiPoint3 translation = NiPoint3::ZERO;
             NiPoint3 rotation = NiPoint3::ZERO;

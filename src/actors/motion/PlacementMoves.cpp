@@ -5,6 +5,7 @@
 #include "actors/actor/ActorVariables.h"
 #include "actors/motion/MoveSettings.h"
 #include "actors/motion/ObjectMotion.h"
+#include "actors/motion/StepMove.h"
 #include "actors/motion/TransformHelpers.h"
 #include "actors/motion/WalkingMoves.h"
 #include "ai/collision/CollisionGroundPose.h"
@@ -93,29 +94,6 @@ bool HasSlopeForms(AnimCode code)
     return AnimKindOf(code) == AnimCodes::kindWalking && code != ANIM_WALKBACK &&
            code != ANIM_SIDEWALKLEFT && code != ANIM_SIDEWALKRIGHT;
 }
-
-// The blended move of the step, read once for the placement's checks that need it (reading it
-// costs five variable reads and a blend): only a landing that zeroes MOVETRANSLATION changes it
-// in between, and forgets it.
-class StepMove
-{
-public:
-    explicit StepMove(const GameObjectPtr& actor) : m_actor(actor) {}
-
-    const NiPoint3& Translation()
-    {
-        if (!m_translation)
-        {
-            m_translation = GetCurrentMove(m_actor).t;
-        }
-        return *m_translation;
-    }
-    void Forget() { m_translation.reset(); }
-
-private:
-    const GameObjectPtr& m_actor;
-    std::optional<NiPoint3> m_translation;
-};
 
 void ChooseVerticalFormWith(GameObjectPtr actor, float groundHeight, float swimHeight,
                             StepMove& stepMove, AnimCode& next);
@@ -273,14 +251,14 @@ bool MoveObjectWithCollision(GameObjectPtr object, const NiPoint3& offset, bool 
     {
         return true;
     }
-    const float heading = PointOf(mover, ROTATION).z;
+    const float heading = HotOr<ROTATION, NiPoint3>(mover, NiPoint3(0.0f, 0.0f, 0.0f)).z;
     const float dx = std::cos(heading) * offset.x - std::sin(heading) * offset.y;
     const float dy = -std::sin(heading) * offset.x - std::cos(heading) * offset.y;
 
     // The share of the move that keeps the object between its floor and its ceiling.
     float share = 1.0f;
     const float z = HeightOf(mover);
-    if (FlagOf(mover, GRAVITYMODE))
+    if (HotFlag<GRAVITYMODE>(mover))
     {
         if (offset.z < 0.0f)
         {
@@ -370,7 +348,7 @@ bool IsDirectionBlocked(GameObjectPtr actor, float heading, float forward, float
     {
         return false;
     }
-    NiPoint3* rotation = actor->FindVariableQuiet<NiPoint3>(ROTATION);
+    NiPoint3* rotation = FindHot<ROTATION, NiPoint3>(*actor);
     if (!rotation)
     {
         return false;
@@ -385,7 +363,7 @@ bool IsDirectionBlocked(GameObjectPtr actor, float heading, float forward, float
     return !moved;
 }
 
-void PlaceOutdoors(GameObjectPtr actor, AnimCode& next)
+void PlaceOutdoors(GameObjectPtr actor, AnimCode& next, StepMove& stepMove)
 {
     if (!actor)
     {
@@ -404,7 +382,6 @@ void PlaceOutdoors(GameObjectPtr actor, AnimCode& next)
     const float slope = SignedAngleDelta(pose.swimPitch);
     const float rollSlope = SignedAngleDelta(pose.swimRoll);
 
-    StepMove stepMove(actor);
     if (HotFlag<GRAVITYMODE>(walker))
     {
         ChooseVerticalFormWith(actor, ground, swim, stepMove, next);

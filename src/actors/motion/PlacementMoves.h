@@ -11,6 +11,7 @@
 #include <string_view>
 
 class GameObject;
+class StepMove;
 
 // Moves the object by a local offset (forward, side, up) in its collision test set. False when
 // blocked; blockAngle is the heading of the free part of a refused move (-1 when none) and
@@ -19,7 +20,8 @@ bool MoveObjectWithCollision(GameObjectPtr object, const NiPoint3& offset, bool 
                              float& blockAngle, GameObjectPtr& touched);
 // Whether a test move of the actor in that heading by (forward, side) is blocked.
 bool IsDirectionBlocked(GameObjectPtr actor, float heading, float forward, float side);
-void PlaceOutdoors(GameObjectPtr actor, AnimCode& next);
+// Places the actor outdoors; stepMove is the step's blended move, read by the walk before or not.
+void PlaceOutdoors(GameObjectPtr actor, AnimCode& next, StepMove& stepMove);
 void PlaceIndoors(GameObjectPtr actor, AnimCode& next);
 // Height and animation form from the ground height and the swim height under the actor.
 void ChooseVerticalForm(GameObjectPtr actor, float groundHeight, float swimHeight, AnimCode& next);

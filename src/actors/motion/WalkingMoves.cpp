@@ -8,6 +8,7 @@
 #include "actors/motion/NavigationDispatch.h"
 #include "actors/motion/ObjectMotion.h"
 #include "actors/motion/PlacementMoves.h"
+#include "actors/motion/StepMove.h"
 #include "actors/motion/TransformHelpers.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "engine/main/math/MathHelpers.h"
@@ -129,7 +130,7 @@ PathHeading PathHeadingOf(const GameObjectPtr& actor)
     return {heading, SignedAngleDelta(heading - current)};
 }
 
-void WalkAlongPath(GameObjectPtr actor, const NiPoint3& move, AnimCode& next)
+void WalkAlongPath(GameObjectPtr actor, const NiPoint3& move, AnimCode& next, StepMove& stepMove)
 {
     GameObject& walker = *actor;
     GameObjectPtr hit;
@@ -141,6 +142,7 @@ void WalkAlongPath(GameObjectPtr actor, const NiPoint3& move, AnimCode& next)
         }
         else
         {
+            stepMove.Forget();
             ClearBlendTime(actor);
             next = ANIM_STOP;
             TellBlocked(actor, hit, -1.0f, next);
@@ -225,14 +227,16 @@ void ActAtTarget(GameObjectPtr actor, const NiPoint3& turn, float tolerance, Ani
         StartActionAnimation(actor, next);
     }
 }
-// The curve move of the step with the step's blended move, which the caller has read.
-void MoveAlongCurve(GameObjectPtr actor, const CurrentMove& current, AnimCode& next)
+// The curve move of the step with the step's blended move, which the caller has read; what may
+// change the move (the scripts told, an action begun, a stand down) forgets stepMove.
+void MoveAlongCurve(GameObjectPtr actor, const CurrentMove& current, AnimCode& next,
+                    StepMove& stepMove)
 {
     GameObject& walker = *actor;
     const NiPoint3& move = current.t;
     const NiPoint3& turn = current.r;
     float heading = HeadingOf(walker) + turn.z;
-    const float radius = VariableOr<float>(walker, CURVERADIUS, 0.0f);
+    const float radius = HotOr<CURVERADIUS>(walker, 0.0f);
     const float step = move.x;
     // A circle smaller than the step cannot be followed: the step goes straight.
     if (step != 0.0f && radius != 0.0f && radius * radius > step * step)
@@ -246,6 +250,7 @@ void MoveAlongCurve(GameObjectPtr actor, const CurrentMove& current, AnimCode& n
     GameObjectPtr touched;
     if (!MoveObjectWithCollision(actor, move, false, angle, touched))
     {
+        stepMove.Forget();
         next = ANIM_STOP;
         TellBlocked(actor, touched, angle, next);
         if (touched)
@@ -257,6 +262,7 @@ void MoveAlongCurve(GameObjectPtr actor, const CurrentMove& current, AnimCode& n
 
     if (!IsInteractorValid(actor))
     {
+        stepMove.Forget();
         StandDown(actor, next);
     }
     else
@@ -275,11 +281,12 @@ void MoveAlongCurve(GameObjectPtr actor, const CurrentMove& current, AnimCode& n
                 next = target;
                 if (!ShowsFormOf(walker, target))
                 {
+                    stepMove.Forget();
                     StartActionAnimation(actor, next);
                 }
-                else if (VariableOr<float>(walker, ANIMTIME, 0.0f) > 0.0f &&
-                         IsAnimationRunning(actor) == 0.0f)
+                else if (HotOr<ANIMTIME>(walker, 0.0f) > 0.0f && IsAnimationRunning(actor) == 0.0f)
                 {
+                    stepMove.Forget();
                     int32_t code = next;
                     DispatchChooseStandAnimation(actor, code);
                     next = static_cast<AnimCode>(code);
@@ -289,6 +296,7 @@ void MoveAlongCurve(GameObjectPtr actor, const CurrentMove& current, AnimCode& n
     }
     if (touched)
     {
+        stepMove.Forget();
         TellTouched(actor, touched, angle, next);
     }
 }
@@ -347,14 +355,14 @@ float GetPathHeadingDelta(GameObjectPtr actor)
     return PathHeadingOf(actor).delta;
 }
 
-void UpdateWalkToTarget(GameObjectPtr actor, AnimCode& next)
+void UpdateWalkToTarget(GameObjectPtr actor, AnimCode& next, StepMove& stepMove)
 {
     if (!actor)
     {
         return;
     }
     GameObject& walker = *actor;
-    const CurrentMove current = GetCurrentMove(actor);
+    const CurrentMove current = stepMove.Current();
     const NiPoint3& move = current.t;
     const NiPoint3& turn = current.r;
     const float tolerance = GetTurnTolerance(actor);
@@ -366,6 +374,8 @@ void UpdateWalkToTarget(GameObjectPtr actor, AnimCode& next)
             next = ANIM_STAND;
             return;
         }
+        // Acting at the target may begin an action or stand the actor down.
+        stepMove.Forget();
         GameObjectPtr hit;
         AdvanceOnPath(actor, move.x, move.z, hit);
         ActAtTarget(actor, turn, tolerance, next);
@@ -389,11 +399,11 @@ void UpdateWalkToTarget(GameObjectPtr actor, AnimCode& next)
     }
     else
     {
-        WalkAlongPath(actor, move, next);
+        WalkAlongPath(actor, move, next, stepMove);
     }
 }
 
-void UpdateTurnToTargetDir(GameObjectPtr actor, AnimCode& next)
+void UpdateTurnToTargetDir(GameObjectPtr actor, AnimCode& next, StepMove& stepMove)
 {
     next = ANIM_STAND;
     if (!actor)
@@ -402,11 +412,11 @@ void UpdateTurnToTargetDir(GameObjectPtr actor, AnimCode& next)
     }
     GameObject& walker = *actor;
     // The blended move is read once for the step: turning changes only the heading.
-    const CurrentMove current = GetCurrentMove(actor);
+    const CurrentMove current = stepMove.Current();
     const float wanted = TargetDirOf(walker);
     if (wanted < 0.0f)
     {
-        MoveAlongCurve(actor, current, next);
+        MoveAlongCurve(actor, current, next, stepMove);
         return;
     }
     const NiPoint3& turn = current.r;
@@ -425,7 +435,7 @@ void UpdateTurnToTargetDir(GameObjectPtr actor, AnimCode& next)
         else
         {
             SetHeading(walker, wanted);
-            MoveAlongCurve(actor, current, next);
+            MoveAlongCurve(actor, current, next, stepMove);
         }
         return;
     }
@@ -442,8 +452,9 @@ void UpdateCurveMove(GameObjectPtr actor, AnimCode& next)
 {
     if (actor)
     {
-        const CurrentMove current = GetCurrentMove(actor);
-        MoveAlongCurve(std::move(actor), current, next);
+        StepMove stepMove(actor);
+        const CurrentMove current = stepMove.Current();
+        MoveAlongCurve(actor, current, next, stepMove);
     }
 }
 

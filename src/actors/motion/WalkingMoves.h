@@ -6,11 +6,15 @@
 #include "objects/AnimCode.h"
 #include "objects/GameObjectPtr.h"
 
+class StepMove;
+
 // One motion step towards a valid TARGETPOS: turn animations, heading corrections and the
-// advance along the path; next is the animation to show.
-void UpdateWalkToTarget(GameObjectPtr actor, AnimCode& next);
-// One motion step of an actor without a valid TARGETPOS: turn to TARGETDIR, then curve.
-void UpdateTurnToTargetDir(GameObjectPtr actor, AnimCode& next);
+// advance along the path; next is the animation to show. stepMove is the step's blended move,
+// kept for the placement after the walk unless the walk may have changed it.
+void UpdateWalkToTarget(GameObjectPtr actor, AnimCode& next, StepMove& stepMove);
+// One motion step of an actor without a valid TARGETPOS: turn to TARGETDIR, then curve; stepMove
+// as for UpdateWalkToTarget.
+void UpdateTurnToTargetDir(GameObjectPtr actor, AnimCode& next, StepMove& stepMove);
 // One free move by the current blended move, bent by CURVERADIUS.
 void UpdateCurveMove(GameObjectPtr actor, AnimCode& next);
 // Advances the actor along its path by distance and changes its height by vertical; hit is the

@@ -4,9 +4,11 @@
 #include "ai/collision/CollisionGroundMesh.h"
 #include "ai/collision/CollisionKindContexts.h"
 #include "ai/collision/CollisionShapes.h"
+#include "ai/collision/PlaceHandles.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/ErrorImpl.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HandleReads.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 
@@ -293,9 +295,10 @@ bool CollisionObstacles::UpdateObjectCell(GameObjectPtr object, const cPosition&
     // A path planned from the old place is of no use any more.
     object->SetPath(nullptr);
 
-    cPosition& current = object->GetVariable<cPosition>(POSITION);
-    float& currentFineX = object->GetVariable<float>(FINEPOSX);
-    float& currentFineY = object->GetVariable<float>(FINEPOSY);
+    PlaceHandles& place = ObjectPlace();
+    cPosition& current = VariableThrough(*object, place.position);
+    float& currentFineX = VariableThrough(*object, place.fineX);
+    float& currentFineY = VariableThrough(*object, place.fineY);
     if (position == current && fineX == currentFineX && fineY == currentFineY)
     {
         return true;
@@ -314,7 +317,7 @@ bool CollisionObstacles::UpdateObjectCell(GameObjectPtr object, const cPosition&
 
     const NiPoint3 point(static_cast<float>(position.x) + fineX,
                          static_cast<float>(position.y) + fineY,
-                         object->GetVariable<NiPoint3>(TRANSLATION).z);
+                         VariableThrough(*object, place.translation).z);
     CELLPARTITIONSYSTEM().MoveObject(point, object);
     return true;
 }

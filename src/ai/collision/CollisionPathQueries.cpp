@@ -6,6 +6,7 @@
 #include "ai/collision/CollisionGroundPose.h"
 #include "ai/collision/CollisionKindContexts.h"
 #include "ai/collision/CollisionObstacles.h"
+#include "ai/collision/PlaceHandles.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/GameObjectManager.h"
@@ -50,22 +51,6 @@ float QueryMorphScaled(const GameObject& object, float value)
 NiPoint3 QueryPointOf(GameObject& object, HashKey key)
 {
     return object.GetVariable<NiPoint3>(key);
-}
-
-// The place variables that each walking step reads and writes through the path queries,
-// resolved once per shape instead of searched by key: the queries run on the main thread only.
-struct QueryPlaceHandles
-{
-    VariableHandle<cPosition> position{POSITION};
-    VariableHandle<float> fineX{FINEPOSX};
-    VariableHandle<float> fineY{FINEPOSY};
-    VariableHandle<NiPoint3> translation{TRANSLATION};
-};
-
-QueryPlaceHandles& QueryPlace()
-{
-    static QueryPlaceHandles handles;
-    return handles;
 }
 
 // A float through its handle, or the fallback when the object lacks it.
@@ -438,25 +423,30 @@ float CollisionPathQueries::GetPathLengthUpTo(iPath* path, float limit)
     for (uint32_t i = 1; i < count && !(truncated(total) > limit); ++i)
     {
         const cPosition next = path->position(i);
-        total += std::hypot(double(next.x) - previous.x, double(next.y) - previous.y);
+        const double dx = double(next.x) - previous.x;
+        const double dy = double(next.y) - previous.y;
+        // A leg is no shorter than its longer side: when that alone takes the sum past the
+        // limit, so would the leg, and the sum so far answers without the leg's square root.
+        const double atLeast = total + std::max(std::fabs(dx), std::fabs(dy));
+        if (truncated(atLeast) > limit)
+        {
+            return truncated(atLeast);
+        }
+        total += std::hypot(dx, dy);
         previous = next;
     }
     return truncated(total);
 }
 
-float CollisionPathQueries::GetHeadingAlongPath(GameObjectPtr object)
+float CollisionPathQueries::GetHeadingAlongPath(GameObject& object)
 {
-    if (!object)
-    {
-        return 0.0f;
-    }
-    const iPath* path = object->path;
+    const iPath* path = object.path;
     if (path && path->size() >= 2)
     {
-        QueryPlaceHandles& handles = QueryPlace();
-        const cPosition place = VariableThrough(*object, handles.position);
-        const float fx = static_cast<float>(place.x) + QueryFloatOr(*object, handles.fineX, 0.0f);
-        const float fy = static_cast<float>(place.y) + QueryFloatOr(*object, handles.fineY, 0.0f);
+        PlaceHandles& handles = ObjectPlace();
+        const cPosition place = VariableThrough(object, handles.position);
+        const float fx = static_cast<float>(place.x) + QueryFloatOr(object, handles.fineX, 0.0f);
+        const float fy = static_cast<float>(place.y) + QueryFloatOr(object, handles.fineY, 0.0f);
         const auto offsetTo = [&](uint32_t index, float& dx, float& dy) {
             const cPosition p = path->position(index);
             dx = static_cast<float>(p.x) - fx;
@@ -470,7 +460,7 @@ float CollisionPathQueries::GetHeadingAlongPath(GameObjectPtr object)
             return QueryHeadingOf(dx, dy);
         }
     }
-    return QueryPointOf(*object, ROTATION).z;
+    return QueryPointOf(object, ROTATION).z;
 }
 
 bool CollisionPathQueries::MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx,
@@ -500,7 +490,7 @@ bool CollisionPathQueries::MoveBy(GameObjectPtr object, std::string_view kind, b
         return false;
     }
 
-    QueryPlaceHandles& handles = QueryPlace();
+    PlaceHandles& handles = ObjectPlace();
     const cPosition place = VariableThrough(*object, handles.position);
     const float fineX = QueryFloatOr(*object, handles.fineX, 0.0f);
     const float fineY = QueryFloatOr(*object, handles.fineY, 0.0f);
@@ -614,7 +604,7 @@ bool CollisionPathQueries::AdvanceAlongPath(GameObjectPtr object, std::string_vi
         return false;
     }
     const cPosition place = agent->getPosition();
-    QueryPlaceHandles& handles = QueryPlace();
+    PlaceHandles& handles = ObjectPlace();
     const float height = VariableThrough(*object, handles.translation).z;
     VariableThrough(*object, handles.position) = place;
     VariableThrough(*object, handles.fineX) = fractionX;

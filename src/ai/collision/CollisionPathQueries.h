@@ -58,7 +58,7 @@ public:
     // GetPathLength while that is at most limit, else a length above limit: the
     // legs stop being counted once they pass it.
     float GetPathLengthUpTo(iPath* path, float limit);
-    float GetHeadingAlongPath(GameObjectPtr object);
+    float GetHeadingAlongPath(GameObject& object);
     bool MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx, float dy,
                 bool testOnly, float& slidDx, float& slidDy, GameObjectPtr& blocker);
     bool AdvanceAlongPath(GameObjectPtr object, std::string_view kind, bool own, float distance,

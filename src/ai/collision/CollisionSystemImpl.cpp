@@ -544,9 +544,9 @@ float CollisionSystemImpl::GetPathLengthUpTo(iPath* path, float limit)
     return queries.GetPathLengthUpTo(path, limit);
 }
 
-float CollisionSystemImpl::GetHeadingAlongPath(GameObjectPtr object)
+float CollisionSystemImpl::GetHeadingAlongPath(const GameObjectPtr& object)
 {
-    return queries.GetHeadingAlongPath(std::move(object));
+    return object ? queries.GetHeadingAlongPath(*object) : 0.0f;
 }
 
 bool CollisionSystemImpl::MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx,

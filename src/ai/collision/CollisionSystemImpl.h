@@ -242,7 +242,8 @@ public:
     float GetPathEndHeading(iPath* path, bool& found);
     float GetPathLength(iPath* path);
     float GetPathLengthUpTo(iPath* path, float limit);
-    float GetHeadingAlongPath(GameObjectPtr object);
+    // Asked twice a walking step: the object is not copied.
+    float GetHeadingAlongPath(const GameObjectPtr& object);
     bool MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx, float dy,
                 bool testOnly, float& slidDx, float& slidDy, GameObjectPtr& blocker);
     bool AdvanceAlongPath(GameObjectPtr object, std::string_view kind, bool own, float distance,

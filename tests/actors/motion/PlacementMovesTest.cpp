@@ -1,5 +1,8 @@
 #include "actors/motion/PlacementMoves.h"
 #include "actors/motion/ActorMoveFixture.h"
+#include "actors/motion/ObjectMotion.h"
+#include "actors/motion/StepMove.h"
+#include "actors/motion/WalkingMoves.h"
 #include "objects/MathConstants.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +35,13 @@ protected:
                 SetHeight(Cell(column, row), std::tan(angle) * float(column * kCellSize));
             }
         }
+    }
+
+    // Placement after a step that has not read the blended move.
+    static void PlaceAfterStep(const GameObjectPtr& actor, AnimCode& next)
+    {
+        StepMove move(actor);
+        PlaceOutdoors(actor, next, move);
     }
 };
 
@@ -117,14 +127,14 @@ TEST_F(PlacementMovesTest, OutdoorWalkersTakeTheSlopeAnimation)
     actor->AddVariable<NiPoint3>("standspace", NiPoint3(40.0f, 20.0f, 0.0f));
     actor->GetVariable<AnimCode>(ANIMATION) = ANIM_WALK;
     AnimCode next = ANIM_WALK;
-    PlaceOutdoors(actor, next);
+    PlaceAfterStep(actor, next);
     EXPECT_EQ(next, ANIM_WALKUP);
     // 0.3 rad is taken by pi/100 per step.
     EXPECT_NEAR(actor->GetVariable<NiPoint3>(ROTATION).y, Pi / 100.0f, 1e-4f);
 
     SetHeading(*actor, Pi);
     next = ANIM_WALK;
-    PlaceOutdoors(actor, next);
+    PlaceAfterStep(actor, next);
     EXPECT_EQ(next, ANIM_WALKDOWN);
 }
 
@@ -135,7 +145,7 @@ TEST_F(PlacementMovesTest, TiltGapsBeyondAQuarterTurnCloseAtOnce)
     actor->GetVariable<AnimCode>(ANIMATION) = ANIM_WALK;
     actor->GetVariable<NiPoint3>(ROTATION) = NiPoint3(0.5f, 1.0f, 0.0f);
     AnimCode next = ANIM_WALK;
-    PlaceOutdoors(actor, next);
+    PlaceAfterStep(actor, next);
     EXPECT_EQ(next, ANIM_WALK);
     EXPECT_FLOAT_EQ(actor->GetVariable<NiPoint3>(ROTATION).y, 0.0f);
     EXPECT_NEAR(actor->GetVariable<NiPoint3>(ROTATION).x, 0.5f - Pi / 100.0f, 1e-6f);
@@ -181,6 +191,33 @@ TEST_F(PlacementMovesTest, VerticalFormFollowsGroundWaterAndTheMove)
     ChooseVerticalForm(actor, 0.0f, 0.0f, next);
     EXPECT_EQ(next, ANIM_WDEAD);
     EXPECT_EQ(actor->GetVariable<AnimCode>(TARGETANIM), ANIM_STAND);
+}
+
+TEST_F(PlacementMovesTest, AWalkBlockedMidBlendIsPlacedWithTheMoveItLeaves)
+{
+    // A path straight through where the wall will stand.
+    GameObjectPtr actor = MakeWalker(1, 300.5f, 400.5f, 0.0f, true);
+    const cPosition target = System().PositionForPointF(500.5f, 400.5f);
+    actor->GetVariable<cPosition>(TARGETPOS) = target;
+    actor->SetPath(System().FindPath(actor, "visitor", false, target));
+    ASSERT_NE(actor->GetPath(), nullptr);
+    MakeWall();
+    // The blend still shows the last move, a step forward; the new move goes down.
+    actor->GetVariable<bool>(GRAVITYMODE) = true;
+    actor->GetVariable<NiPoint3>(LASTMOVETRANSLATION) = NiPoint3(150.0f, 0.0f, 0.0f);
+    actor->GetVariable<NiPoint3>(MOVETRANSLATION) = NiPoint3(0.0f, 0.0f, -50.0f);
+    actor->GetVariable<float>(BLENDTIME) = 1.0f;
+    actor->GetVariable<int16_t>(MOVEINTERPOLATION) = int16_t(kMoveStep);
+
+    StepMove move(actor);
+    AnimCode next = ANIM_NONE;
+    UpdateWalkToTarget(actor, next, move);
+    ASSERT_EQ(next, ANIM_STOP) << "the wall blocks the walk";
+    EXPECT_EQ(actor->GetVariable<float>(BLENDTIME), 0.0f);
+    // The blocked walk ended the blend: the placement sees the downward move, not the step.
+    PlaceOutdoors(actor, next, move);
+    EXPECT_EQ(next, ANIM_STAND);
+    EXPECT_EQ(actor->GetVariable<NiPoint3>(MOVETRANSLATION), NiPoint3(0.0f, 0.0f, 0.0f));
 }
 
 TEST_F(PlacementMovesTest, BlockedMovesReportTheFreeDirectionOrSlide)

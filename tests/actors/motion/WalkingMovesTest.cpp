@@ -1,5 +1,6 @@
 #include "actors/motion/WalkingMoves.h"
 #include "actors/motion/ActorMoveFixture.h"
+#include "actors/motion/StepMove.h"
 #include "objects/MathConstants.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,18 @@ protected:
         actor->SetPath(System().FindPath(actor, "visitor", false, target));
         EXPECT_NE(actor->GetPath(), nullptr);
         return actor;
+    }
+
+    // One walk or turn step, reading the blended move afresh as a motion step does.
+    static void WalkToTarget(const GameObjectPtr& actor, AnimCode& next)
+    {
+        StepMove move(actor);
+        UpdateWalkToTarget(actor, next, move);
+    }
+    static void TurnToTargetDir(const GameObjectPtr& actor, AnimCode& next)
+    {
+        StepMove move(actor);
+        UpdateTurnToTargetDir(actor, next, move);
     }
 };
 
@@ -64,31 +77,31 @@ TEST_F(WalkingMovesTest, TurnStepTurnsTowardsTheWrappedTargetHeading)
     GameObjectPtr actor = MakeWalker(1, 400.0f, 400.0f);
     actor->GetVariable<float>(TARGETDIR) = 7.0f;
     AnimCode next = ANIM_NONE;
-    UpdateTurnToTargetDir(actor, next);
+    TurnToTargetDir(actor, next);
     EXPECT_EQ(next, ANIM_TURNRIGHT);
     EXPECT_EQ(HeadingOf(*actor), 0.0f);
 
     // Within the tolerance the actor simply faces 7 - 2 pi.
     SetHeading(*actor, 0.7f);
-    UpdateTurnToTargetDir(actor, next);
+    TurnToTargetDir(actor, next);
     EXPECT_NEAR(HeadingOf(*actor), 7.0f - TwoPi, 1e-6f);
     EXPECT_NEAR(GetTargetDirDelta(actor), 0.0f, 1e-6f);
 
     // A playing turn animation turns by its own step and stops on the target heading.
     SetHeading(*actor, 0.5f);
     SetMove(*actor, NiPoint3(0.0f, 0.0f, 0.0f), NiPoint3(0.0f, 0.0f, 0.1f));
-    UpdateTurnToTargetDir(actor, next);
+    TurnToTargetDir(actor, next);
     EXPECT_EQ(next, ANIM_TURNRIGHT);
     EXPECT_NEAR(HeadingOf(*actor), 0.6f, 1e-6f);
-    UpdateTurnToTargetDir(actor, next);
+    TurnToTargetDir(actor, next);
     EXPECT_NEAR(HeadingOf(*actor), 0.7f, 1e-6f);
-    UpdateTurnToTargetDir(actor, next);
+    TurnToTargetDir(actor, next);
     EXPECT_EQ(next, ANIM_STAND);
     EXPECT_NEAR(HeadingOf(*actor), 7.0f - TwoPi, 1e-6f);
 
     // A target heading that is no number ends the step with a heading that is one.
     actor->GetVariable<float>(TARGETDIR) = std::numeric_limits<float>::infinity();
-    UpdateTurnToTargetDir(actor, next);
+    TurnToTargetDir(actor, next);
     EXPECT_TRUE(std::isfinite(HeadingOf(*actor)));
 }
 
@@ -126,7 +139,7 @@ TEST_F(WalkingMovesTest, WalkersSteerWithinTheirToleranceAndTurnBeyondIt)
     SetMove(*actor, NiPoint3(160.0f, 0.0f, 0.0f));
     const cPosition start = actor->GetVariable<cPosition>(POSITION);
     AnimCode next = ANIM_NONE;
-    UpdateWalkToTarget(actor, next);
+    WalkToTarget(actor, next);
     EXPECT_EQ(next, ANIM_WALK);
     EXPECT_NE(actor->GetVariable<cPosition>(POSITION), start);
     // A step of 160 may turn by up to pi/2: the heading is the path's again.
@@ -136,7 +149,7 @@ TEST_F(WalkingMovesTest, WalkersSteerWithinTheirToleranceAndTurnBeyondIt)
     SetHeading(*actor, System().GetHeadingAlongPath(actor) - 0.3f);
     const float kept = HeadingOf(*actor);
     SetMove(*actor, NiPoint3(0.0f, 0.0f, 0.0f));
-    UpdateWalkToTarget(actor, next);
+    WalkToTarget(actor, next);
     EXPECT_EQ(next, ANIM_WALK);
     EXPECT_EQ(HeadingOf(*actor), kept);
 
@@ -144,7 +157,7 @@ TEST_F(WalkingMovesTest, WalkersSteerWithinTheirToleranceAndTurnBeyondIt)
     SetHeading(*actor, System().GetHeadingAlongPath(actor) - 0.6f);
     const cPosition here = actor->GetVariable<cPosition>(POSITION);
     SetMove(*actor, NiPoint3(160.0f, 0.0f, 0.0f));
-    UpdateWalkToTarget(actor, next);
+    WalkToTarget(actor, next);
     EXPECT_EQ(next, ANIM_TURNRIGHT);
     EXPECT_EQ(actor->GetVariable<cPosition>(POSITION), here);
 }
@@ -156,7 +169,7 @@ TEST_F(WalkingMovesTest, ActorOnItsTargetStartsTheTargetAnimationWithoutTurning)
     actor->GetVariable<cPosition>(TARGETPOS) = actor->GetVariable<cPosition>(POSITION);
     actor->GetVariable<AnimCode>(TARGETANIM) = ANIM_PLAY;
     AnimCode next = ANIM_NONE;
-    UpdateWalkToTarget(actor, next);
+    WalkToTarget(actor, next);
     EXPECT_EQ(next, ANIM_PLAY);
     EXPECT_EQ(HeadingOf(*actor), 2.0f);
     EXPECT_EQ(actor->GetVariable<cPosition>(TARGETPOS).cell, -1);
@@ -166,7 +179,7 @@ TEST_F(WalkingMovesTest, ActorOnItsTargetStartsTheTargetAnimationWithoutTurning)
     other->GetVariable<cPosition>(TARGETPOS) = other->GetVariable<cPosition>(POSITION);
     other->GetVariable<AnimCode>(TARGETANIM) = ANIM_PLAY;
     other->GetVariable<uint32_t>(INTERACTORID) = 99;
-    UpdateWalkToTarget(other, next);
+    WalkToTarget(other, next);
     EXPECT_EQ(next, ANIM_STAND);
     EXPECT_EQ(other->GetVariable<AnimCode>(TARGETANIM), ANIM_STAND);
 }
