@@ -46,7 +46,7 @@ bool NiBmpFileReader::ParseHeader(NiBufferedFile& file, FileHeader& result)
     {
     case 4:
     case 8:
-        m_kLayout = NiPixelLayout::PAL8;
+        result.layout = NiPixelLayout::PAL8;
         if (m_uiColors == 0)
         {
             m_uiColors = 1u << m_uiBitsPerPixel;
@@ -58,25 +58,25 @@ bool NiBmpFileReader::ParseHeader(NiBufferedFile& file, FileHeader& result)
         }
         break;
     case 24:
-        m_kLayout = NiPixelLayout::RGB24;
+        result.layout = NiPixelLayout::RGB24;
         break;
     case 32:
-        m_kLayout = NiPixelLayout::RGBA32;
+        result.layout = NiPixelLayout::RGBA32;
         break;
     default:
         return Refuse("the pixel depth is not supported");
     }
     m_bBottomUp = fileHeight >= 0;
-    m_uiWidth = static_cast<uint32_t>(fileWidth);
-    m_uiHeight = static_cast<uint32_t>(std::llabs(fileHeight));
-    result = {m_uiWidth, m_uiHeight, m_kLayout, true};
+    result.width = static_cast<uint32_t>(fileWidth);
+    result.height = static_cast<uint32_t>(std::llabs(fileHeight));
+    result.mipmaps = true;
     return true;
 }
 
 bool NiBmpFileReader::ReadRows(NiBufferedFile& file, NiPixelData& data) const
 {
-    const uint32_t width = m_uiWidth;
-    const uint32_t height = m_uiHeight;
+    const uint32_t width = data.GetWidth();
+    const uint32_t height = data.GetHeight();
     const uint32_t stride = data.GetRowSize();
     const uint32_t fileRow =
         m_uiBitsPerPixel == 4 ? (width + 1) / 2 : width * (m_uiBitsPerPixel / 8);
@@ -120,7 +120,7 @@ NiPixelData* NiBmpFileReader::ReadPixels(NiBufferedFile& file, const FileHeader&
     {
         return nullptr;
     }
-    const bool palettised = m_kLayout == NiPixelLayout::PAL8;
+    const bool palettised = header.layout == NiPixelLayout::PAL8;
     if (palettised)
     {
         std::vector<uint8_t> colors(size_t(m_uiColors) * 4);

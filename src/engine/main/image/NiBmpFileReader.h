@@ -19,12 +19,9 @@ private:
                             NiPixelData* existing) override;
     bool ReadRows(NiBufferedFile& file, NiPixelData& data) const;
 
-    uint32_t m_uiWidth = 0;
-    uint32_t m_uiHeight = 0;
     uint32_t m_uiBitsPerPixel = 0;
     uint32_t m_uiColors = 0;
     uint32_t m_uiDataOffset = 0;
     uint32_t m_uiInfoSize = 0;
     bool m_bBottomUp = true;
-    NiPixelLayout m_kLayout;
 };

@@ -161,8 +161,8 @@ bool NiDdsFileReader::ParseHeader(NiBufferedFile& file, FileHeader& result)
     {
         return Refuse("the file is not a DDS texture");
     }
-    m_uiHeight = LittleU32(header + 12);
-    m_uiWidth = LittleU32(header + 16);
+    result.height = LittleU32(header + 12);
+    result.width = LittleU32(header + 16);
     if (formatFlags & 0x4)
     {
         if (fourCC == FourCC('D', 'X', 'T', '1'))
@@ -206,18 +206,18 @@ bool NiDdsFileReader::ParseHeader(NiBufferedFile& file, FileHeader& result)
             m_kOutputLayout = m_bFileHasAlpha ? NiPixelLayout::RGBA32 : NiPixelLayout::RGB24;
         }
     }
-    const bool mipmaps = (caps1 & 0x8) && (caps1 & 0x400000) && mipmapCount != 1;
+    result.mipmaps = (caps1 & 0x8) && (caps1 & 0x400000) && mipmapCount != 1;
     m_uiLevels = 1;
-    if (mipmaps)
+    if (result.mipmaps)
     {
-        m_uiLevels =
-            mipmapCount ? mipmapCount : NiPixelData::ComputeFullLevelCount(m_uiWidth, m_uiHeight);
+        m_uiLevels = mipmapCount ? mipmapCount
+                                 : NiPixelData::ComputeFullLevelCount(result.width, result.height);
         if (m_uiLevels > NiPixelData::MaxLevels)
         {
             return Refuse("the mipmap count is too large");
         }
     }
-    result = {m_uiWidth, m_uiHeight, m_kFileLayout, mipmaps};
+    result.layout = m_kFileLayout;
     return true;
 }
 

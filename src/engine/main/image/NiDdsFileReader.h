@@ -17,8 +17,6 @@ private:
                             NiPixelData* existing) override;
     bool ReadLevel(NiBufferedFile& file, NiPixelData& data, uint32_t level) const;
 
-    uint32_t m_uiHeight = 0;
-    uint32_t m_uiWidth = 0;
     uint32_t m_uiLevels = 1;
     bool m_bFileHasAlpha = false;
     NiPixelLayout m_kFileLayout;

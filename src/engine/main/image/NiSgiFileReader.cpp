@@ -27,8 +27,6 @@ bool NiSgiFileReader::ParseHeader(NiBufferedFile& file, FileHeader& result)
     }
     const uint8_t storage = header[2];
     const uint8_t bytesPerChannel = header[3];
-    m_uiWidth = BigU16(header + 6);
-    m_uiHeight = BigU16(header + 8);
     m_uiChannels = BigU16(header + 10);
     // A file without channels reaches no conversion.
     if (storage > 1 || (bytesPerChannel != 1 && bytesPerChannel != 2) || m_uiChannels == 0 ||
@@ -38,27 +36,29 @@ bool NiSgiFileReader::ParseHeader(NiBufferedFile& file, FileHeader& result)
     }
     m_bRle = storage == 1;
     m_uiBytesPerChannel = bytesPerChannel;
-    m_kLayout =
+    const NiPixelLayout layout =
         m_uiChannels == 2 || m_uiChannels == 4 ? NiPixelLayout::RGBA32 : NiPixelLayout::RGB24;
-    result = {m_uiWidth, m_uiHeight, m_kLayout, false};
+    result = {BigU16(header + 6), BigU16(header + 8), layout, false};
     return true;
 }
 
 bool NiSgiFileReader::ReadVerbatim(NiBufferedFile& file, NiPixelData& data) const
 {
+    const uint32_t width = data.GetWidth();
+    const uint32_t height = data.GetHeight();
     // Plane by plane, row by row from the bottom; one row in memory at a time.
-    std::vector<uint8_t> row(size_t(m_uiWidth) * m_uiBytesPerChannel);
+    std::vector<uint8_t> row(size_t(width) * m_uiBytesPerChannel);
     const uint32_t stride = data.GetPixelStride();
     for (uint32_t c = 0; c < m_uiChannels; ++c)
     {
-        for (uint32_t y = 0; y < m_uiHeight; ++y)
+        for (uint32_t y = 0; y < height; ++y)
         {
             if (!ReadExact(file, row.data(), static_cast<uint32_t>(row.size())))
             {
                 return false;
             }
-            uint8_t* out = data.GetPixels() + size_t(m_uiHeight - 1 - y) * m_uiWidth * stride + c;
-            for (uint32_t x = 0; x < m_uiWidth; ++x)
+            uint8_t* out = data.GetPixels() + size_t(height - 1 - y) * width * stride + c;
+            for (uint32_t x = 0; x < width; ++x)
             {
                 out[x * stride] = row[x * m_uiBytesPerChannel];
             }
@@ -69,7 +69,9 @@ bool NiSgiFileReader::ReadVerbatim(NiBufferedFile& file, NiPixelData& data) cons
 
 bool NiSgiFileReader::ReadRle(NiBufferedFile& file, NiPixelData& data) const
 {
-    const uint32_t rows = m_uiChannels * m_uiHeight;
+    const uint32_t width = data.GetWidth();
+    const uint32_t height = data.GetHeight();
+    const uint32_t rows = m_uiChannels * height;
     std::vector<uint8_t> tables(size_t(rows) * 8);
     if (!ReadExact(file, tables.data(), static_cast<uint32_t>(tables.size())))
     {
@@ -81,7 +83,7 @@ bool NiSgiFileReader::ReadRle(NiBufferedFile& file, NiPixelData& data) const
         total += BigU32(tables.data() + 4 * (rows + i));
     }
     // No row needs more than a count byte per value plus its end marker.
-    const uint64_t rowLimit = uint64_t(m_uiWidth) * (1 + m_uiBytesPerChannel) + 2;
+    const uint64_t rowLimit = uint64_t(width) * (1 + m_uiBytesPerChannel) + 2;
     if (total > MaxRleData || total > rowLimit * rows)
     {
         return false;
@@ -98,9 +100,9 @@ bool NiSgiFileReader::ReadRle(NiBufferedFile& file, NiPixelData& data) const
     const uint32_t stride = data.GetPixelStride();
     for (uint32_t c = 0; c < m_uiChannels; ++c)
     {
-        for (uint32_t y = 0; y < m_uiHeight; ++y)
+        for (uint32_t y = 0; y < height; ++y)
         {
-            const uint32_t start = BigU32(tables.data() + 4 * (y + m_uiHeight * c));
+            const uint32_t start = BigU32(tables.data() + 4 * (y + height * c));
             // The offsets come from the file: a row must start inside the
             // row data and every packet must stay inside it.
             if (start < dataStart || start - dataStart > total)
@@ -108,11 +110,11 @@ bool NiSgiFileReader::ReadRle(NiBufferedFile& file, NiPixelData& data) const
                 return false;
             }
             size_t pos = start - dataStart;
-            uint8_t* out = data.GetPixels() + size_t(m_uiHeight - 1 - y) * m_uiWidth * stride + c;
+            uint8_t* out = data.GetPixels() + size_t(height - 1 - y) * width * stride + c;
             uint32_t written = 0;
             // One count byte, then values of valueSize bytes of which the
             // first (high) byte is kept.
-            while (written < m_uiWidth && pos < total)
+            while (written < width && pos < total)
             {
                 const uint8_t count = rowData[pos++];
                 const uint32_t full = count & 0x7F;
@@ -120,7 +122,7 @@ bool NiSgiFileReader::ReadRle(NiBufferedFile& file, NiPixelData& data) const
                 {
                     break;
                 }
-                const uint32_t n = full < m_uiWidth - written ? full : m_uiWidth - written;
+                const uint32_t n = full < width - written ? full : width - written;
                 const size_t packetBytes = (count & 0x80) ? size_t(full) * valueSize : valueSize;
                 if (packetBytes > total - pos)
                 {
@@ -146,8 +148,9 @@ void NiSgiFileReader::ExpandChannels(NiPixelData& data) const
         return;
     }
     const uint32_t stride = data.GetPixelStride();
+    const uint32_t count = data.GetWidth() * data.GetHeight();
     uint8_t* pixel = data.GetPixels();
-    for (uint32_t i = 0; i < m_uiWidth * m_uiHeight; ++i, pixel += stride)
+    for (uint32_t i = 0; i < count; ++i, pixel += stride)
     {
         if (m_uiChannels == 2)
         {

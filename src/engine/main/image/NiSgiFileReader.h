@@ -19,10 +19,7 @@ private:
     bool ReadRle(NiBufferedFile& file, NiPixelData& data) const;
     void ExpandChannels(NiPixelData& data) const;
 
-    uint32_t m_uiWidth = 0;
-    uint32_t m_uiHeight = 0;
     uint32_t m_uiChannels = 0;
     uint32_t m_uiBytesPerChannel = 0;
     bool m_bRle = false;
-    NiPixelLayout m_kLayout;
 };
