@@ -484,6 +484,79 @@ TEST(VariableShape, FixedPlacesStayWithinTheFirstChunk)
     }
 }
 
+// The variables of a run lie side by side, in the order an object gets them, whatever it
+// gets between them; no other variable takes a run's place, and a removed member's place
+// goes to the next member. Members beyond the places kept go to another run of places.
+TEST(VariableShape, RunMembersLieSideBySide)
+{
+    constexpr int kMembers = 20;
+    const size_t type = kTableIndex<float>;
+    const auto member = [](int i) { return "runmember" + std::to_string(i); };
+    for (int i = 0; i < kMembers; ++i)
+    {
+        VariableHotPlaces::DeclareRun(type, Key(member(i)), 7);
+    }
+    VariableHotPlaces::DeclareRun(type, Key(member(0)), 8); // the first run stays
+    EXPECT_EQ(VariableHotPlaces::RunOf(type, Key(member(0))), 7u);
+    EXPECT_EQ(VariableHotPlaces::RunOf(type, Key("runoutsider")), 0u);
+
+    GameObjectPtr object = Bare();
+    for (int i = 0; i < kMembers; ++i)
+    {
+        object->AddVariable<float>(member(i), static_cast<float>(i));
+        AddMixed(*object, "runbetween" + std::to_string(i), 1);
+    }
+    const auto offsetOf = [&object](const std::string& name) {
+        return object->GetShape().Find(kTableIndex<float>, Key(name));
+    };
+    const uint32_t first = offsetOf(member(0));
+    const uint32_t place = sizeof(StoredVariable<float>);
+    int beside = 1;
+    while (beside < kMembers && offsetOf(member(beside)) == first + beside * place)
+    {
+        ++beside;
+    }
+    ASSERT_GE(beside, 8);
+    ASSERT_LT(beside, kMembers);
+    const uint32_t runEnd = first + beside * place;
+    for (int i = beside; i < kMembers; ++i)
+    {
+        EXPECT_EQ(offsetOf(member(i)), offsetOf(member(beside)) + (i - beside) * place) << i;
+    }
+    for (const auto& slot : object->GetShape().Slots())
+    {
+        const bool inFirstRun = slot.offset >= first && slot.offset < runEnd;
+        EXPECT_EQ(inFirstRun, HashKeyCache::GetName(slot.key).starts_with("runmember") &&
+                                  slot.offset < offsetOf(member(beside)))
+            << HashKeyCache::GetName(slot.key).c_str();
+    }
+
+    // The places kept for the second run: as many as for the first.
+    const uint32_t secondRun = offsetOf(member(beside));
+    const auto inRun = [&](uint32_t offset) {
+        return (offset >= first && offset < runEnd) ||
+               (offset >= secondRun && offset < secondRun + (runEnd - first));
+    };
+    const uint32_t left = offsetOf(member(3));
+    ASSERT_TRUE(object->RemoveVariable<float>(member(3)));
+    object->AddVariable<float>("runoutsider", 30.0f);
+    EXPECT_FALSE(inRun(offsetOf("runoutsider")));
+    object->AddVariable<float>(member(3), 33.0f);
+    EXPECT_TRUE(inRun(offsetOf(member(3))));
+    object->AddVariable<float>("runoutsider2", 31.0f);
+    EXPECT_NE(offsetOf("runoutsider2"), left);
+
+    GameObjectPtr copy = new GameObject(*object);
+    EXPECT_EQ(&copy->GetShape(), &object->GetShape());
+    for (int i = 0; i < kMembers; ++i)
+    {
+        EXPECT_EQ(copy->GetVariable<float>(Key(member(i))), i == 3 ? 33.0f : float(i));
+        ExpectMixed(*copy, "runbetween" + std::to_string(i), 1);
+    }
+    EXPECT_EQ(copy->GetVariable<float>(Key("runoutsider")), 30.0f);
+    EXPECT_EQ(copy->GetVariable<float>(Key("runoutsider2")), 31.0f);
+}
+
 TEST(VariableShape, RecordVariablesBesideTheSchemasGiveTheirOwnShape)
 {
     UseFixtureRecords();

@@ -2,6 +2,8 @@
 
 #include "ai/codes/CodeTableData.h"
 #include "objects/variables/HashKeyCache.h"
+#include "objects/variables/VariableHotPlaces.h"
+#include "objects/variables/VariableTypes.h"
 
 std::vector<String> NeedCodes::Name;
 std::map<String, NeedCode, std::less<>> NeedCodes::NameMap;
@@ -27,6 +29,9 @@ std::vector<HashKey> NeedCodes::IndicationSatisfiedKey;
 std::vector<HashKey> NeedCodes::IndicationIncreaseKey;
 
 namespace {
+// The run of the need values in an object's variables.
+constexpr uint32_t kNeedValuesRun = 1;
+
 std::vector<HashKey>* const kNeedKeyFamilies[] = {&NeedCodes::NeedKey,
                                                   &NeedCodes::SatKey,
                                                   &NeedCodes::UseKey,
@@ -132,6 +137,10 @@ bool NeedCodes::Build()
     {
         if (named(code))
         {
+            // The need step reads each need's rate and satisfaction on every actor: side by
+            // side they take a few cache lines of an actor instead of one or two a need.
+            VariableHotPlaces::DeclareRun(kTableIndex<float>, NeedKey[code], kNeedValuesRun);
+            VariableHotPlaces::DeclareRun(kTableIndex<float>, SatKey[code], kNeedValuesRun);
             const auto need = static_cast<NeedCode>(code);
             SoundSatisfiedKey[code] = HashKeyCache::LookupOrAdd(Compose("soundsatisfied", need));
             IndicationSatisfiedKey[code] =

@@ -10,6 +10,7 @@
 #include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -312,6 +313,17 @@ bool SetIndicationVisualisation(GameObjectPtr object, const WString& text)
     return true;
 }
 
+namespace {
+// True when the wide text is the narrow one in ASCII, which Windows-1252 maps to itself.
+bool ShowsAsciiText(const WString& wide, std::string_view narrow)
+{
+    return wide.size() == narrow.size() &&
+           std::equal(narrow.begin(), narrow.end(), wide.begin(), [](char c, char16_t w) {
+               return static_cast<unsigned char>(c) < 0x80 && w == static_cast<char16_t>(c);
+           });
+}
+} // namespace
+
 bool SetIndicationVisualisation(GameObject& object, std::string_view text)
 {
     WString* indication = FindHot<INDICATIONOBJECTVISUALISATION, WString>(object);
@@ -319,6 +331,11 @@ bool SetIndicationVisualisation(GameObject& object, std::string_view text)
     {
         return false;
     }
-    AssignNarrowToWide(*indication, text);
+    // The mood report writes the indication on every visitor step, nearly always with the
+    // text it shows already: the conversion is skipped then.
+    if (!ShowsAsciiText(*indication, text))
+    {
+        AssignNarrowToWide(*indication, text);
+    }
     return true;
 }

@@ -44,3 +44,18 @@ uint32_t VariableHotPlaces::Find(size_t type, HashKey key)
     const auto found = places.m_places.find(TagOf(type, key));
     return found == places.m_places.end() ? kMissing : found->second;
 }
+
+void VariableHotPlaces::DeclareRun(size_t type, HashKey key, uint32_t run)
+{
+    VariableHotPlaces& places = Instance();
+    std::lock_guard lock(places.m_mutex);
+    places.m_runs.emplace(TagOf(type, key), run);
+}
+
+uint32_t VariableHotPlaces::RunOf(size_t type, HashKey key)
+{
+    VariableHotPlaces& places = Instance();
+    std::lock_guard lock(places.m_mutex);
+    const auto found = places.m_runs.find(TagOf(type, key));
+    return found == places.m_runs.end() ? 0 : found->second;
+}

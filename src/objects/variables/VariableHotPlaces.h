@@ -5,7 +5,9 @@
 // object instead of lines spread over its whole block. Every other variable
 // lies after the first chunk, which is therefore reserved for these places:
 // a place is given once and never changes, so a shape built before a later
-// declaration stays valid.
+// declaration stays valid. Variables whose keys are known only later (from a
+// table built at start) are declared members of a run instead: they lie side
+// by side after the first chunk.
 
 #include "objects/variables/HashKey.h"
 
@@ -26,10 +28,19 @@ public:
     // The variable's place, or kMissing when it has none.
     static uint32_t Find(size_t type, HashKey key);
 
+    // Makes the variable of table type and key a member of the run (a number from 1): the
+    // variables of a run that a step reads together on every object lie side by side, in
+    // places that an object keeps for them from the first one it gets. A variable stays in
+    // the run it was first declared for.
+    static void DeclareRun(size_t type, HashKey key, uint32_t run);
+    // The variable's run, or 0 when it belongs to none.
+    static uint32_t RunOf(size_t type, HashKey key);
+
 private:
     static VariableHotPlaces& Instance();
 
     std::mutex m_mutex;
     std::unordered_map<uint64_t, uint32_t> m_places;
+    std::unordered_map<uint64_t, uint32_t> m_runs;
     size_t m_end = 0;
 };

@@ -23,15 +23,28 @@ struct Layout
     size_t blockSize = 0;
 };
 
-// The first offset from end on where a variable of the type fits, aligned and
-// within one chunk of the block.
-size_t PlaceAfter(size_t end, uint32_t type)
+// The places a run's first variable keeps for the run, itself included: three
+// cache lines of floats.
+constexpr size_t kRunPlaces = 16;
+
+// The first offset from end on where count variables of the type fit side by
+// side, aligned and within one chunk of the block.
+size_t PlaceAfter(size_t end, uint32_t type, size_t count = 1)
 {
     const VariableTypeOps& ops = VariableTypeOpsOf(type);
     size_t offset = (end + ops.align - 1) / ops.align * ops.align;
     const size_t chunk = VariableBlock::ChunkOf(static_cast<uint32_t>(offset));
     const size_t next = VariableBlock::ChunkStart(chunk + 1);
-    return offset + ops.size > next ? next : offset;
+    return offset + count * ops.size > next ? next : offset;
+}
+
+// The type under which a free place of the variable is kept among the holes: a
+// run's places carry their run beside the type, so that only the run's own
+// variables take them.
+uint32_t PlaceTypeOf(uint32_t type, HashKey key)
+{
+    const uint32_t run = VariableHotPlaces::RunOf(type, key);
+    return run == 0 ? type : run << 8 | type;
 }
 
 Layout LayoutAfter(const VariableShape& from, uint64_t move)
@@ -47,7 +60,7 @@ Layout LayoutAfter(const VariableShape& from, uint64_t move)
         // A fixed place stays the variable's own, for when it comes back.
         if (removed->offset >= VariableBlock::kFirstChunk)
         {
-            layout.holes.push_back({type, removed->offset});
+            layout.holes.push_back({PlaceTypeOf(type, key), removed->offset});
         }
         layout.slots.erase(removed);
         return layout;
@@ -59,18 +72,26 @@ Layout LayoutAfter(const VariableShape& from, uint64_t move)
         layout.blockSize = std::max(layout.blockSize, fixed + VariableTypeOpsOf(type).size);
         return layout;
     }
+    const uint32_t placeType = PlaceTypeOf(type, key);
     const auto hole = std::find_if(layout.holes.begin(), layout.holes.end(),
-                                   [&](const auto& h) { return h.type == type; });
+                                   [&](const auto& h) { return h.type == placeType; });
     if (hole != layout.holes.end())
     {
         layout.slots.push_back({key, type, hole->offset});
         layout.holes.erase(hole);
         return layout;
     }
+    // A run's first variable keeps the places after it for the run's others.
+    const size_t count = placeType == type ? 1 : kRunPlaces;
+    const size_t size = VariableTypeOpsOf(type).size;
     const size_t offset =
-        PlaceAfter(std::max<size_t>(layout.blockSize, VariableBlock::kFirstChunk), type);
+        PlaceAfter(std::max<size_t>(layout.blockSize, VariableBlock::kFirstChunk), type, count);
     layout.slots.push_back({key, type, static_cast<uint32_t>(offset)});
-    layout.blockSize = offset + VariableTypeOpsOf(type).size;
+    for (size_t place = 1; place < count; ++place)
+    {
+        layout.holes.push_back({placeType, static_cast<uint32_t>(offset + place * size)});
+    }
+    layout.blockSize = offset + count * size;
     return layout;
 }
 } // namespace

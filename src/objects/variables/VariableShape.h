@@ -5,11 +5,13 @@
 // walks them. A shape maps (type, key) to the byte offset of the variable in
 // the object's value block (VariableBlock) through a small open-addressing
 // table. A variable keeps its offset while the object has it. One with a fixed
-// place (VariableHotPlaces) goes there, in the block's first chunk; any other
-// goes into the place a removed one of its type left, else after the others
-// and after the first chunk, aligned for its type and within one chunk of the
-// block. The offsets are thus apart from the order of the slots, which the
-// walks over the variables, their copies and their saves follow.
+// place (VariableHotPlaces) goes there, in the block's first chunk; a member of
+// a run (VariableHotPlaces) goes into a place kept for its run, the first
+// member keeping places beside it for the others; any other goes into the
+// place a removed one of its type left, else after the others and after the
+// first chunk, aligned for its type and within one chunk of the block. The
+// offsets are thus apart from the order of the slots, which the walks over the
+// variables, their copies and their saves follow.
 //
 // Adding or removing a variable moves an object to another shape; the shape
 // keeps the moves taken from it, so that objects built alike find their next
@@ -40,7 +42,8 @@ public:
         uint32_t type;
         uint32_t offset;
     };
-    // The place a removed variable left, for the next one of its type.
+    // The place a removed variable left, for the next one of its type, or a place
+    // kept for a run (its type then carries the run above the table type).
     struct Hole
     {
         uint32_t type;

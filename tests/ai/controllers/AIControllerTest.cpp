@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 class AIControllerBase : public AIFixture
@@ -266,6 +267,33 @@ TEST_F(AIControllerBase, IndicationTextOnlyWhereTheObjectHasIt)
     EXPECT_TRUE(SetIndicationVisualisation(object, u"open"));
     EXPECT_TRUE(GetIndicationVisualisation(object, text));
     EXPECT_EQ(text, u"open");
+}
+
+// Each write of a narrow text leaves the indication showing exactly that text, whatever it
+// showed before: a write of the text shown already changes nothing.
+TEST_F(AIControllerBase, NarrowIndicationShowsEachWrittenText)
+{
+    GameObjectPtr object = MakeObject(5);
+    EXPECT_FALSE(SetIndicationVisualisation(*object, "wait"));
+    object->AddVariable<WString>("indicationobjectvisualisation", WString());
+    const struct
+    {
+        std::string_view written;
+        std::u16string_view shown;
+    } writes[] = {
+        {"wait", u"wait"}, {"wait", u"wait"},   {"wall", u"wall"},   {"wal", u"wal"},
+        {"", u""},         {"\x80", u"\u20ac"}, {"\x80", u"\u20ac"}, {"x", u"x"},
+    };
+    for (const auto& write : writes)
+    {
+        EXPECT_TRUE(SetIndicationVisualisation(*object, write.written));
+        EXPECT_EQ(object->GetVariable<WString>(INDICATIONOBJECTVISUALISATION), write.shown)
+            << write.written;
+    }
+    // A wide text that holds the byte's own value is not the byte's Windows-1252 character.
+    object->GetVariable<WString>(INDICATIONOBJECTVISUALISATION) = u"\u0080";
+    EXPECT_TRUE(SetIndicationVisualisation(*object, "\x80"));
+    EXPECT_EQ(object->GetVariable<WString>(INDICATIONOBJECTVISUALISATION), u"\u20ac");
 }
 
 TEST_F(AIControllerBase, ProfileCountsWalksAndObjectSteps)
