@@ -23,9 +23,9 @@ struct Layout
     size_t blockSize = 0;
 };
 
-// The places a run's first variable keeps for the run, itself included: three
-// cache lines of floats.
-constexpr size_t kRunPlaces = 16;
+// The bytes of places a run's first variable keeps for the run, itself
+// included: three cache lines, sixteen floats.
+constexpr size_t kRunBytes = 192;
 
 // The first offset from end on where count variables of the type fit side by
 // side, aligned and within one chunk of the block.
@@ -82,8 +82,8 @@ Layout LayoutAfter(const VariableShape& from, uint64_t move)
         return layout;
     }
     // A run's first variable keeps the places after it for the run's others.
-    const size_t count = placeType == type ? 1 : kRunPlaces;
     const size_t size = VariableTypeOpsOf(type).size;
+    const size_t count = placeType == type ? 1 : std::max<size_t>(1, kRunBytes / size);
     const size_t offset =
         PlaceAfter(std::max<size_t>(layout.blockSize, VariableBlock::kFirstChunk), type, count);
     layout.slots.push_back({key, type, static_cast<uint32_t>(offset)});
