@@ -33,9 +33,9 @@ struct WeatherFrame
         wind->SetWind(0.7f, 80.0f);
         WeatherEffectSettings settings;
         settings.birthRate = 400.0f;
-        settings.lifeSpan = 1.5f;
-        settings.speed = 900.0f;
-        settings.declination = 3.14159f;
+        settings.lifeSpan.value = 1.5f;
+        settings.speed.value = 900.0f;
+        settings.declination.value = 3.14159f;
         settings.emitterRadius = 3000.0f;
         for (size_t i = 0; i < kEffects; ++i)
         {
