@@ -72,34 +72,35 @@ void Lightning::Configure(const LightningSettings& settings)
 {
     Clear();
     m_fLastTime = 0.0f;
-    m_uiTesselation = std::max<uint32_t>(settings.tesselation, 2);
-    m_fRadius = BoltNonNegative(settings.radius);
-    m_fDuration = BoltNonNegative(settings.duration);
-    m_fStartFading = settings.startFading > m_fDuration ? 0.0f : settings.startFading;
-    m_fFuzziness = BoltNonNegative(settings.fuzziness);
-    m_fSwing = BoltNonNegative(settings.swing);
-    m_fStretch = std::clamp(settings.stretch, 0.0f, 1.0f);
-    m_fSplitChance = BoltNonNegative(settings.splitChance);
-    m_uiMaxSplits = settings.maxSplits;
-    m_uiSplitLength = settings.splitLength;
-    m_fAlpha = std::clamp(settings.alpha, 0.0f, 1.0f);
+    m_kSettings = settings;
+    LightningSettings& kept = m_kSettings;
+    kept.tesselation = std::max<uint16_t>(kept.tesselation, 2);
+    kept.radius = BoltNonNegative(kept.radius);
+    kept.duration = BoltNonNegative(kept.duration);
+    kept.startFading = kept.startFading > kept.duration ? 0.0f : kept.startFading;
+    kept.fuzziness = BoltNonNegative(kept.fuzziness);
+    kept.swing = BoltNonNegative(kept.swing);
+    kept.stretch = std::clamp(kept.stretch, 0.0f, 1.0f);
+    kept.splitChance = BoltNonNegative(kept.splitChance);
+    kept.alpha = std::clamp(kept.alpha, 0.0f, 1.0f);
     // Four vertices a quad must stay within 16-bit indices.
-    if (m_uiTesselation > kMaxQuads)
+    if (kept.tesselation > kMaxQuads)
     {
-        m_uiTesselation = kMaxQuads;
-        m_uiMaxSplits = 0;
+        kept.tesselation = uint16_t(kMaxQuads);
+        kept.maxSplits = 0;
     }
-    const uint64_t quads = uint64_t(m_uiMaxSplits) * m_uiSplitLength + m_uiTesselation;
+    const uint64_t quads = uint64_t(kept.maxSplits) * kept.splitLength + kept.tesselation;
     if (quads > kMaxQuads)
     {
-        m_uiMaxSplits = m_uiSplitLength ? (kMaxQuads - m_uiTesselation) / m_uiSplitLength : 0;
+        kept.maxSplits =
+            uint16_t(kept.splitLength ? (kMaxQuads - kept.tesselation) / kept.splitLength : 0);
         ERRORLOG()
             .At(kLightningSource, __LINE__)
             .Error("Lightning: # quads per bolt exceed #, branches cut to #",
                    uint64_t(settings.maxSplits) * settings.splitLength + settings.tesselation,
-                   kMaxQuads, m_uiMaxSplits);
+                   kMaxQuads, uint32_t(kept.maxSplits));
     }
-    m_uiMaxQuads = m_uiMaxSplits * m_uiSplitLength + m_uiTesselation;
+    m_uiMaxQuads = uint32_t(kept.maxSplits) * kept.splitLength + kept.tesselation;
     m_spBoltTexture = m_kResources.LoadTexture(u"particle", NarrowToWide(settings.boltTexture));
     BuildShape();
 }
@@ -157,57 +158,61 @@ void Lightning::BuildShape()
 
 void Lightning::CreateBolt(const NiPoint3& from, const NiPoint3& to)
 {
-    if (m_fDuration <= 0.0f || m_fAlpha <= 0.0f || m_fRadius <= 0.0f || !m_spShape)
+    const LightningSettings& settings = m_kSettings;
+    const uint32_t tesselation = settings.tesselation;
+    const uint32_t splitLength = settings.splitLength;
+    if (settings.duration <= 0.0f || settings.alpha <= 0.0f || settings.radius <= 0.0f ||
+        !m_spShape)
     {
         return;
     }
     auto bolt = std::make_unique<LightningBolt>();
-    bolt->life = m_fDuration;
-    bolt->fuzziness = m_fFuzziness;
-    bolt->swing = m_fSwing;
-    bolt->alpha = m_fAlpha;
-    bolt->radius = m_fRadius;
-    bolt->fadeStart = (1.0f - m_fStartFading) * m_fDuration;
+    bolt->life = settings.duration;
+    bolt->fuzziness = settings.fuzziness;
+    bolt->swing = settings.swing;
+    bolt->alpha = settings.alpha;
+    bolt->radius = settings.radius;
+    bolt->fadeStart = (1.0f - settings.startFading) * settings.duration;
     bolt->segments = std::make_unique<BoltSegment[]>(m_uiMaxQuads);
-    bolt->segmentCount = m_uiTesselation;
+    bolt->segmentCount = tesselation;
     BoltSegment* segments = bolt->segments.get();
     segments[0].start = from;
-    segments[m_uiTesselation - 1].end = to;
+    segments[tesselation - 1].end = to;
     const NiPoint3 span = to - from;
     bolt->sideB = BoltUnit(span.Cross(BoltVectorDraw()));
     bolt->sideA = BoltUnit(span.Cross(bolt->sideB));
-    Subdivide(*bolt, 0, m_uiTesselation, m_fStretch);
+    Subdivide(*bolt, 0, tesselation, settings.stretch);
 
     // Taper both ends of the main bolt and grow branches while the budget lasts.
-    uint32_t budget = m_uiMaxQuads - m_uiTesselation;
-    uint32_t splits = m_uiMaxSplits;
+    uint32_t budget = m_uiMaxQuads - tesselation;
+    uint32_t splits = settings.maxSplits;
     for (uint32_t i = 0; i < bolt->segmentCount; ++i)
     {
-        if (i + 2 >= m_uiTesselation && i < m_uiTesselation)
+        if (i + 2 >= tesselation && i < tesselation)
         {
-            segments[i].width = float(m_uiTesselation - i) / 3.0f;
+            segments[i].width = float(tesselation - i) / 3.0f;
         }
         else if (i < 2)
         {
             segments[i].width = float(i + 1) / 3.0f;
         }
-        if (splits == 0 || budget == 0 || m_fSplitChance < BoltDraw())
+        if (splits == 0 || budget == 0 || settings.splitChance < BoltDraw())
         {
             continue;
         }
         --splits;
-        AddBranch(i, *bolt, std::min(m_uiSplitLength, budget), m_fStretch);
+        AddBranch(i, *bolt, std::min(splitLength, budget), settings.stretch);
         uint32_t kept = 2;
-        if (i < m_uiTesselation)
+        if (i < tesselation)
         {
-            kept = std::min(m_uiTesselation - i + 1, m_uiSplitLength);
+            kept = std::min(tesselation - i + 1, splitLength);
         }
-        else if (segments[i].parent >= 0 && uint32_t(segments[i].parent) < m_uiTesselation)
+        else if (segments[i].parent >= 0 && uint32_t(segments[i].parent) < tesselation)
         {
-            kept = std::min(m_uiTesselation - uint32_t(segments[i].parent) + 1, m_uiSplitLength);
+            kept = std::min(tesselation - uint32_t(segments[i].parent) + 1, splitLength);
         }
         bolt->segmentCount += std::min(kept, budget);
-        budget -= std::min(m_uiSplitLength, budget);
+        budget -= std::min(splitLength, budget);
     }
     m_kBolts.push_back(std::move(bolt));
 }
@@ -232,7 +237,7 @@ void Lightning::Subdivide(LightningBolt& bolt, uint32_t index, uint32_t count, f
         const float reach = 0.25f + 0.75f * BoltDraw();
 
         const float kink =
-            (wobble + std::sin(float(middle) / float(m_uiTesselation) * bolt.fuzziness)) *
+            (wobble + std::sin(float(middle) / float(m_kSettings.tesselation) * bolt.fuzziness)) *
             (length * share * bolt.swing * 0.5f);
         const float bulge = reach * length * stretch * share;
         const NiPoint3 point = start + span * share + sideways * bulge + across * kink;
@@ -259,7 +264,7 @@ void Lightning::AddBranch(uint32_t from, LightningBolt& bolt, uint32_t count, fl
     const float width = segments[from].width;
     direction += BoltVectorDraw() * (stretch * length);
     direction = BoltUnit(direction);
-    const NiPoint3 main = BoltUnit(segments[m_uiTesselation - 1].end - segments[0].start);
+    const NiPoint3 main = BoltUnit(segments[m_kSettings.tesselation - 1].end - segments[0].start);
     for (uint32_t j = 0; j < count; ++j)
     {
         BoltSegment& segment = segments[first + j];
@@ -349,7 +354,7 @@ void Lightning::BuildBoltGeometry(const LightningBolt& bolt, const NiPoint3& eye
         tint[3] = NiColorA(1.0f, 1.0f, 1.0f, endAlpha);
     }
     const NiPoint3& from = segments[0].start;
-    const NiPoint3& to = segments[m_uiTesselation - 1].end;
+    const NiPoint3& to = segments[m_kSettings.tesselation - 1].end;
     data->SetBound(NiSphereBound((from + to) * 0.5f, (to - from).Length() * 0.5f));
     m_spShape->Update(0.0f);
     m_spShape->RefreshPropertyStates();

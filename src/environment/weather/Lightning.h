@@ -7,13 +7,13 @@
 #include "engine/main/texture/NiTexture.h"
 #include "environment/GraphicResourceHold.h"
 #include "environment/weather/LightningBolt.h"
+#include "environment/weather/LightningSettings.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class NiCamera;
-struct LightningSettings;
 
 class Lightning
 {
@@ -46,18 +46,9 @@ private:
     GraphicResourceHold m_kResources;
     NiTriShapePtr m_spShape;
     NiTexturePtr m_spBoltTexture;
-    uint32_t m_uiTesselation = 2;
+    // The settings as configured, each held to its range.
+    LightningSettings m_kSettings;
     uint32_t m_uiMaxQuads = 2;
-    float m_fDuration = 0.0f;
-    float m_fFuzziness = 0.0f;
-    float m_fSwing = 0.0f;
-    float m_fStretch = 0.0f;
-    float m_fStartFading = 0.0f;
-    float m_fAlpha = 0.0f;
-    float m_fRadius = 0.0f;
-    float m_fSplitChance = 0.0f;
-    uint32_t m_uiMaxSplits = 0;
-    uint32_t m_uiSplitLength = 0;
     std::vector<std::unique_ptr<LightningBolt>> m_kBolts;
     float m_fLastTime = 0.0f;
 };

@@ -143,7 +143,7 @@ void ShadowMapping::ReadSettings()
     record.Read("shadowblurpasses", passes);
     record.Read("shadowblurradius", radius);
     record.Read("shadowmaxdistance", m_fMaxDistance);
-    record.ReadInterval("shadowupdateinterval", m_uiUpdateInterval);
+    record.ReadInterval("shadowupdateinterval", m_kFrames.Interval());
     m_usBlurPasses = uint16_t(std::min<uint32_t>(passes, 16));
     m_usBlurRadius = uint16_t(std::min<uint32_t>(radius, 255));
     m_fMaxDistance = std::clamp(m_fMaxDistance, 500.0f, 10000.0f);
@@ -218,11 +218,7 @@ void ShadowMapping::Release()
 
 bool ShadowMapping::IsFrameDue()
 {
-    if (GRAPHICSETTINGS().shadowDetail >= kHighShadowDetail || m_uiUpdateInterval <= 1)
-    {
-        return true;
-    }
-    return ++m_uiFrameCount % m_uiUpdateInterval == 0;
+    return GRAPHICSETTINGS().shadowDetail >= kHighShadowDetail || m_kFrames.CountFrame(0);
 }
 
 bool ShadowMapping::FitLightCamera(const NiCamera& camera)

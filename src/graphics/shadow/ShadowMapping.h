@@ -6,6 +6,7 @@
 
 #include "core/memory/AllocObject.h"
 #include "engine/main/scene/NiCamera.h"
+#include "graphics/shadow/FrameInterval.h"
 #include "graphics/shadow/PassRenderTexture.h"
 #include "graphics/shadow/ShadowGaussianFilterEffect.h"
 #include "graphics/shadow/ShadowMappingLink.h"
@@ -48,7 +49,7 @@ public:
     float GetMaxDistance() const { return m_fMaxDistance; }
     uint16_t GetBlurRadius() const { return m_usBlurRadius; }
     uint16_t GetBlurPasses() const { return m_usBlurPasses; }
-    uint32_t GetUpdateInterval() const { return m_uiUpdateInterval; }
+    uint32_t GetUpdateInterval() const { return m_kFrames.GetInterval(); }
     NiTexture* GetBlurTexture() const { return m_kBlurMap.GetTexture(); }
     // The soft shadows' horizontal and vertical filters; null without them.
     const ShadowGaussianFilterEffect* GetFilterH() const { return m_pkFilterH.get(); }
@@ -81,7 +82,6 @@ private:
     D3DMATRIX m_kLightViewProj{};
     // m_kLightViewProj transposed, as the effects' global matrices take it.
     D3DMATRIX m_kShaderLightViewProj{};
-    uint32_t m_uiFrameCount = 0;
     uint16_t m_usBlurRadius = 5;
     uint16_t m_usBlurPasses = 1;
     PassRenderTexture m_kBlurMap;
@@ -89,7 +89,7 @@ private:
     std::unique_ptr<ShadowGaussianFilterEffect> m_pkFilterV;
     bool m_bRendering = false;
     bool m_bDeviceLost = false;
-    uint32_t m_uiUpdateInterval = 1;
+    FrameInterval m_kFrames;
 };
 
 ShadowMapping& SHADOWMAPPING();

@@ -82,7 +82,7 @@ bool MirrorWater::Initialize(uint16_t size)
     m_bAboveWater = true;
     m_bActive = false;
     m_bOptionOn = true;
-    m_uiFrameCount = 0;
+    m_kFrames.Restart();
     m_usFlags =
         DEVICECAPS().AreCapsRead() ? (DeviceScissors() ? kScissorSupported : 0) : kCapsUnknown;
     GraphicSettingsRecord record;
@@ -91,7 +91,7 @@ bool MirrorWater::Initialize(uint16_t size)
     {
         scissor = false;
         record.Read("mirrorscissortest", scissor);
-        record.ReadInterval("mirrorupdateinterval", m_uiUpdateInterval);
+        record.ReadInterval("mirrorupdateinterval", m_kFrames.Interval());
     }
     if (scissor)
     {
@@ -211,11 +211,7 @@ bool MirrorWater::IsFrameDue(uint32_t resetCounter)
         m_uiLastResetCount = resetCounter;
         return true;
     }
-    if (m_uiUpdateInterval < 2)
-    {
-        return true;
-    }
-    return ++m_uiFrameCount % m_uiUpdateInterval == 1;
+    return m_kFrames.CountFrame(1);
 }
 
 void MirrorWater::SearchRectangle(float half, float nearPlane, float farPlane)

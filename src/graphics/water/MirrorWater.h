@@ -9,6 +9,7 @@
 #include "engine/main/math/NiPlaneEq.h"
 #include "engine/main/texture/NiRenderedTexture.h"
 #include "graphics/geometry/TriangleCollector.h"
+#include "graphics/shadow/FrameInterval.h"
 #include "graphics/water/MirrorScreenBounds.h"
 #include "graphics/water/MirrorWaterLink.h"
 #include "platform/window/WinUser.h"
@@ -64,7 +65,7 @@ public:
     NiTexture* GetTargetTexture() const override { return m_spTexture; }
     uint16_t GetSize() const override { return m_usSize; }
     uint16_t GetFlags() const { return m_usFlags; }
-    uint32_t GetUpdateInterval() const { return m_uiUpdateInterval; }
+    uint32_t GetUpdateInterval() const { return m_kFrames.GetInterval(); }
     bool IsAboveWater() const { return m_bAboveWater; }
     const NiPlaneEq& GetPlane() const { return m_kPlane; }
     // The plane the mirror draw clips at: the water surface, keeping the side
@@ -99,9 +100,8 @@ private:
     uint16_t m_usFlags = 0;
     NiCameraPtr m_spCullCamera;
     uint16_t m_usSize = kFallbackSize;
-    uint32_t m_uiFrameCount = 0;
     uint32_t m_uiLastResetCount = 0;
-    uint32_t m_uiUpdateInterval = 1;
+    FrameInterval m_kFrames;
     bool m_bRendering = false;
     uint32_t m_uiMirrorObject = 0;
     NiNode* m_pkGround = nullptr;
