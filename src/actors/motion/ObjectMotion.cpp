@@ -325,8 +325,10 @@ void UpdateObjectMotion(GameObjectPtr object)
 
     if (IsBlendRunning(object) == 0.0f || AnimKindOf(next) == AnimCodes::kindJumping)
     {
+        // Most steps show the animation they showed: SetAnimation would find so itself.
         const AnimCode previous = AnimationOf(target);
-        if (SetAnimation(object, next) && !target.GetFlag(CAMERA) && next != ANIM_JUMP)
+        if (previous != next && SetAnimation(object, next) && !target.GetFlag(CAMERA) &&
+            next != ANIM_JUMP)
         {
             NiPoint3 translation = NiPoint3::ZERO;
             NiPoint3 rotation = NiPoint3::ZERO;
