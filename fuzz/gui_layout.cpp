@@ -6,7 +6,7 @@
 #include "core/LanguageImpl.h"
 #include "gui/Container.h"
 #include "gui/ContainerLoad.h"
-#include "gui/StdValues.h"
+#include "gui/style/StdValues.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "gui/GuiFactory.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
-#include "gui/StdValues.h"
+#include "gui/style/StdValues.h"
 
 #include <algorithm>
 

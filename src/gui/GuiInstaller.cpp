@@ -8,7 +8,7 @@
 #include "graphics/gui/GuiRendererDX.h"
 #include "graphics/gui/SpriteTransformPool.h"
 #include "graphics/textures/DXTextureFactory.h"
-#include "gui/StdValues.h"
+#include "gui/style/StdValues.h"
 
 namespace {
 

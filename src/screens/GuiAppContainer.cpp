@@ -8,10 +8,10 @@
 #include "gui/GuiKinds.h"
 #include "gui/IGuiApplication.h"
 #include "gui/Manager.h"
-#include "gui/RecordValues.h"
-#include "gui/StdValues.h"
 #include "gui/animation/ControllerSetColor.h"
 #include "gui/animation/ControllerSetUVPosSize.h"
+#include "gui/style/RecordValues.h"
+#include "gui/style/StdValues.h"
 #include "gui/widgets/Text.h"
 #include "objects/DataRef.h"
 

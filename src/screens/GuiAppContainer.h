@@ -6,7 +6,7 @@
 // their widgets once the layer is loaded.
 
 #include "gui/Container.h"
-#include "gui/ScreenLook.h"
+#include "gui/style/ScreenLook.h"
 
 #include <unordered_map>
 

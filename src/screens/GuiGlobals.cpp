@@ -5,7 +5,7 @@
 #include "core/StringConvert.h"
 #include "gui/Container.h"
 #include "gui/Manager.h"
-#include "gui/StdValues.h"
+#include "gui/style/StdValues.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/LifeBar.h"
 #include "gui/widgets/Picture.h"

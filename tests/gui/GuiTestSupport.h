@@ -17,8 +17,8 @@
 #include "graphics/gui/WrapGuiText.h"
 #include "graphics/textures/TextureManager.h"
 #include "gui/Manager.h"
-#include "gui/StdValues.h"
 #include "gui/dialogs/Console.h"
+#include "gui/style/StdValues.h"
 #include "gui/widgets/ToolTip.h"
 #include "park/ParkServices.h"
 

@@ -1,4 +1,4 @@
-#include "gui/StdValues.h"
+#include "gui/style/StdValues.h"
 #include "GuiTestSupport.h"
 #include "support/FixtureRecords.h"
 

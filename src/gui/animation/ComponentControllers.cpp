@@ -5,10 +5,10 @@
 #include "gui/Container.h"
 #include "gui/Manager.h"
 #include "gui/RelativeRect.h"
-#include "gui/StdValues.h"
 #include "gui/animation/ControllerSetColor.h"
 #include "gui/animation/ControllerSetUVPosSize.h"
 #include "gui/animation/WidgetTweens.h"
+#include "gui/style/StdValues.h"
 #include "gui/widgets/ButtonBase.h"
 #include "gui/widgets/Text.h"
 

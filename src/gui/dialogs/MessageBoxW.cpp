@@ -6,7 +6,7 @@
 #include "gui/ForgetChild.h"
 #include "gui/GuiKinds.h"
 #include "gui/KeyCodes.h"
-#include "gui/StdValues.h"
+#include "gui/style/StdValues.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Text.h"
 #include "objects/DataRef.h"

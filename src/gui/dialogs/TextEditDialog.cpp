@@ -4,7 +4,7 @@
 #include "gui/ContainerLoad.h"
 #include "gui/ForgetChild.h"
 #include "gui/GuiKinds.h"
-#include "gui/StdValues.h"
+#include "gui/style/StdValues.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/EditText.h"
 

@@ -7,7 +7,7 @@
 #include "gui/Container.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
-#include "gui/StdValues.h"
+#include "gui/style/StdValues.h"
 
 #include <algorithm>
 

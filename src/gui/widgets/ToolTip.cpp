@@ -6,7 +6,7 @@
 #include "graphics/gui/SpriteTransformPool.h"
 #include "graphics/textures/TextureManager.h"
 #include "gui/Manager.h"
-#include "gui/StdValues.h"
+#include "gui/style/StdValues.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "gui/CursorIds.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
-#include "gui/StdValues.h"
+#include "gui/style/StdValues.h"
 #include "gui/widgets/Picture.h"
 #include "platform/win32/FileSystem.h"
 #include "screens/frontend/GuiGalleryPic.h"

@@ -2,7 +2,7 @@
 
 #include "app/options/Options.h"
 #include "app/window/DisplaySettings.h"
-#include "gui/RecordValues.h"
+#include "gui/style/RecordValues.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/ScrollBar.h"
 #include "gui/widgets/Slider.h"

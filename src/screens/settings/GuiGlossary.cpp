@@ -16,7 +16,7 @@
 #include "gui/ForgetChild.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
-#include "gui/RecordValues.h"
+#include "gui/style/RecordValues.h"
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/ScrollableContainer.h"
 #include "gui/widgets/Text.h"

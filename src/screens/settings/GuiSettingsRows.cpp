@@ -7,7 +7,7 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "gui/GuiKinds.h"
-#include "gui/StdValues.h"
+#include "gui/style/StdValues.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/ScrollBar.h"

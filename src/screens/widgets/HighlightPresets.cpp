@@ -1,11 +1,11 @@
 #include "screens/widgets/HighlightPresets.h"
 
 #include "gui/RelativeRect.h"
-#include "gui/StdValues.h"
 #include "gui/animation/ControllerSetColor.h"
 #include "gui/animation/ControllerSetUVPosSize.h"
 #include "gui/animation/ControllerWait.h"
 #include "gui/animation/WidgetTweens.h"
+#include "gui/style/StdValues.h"
 #include "gui/widgets/ButtonBase.h"
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "gui/RecordValues.h"
+#include "gui/style/RecordValues.h"
 
 #include "core/StringConvert.h"
 

@@ -1,10 +1,10 @@
-#include "gui/StdValues.h"
+#include "gui/style/StdValues.h"
 
 #include "app/Application.h"
 #include "app/events/EventSystem.h"
 #include "core/StringConvert.h"
 #include "graphics/gui/GuiRenderer.h"
-#include "gui/RecordValues.h"
+#include "gui/style/RecordValues.h"
 #include "objects/DataRef.h"
 
 #include <algorithm>

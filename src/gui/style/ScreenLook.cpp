@@ -1,6 +1,6 @@
-#include "gui/ScreenLook.h"
+#include "gui/style/ScreenLook.h"
 
-#include "gui/RecordValues.h"
+#include "gui/style/RecordValues.h"
 
 namespace gui {
 

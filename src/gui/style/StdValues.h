@@ -8,7 +8,7 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiColorA.h"
-#include "gui/ScreenLook.h"
+#include "gui/style/ScreenLook.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 
 #include "core/Strings.h"
 #include "engine/main/math/NiColorA.h"
-#include "gui/StdValues.h"
+#include "gui/style/StdValues.h"
 #include "objects/DataRef.h"
 
 #include <cstdint>
