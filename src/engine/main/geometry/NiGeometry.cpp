@@ -248,12 +248,8 @@ void NiGeometry::LinkObjects(NiSceneStream& stream)
 
 bool NiGeometry::RegisterForStream(NiSceneStream& stream)
 {
-    if (!NiAVObject::RegisterForStream(stream))
-    {
-        return false;
-    }
-    RegisterHeld(stream, {m_spModelData, m_spSkinInstance});
-    return true;
+    return RegisterWithHeld(NiAVObject::RegisterForStream(stream), stream,
+                            {m_spModelData, m_spSkinInstance});
 }
 
 void NiGeometry::SaveBinary(NiSceneStream& stream)

@@ -212,12 +212,7 @@ void NiPixelData::LinkObjects(NiSceneStream& stream)
 
 bool NiPixelData::RegisterForStream(NiSceneStream& stream)
 {
-    if (!NiObject::RegisterForStream(stream))
-    {
-        return false;
-    }
-    RegisterHeld(stream, {m_spPalette});
-    return true;
+    return RegisterWithHeld(NiObject::RegisterForStream(stream), stream, {m_spPalette});
 }
 
 void NiPixelData::SaveBinary(NiSceneStream& stream)

@@ -40,6 +40,16 @@ void NiObject::RegisterHeld(NiSceneStream& stream, std::initializer_list<NiObjec
     }
 }
 
+bool NiObject::RegisterWithHeld(bool registered, NiSceneStream& stream,
+                                std::initializer_list<NiObject*> held)
+{
+    if (registered)
+    {
+        RegisterHeld(stream, held);
+    }
+    return registered;
+}
+
 void NiObject::SaveBinary(NiSceneStream&) {}
 
 bool NiObject::IsEqual(const NiObject* other) const

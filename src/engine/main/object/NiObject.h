@@ -51,6 +51,11 @@ public:
     // Registers each held object that is set, so that it is saved with its
     // holder. Field kinds outside the class call it too.
     static void RegisterHeld(NiSceneStream& stream, std::initializer_list<NiObject*> held);
+    // For a RegisterForStream override: registers the held objects when the
+    // base's call has just registered the object itself, and passes its
+    // answer on.
+    static bool RegisterWithHeld(bool registered, NiSceneStream& stream,
+                                 std::initializer_list<NiObject*> held);
 
 protected:
     NiObject() = default;

@@ -267,12 +267,7 @@ void NiSourceTexture::AfterLinkObjects(NiSceneStream&)
 
 bool NiSourceTexture::RegisterForStream(NiSceneStream& stream)
 {
-    if (!NiTexture::RegisterForStream(stream))
-    {
-        return false;
-    }
-    RegisterHeld(stream, {m_spSrcPixelData});
-    return true;
+    return RegisterWithHeld(NiTexture::RegisterForStream(stream), stream, {m_spSrcPixelData});
 }
 
 void NiSourceTexture::SaveBinary(NiSceneStream& stream)
