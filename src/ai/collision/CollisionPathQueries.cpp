@@ -440,13 +440,18 @@ float CollisionPathQueries::GetPathLengthUpTo(iPath* path, float limit)
 
 float CollisionPathQueries::GetHeadingAlongPath(GameObject& object)
 {
-    const iPath* path = object.path;
+    iPath* path = object.path;
     if (path && path->size() >= 2)
     {
         PlaceHandles& handles = ObjectPlace();
         const cPosition place = VariableThrough(object, handles.position);
         const float fx = static_cast<float>(place.x) + QueryFloatOr(object, handles.fineX, 0.0f);
         const float fy = static_cast<float>(place.y) + QueryFloatOr(object, handles.fineY, 0.0f);
+        float kept = 0.0f;
+        if (path->RecallHeading(fx, fy, kept))
+        {
+            return kept;
+        }
         const auto offsetTo = [&](uint32_t index, float& dx, float& dy) {
             const cPosition p = path->position(index);
             dx = static_cast<float>(p.x) - fx;
@@ -457,7 +462,9 @@ float CollisionPathQueries::GetHeadingAlongPath(GameObject& object)
         float dy = 0.0f;
         if (offsetTo(1, dx, dy) || (path->size() >= 3 && offsetTo(2, dx, dy)))
         {
-            return QueryHeadingOf(dx, dy);
+            const float heading = QueryHeadingOf(dx, dy);
+            path->KeepHeading(fx, fy, heading);
+            return heading;
         }
     }
     return QueryPointOf(object, ROTATION).z;

@@ -12,6 +12,7 @@
 //   mesh; touching the outline of an obstacle is not a collision.
 // - Shape outlines are convex, given clockwise, with the origin strictly inside.
 // - Attribute lists are name/value text pairs ended by a null name; a null list is empty.
+#include <bit>
 #include <cstdint>
 
 inline constexpr int32_t kPathEngineMajorVersion = 5;
@@ -112,8 +113,35 @@ public:
     // The summed length of the legs, truncated.
     virtual uint32_t length() const = 0;
 
+    // The heading a caller worked out from the point (x, y) towards this path's positions, kept
+    // with the path because walkers ask again from the same point on their next step. A path
+    // whose positions change forgets it (ForgetHeading); a point not the same to the bit misses.
+    bool RecallHeading(float x, float y, float& heading) const
+    {
+        if (!heading_.kept || BitsOf(x) != BitsOf(heading_.x) || BitsOf(y) != BitsOf(heading_.y))
+        {
+            return false;
+        }
+        heading = heading_.heading;
+        return true;
+    }
+    void KeepHeading(float x, float y, float heading) { heading_ = {x, y, heading, true}; }
+
 protected:
     virtual ~iPath() = default;
+    void ForgetHeading() { heading_.kept = false; }
+
+private:
+    struct KeptHeading
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+        float heading = 0.0f;
+        bool kept = false;
+    };
+    static uint32_t BitsOf(float value) { return std::bit_cast<uint32_t>(value); }
+
+    KeptHeading heading_;
 };
 
 class iObstacleSet

@@ -757,6 +757,25 @@ TEST_F(PathfindingPaths, PreciseAdvanceKeepsFractions)
     path->destroy();
 }
 
+// A heading kept with a path answers only the same point, and only until the path advances.
+TEST_F(PathfindingPaths, KeptHeadingAnswersTheSamePointUntilThePathAdvances)
+{
+    iAgent* walker = mesh->placeAgent(query, At(100, 100));
+    ASSERT_NE(walker, nullptr);
+    iPath* path = walker->findShortestPathTo(context, At(300, 100));
+    ASSERT_NE(path, nullptr);
+    float heading = -1.0f;
+    EXPECT_FALSE(path->RecallHeading(100.0f, 100.0f, heading));
+    path->KeepHeading(100.0f, 100.0f, 0.25f);
+    EXPECT_TRUE(path->RecallHeading(100.0f, 100.0f, heading));
+    EXPECT_EQ(heading, 0.25f);
+    EXPECT_FALSE(path->RecallHeading(100.0f, 100.5f, heading));
+    EXPECT_FALSE(path->RecallHeading(100.5f, 100.0f, heading));
+    EXPECT_EQ(walker->advanceAlongPath(path, 10.0f, context), nullptr);
+    EXPECT_FALSE(path->RecallHeading(100.0f, 100.0f, heading));
+    path->destroy();
+}
+
 TEST_F(PathfindingPaths, BlockedAdvanceChangesNothing)
 {
     iAgent* walker = mesh->placeAgent(query, At(100, 100));

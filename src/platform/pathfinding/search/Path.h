@@ -18,7 +18,12 @@ public:
     cPosition position(uint32_t index) const override;
     uint32_t length() const override;
 
-    std::vector<cPosition>& Positions() { return positions_; }
+    // Every change of the positions goes through here, so the kept heading is forgotten.
+    std::vector<cPosition>& Positions()
+    {
+        ForgetHeading();
+        return positions_;
+    }
     const std::vector<cPosition>& Positions() const { return positions_; }
     float fractionX = 0.0f;
     float fractionY = 0.0f;
