@@ -337,6 +337,41 @@ TEST(VariableShape, GroupVisitsThePresentVariablesOfEachShapeInItsOrder)
 // are those of the chunks its variables reach, and none once it is empty. The
 // first chunk holds only the variables with a fixed place, and an object
 // without one does not get it.
+// A group of hot variables reads them from the first chunk; one that lies
+// past it among them sends the walk to each value's own chunk, in order.
+TEST(VariableShape, GroupOfHotVariablesWithOneBeyondTheFirstChunk)
+{
+    PlaceHotVariables();
+    GameObjectPtr hot = Bare();
+    hot->AddVariable<float>("blendtime", 2.0f);
+    hot->AddVariable<float>("movetime", 1.0f);
+    AddMixed(*hot, "grouphot", 10);
+    GameObjectPtr mixed = Bare();
+    mixed->AddVariable<float>("movetime", 4.0f);
+    mixed->AddVariable<float>("groupcold", 5.0f);
+    mixed->AddVariable<float>("blendtime", 6.0f);
+
+    VariableGroup<float> group{Key("movetime"), Key("groupcold"), Key("blendtime")};
+    EXPECT_TRUE(group.In(hot->GetShape()).inFirstChunk);
+    EXPECT_FALSE(group.In(mixed->GetShape()).inFirstChunk);
+    using Seen = std::vector<std::pair<HashKey, float>>;
+    const auto visited = [&](GameObject& object) {
+        Seen seen;
+        object.ForEachVariableOf(group, [&](HashKey key, float& value) {
+            seen.emplace_back(key, value);
+            value *= 10.0f;
+        });
+        return seen;
+    };
+    EXPECT_EQ(visited(*hot), (Seen{{Key("movetime"), 1.0f}, {Key("blendtime"), 2.0f}}));
+    EXPECT_EQ(visited(*mixed),
+              (Seen{{Key("movetime"), 4.0f}, {Key("groupcold"), 5.0f}, {Key("blendtime"), 6.0f}}));
+    EXPECT_EQ(hot->GetVariable<float>(Key("blendtime")), 20.0f);
+    EXPECT_EQ(mixed->GetVariable<float>(Key("groupcold")), 50.0f);
+    EXPECT_EQ(mixed->GetVariable<float>(Key("blendtime")), 60.0f);
+    ExpectMixed(*hot, "grouphot", 10);
+}
+
 TEST(VariableShape, BlockHoldsTheChunksItsVariablesReach)
 {
     GameObjectPtr object = Bare();
@@ -620,7 +655,8 @@ TEST(VariableShape, LayoutsNoObjectUsesAreReleased)
         object->AddVariable<float>("movingvariable", static_cast<float>(round));
         ASSERT_NE(object->FindVariableQuiet(handle), nullptr);
         EXPECT_EQ(*object->FindVariableQuiet(handle), static_cast<float>(round));
-        const std::span<const VariableGroup<float>::Present> present = group.In(object->GetShape());
+        const std::span<const VariableGroup<float>::Present> present =
+            group.In(object->GetShape()).present;
         ASSERT_EQ(present.size(), 1u);
         EXPECT_EQ(present[0].offset,
                   object->GetShape().Find(kTableIndex<float>, Key("movingvariable")));

@@ -37,6 +37,10 @@ public:
         return reinterpret_cast<std::byte*>(m_bases[ChunkOf(offset)] + offset);
     }
 
+    // The address of offset 0, for offsets below kFirstChunk: a walk over
+    // several of them takes it once and adds each offset.
+    std::byte* FirstChunk() const { return reinterpret_cast<std::byte*>(m_bases[0]); }
+
     // Allocates every chunk below the end offset that is not yet allocated,
     // the first one only when withFirst is set.
     void Reserve(size_t end, bool withFirst);

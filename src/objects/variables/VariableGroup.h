@@ -7,6 +7,7 @@
 // address to another.
 
 #include "objects/variables/HashKey.h"
+#include "objects/variables/VariableBlock.h"
 #include "objects/variables/VariableShape.h"
 #include "objects/variables/VariableTypes.h"
 
@@ -24,29 +25,40 @@ public:
         uint32_t offset;
     };
 
+    // The group's variables that a block of the shape holds, in the group's
+    // order, and whether all of them lie in the block's first chunk: the hot
+    // variables do, and a walk over them then needs no chunk per value.
+    struct Places
+    {
+        std::span<const Present> present;
+        bool inFirstChunk;
+    };
+
     VariableGroup(std::initializer_list<HashKey> keys) : m_keys(keys) {}
 
-    // The group's variables that a block of the shape holds, in the group's order.
-    std::span<const Present> In(const VariableShape& shape)
+    Places In(const VariableShape& shape)
     {
         if (shape.Id() != m_shapeId)
         {
             m_shapeId = shape.Id();
             m_present.clear();
+            m_inFirstChunk = true;
             for (const HashKey key : m_keys)
             {
                 const uint32_t offset = shape.Find(kTableIndex<T>, key);
                 if (offset != VariableShape::kMissing)
                 {
                     m_present.push_back({key, offset});
+                    m_inFirstChunk = m_inFirstChunk && offset < VariableBlock::kFirstChunk;
                 }
             }
         }
-        return m_present;
+        return {m_present, m_inFirstChunk};
     }
 
 private:
     std::vector<HashKey> m_keys;
     uint64_t m_shapeId = 0; // no shape's
     std::vector<Present> m_present;
+    bool m_inFirstChunk = true;
 };

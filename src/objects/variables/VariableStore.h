@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <span>
 
 class VariableStore
 {
@@ -46,9 +47,18 @@ public:
     // The visit may change values but must not add or remove variables.
     template <typename T, typename Visit> void ForEachIn(VariableGroup<T>& group, Visit&& visit)
     {
-        for (const auto& present : group.In(*m_shape))
+        const typename VariableGroup<T>::Places places = group.In(*m_shape);
+        if (places.inFirstChunk)
         {
-            visit(present.key, *EntryAt<T>(present.offset));
+            // The hot variables' case, on every object and step: one base for all.
+            std::byte* const first = m_block.FirstChunk();
+            VisitEach<T>(places.present, visit,
+                         [first](uint32_t offset) { return first + offset; });
+        }
+        else
+        {
+            VisitEach<T>(places.present, visit,
+                         [this](uint32_t offset) { return m_block.At(offset); });
         }
     }
 
@@ -81,7 +91,22 @@ private:
         {
             return nullptr;
         }
-        return &std::launder(reinterpret_cast<StoredVariable<T>*>(m_block.At(offset)))->second;
+        return &EntryIn<T>(m_block.At(offset));
+    }
+    template <typename T> static VariableEntry<T>& EntryIn(std::byte* address)
+    {
+        return std::launder(reinterpret_cast<StoredVariable<T>*>(address))->second;
+    }
+
+    // Calls visit(key, entry) for each present variable, found at addressOf(offset).
+    template <typename T, typename Visit, typename AddressOf>
+    static void VisitEach(std::span<const typename VariableGroup<T>::Present> present, Visit& visit,
+                          AddressOf addressOf)
+    {
+        for (const auto& variable : present)
+        {
+            visit(variable.key, EntryIn<T>(addressOf(variable.offset)));
+        }
     }
 
     // Moves to the shape with the variable and constructs it; its offset.
