@@ -1,8 +1,6 @@
 #include "panels/command/GuiCommand.h"
 
-#include "core/LanguageImpl.h"
 #include "gui/Manager.h"
-#include "gui/widgets/Picture.h"
 #include "objects/DataRef.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
@@ -17,38 +15,19 @@
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
 #include "park/ui/FocusSystem.h"
-#include "screens/widgets/ScreenWidgets.h"
 
-using screens::FindRequired;
-
-GuiCommand::GuiCommand() : GuiCommandPanel(kLayer, kUpdateName)
+GuiCommand::GuiCommand() : GuiCommandPanel(kLayer, kUpdateName, u"commandback", 5)
 {
     look.shadowStrength = 1.5f;
 }
 
 GuiCommand::~GuiCommand() = default;
 
-bool GuiCommand::Init()
+void GuiCommand::AddItems()
 {
-    if (m_ready)
-    {
-        return true;
-    }
-    m_background = FindRequired<gui::Picture>(*this, u"commandback", gui::WidgetKind::Picture);
-    if (!m_background)
-    {
-        return false;
-    }
-    if (!FindGroups(m_groups))
-    {
-        return false;
-    }
-    LANGUAGE().SelectFolder(u"command");
-    AddCommandItem<GuiCommandTake>(*this, u"take", m_groups[1]);
-    AddCommandItem<GuiCommandOperate>(*this, u"operate", m_groups[2]);
-    AddCommandItem<GuiCommandTalk>(*this, u"talk", m_groups[4]);
-    m_ready = true;
-    return true;
+    AddCommandItem<GuiCommandTake>(*this, u"take", GetGroup(1));
+    AddCommandItem<GuiCommandOperate>(*this, u"operate", GetGroup(2));
+    AddCommandItem<GuiCommandTalk>(*this, u"talk", GetGroup(4));
 }
 
 bool GuiCommand::ReadOwnStyle(DataRef& record)

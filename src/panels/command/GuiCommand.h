@@ -7,17 +7,7 @@
 #include "panels/command/GuiCommandPanel.h"
 #include "screens/ScreenSingleton.h"
 
-#include <array>
-#include <vector>
-
 class DataRef;
-struct EventData;
-class GuiCommandItem;
-
-namespace gui {
-class Button;
-class Picture;
-} // namespace gui
 
 class GuiCommand final : public GuiCommandPanel
 {
@@ -29,7 +19,6 @@ public:
     GuiCommand();
     ~GuiCommand() override;
 
-    bool Init() override;
     bool ReadOwnStyle(DataRef& record) override;
     // Takes the scan range and width; false unless both were present.
     bool ReadSettings(DataRef& record);
@@ -37,20 +26,18 @@ public:
     void OnHide() override;
     GameObjectPtr GetObject() override;
 
-    void ResolveTarget();
+    void ResolveTarget() override;
 
     uint32_t GetTargetId() const { return m_targetId; }
     float GetScanRange() const { return m_scanRange; }
     float GetScanWidth() const { return m_scanWidth; }
 
 private:
+    void AddItems() override;
     void UpdateItems() override;
     // The first object ahead of the avatar's guide; 0 for none.
     uint32_t FindObjectAheadOfAvatar();
 
-    bool m_ready = false;
-    gui::Picture* m_background = nullptr;
-    std::array<gui::Button*, 5> m_groups{};
     float m_scanRange = 1000.0f;
     float m_scanWidth = 35.0f;
     uint16_t m_scanRays = 3;

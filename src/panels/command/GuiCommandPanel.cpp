@@ -1,14 +1,18 @@
 #include "panels/command/GuiCommandPanel.h"
 
 #include "app/events/EventCallback.h"
+#include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "gui/Manager.h"
 #include "gui/widgets/Button.h"
+#include "gui/widgets/Picture.h"
 #include "panels/command/PanelTimer.h"
 #include "screens/widgets/ScreenWidgets.h"
 
-GuiCommandPanel::GuiCommandPanel(std::u16string_view layer, const char* updateName)
-    : GuiAppContainer(layer), m_updateName(updateName)
+GuiCommandPanel::GuiCommandPanel(std::u16string_view layer, const char* updateName,
+                                 std::u16string_view backgroundName, size_t groupCount)
+    : GuiAppContainer(layer), m_updateName(updateName), m_backgroundName(backgroundName),
+      m_groups(groupCount, nullptr)
 {
 }
 
@@ -18,6 +22,24 @@ GuiCommandPanel::~GuiCommandPanel()
     {
         EVENTSYSTEM().RemoveCallback(evtTimer, m_updateName);
     }
+}
+
+bool GuiCommandPanel::Init()
+{
+    if (m_ready)
+    {
+        return true;
+    }
+    auto* background =
+        screens::FindRequired<gui::Picture>(*this, m_backgroundName, gui::WidgetKind::Picture);
+    if (!background || !FindOwnWidgets(*background) || !FindGroups())
+    {
+        return false;
+    }
+    LANGUAGE().SelectFolder(u"command");
+    AddItems();
+    m_ready = true;
+    return true;
 }
 
 bool GuiCommandPanel::OnUpdateTimer(const EventData& /*event*/)
@@ -53,13 +75,17 @@ void GuiCommandPanel::RemoveUpdate()
     m_updateRegistered = false;
 }
 
-gui::Button* GuiCommandPanel::FindGroup(size_t number)
+bool GuiCommandPanel::FindGroups()
 {
-    const WString name = u"button" + ToWString(static_cast<int64_t>(number));
-    gui::Button* group = screens::FindRequired<gui::Button>(*this, name, gui::WidgetKind::Button);
-    if (group)
+    for (size_t i = 0; i < m_groups.size(); ++i)
     {
-        group->SetVisible(false);
+        const WString name = u"button" + ToWString(static_cast<int64_t>(i + 1));
+        m_groups[i] = screens::FindRequired<gui::Button>(*this, name, gui::WidgetKind::Button);
+        if (!m_groups[i])
+        {
+            return false;
+        }
+        m_groups[i]->SetVisible(false);
     }
-    return group;
+    return true;
 }

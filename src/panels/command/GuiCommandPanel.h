@@ -2,11 +2,12 @@
 // A screen of command items: it owns the items, re-evaluates them once a
 // second while shown (a timer callback of its own name) and at once after
 // every item click. The panel decides what an update does with its object.
+// Its layout holds a background picture and numbered group buttons that the
+// items fold into.
 
 #include "panels/command/GuiCommandItemParent.h"
 #include "screens/GuiAppContainer.h"
 
-#include <array>
 #include <string_view>
 #include <vector>
 
@@ -15,13 +16,20 @@ class GuiCommandItem;
 
 namespace gui {
 class Button;
+class Picture;
 } // namespace gui
 
 class GuiCommandPanel : public GuiAppContainer, public GuiCommandItemParent
 {
 public:
-    GuiCommandPanel(std::u16string_view layer, const char* updateName);
+    GuiCommandPanel(std::u16string_view layer, const char* updateName,
+                    std::u16string_view backgroundName, size_t groupCount);
     ~GuiCommandPanel() override;
+
+    // Finds the background and the group buttons, then adds the items; once only.
+    bool Init() final;
+    // Settles the object the items act on.
+    virtual void ResolveTarget() = 0;
 
     void Refresh() override { RunUpdate(); }
     // The timer callback; always false.
@@ -31,6 +39,13 @@ public:
     bool IsUpdateRegistered() const { return m_updateRegistered; }
 
 protected:
+    // Finds the panel's own widgets beside the background; false when one is missing.
+    virtual bool FindOwnWidgets(gui::Picture& /*background*/) { return true; }
+    // Adds the panel's command items to its group buttons.
+    virtual void AddItems() = 0;
+    // The group button of that index, counted from 0.
+    gui::Button* GetGroup(size_t index) const { return m_groups[index]; }
+
     // Only while the panel is initialised, visible and the GUI is active: UpdateItems.
     void RunUpdate();
     virtual void UpdateItems() = 0;
@@ -39,24 +54,14 @@ protected:
     // Removes the timer callback, whether registered or not.
     void RemoveUpdate();
 
-    // Finds the group buttons "button1", "button2", ... and hides them; false when one is missing.
-    template <size_t N> bool FindGroups(std::array<gui::Button*, N>& groups)
-    {
-        for (size_t i = 0; i < N; ++i)
-        {
-            groups[i] = FindGroup(i + 1);
-            if (!groups[i])
-            {
-                return false;
-            }
-        }
-        return true;
-    }
-
 private:
-    gui::Button* FindGroup(size_t number);
+    // Finds the group buttons "button1", "button2", ... and hides them; false when one is missing.
+    bool FindGroups();
 
     const char* m_updateName;
+    std::u16string_view m_backgroundName;
+    std::vector<gui::Button*> m_groups;
+    bool m_ready = false;
     std::vector<GuiCommandItem*> m_items;
     bool m_updateRegistered = false;
 };

@@ -1,6 +1,5 @@
 #include "panels/piemenu/GuiPieMenu.h"
 
-#include "core/LanguageImpl.h"
 #include "gui/Manager.h"
 #include "gui/widgets/Picture.h"
 #include "objects/GameObject.h"
@@ -33,7 +32,7 @@
 
 using screens::FindRequired;
 
-GuiPieMenu::GuiPieMenu() : GuiCommandPanel(kLayer, kUpdateName)
+GuiPieMenu::GuiPieMenu() : GuiCommandPanel(kLayer, kUpdateName, u"piemenuback", 6)
 {
     GuiAppContainer::SetFrontScreen(this);
 }
@@ -43,45 +42,38 @@ GuiPieMenu::~GuiPieMenu()
     GuiAppContainer::SetFrontScreen(nullptr);
 }
 
-bool GuiPieMenu::Init()
+bool GuiPieMenu::FindOwnWidgets(gui::Picture& background)
 {
-    if (m_ready)
-    {
-        return true;
-    }
-    m_background = FindRequired<gui::Picture>(*this, u"piemenuback", gui::WidgetKind::Picture);
     m_lineAnchor = FindRequired<gui::Picture>(*this, u"lineanchor", gui::WidgetKind::Picture);
-    if (!m_background || !m_lineAnchor)
+    if (!m_lineAnchor)
     {
         return false;
     }
-    m_background->AddHandler(gui::EventOf(gui::GuiEvent::Press), [this] { StartDrag(); });
-    m_background->AddHandler(gui::EventOf(gui::GuiEvent::Release), [this] { StopDrag(); });
+    background.AddHandler(gui::EventOf(gui::GuiEvent::Press), [this] { StartDrag(); });
+    background.AddHandler(gui::EventOf(gui::GuiEvent::Release), [this] { StopDrag(); });
     m_lineAnchor->SetVisible(false);
-    if (!FindGroups(m_groups))
-    {
-        return false;
-    }
-    LANGUAGE().SelectFolder(u"command");
-    AddCommandItem<GuiPieMenuStamp>(*this, u"stamp", m_groups[0]);
-    AddCommandItem<GuiPieMenuObserve>(*this, u"observe", m_groups[0]);
-    AddCommandItem<GuiPieMenuOpen>(*this, u"open", m_groups[1]);
-    AddCommandItem<GuiPieMenuClose>(*this, u"close", m_groups[1]);
-    AddCommandItem<GuiCommandPickupAnimal>(*this, u"take", m_groups[1]);
-    AddCommandItem<GuiCommandCustomize>(*this, u"customize", m_groups[2]);
-    AddCommandItem<GuiPieMenuEducade>(*this, u"educate", m_groups[2]);
-    AddCommandItem<GuiPieMenuAddRail>(*this, u"addrail", m_groups[2]);
-    AddCommandItem<GuiPieMenuIncreaseArea>(*this, u"increasefield", m_groups[3]);
-    AddCommandItem<GuiPieMenuGoods>(*this, u"goods", m_groups[3]);
-    AddCommandItem<GuiCommandCleanShitIndirect>(*this, u"clean", m_groups[4]);
-    AddCommandItem<GuiPieMenuIrrigate>(*this, u"water", m_groups[4]);
-    AddCommandItem<GuiPieMenuUpgrade>(*this, u"upgrade", m_groups[4]);
-    AddCommandItem<GuiPieMenuDecreaseArea>(*this, u"decreasefield", m_groups[4]);
-    AddCommandItem<GuiPieMenuSell>(*this, u"sell", m_groups[5]);
-    AddCommandItem<GuiPieMenuStaffLayOff>(*this, u"layoff", m_groups[5]);
-    AddCommandItem<GuiPieMenuDismissVisitor>(*this, u"layoff", m_groups[5]);
-    m_ready = true;
     return true;
+}
+
+void GuiPieMenu::AddItems()
+{
+    AddCommandItem<GuiPieMenuStamp>(*this, u"stamp", GetGroup(0));
+    AddCommandItem<GuiPieMenuObserve>(*this, u"observe", GetGroup(0));
+    AddCommandItem<GuiPieMenuOpen>(*this, u"open", GetGroup(1));
+    AddCommandItem<GuiPieMenuClose>(*this, u"close", GetGroup(1));
+    AddCommandItem<GuiCommandPickupAnimal>(*this, u"take", GetGroup(1));
+    AddCommandItem<GuiCommandCustomize>(*this, u"customize", GetGroup(2));
+    AddCommandItem<GuiPieMenuEducade>(*this, u"educate", GetGroup(2));
+    AddCommandItem<GuiPieMenuAddRail>(*this, u"addrail", GetGroup(2));
+    AddCommandItem<GuiPieMenuIncreaseArea>(*this, u"increasefield", GetGroup(3));
+    AddCommandItem<GuiPieMenuGoods>(*this, u"goods", GetGroup(3));
+    AddCommandItem<GuiCommandCleanShitIndirect>(*this, u"clean", GetGroup(4));
+    AddCommandItem<GuiPieMenuIrrigate>(*this, u"water", GetGroup(4));
+    AddCommandItem<GuiPieMenuUpgrade>(*this, u"upgrade", GetGroup(4));
+    AddCommandItem<GuiPieMenuDecreaseArea>(*this, u"decreasefield", GetGroup(4));
+    AddCommandItem<GuiPieMenuSell>(*this, u"sell", GetGroup(5));
+    AddCommandItem<GuiPieMenuStaffLayOff>(*this, u"layoff", GetGroup(5));
+    AddCommandItem<GuiPieMenuDismissVisitor>(*this, u"layoff", GetGroup(5));
 }
 
 void GuiPieMenu::ResolveTarget()

@@ -8,14 +8,7 @@
 #include "panels/command/GuiCommandPanel.h"
 #include "screens/ScreenSingleton.h"
 
-#include <array>
-#include <vector>
-
-struct EventData;
-class GuiCommandItem;
-
 namespace gui {
-class Button;
 class Picture;
 } // namespace gui
 
@@ -29,12 +22,11 @@ public:
     GuiPieMenu();
     ~GuiPieMenu() override;
 
-    bool Init() override;
     void OnShow() override;
     void OnHide() override;
     GameObjectPtr GetObject() override { return m_target; }
 
-    void ResolveTarget();
+    void ResolveTarget() override;
     // Draws the line from the menu to its target, after the scene and before the GUI.
     void DrawConnector();
 
@@ -43,12 +35,11 @@ public:
     int32_t GetCell() const { return m_cell; }
 
 private:
+    bool FindOwnWidgets(gui::Picture& background) override;
+    void AddItems() override;
     void UpdateItems() override;
 
-    bool m_ready = false;
-    gui::Picture* m_background = nullptr;
     gui::Picture* m_lineAnchor = nullptr;
-    std::array<gui::Button*, 6> m_groups{};
     GameObjectPtr m_target;
     int32_t m_cell = 0;
 };
