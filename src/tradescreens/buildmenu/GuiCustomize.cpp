@@ -19,7 +19,6 @@
 #include "objects/links/ObjectSubordinator.h"
 #include "park/ParkServices.h"
 #include "park/economy/InventoryLink.h"
-#include "park/online/LocationStatesLink.h"
 #include "park/online/UserManagerLink.h"
 #include "park/ui/FocusSystem.h"
 #include "screens/GuiGlobals.h"
@@ -101,17 +100,7 @@ const WString& GuiCustomize::GetSelectedName() const
 
 bool GuiCustomize::ReadOwnStyle(DataRef& record)
 {
-    for (int32_t mode = 0; mode < kModeCount; ++mode)
-    {
-        const String name = "equippablestates_" + ToString(mode);
-        const auto slot = static_cast<size_t>(mode);
-        m_hasEquippableStates[slot] = record.HasVariable<StringList>(name);
-        if (m_hasEquippableStates[slot])
-        {
-            bool found = false;
-            m_equippableStates[slot] = record.Get<StringList>(name, found, StringList());
-        }
-    }
+    m_equippableStates.Read(record, [](int32_t mode) { return ToString(mode); });
     return true;
 }
 
@@ -643,17 +632,10 @@ void GuiCustomize::UpdateButtons()
     {
         return;
     }
-    const auto mode = static_cast<size_t>(m_mode);
-    if (m_mode != kCustomizeMode && m_hasEquippableStates[mode])
+    if (m_mode != kCustomizeMode && !m_equippableStates.AllowNow(m_mode))
     {
-        const LocationStatesLink* states = PARKSERVICES().locationStates;
-        const String state = states ? states->GetCurrentStateName() : String();
-        const StringList& allowed = m_equippableStates[mode];
-        if (std::find(allowed.begin(), allowed.end(), state) == allowed.end())
-        {
-            SetButtonsEnabled(false);
-            return;
-        }
+        SetButtonsEnabled(false);
+        return;
     }
     // An object without PARENTID hangs on nothing: it is customised like any other.
     const GameObjectPtr focused = FocusedObject();

@@ -18,9 +18,9 @@
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/buildmenu/CustomizeEntries.h"
 #include "tradescreens/buildmenu/GuiCustomizeItem.h"
+#include "tradescreens/items/EquippableStates.h"
 #include "tradescreens/items/ItemButtonDressing.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -33,7 +33,6 @@ class GuiCustomize : public GuiAppContainer
 {
 public:
     static constexpr int32_t kCustomizeMode = 7;
-    static constexpr int32_t kModeCount = 8;
     static constexpr size_t kPoolBlockSize = 100;
     static constexpr size_t kPlaceholderCount = 30;
 
@@ -141,8 +140,7 @@ private:
     std::vector<GuiCustomizeItem*> m_entries;
     // Every pooled entry in the grid, placeholders included.
     std::vector<GuiCustomizeItem*> m_inGrid;
-    std::array<std::vector<String>, kModeCount> m_equippableStates;
-    std::array<bool, kModeCount> m_hasEquippableStates{};
+    EquippableStates m_equippableStates;
     // Entries, their icons, frames and small buttons are built once and reused.
     gui::ObjectPool<GuiCustomizeItem> m_entryPool{kPoolBlockSize};
     ItemButtonDressing m_parts{kPoolBlockSize};

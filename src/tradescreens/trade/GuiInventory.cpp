@@ -16,7 +16,6 @@
 #include "panels/menus/InventoryCategories.h"
 #include "park/ParkServices.h"
 #include "park/economy/InventoryLink.h"
-#include "park/online/LocationStatesLink.h"
 #include "park/online/UserManagerLink.h"
 #include "park/ui/FocusSystem.h"
 #include "park/ui/GuiManager.h"
@@ -53,17 +52,8 @@ GuiInventory::~GuiInventory()
 
 bool GuiInventory::ReadOwnStyle(DataRef& record)
 {
-    for (int32_t mode = 0; mode < kModeCount; ++mode)
-    {
-        const String name = "equippablestates_" + WideToNarrow(GetInventoryCategoryName(mode));
-        m_hasEquippableStates[static_cast<size_t>(mode)] = record.HasVariable<StringList>(name);
-        if (m_hasEquippableStates[static_cast<size_t>(mode)])
-        {
-            bool found = false;
-            m_equippableStates[static_cast<size_t>(mode)] =
-                record.Get<StringList>(name, found, StringList());
-        }
-    }
+    m_equippableStates.Read(
+        record, [](int32_t mode) { return WideToNarrow(GetInventoryCategoryName(mode)); });
     return true;
 }
 
@@ -326,15 +316,8 @@ void GuiInventory::UpdateButtons()
     {
         return;
     }
-    const auto mode = static_cast<size_t>(m_mode);
-    bool allowed = m_selected != nullptr;
-    if (m_mode < kCustomizeMode && m_hasEquippableStates[mode])
-    {
-        LocationStatesLink* states = PARKSERVICES().locationStates;
-        const String state = states ? states->GetCurrentStateName() : String();
-        const StringList& list = m_equippableStates[mode];
-        allowed = allowed && std::find(list.begin(), list.end(), state) != list.end();
-    }
+    const bool allowed =
+        m_selected != nullptr && (m_mode >= kCustomizeMode || m_equippableStates.AllowNow(m_mode));
     for (gui::Button* button : {m_attach, m_detach, m_customize})
     {
         button->SetEnabled(allowed);

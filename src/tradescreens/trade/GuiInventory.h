@@ -11,10 +11,10 @@
 #include "park/ui/GuiInventoryLink.h"
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/buildmenu/CustomizeEntries.h"
+#include "tradescreens/items/EquippableStates.h"
 #include "tradescreens/items/ItemGridFrame.h"
 #include "tradescreens/trade/GuiInventoryItem.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -28,7 +28,7 @@ class GuiInventory : public GuiAppContainer, public GuiInventoryLink
 {
 public:
     using GuiAppContainer::Select;
-    static constexpr int32_t kModeCount = 8;
+    static constexpr int32_t kModeCount = EquippableStates::kModeCount;
     static constexpr int32_t kTrainToolMode = 6;
     static constexpr int32_t kCustomizeMode = 7;
     static constexpr size_t kPoolBlockSize = 100;
@@ -100,7 +100,6 @@ private:
     std::vector<GuiInventoryItem*> m_buttons;
     // Buttons are handed out in order and reused after EmptyGrid.
     gui::ObjectPool<GuiInventoryItem> m_pool{kPoolBlockSize};
-    std::array<StringList, kModeCount> m_equippableStates;
-    std::array<bool, kModeCount> m_hasEquippableStates{};
+    EquippableStates m_equippableStates;
     CustomizeEntries m_listing;
 };
