@@ -2,12 +2,9 @@
 // The build menu as the in-game panels and bars open, switch and place it.
 
 #include "core/Strings.h"
+#include "gui/WidgetsFwd.h"
 
 #include <cstdint>
-
-namespace gui {
-class Component;
-}
 
 class BuildMenuLink
 {

@@ -2,9 +2,7 @@
 // Where a list's vertical scroll bar was laid out: a list that shows again
 // puts its bar back there.
 
-namespace gui {
-class ScrollableContainer;
-} // namespace gui
+#include "gui/WidgetsFwd.h"
 
 class ScrollBarHome
 {

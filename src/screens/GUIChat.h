@@ -6,19 +6,13 @@
 // user's own line and sent to the other users of the host.
 
 #include "core/Strings.h"
+#include "gui/WidgetsFwd.h"
 #include "objects/AnimCode.h"
 #include "online/chat/ChatSession.h"
 #include "screens/GuiAppContainer.h"
 
 #include <cstdint>
 #include <string_view>
-
-namespace gui {
-class Button;
-class EditText;
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 class GUIChat final : public GuiAppContainer, public ChatSession
 {

@@ -6,17 +6,13 @@
 // import that would leave the icon folder gives no icon.
 
 #include "core/Strings.h"
+#include "gui/WidgetsFwd.h"
 
 #include <string_view>
 
 class DataRef;
 class GameObject;
 class GuiTexture;
-namespace gui {
-class Component;
-class Container;
-class Picture;
-} // namespace gui
 
 // Loads "iconsize" and builds the type table; true once built.
 bool InitGameIcons();

@@ -6,6 +6,7 @@
 
 #include "gui/Component.h"
 #include "gui/GuiKinds.h"
+#include "gui/WidgetsFwd.h"
 
 #include <string_view>
 
@@ -14,13 +15,6 @@
 #include <string>
 
 namespace gui {
-class ButtonBase;
-class Button;
-class Container;
-class LifeBar;
-class Picture;
-class ScrollableContainer;
-class ScrollBar;
 class SpinControl;
 } // namespace gui
 

@@ -4,15 +4,10 @@
 // spoken text once per key and hides itself once the avatar has no quest.
 
 #include "app/events/ShownTimer.h"
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 
 struct EventData;
-namespace gui {
-class Button;
-class Picture;
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 class GuiInstructionPanel : public GuiAppContainer
 {

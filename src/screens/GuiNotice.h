@@ -4,6 +4,7 @@
 // closes after the display time or on a click. Notices of a key without a
 // setting are logged and dropped, so the ones behind them still show.
 
+#include "gui/WidgetsFwd.h"
 #include "park/ui/NoticeData.h"
 #include "park/ui/NoticeLink.h"
 #include "screens/GuiAppContainer.h"
@@ -11,11 +12,6 @@
 #include <deque>
 
 class GuiTexture;
-namespace gui {
-class Button;
-class Picture;
-class Text;
-} // namespace gui
 
 class GuiNotice : public GuiAppContainer, public NoticeLink
 {

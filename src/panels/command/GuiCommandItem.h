@@ -6,14 +6,11 @@
 // A click carries the order out and makes the panel refresh.
 
 #include "gui/Container.h"
+#include "gui/WidgetsFwd.h"
 #include "objects/GameObjectPtr.h"
 
 class GameOrdersLink;
 class GuiCommandItemParent;
-
-namespace gui {
-class Button;
-}
 
 class GuiCommandItem : public gui::Container
 {

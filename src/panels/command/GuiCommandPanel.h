@@ -5,6 +5,7 @@
 // Its layout holds a background picture and numbered group buttons that the
 // items fold into.
 
+#include "gui/WidgetsFwd.h"
 #include "panels/command/GuiCommandItemParent.h"
 #include "screens/GuiAppContainer.h"
 
@@ -13,11 +14,6 @@
 
 struct EventData;
 class GuiCommandItem;
-
-namespace gui {
-class Button;
-class Picture;
-} // namespace gui
 
 class GuiCommandPanel : public GuiAppContainer, public GuiCommandItemParent
 {

@@ -4,11 +4,8 @@
 // anchor on its own locator picture; when it closes it closes both. It is one
 // of the front menu's mutually exclusive panels.
 
+#include "gui/WidgetsFwd.h"
 #include "panels/menus/GuiFrontMenuPanel.h"
-
-namespace gui {
-class Picture;
-} // namespace gui
 
 class GuiAchievementMenu : public GuiFrontMenuPanel
 {

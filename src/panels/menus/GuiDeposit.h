@@ -7,6 +7,7 @@
 
 #include "app/events/ShownTimer.h"
 #include "core/Strings.h"
+#include "gui/WidgetsFwd.h"
 #include "park/ui/GuiDepositLink.h"
 #include "screens/GuiAppContainer.h"
 
@@ -15,11 +16,6 @@
 #include <vector>
 
 struct EventData;
-namespace gui {
-class Button;
-class Radiobutton;
-class Text;
-} // namespace gui
 
 class GuiDeposit : public GuiAppContainer, public GuiDepositLink
 {

@@ -5,6 +5,7 @@
 // satisfaction. It also keeps the set of panels of which only one is open.
 
 #include "app/events/ShownTimer.h"
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 
 #include <array>
@@ -12,12 +13,6 @@
 #include <vector>
 
 struct EventData;
-namespace gui {
-class Button;
-class LifeBar;
-class Radiobutton;
-class Text;
-} // namespace gui
 
 class GuiFrontMenu : public GuiAppContainer
 {

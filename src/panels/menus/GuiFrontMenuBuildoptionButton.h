@@ -3,13 +3,9 @@
 // selected look of the layer, and the build-menu category it opens.
 
 #include "core/Strings.h"
+#include "gui/WidgetsFwd.h"
 
 #include <functional>
-
-namespace gui {
-class Button;
-class Container;
-} // namespace gui
 
 class GuiFrontMenuBuildoptionButton
 {

@@ -4,15 +4,11 @@
 // bar's data record lists for it.
 
 #include "core/Strings.h"
+#include "gui/WidgetsFwd.h"
 
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-namespace gui {
-class Button;
-class Container;
-} // namespace gui
 
 class GuiFrontMenuInventoryButton
 {

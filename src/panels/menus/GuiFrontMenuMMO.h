@@ -3,11 +3,8 @@
 // window; emotes and the friend list are shown disabled. Only a program
 // running as an online client shows it.
 
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
-
-namespace gui {
-class Button;
-} // namespace gui
 
 class GuiFrontMenuMMO : public GuiAppContainer
 {

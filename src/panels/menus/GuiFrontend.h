@@ -5,12 +5,10 @@
 
 #include "app/events/ShownTimer.h"
 #include "core/Strings.h"
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 
 struct EventData;
-namespace gui {
-class Button;
-} // namespace gui
 
 class GuiFrontend : public GuiAppContainer
 {

@@ -4,6 +4,7 @@
 // growth conditions for a plant), filled from the object's variables, the
 // need tables and its data record. One of the front menu's panels.
 
+#include "gui/WidgetsFwd.h"
 #include "panels/menus/GuiFrontMenuPanel.h"
 
 #include <array>
@@ -11,10 +12,6 @@
 #include <vector>
 
 class GameObject;
-namespace gui {
-class Picture;
-class Text;
-} // namespace gui
 
 class GuiHelpMenu : public GuiFrontMenuPanel
 {

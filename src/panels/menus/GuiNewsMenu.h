@@ -5,12 +5,10 @@
 // to the message's object.
 
 #include "app/events/ShownTimer.h"
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 
 struct EventData;
-namespace gui {
-class Text;
-} // namespace gui
 
 class GuiNewsMenu : public GuiAppContainer
 {

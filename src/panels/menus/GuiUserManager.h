@@ -3,16 +3,11 @@
 // chosen one the active user, creates profiles from a typed name and deletes
 // them. Leaving it needs an active user (Ok or Cancel) or the avatar scene.
 
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/ScreenSingleton.h"
 
 #include <memory>
-
-namespace gui {
-class Button;
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 class GuiUserManager final : public GuiAppContainer
 {

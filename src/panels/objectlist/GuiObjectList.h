@@ -7,6 +7,7 @@
 // the rows' values once a second while shown. A concrete list names its
 // layer, its buttons, the objects it scans and keeps, and its row class.
 
+#include "gui/WidgetsFwd.h"
 #include "objects/GameObjectManager.h"
 #include "panels/ScrollBarHome.h"
 #include "panels/menus/GuiFrontMenuPanel.h"
@@ -16,12 +17,6 @@
 
 class GuiObjectListEntry;
 struct EventData;
-
-namespace gui {
-class Button;
-class Container;
-class ScrollableContainer;
-} // namespace gui
 
 // The table a list's rows fill: the first cell's place relative to the list and the pixel size
 // of a row.

@@ -4,17 +4,12 @@
 // its list, a double click hands it to the list.
 
 #include "core/Strings.h"
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 
 class GameObjectPtr;
 class GuiObjectList;
 class GuiTexture;
-
-namespace gui {
-class Button;
-class Picture;
-class Text;
-} // namespace gui
 
 class GuiObjectListEntry : public GuiAppContainer
 {

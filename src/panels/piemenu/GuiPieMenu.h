@@ -4,13 +4,10 @@
 // to its target, shows exactly those, and hides itself when the target has
 // gone. Items of one group share the group button's place.
 
+#include "gui/WidgetsFwd.h"
 #include "objects/GameObjectPtr.h"
 #include "panels/command/GuiCommandPanel.h"
 #include "screens/ScreenSingleton.h"
-
-namespace gui {
-class Picture;
-} // namespace gui
 
 class GuiPieMenu final : public GuiCommandPanel
 {

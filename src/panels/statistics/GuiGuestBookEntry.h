@@ -3,13 +3,8 @@
 // author's name, the message and two bars, the author's satisfaction and
 // level. The page keeps its entries and fills them anew on every refresh.
 
+#include "gui/WidgetsFwd.h"
 #include "panels/statistics/GuiStatistics.h"
-
-namespace gui {
-class LifeBar;
-class Picture;
-class Text;
-} // namespace gui
 
 class GuiStatistics::guiGuestBookEntry_t : public GuiAppContainer
 {

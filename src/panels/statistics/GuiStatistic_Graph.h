@@ -5,6 +5,7 @@
 // series in their colours and switches each on and off. Three period
 // buttons set how many months one step of the chart spans.
 
+#include "gui/WidgetsFwd.h"
 #include "panels/statistics/GuiStatistics.h"
 #include "panels/statistics/StatisticChart.h"
 
@@ -12,12 +13,6 @@
 #include <vector>
 
 class GuiTexture;
-namespace gui {
-class Button;
-class Picture;
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 class GuiStatistics::GuiStatistic_Graph : public GuiAppContainer
 {

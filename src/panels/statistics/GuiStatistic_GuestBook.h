@@ -5,15 +5,11 @@
 // Entries are kept across refreshes: a refresh fills them anew and only adds
 // or removes as many as the book's length changed.
 
+#include "gui/WidgetsFwd.h"
 #include "panels/statistics/GuiStatistics.h"
 
 #include <cstdint>
 #include <vector>
-
-namespace gui {
-class LifeBar;
-class ScrollableContainer;
-} // namespace gui
 
 class GuiStatistics::GuiStatistic_GuestBook : public GuiAppContainer
 {

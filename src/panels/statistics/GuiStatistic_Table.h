@@ -4,17 +4,11 @@
 // sum, deposit and rating rows; on the park statistics page the park's seven
 // counts month by month. Its own buttons move the window of periods.
 
+#include "gui/WidgetsFwd.h"
 #include "panels/statistics/GuiStatistics.h"
 #include "panels/statistics/StatisticTableColumns.h"
 
 #include <vector>
-
-namespace gui {
-class Button;
-class Picture;
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 class GuiStatistics::GuiStatistic_Table : public GuiAppContainer
 {

@@ -5,6 +5,7 @@
 // buttons select and refreshes it every five seconds while shown.
 
 #include "app/events/ShownTimer.h"
+#include "gui/WidgetsFwd.h"
 #include "panels/statistics/StatisticsLink.h"
 #include "park/economy/MonthData.h"
 #include "screens/GuiAppContainer.h"
@@ -14,9 +15,6 @@
 #include <vector>
 
 struct EventData;
-namespace gui {
-class Radiobutton;
-} // namespace gui
 
 class GuiStatistics : public GuiAppContainer, public StatisticsLink
 {

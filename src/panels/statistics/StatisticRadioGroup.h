@@ -4,15 +4,11 @@
 // freed by its last member.
 
 #include "gui/Component.h"
+#include "gui/WidgetsFwd.h"
 
 #include <initializer_list>
 #include <string_view>
 #include <vector>
-
-namespace gui {
-class Container;
-class Radiobutton;
-} // namespace gui
 
 struct StatisticRadioTemplate
 {

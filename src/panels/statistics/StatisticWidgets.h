@@ -4,16 +4,10 @@
 // a row of texts named base + "_" + column + "_0", sized from the counts the
 // layout loader stored in the first), and the row lists built from templates.
 
+#include "gui/WidgetsFwd.h"
+
 #include <string_view>
 #include <vector>
-
-namespace gui {
-class Component;
-class Container;
-class Picture;
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 // False, with a console entry for a vector that is not one column, when the first picture is
 // missing or the vector has no row; a missing later picture is stored as null.

@@ -3,6 +3,7 @@
 // affection, grooming) and the health word of the animal selected in the
 // animal list, refreshed every 0.2 s while the tab is shown.
 
+#include "gui/WidgetsFwd.h"
 #include "panels/status/GuiStatusTab.h"
 
 #include <cstdint>
@@ -10,10 +11,6 @@
 
 class GameObject;
 struct EventData;
-namespace gui {
-class LifeBar;
-class Text;
-} // namespace gui
 
 class GuiAnimalStatusCare : public GuiStatusTab
 {

@@ -5,6 +5,7 @@
 // while the tab is shown; the list is built on every showing.
 
 #include "app/events/ShownTimer.h"
+#include "gui/WidgetsFwd.h"
 #include "panels/ScrollBarHome.h"
 #include "screens/GuiAppContainer.h"
 
@@ -13,10 +14,6 @@
 
 class GuiAnimalStatusFeatEntry;
 struct EventData;
-namespace gui {
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 class GuiAnimalStatusFeat : public GuiAppContainer
 {

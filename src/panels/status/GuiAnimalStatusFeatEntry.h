@@ -3,15 +3,10 @@
 // with its icon and its trick level as a bar. A click selects the row.
 
 #include "core/Strings.h"
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 
 #include <cstdint>
-
-namespace gui {
-class Button;
-class LifeBar;
-class Picture;
-} // namespace gui
 
 class GuiAnimalStatusFeatEntry : public GuiAppContainer
 {

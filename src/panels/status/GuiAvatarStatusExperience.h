@@ -3,6 +3,7 @@
 // for each of the avatar's three experiences (emergency, care, training),
 // refreshed every 0.2 s while the tab is shown.
 
+#include "gui/WidgetsFwd.h"
 #include "objects/variables/HashKey.h"
 #include "panels/status/GuiStatusTab.h"
 
@@ -10,10 +11,6 @@
 #include <map>
 
 struct EventData;
-namespace gui {
-class LifeBar;
-class Text;
-} // namespace gui
 
 class GuiAvatarStatusExperience : public GuiStatusTab
 {

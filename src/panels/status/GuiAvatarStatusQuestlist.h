@@ -4,6 +4,7 @@
 // ones elsewhere) that belong to the current location. It is the quest tab
 // of the avatar status window and one of the front menu's panels.
 
+#include "gui/WidgetsFwd.h"
 #include "panels/menus/GuiFrontMenuPanel.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 
@@ -11,9 +12,6 @@
 #include <vector>
 
 class GuiAvatarStatusQuestlistEntry;
-namespace gui {
-class ScrollableContainer;
-} // namespace gui
 
 class GuiAvatarStatusQuestlist : public GuiFrontMenuPanel, public GuiAvatarStatusQuestListLink
 {

@@ -5,16 +5,13 @@
 // and selects the row.
 
 #include "core/Strings.h"
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 
 #include <cstdint>
 
 class Objective;
 class Quest;
-namespace gui {
-class Picture;
-class Text;
-} // namespace gui
 
 class GuiAvatarStatusQuestlistEntry : public GuiAppContainer
 {

@@ -8,6 +8,7 @@
 
 #include "app/events/ShownTimer.h"
 #include "core/Strings.h"
+#include "gui/WidgetsFwd.h"
 #include "objects/GameObjectPtr.h"
 #include "screens/GuiAppContainer.h"
 
@@ -17,11 +18,6 @@
 
 class GuiTexture;
 struct EventData;
-namespace gui {
-class LifeBar;
-class Picture;
-class Text;
-} // namespace gui
 
 class GuiNeedStatus : public GuiAppContainer
 {

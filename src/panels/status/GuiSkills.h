@@ -5,6 +5,7 @@
 // rebuilds every 250 ticks and keeps the player's unwritten switches.
 
 #include "app/events/ShownTimer.h"
+#include "gui/WidgetsFwd.h"
 #include "objects/GameObjectPtr.h"
 #include "screens/GuiAppContainer.h"
 
@@ -13,13 +14,6 @@
 
 struct EventData;
 class GuiSkillsEntry;
-namespace gui {
-class Button;
-class LifeBar;
-class Picture;
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 class GuiSkills : public GuiAppContainer
 {

@@ -4,13 +4,9 @@
 
 #include "core/Strings.h"
 #include "gui/Container.h"
+#include "gui/WidgetsFwd.h"
 
 #include <cstdint>
-
-namespace gui {
-class Button;
-class LifeBar;
-} // namespace gui
 
 class GuiSkillsEntry : public gui::Container
 {

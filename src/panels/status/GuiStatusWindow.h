@@ -5,13 +5,10 @@
 // others with the front menu above it.
 
 #include "gui/Component.h"
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 
 #include <string_view>
-
-namespace gui {
-class Text;
-} // namespace gui
 
 class GuiStatusWindow : public GuiAppContainer
 {

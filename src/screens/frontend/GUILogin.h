@@ -5,12 +5,9 @@
 // settings file stored is handed to the masked field and kept nowhere else.
 
 #include "core/Strings.h"
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/ScreenSingleton.h"
-
-namespace gui {
-class EditText;
-} // namespace gui
 
 class GUILogin final : public GuiAppContainer
 {

@@ -5,15 +5,11 @@
 // character that would make it a path is ever inserted into it.
 
 #include "core/Strings.h"
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/ScreenSingleton.h"
 
 #include <vector>
-
-namespace gui {
-class Button;
-class EditText;
-} // namespace gui
 
 class GuiAvatarCreate final : public GuiAppContainer
 {

@@ -4,17 +4,11 @@
 // question, and continue plays on where the user left. Every showing scans
 // the user folder first, so a profile added on disk is listed.
 
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/ScreenSingleton.h"
 
 #include <memory>
-
-namespace gui {
-class Button;
-class Picture;
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 class GuiAvatarSelection final : public GuiAppContainer
 {

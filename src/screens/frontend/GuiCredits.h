@@ -3,12 +3,8 @@
 // the credits file fade in and out block by block; a click or a key ends
 // them and quits the program. Without a credits file the program quits at once.
 
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
-
-namespace gui {
-class Countdown;
-class Picture;
-} // namespace gui
 
 class GuiCredits : public GuiAppContainer
 {

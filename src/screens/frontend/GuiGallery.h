@@ -3,6 +3,7 @@
 // thumbnail in the picture view and deletes pictures on the view's request.
 // Only the thumbnails of the current page hold textures.
 
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/ScreenSingleton.h"
 
@@ -10,11 +11,6 @@
 
 class GuiGalleryPic;
 class GuiTexture;
-
-namespace gui {
-class Button;
-class Picture;
-} // namespace gui
 
 class GuiGallery final : public GuiAppContainer
 {

@@ -3,14 +3,9 @@
 // save game, starts free play or the campaign and opens the user manager,
 // the gallery, the settings and the credits (the way out of the game).
 
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/ScreenSingleton.h"
-
-namespace gui {
-class Button;
-class Picture;
-class Text;
-} // namespace gui
 
 class GuiMainMenu final : public GuiAppContainer
 {

@@ -3,15 +3,11 @@
 // one, deletes the shown one and closes. It borrows the texture of the
 // gallery's thumbnail and never loads a picture itself.
 
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/ScreenSingleton.h"
 
 class GuiTexture;
-
-namespace gui {
-class Button;
-class Picture;
-} // namespace gui
 
 class GuiPictureView final : public GuiAppContainer
 {

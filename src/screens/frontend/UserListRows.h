@@ -6,10 +6,7 @@
 #include "core/Strings.h"
 #include "game/users/UserManager.h"
 #include "gui/Component.h"
-
-namespace gui {
-class ScrollableContainer;
-}
+#include "gui/WidgetsFwd.h"
 
 // Empties the one-column list and adds a row per user, ordered by id (the
 // user table keeps no order); rows are as high as 1.3 text lines.

@@ -5,6 +5,7 @@
 // free-play screen and the campaign menu fill the list and start levels;
 // this base owns the widgets, the rows and the selection.
 
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/maps/GuiMapSelectionEntry.h"
 #include "screens/maps/MapInfo.h"
@@ -16,12 +17,7 @@ class LevelLists;
 struct StartSettings;
 
 namespace gui {
-class Button;
-class LifeBar;
-class Picture;
-class ScrollableContainer;
 class SpinControlStartCredits;
-class Text;
 } // namespace gui
 
 class GuiBaseMapSelection : public GuiAppContainer

@@ -4,13 +4,9 @@
 // the background of every second row. The screen creates and owns the parts.
 
 #include "gui/Container.h"
+#include "gui/WidgetsFwd.h"
 
 #include <cstdint>
-
-namespace gui {
-class Picture;
-class Text;
-} // namespace gui
 
 class GuiMapSelectionEntry final : public gui::Container
 {

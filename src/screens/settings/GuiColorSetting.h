@@ -4,18 +4,13 @@
 // For fences "applyall" carries the colour along the whole fence and rebuilds
 // its jambs and panels to match.
 
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 
 #include "objects/GameObjectPtr.h"
 #include "objects/variables/HashKey.h"
 
 #include <array>
-
-namespace gui {
-class Button;
-class ScrollBar;
-class Text;
-} // namespace gui
 
 class GuiColorSetting : public GuiAppContainer
 {

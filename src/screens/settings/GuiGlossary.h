@@ -8,6 +8,7 @@
 #include "app/events/ShownTimer.h"
 #include "engine/main/math/NiColorA.h"
 #include "engine/main/math/NiPoint3.h"
+#include "gui/WidgetsFwd.h"
 #include "objects/GameObjectPtr.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/ScreenSingleton.h"
@@ -20,11 +21,6 @@ class ObjectPreview;
 class ObjectPreviewHost;
 
 class GuiTexture;
-namespace gui {
-class Picture;
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 class GuiGlossary final : public GuiAppContainer
 {

@@ -5,6 +5,7 @@
 // the saved values). A row's change takes effect at once.
 
 #include "core/Strings.h"
+#include "gui/WidgetsFwd.h"
 #include "gui/widgets/Radiobutton.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/ScreenSingleton.h"
@@ -14,14 +15,6 @@
 #include <unordered_map>
 
 struct Option;
-
-namespace gui {
-class Button;
-class Picture;
-class ScrollBar;
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 class GuiSettings final : public GuiAppContainer
 {

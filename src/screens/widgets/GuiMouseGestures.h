@@ -3,16 +3,11 @@
 // arrows, or an animated icon when any direction will do, with a line of text.
 // It reads no mouse and reports nothing: the way code decides.
 
+#include "gui/WidgetsFwd.h"
 #include "park/ui/GuiMouseGesturesLink.h"
 #include "screens/GuiAppContainer.h"
 
 #include <array>
-
-namespace gui {
-class Animation;
-class Picture;
-class Text;
-} // namespace gui
 
 class GuiMouseGestures : public GuiAppContainer, public GuiMouseGesturesLink
 {

@@ -4,11 +4,9 @@
 // disabled state. The widget owns the controllers; each function ends by
 // running them once so that the first look applies at once.
 
-#include <cstdint>
+#include "gui/WidgetsFwd.h"
 
-namespace gui {
-class Component;
-}
+#include <cstdint>
 
 // The parts of an item button that grow and shrink with it; any may be none.
 struct ItemButtonParts

@@ -2,11 +2,8 @@
 // The first widget of that name below the container, whatever its kind, or
 // null; nothing is reported or made when it is missing.
 
-#include <string_view>
+#include "gui/WidgetsFwd.h"
 
-namespace gui {
-class Component;
-class Container;
-} // namespace gui
+#include <string_view>
 
 gui::Component* FindLayoutWidget(const gui::Container& root, std::u16string_view name);

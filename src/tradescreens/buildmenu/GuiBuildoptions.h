@@ -11,6 +11,7 @@
 #include "app/events/EventData.h"
 #include "app/events/ShownTimer.h"
 #include "gui/ObjectPool.h"
+#include "gui/WidgetsFwd.h"
 #include "gui/widgets/Radiobutton.h"
 #include "panels/BuildMenuLink.h"
 #include "screens/GuiAppContainer.h"
@@ -28,15 +29,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-namespace gui {
-class Button;
-class Component;
-class LifeBar;
-class Picture;
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 class GuiBuildoptions : public GuiAppContainer, public BuildMenuLink
 {

@@ -8,6 +8,7 @@
 // are owned by the grid or the buttons and destroyed by the next fill.
 
 #include "gui/ObjectPool.h"
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/buildmenu/GuiBuildItem.h"
 #include "tradescreens/buildmenu/GuiCustomizeBuildData.h"
@@ -16,11 +17,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace gui {
-class LifeBar;
-class Picture;
-} // namespace gui
 
 class GuiBuildoptionsSub : public GuiAppContainer
 {

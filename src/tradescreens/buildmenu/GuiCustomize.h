@@ -12,6 +12,7 @@
 #include "core/Strings.h"
 #include "gui/ObjectPool.h"
 #include "gui/RelativeRect.h"
+#include "gui/WidgetsFwd.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Picture.h"
 #include "objects/GameObjectPtr.h"
@@ -23,11 +24,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace gui {
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 class GuiCustomize : public GuiAppContainer
 {

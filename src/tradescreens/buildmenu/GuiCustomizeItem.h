@@ -4,11 +4,8 @@
 // is the applied object's id in decimal ("0" while nothing is applied, and
 // for every texture), so the name alone does not tell entries apart.
 
+#include "gui/WidgetsFwd.h"
 #include "tradescreens/items/GuiItem.h"
-
-namespace gui {
-class Picture;
-}
 
 class GuiCustomizeItem : public GuiItem
 {

@@ -8,6 +8,7 @@
 
 #include "core/Strings.h"
 #include "gui/Condition.h"
+#include "gui/WidgetsFwd.h"
 #include "gui/widgets/AnimButton.h"
 
 #include <cstdint>
@@ -15,10 +16,6 @@
 
 class GameObjectPtr;
 class GuiAppContainer;
-
-namespace gui {
-class LifeBar;
-}
 
 class GuiItem : public gui::AnimButton
 {

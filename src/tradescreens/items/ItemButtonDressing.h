@@ -8,19 +8,13 @@
 #include "core/Strings.h"
 #include "gui/ObjectPool.h"
 #include "gui/RelativeRect.h"
+#include "gui/WidgetsFwd.h"
 #include "tradescreens/items/HeldTexture.h"
 
 #include <functional>
 #include <string_view>
 
 class GuiItem;
-namespace gui {
-class Animation;
-class Component;
-class Container;
-class Picture;
-class Text;
-} // namespace gui
 
 // The grid's template textures.
 struct ItemButtonLook

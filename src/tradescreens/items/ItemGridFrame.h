@@ -6,20 +6,13 @@
 // area. Each screen keeps its own buttons, from a pool that Empty rewinds.
 
 #include "gui/ObjectPool.h"
+#include "gui/WidgetsFwd.h"
 
 #include <functional>
 #include <string_view>
 #include <vector>
 
 class GuiItem;
-
-namespace gui {
-class Component;
-class Container;
-class Picture;
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 struct ItemGridFrame
 {

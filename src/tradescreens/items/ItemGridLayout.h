@@ -4,13 +4,10 @@
 // copies, and the vertical scroll bar of a scroll area from its four template
 // pictures "<area>_top", "<area>_bottom", "<area>_back" and "<area>_thumb".
 
+#include "gui/WidgetsFwd.h"
+
 #include <cstdint>
 #include <string_view>
-
-namespace gui {
-class Container;
-class ScrollableContainer;
-} // namespace gui
 
 // The number of columns "<prefix><column>_0" the screen holds, from column 0 on.
 int32_t CountItemGridColumns(gui::Container& screen, std::u16string_view prefix);

@@ -7,6 +7,7 @@
 // three-column tables, fills the header, and handles closing, renaming and
 // the fee control. What a page shows is the subclasses' business.
 
+#include "gui/WidgetsFwd.h"
 #include "objects/GameObjectPtr.h"
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/objectinfo/ObjectInfoRow.h"
@@ -18,12 +19,7 @@
 #include <vector>
 
 namespace gui {
-class Button;
-class LifeBar;
-class Picture;
-class ScrollableContainer;
 class SpinControlUpdateFee;
-class Text;
 } // namespace gui
 
 class GuiBaseObjectInfo : public GuiAppContainer

@@ -3,12 +3,8 @@
 // attractiveness against its reference, and a sign while the facility is
 // closed.
 
+#include "gui/WidgetsFwd.h"
 #include "panels/objectlist/GuiObjectListEntry.h"
-
-namespace gui {
-class LifeBar;
-class Text;
-} // namespace gui
 
 class GuiFacilityListEntry final : public GuiObjectListEntry
 {

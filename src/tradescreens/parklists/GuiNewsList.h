@@ -5,6 +5,7 @@
 // second.
 
 #include "app/events/ShownTimer.h"
+#include "gui/WidgetsFwd.h"
 #include "panels/objectlist/GuiObjectList.h"
 #include "screens/GuiAppContainer.h"
 
@@ -12,12 +13,6 @@
 
 class GuiNewsListEntry;
 struct EventData;
-
-namespace gui {
-class Button;
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 class GuiNewsList final : public GuiAppContainer
 {

@@ -2,13 +2,8 @@
 // One row of the news list: a message's text over its background, with a
 // marker while it is the selected one. A press or double click selects it.
 
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
-
-namespace gui {
-class Button;
-class Picture;
-class Text;
-} // namespace gui
 
 class GuiNewsList;
 

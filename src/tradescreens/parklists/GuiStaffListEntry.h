@@ -2,13 +2,8 @@
 // The staff list's row: work satisfaction, salary, and the skills learned
 // against the skills the member can learn, five to a full bar.
 
+#include "gui/WidgetsFwd.h"
 #include "panels/objectlist/GuiObjectListEntry.h"
-
-namespace gui {
-class Component;
-class LifeBar;
-class Text;
-} // namespace gui
 
 class GuiStaffListEntry final : public GuiObjectListEntry
 {

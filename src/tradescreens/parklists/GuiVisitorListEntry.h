@@ -2,12 +2,8 @@
 // The visitor list's row: satisfaction, the visitor's level as a bar of five
 // steps, and the credits it carries.
 
+#include "gui/WidgetsFwd.h"
 #include "panels/objectlist/GuiObjectListEntry.h"
-
-namespace gui {
-class LifeBar;
-class Text;
-} // namespace gui
 
 class GuiVisitorListEntry final : public GuiObjectListEntry
 {

@@ -5,15 +5,10 @@
 
 #include "core/Strings.h"
 #include "gui/GuiKinds.h"
+#include "gui/WidgetsFwd.h"
 
 #include <initializer_list>
 #include <string_view>
-
-namespace gui {
-class Component;
-class Container;
-class LifeBar;
-} // namespace gui
 
 namespace objectlist {
 

@@ -3,15 +3,11 @@
 // half), attractiveness against what the object could reach, and the price
 // the object would sell for.
 
+#include "gui/WidgetsFwd.h"
 #include "panels/objectlist/GuiObjectListEntry.h"
 #include "panels/objectlist/ObjectListSortButtons.h"
 
 #include <vector>
-
-namespace gui {
-class LifeBar;
-class Text;
-} // namespace gui
 
 class SaleListEntry : public GuiObjectListEntry
 {

@@ -5,6 +5,7 @@
 // into every facility of its record in its folder, "cancel" drops it.
 
 #include "app/events/ShownTimer.h"
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/trade/SettingsRowTemplates.h"
 
@@ -13,12 +14,6 @@
 
 class GameObject;
 struct EventData;
-
-namespace gui {
-class Button;
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 class GuiGoods final : public GuiAppContainer
 {

@@ -5,14 +5,10 @@
 // after. Releasing the button or leaving it ends the hold.
 
 #include "gui/Container.h"
+#include "gui/WidgetsFwd.h"
 #include "tradescreens/trade/GuiGoods.h"
 
 #include <cstdint>
-
-namespace gui {
-class Button;
-class Text;
-} // namespace gui
 
 class GuiGoods::GuiGoodsEntry final : public gui::Container
 {

@@ -8,6 +8,7 @@
 
 #include "core/Strings.h"
 #include "gui/ObjectPool.h"
+#include "gui/WidgetsFwd.h"
 #include "park/ui/GuiInventoryLink.h"
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/buildmenu/CustomizeEntries.h"
@@ -19,10 +20,6 @@
 #include <vector>
 
 class GameObjectPtr;
-namespace gui {
-class Button;
-class Text;
-} // namespace gui
 
 class GuiInventory : public GuiAppContainer, public GuiInventoryLink
 {

@@ -3,11 +3,8 @@
 // indices name the TEXTURELIST and FURTEXTURELIST entry the button stands for;
 // both are -1 on other buttons.
 
+#include "gui/WidgetsFwd.h"
 #include "tradescreens/items/GuiItem.h"
-
-namespace gui {
-class Picture;
-}
 
 class GuiInventoryItem : public GuiItem
 {

@@ -8,6 +8,7 @@
 
 #include "core/Strings.h"
 #include "gui/ObjectPool.h"
+#include "gui/WidgetsFwd.h"
 #include "quest/ShopLink.h"
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/items/ItemGridFrame.h"
@@ -18,10 +19,6 @@
 #include <vector>
 
 class GuiShopOpen;
-namespace gui {
-class Button;
-class Text;
-} // namespace gui
 
 class GuiShop : public GuiAppContainer, public ShopLink
 {

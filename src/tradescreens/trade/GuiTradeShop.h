@@ -4,16 +4,12 @@
 // on a locator picture of the bar. While the shop is open the radar map is
 // hidden. It is one of the front menu's mutually exclusive panels.
 
+#include "gui/WidgetsFwd.h"
 #include "panels/TradeShopLink.h"
 #include "panels/menus/GuiFrontMenuPanel.h"
 
 #include <memory>
 #include <vector>
-
-namespace gui {
-class Button;
-class Picture;
-} // namespace gui
 
 class GuiTradeShop : public GuiFrontMenuPanel, public TradeShopLink
 {

@@ -6,6 +6,7 @@
 // closing the panel puts UPGRADEOPENLIST back as the panel found it. The panel
 // works on the attraction its rows were built for.
 
+#include "gui/WidgetsFwd.h"
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/trade/SettingsRowTemplates.h"
 
@@ -13,12 +14,6 @@
 #include <vector>
 
 class GameObjectPtr;
-
-namespace gui {
-class Button;
-class ScrollableContainer;
-class Text;
-} // namespace gui
 
 class GuiUpgrades final : public GuiAppContainer
 {

@@ -4,15 +4,10 @@
 
 #include "core/Strings.h"
 #include "gui/Container.h"
+#include "gui/WidgetsFwd.h"
 #include "tradescreens/trade/GuiUpgrades.h"
 
 #include <cstdint>
-
-namespace gui {
-class Button;
-class LifeBar;
-class Text;
-} // namespace gui
 
 class GuiUpgrades::GuiUpgradesEntry final : public gui::Container
 {

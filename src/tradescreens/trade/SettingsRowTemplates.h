@@ -4,17 +4,10 @@
 // odd rows, the "enable" and "disable" switch faces, a value bar), each
 // widget of a row placed where its template lies relative to the list.
 
+#include "gui/WidgetsFwd.h"
+
 #include <cstdint>
 #include <string_view>
-
-namespace gui {
-class Button;
-class Component;
-class Container;
-class LifeBar;
-class Picture;
-class ScrollableContainer;
-} // namespace gui
 
 class SettingsRowTemplates
 {
