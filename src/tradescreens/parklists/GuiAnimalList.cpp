@@ -20,12 +20,6 @@ constexpr int32_t kAnimalGoneState = 18;
 
 constexpr std::u16string_view kAnimalFilterNames[] = {u"male", u"female", u"baby", u"selected"};
 
-class GuiAnimalListEntry final : public SaleListEntry
-{
-public:
-    explicit GuiAnimalListEntry(GuiObjectList* list) : SaleListEntry(u"animallistentry", list) {}
-};
-
 void SellToAnimalMarket(const GameObjectPtr& animal)
 {
     if (GameOrdersLink* orders = GameOrdersLink::Get(); orders && animal)
@@ -45,7 +39,8 @@ GuiAnimalList::GuiAnimalList()
     : GuiParkObjectList({
           .layerName = u"animallist",
           .flag = ANIMAL,
-          .makeRow = MakeParkListRow<GuiAnimalListEntry>,
+          .rowLayer = u"animallistentry",
+          .makeRow = MakeParkListRow<SaleListEntry>,
           .buttons = {{u"rename", &m_rename, [this] { Rename(); }},
                       {u"sellallselected", &m_sellAll, [this] { SellAll(); }},
                       {u"sell", &m_sell, [this] { SellSelected(); }}},

@@ -43,6 +43,7 @@ GuiFacilityList::GuiFacilityList()
     : GuiParkObjectList({
           .layerName = u"facilitylist",
           .flag = OPEN,
+          .rowLayer = u"facilitylistentry",
           .makeRow = MakeParkListRow<GuiFacilityListEntry>,
           .buttons = {{u"sellallselected", &m_sellAll, [this] { SellAll(); },
                        ParkListButton::Enabled::WhenRows},

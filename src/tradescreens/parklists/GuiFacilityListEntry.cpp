@@ -17,11 +17,6 @@ constexpr float kFacilityAttractivenessScale = 0.2f;
 
 } // namespace
 
-GuiFacilityListEntry::GuiFacilityListEntry(GuiObjectList* list)
-    : GuiObjectListEntry(u"facilitylistentry", list)
-{
-}
-
 bool GuiFacilityListEntry::BuildEntryWidgets()
 {
     using gui::WidgetKind;

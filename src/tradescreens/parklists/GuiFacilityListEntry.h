@@ -9,7 +9,7 @@
 class GuiFacilityListEntry final : public GuiObjectListEntry
 {
 public:
-    explicit GuiFacilityListEntry(GuiObjectList* list);
+    using GuiObjectListEntry::GuiObjectListEntry;
 
     gui::LifeBar* GetDecayBar() const { return m_decayBar; }
     gui::LifeBar* GetAttractivenessBar() const { return m_attractivenessBar; }

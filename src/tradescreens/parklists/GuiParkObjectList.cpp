@@ -83,7 +83,7 @@ const GameObjectManager::ObjectMap& GuiParkObjectList::GetObjectCollection() con
 
 GuiObjectListEntry* GuiParkObjectList::CreateEntry()
 {
-    return m_shape.makeRow(this);
+    return m_shape.makeRow(m_shape.rowLayer, this);
 }
 
 void GuiParkObjectList::OnShow()

@@ -36,7 +36,9 @@ struct ParkListShape
     std::u16string_view layerName;
     // The flag of the objects the list scans.
     HashKey flag;
-    GuiObjectListEntry* (*makeRow)(GuiObjectList* list);
+    // The layer each row is built from.
+    std::u16string_view rowLayer;
+    GuiObjectListEntry* (*makeRow)(std::u16string_view rowLayer, GuiObjectList* list);
     // Bound in this order; the list fails to build when any is missing.
     std::vector<ParkListButton> buttons;
     std::vector<ObjectListSortButtons::Choice> sorts;
@@ -45,9 +47,10 @@ struct ParkListShape
     bool sameKindButton = false;
 };
 
-template <class Row> GuiObjectListEntry* MakeParkListRow(GuiObjectList* list)
+template <class Row>
+GuiObjectListEntry* MakeParkListRow(std::u16string_view rowLayer, GuiObjectList* list)
 {
-    return new Row(list);
+    return new Row(rowLayer, list);
 }
 
 class GuiParkObjectList : public GuiObjectList

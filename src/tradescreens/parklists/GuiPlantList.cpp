@@ -13,12 +13,6 @@ namespace {
 // Plants that have died or been cleared keep this AI state until they go.
 constexpr int32_t kPlantGoneState = 18;
 
-class GuiPlantListEntry final : public SaleListEntry
-{
-public:
-    explicit GuiPlantListEntry(GuiObjectList* list) : SaleListEntry(u"plantlistentry", list) {}
-};
-
 } // namespace
 
 GuiPlantList& GUIPLANTLIST()
@@ -30,7 +24,8 @@ GuiPlantList::GuiPlantList()
     : GuiParkObjectList({
           .layerName = u"plantlist",
           .flag = PLANT,
-          .makeRow = MakeParkListRow<GuiPlantListEntry>,
+          .rowLayer = u"plantlistentry",
+          .makeRow = MakeParkListRow<SaleListEntry>,
           .buttons = {{u"sellallselected", &m_sellAll, [this] { SellAll(); }},
                       {u"sell", &m_sell, [this] { SellSelected(); }}},
           .sorts = SaleListSorts(),

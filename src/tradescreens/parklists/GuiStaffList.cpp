@@ -17,6 +17,7 @@ GuiStaffList::GuiStaffList()
     : GuiParkObjectList({
           .layerName = u"stafflist",
           .flag = STAFF,
+          .rowLayer = u"stafflistentry",
           .makeRow = MakeParkListRow<GuiStaffListEntry>,
           .buttons = {{u"layoffallselected", &m_layOffAll, [this] { LayOffAll(); }},
                       {u"layoff", &m_layOff, [this] { LayOff(); }}},

@@ -31,11 +31,6 @@ float StaffWorkNeed(const GameObject& staff)
 
 } // namespace
 
-GuiStaffListEntry::GuiStaffListEntry(GuiObjectList* list)
-    : GuiObjectListEntry(u"stafflistentry", list)
-{
-}
-
 bool GuiStaffListEntry::BuildEntryWidgets()
 {
     using gui::WidgetKind;

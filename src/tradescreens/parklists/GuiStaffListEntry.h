@@ -8,7 +8,7 @@
 class GuiStaffListEntry final : public GuiObjectListEntry
 {
 public:
-    explicit GuiStaffListEntry(GuiObjectList* list);
+    using GuiObjectListEntry::GuiObjectListEntry;
 
     gui::LifeBar* GetSatisfactionBar() const { return m_satisfactionBar; }
     gui::LifeBar* GetSkillBar() const { return m_skillBar; }

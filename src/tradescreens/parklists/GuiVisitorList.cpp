@@ -16,6 +16,7 @@ GuiVisitorList::GuiVisitorList()
     : GuiParkObjectList({
           .layerName = u"visitorlist",
           .flag = VISITOR,
+          .rowLayer = u"visitorlistentry",
           .makeRow = MakeParkListRow<GuiVisitorListEntry>,
           .buttons = {{u"sendhomeallselected", &m_sendAllHome, [this] { SendAllHome(); },
                        ParkListButton::Enabled::Always},

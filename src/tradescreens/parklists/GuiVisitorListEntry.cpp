@@ -16,11 +16,6 @@ constexpr float kVisitorLevelStep = 0.2f;
 
 } // namespace
 
-GuiVisitorListEntry::GuiVisitorListEntry(GuiObjectList* list)
-    : GuiObjectListEntry(u"visitorlistentry", list)
-{
-}
-
 bool GuiVisitorListEntry::BuildEntryWidgets()
 {
     using gui::WidgetKind;

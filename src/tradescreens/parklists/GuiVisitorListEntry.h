@@ -8,7 +8,7 @@
 class GuiVisitorListEntry final : public GuiObjectListEntry
 {
 public:
-    explicit GuiVisitorListEntry(GuiObjectList* list);
+    using GuiObjectListEntry::GuiObjectListEntry;
 
     gui::LifeBar* GetSatisfactionBar() const { return m_satisfactionBar; }
     gui::LifeBar* GetLevelBar() const { return m_levelBar; }

@@ -30,11 +30,6 @@ const std::vector<ObjectListSortButtons::Choice>& SaleListSorts()
     return sorts;
 }
 
-SaleListEntry::SaleListEntry(std::u16string_view layerName, GuiObjectList* list)
-    : GuiObjectListEntry(layerName, list)
-{
-}
-
 bool SaleListEntry::BuildEntryWidgets()
 {
     using gui::WidgetKind;

@@ -9,10 +9,10 @@
 
 #include <vector>
 
-class SaleListEntry : public GuiObjectListEntry
+class SaleListEntry final : public GuiObjectListEntry
 {
 public:
-    SaleListEntry(std::u16string_view layerName, GuiObjectList* list);
+    using GuiObjectListEntry::GuiObjectListEntry;
 
     gui::LifeBar* GetSatisfactionBar() const { return m_satisfactionBar; }
     gui::LifeBar* GetAttractivenessBar() const { return m_attractivenessBar; }
