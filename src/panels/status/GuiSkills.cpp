@@ -12,11 +12,10 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
+#include "panels/SettingsRowTemplates.h"
 #include "panels/command/CommandItemChecks.h"
 #include "panels/statistics/StatisticWidgets.h"
 #include "panels/status/GuiSkillsEntry.h"
-#include "park/ParkServices.h"
-#include "park/ui/FocusSystem.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/widgets/ScreenWidgets.h"
@@ -68,38 +67,28 @@ bool GuiSkills::Init()
     screens::BindButton(*this, u"layoff", [this] { OnLayOff(); });
     screens::BindButton(*this, u"ok", [this] { OnOk(); });
     m_caption = screens::FindRequired<gui::Text>(*this, u"captiontext", gui::WidgetKind::Text);
-    m_rowBack = screens::FindHiddenTemplate<gui::Picture>(*this, u"containerback",
-                                                          gui::WidgetKind::Picture);
-    m_disableTemplate =
-        screens::FindHiddenTemplate<gui::Button>(*this, u"disable", gui::WidgetKind::Button);
-    m_enableTemplate =
-        screens::FindHiddenTemplate<gui::Button>(*this, u"enable", gui::WidgetKind::Button);
     m_nameTemplate =
         screens::FindHiddenTemplate<gui::Text>(*this, u"skill01", gui::WidgetKind::Text);
-    auto* fill = screens::FindRequired<gui::Picture>(*this, u"bargreen", gui::WidgetKind::Picture);
-    if (!m_caption || !m_rowBack || !m_disableTemplate || !m_enableTemplate || !m_nameTemplate ||
-        !fill || !screens::FindRequired<gui::Picture>(*this, u"barred", gui::WidgetKind::Picture))
+    if (!m_caption || !m_nameTemplate || !m_templates.Find(*this, u"bargreen", u"barred"))
     {
         return false;
     }
-    m_barTemplate = CreateLifeBarAt(this, true, false, fill, u"barred");
     m_barBackTemplate =
         screens::FindHiddenTemplate<gui::Picture>(*this, u"barback", gui::WidgetKind::Picture);
     m_list = screens::FindRequired<gui::ScrollableContainer>(*this, u"settings",
                                                              gui::WidgetKind::ScrollableContainer);
-    if (!m_barTemplate || !m_barBackTemplate || !m_list ||
+    if (!m_barBackTemplate || !m_list ||
         !AddScrollBarToContainer(u"skillsscroll_top", u"skillsscroll_bottom", u"skillsscroll_back",
                                  u"skillsscroll_thumb", m_list, this))
     {
         return false;
     }
-    m_barTemplate->SetVisible(false);
     m_list->ResetTable();
     m_list->SetNrColls(1);
     m_list->SetColumnWidth(0, 1.0f);
     float rowWidth = 0.0f;
     float rowHeight = 0.0f;
-    m_list->PixelSizeToRelative(rowWidth, rowHeight, 0, m_rowBack->GetPixelHeight());
+    m_list->PixelSizeToRelative(rowWidth, rowHeight, 0, m_templates.GetRowBack()->GetPixelHeight());
     m_list->SetRowHeight(rowHeight);
     m_list->SetScrollPosition(0.0f);
     return true;
@@ -176,9 +165,7 @@ void GuiSkills::Refresh()
         }
     }
     ClearEntries();
-    const FocusSystem* focus = PARKSERVICES().focus;
-    const std::vector<uint32_t> ids = focus ? focus->GetFocusedIds() : std::vector<uint32_t>();
-    m_objectId = ids.empty() ? 0 : ids.front();
+    m_objectId = SettingsPanelFocusedId();
     const GameObjectPtr staff = ResolveStaff(m_objectId);
     if (!staff || !staff->FindVariableQuiet<STDvector<String>>(SKILLLIST))
     {
@@ -220,12 +207,15 @@ void GuiSkills::AddEntry(size_t row, const WString& name, float progress, bool a
     m_list->AddComponentInTable(entry, false, false);
     gui::Text* text = m_nameTemplate->Clone();
     gui::Picture* barBack = gui::Picture::CreateFromRecord(*m_barBackTemplate);
-    gui::LifeBar* bar = m_barTemplate->Clone();
-    gui::Button* enable = m_enableTemplate->Clone();
-    gui::Button* disable = m_disableTemplate->Clone();
+    gui::LifeBar* bar = m_templates.GetBar()->Clone();
+    gui::Button* enable = m_templates.GetEnable()->Clone();
+    gui::Button* disable = m_templates.GetDisable()->Clone();
     const std::pair<gui::Component*, const gui::Component*> widgets[] = {
-        {text, m_nameTemplate},     {barBack, m_barBackTemplate}, {bar, m_barTemplate},
-        {enable, m_enableTemplate}, {disable, m_disableTemplate},
+        {text, m_nameTemplate},
+        {barBack, m_barBackTemplate},
+        {bar, m_templates.GetBar()},
+        {enable, m_templates.GetEnable()},
+        {disable, m_templates.GetDisable()},
     };
     for (const auto& [widget, source] : widgets)
     {
@@ -235,7 +225,7 @@ void GuiSkills::AddEntry(size_t row, const WString& name, float progress, bool a
     }
     if (row % 2 == 1)
     {
-        AddRowStripe(*entry, *m_rowBack);
+        AddRowStripe(*entry, *m_templates.GetRowBack());
     }
     entry->BringToFront(bar);
     text->SetText(name, true);

@@ -7,6 +7,7 @@
 #include "app/events/ShownTimer.h"
 #include "gui/WidgetsFwd.h"
 #include "objects/GameObjectPtr.h"
+#include "panels/SettingsRowTemplates.h"
 #include "screens/GuiAppContainer.h"
 
 #include <cstdint>
@@ -49,13 +50,10 @@ private:
     // The object the pending switches were made on.
     uint32_t m_pendingObjectId = 0;
     gui::Text* m_caption = nullptr;
-    gui::Picture* m_rowBack = nullptr;
-    gui::Button* m_enableTemplate = nullptr;
-    gui::Button* m_disableTemplate = nullptr;
     gui::Text* m_nameTemplate = nullptr;
-    gui::LifeBar* m_barTemplate = nullptr;
     gui::Picture* m_barBackTemplate = nullptr;
     gui::ScrollableContainer* m_list = nullptr;
+    SettingsRowTemplates m_templates;
     std::vector<GuiSkillsEntry*> m_entries;
     ShownTimer m_update{"GuiSkills::OnTimedUpdate"};
 };

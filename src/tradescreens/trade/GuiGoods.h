@@ -6,8 +6,8 @@
 
 #include "app/events/ShownTimer.h"
 #include "gui/WidgetsFwd.h"
+#include "panels/SettingsRowTemplates.h"
 #include "screens/GuiAppContainer.h"
-#include "tradescreens/trade/SettingsRowTemplates.h"
 
 #include <cstdint>
 #include <vector>

@@ -7,8 +7,8 @@
 // works on the attraction its rows were built for.
 
 #include "gui/WidgetsFwd.h"
+#include "panels/SettingsRowTemplates.h"
 #include "screens/GuiAppContainer.h"
-#include "tradescreens/trade/SettingsRowTemplates.h"
 
 #include <cstdint>
 #include <vector>

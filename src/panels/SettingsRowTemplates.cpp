@@ -1,4 +1,4 @@
-#include "tradescreens/trade/SettingsRowTemplates.h"
+#include "panels/SettingsRowTemplates.h"
 
 #include "gui/widgets/Button.h"
 #include "gui/widgets/LifeBar.h"

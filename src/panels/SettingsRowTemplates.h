@@ -1,8 +1,9 @@
 #pragma once
-// What the goods and the upgrades panels share: a one-column scrolling list
-// whose rows are built from hidden templates of the layer (the background of
-// odd rows, the "enable" and "disable" switch faces, a value bar), each
-// widget of a row placed where its template lies relative to the list.
+// What the settings panels (goods, upgrades, staff skills) share: a
+// one-column scrolling list whose rows are built from hidden templates of the
+// layer (the background of odd rows, the "enable" and "disable" switch faces,
+// a value bar), each widget of a row placed where its template lies relative
+// to the list.
 
 #include "gui/WidgetsFwd.h"
 
