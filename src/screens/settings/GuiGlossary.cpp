@@ -36,6 +36,13 @@ using screens::BindButton;
 namespace {
 
 constexpr char16_t kKindSection[] = u"kind";
+// The preview's render target is square.
+constexpr uint32_t kPreviewSize = 1024;
+// One rotation button turns the preview by this many degrees.
+constexpr float kRotationStep = 5.0f;
+constexpr float kZoomInFactor = 1.1111111f;
+constexpr float kZoomOutFactor = 0.9f;
+constexpr float kMinimumZoom = 0.1f;
 
 bool IsGlossaryObject(const GameObject& object)
 {
@@ -122,7 +129,7 @@ void GuiGlossary::Show()
     m_update.Start(
         std::make_unique<MethodEventCallback<GuiGlossary>>(this, &GuiGlossary::UpdateGlossary), 0,
         0);
-    gui::Manager::SelectCursor(kCursorBusy, false);
+    gui::Manager::SelectCursor(gui::kCursorLoading, false);
     Container::Show();
     gui::Manager::SelectCursor(gui::kCursorStandard, false);
 }

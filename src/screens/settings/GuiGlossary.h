@@ -27,12 +27,6 @@ class GuiGlossary final : public GuiAppContainer
 public:
     static constexpr char16_t kLayer[] = u"glossary";
     static constexpr char kUpdateName[] = "GuiGlossary::UpdateGlossary";
-    static constexpr uint32_t kPreviewSize = 1024;
-    static constexpr float kRotationStep = 5.0f;
-    static constexpr float kZoomInFactor = 1.1111111f;
-    static constexpr float kZoomOutFactor = 0.9f;
-    static constexpr float kMinimumZoom = 0.1f;
-    static constexpr int32_t kCursorBusy = 5;
 
     GuiGlossary();
     ~GuiGlossary() override;
