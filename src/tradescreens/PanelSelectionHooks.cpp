@@ -10,6 +10,7 @@
 #include "panels/status/GuiSkills.h"
 #include "tradescreens/buildmenu/GuiBuildoptions.h"
 #include "tradescreens/buildmenu/GuiCustomize.h"
+#include "tradescreens/items/ItemScreenModes.h"
 #include "tradescreens/objectinfo/GuiObjectInfo.h"
 #include "tradescreens/objectinfo/GuiTradeShopInfo.h"
 #include "tradescreens/parklists/GuiAnimalList.h"
@@ -47,7 +48,7 @@ template <typename Screen> Screen* ShownScreen()
 GuiCustomize* CustomizingScreen()
 {
     GuiCustomize* customize = ShownScreen<GuiCustomize>();
-    return customize && customize->GetMode() == GuiCustomize::kCustomizeMode ? customize : nullptr;
+    return customize && customize->GetMode() == kItemScreenCustomizeMode ? customize : nullptr;
 }
 
 template <typename Screen> void HideIfShown()

@@ -16,6 +16,7 @@
 #include "tradescreens/PanelSelectionHooks.h"
 #include "tradescreens/buildmenu/FindLayoutWidget.h"
 #include "tradescreens/buildmenu/GuiCustomize.h"
+#include "tradescreens/items/ItemScreenModes.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +165,7 @@ TEST_F(GuiCustomizeTest, ListsTheFocusedObjectsAttachmentsAndTexturesOnce)
     GuiCustomize& screen = Loaded();
     screen.Open();
     ASSERT_TRUE(screen.IsShown());
-    EXPECT_EQ(screen.GetMode(), GuiCustomize::kCustomizeMode);
+    EXPECT_EQ(screen.GetMode(), kItemScreenCustomizeMode);
     EXPECT_EQ(screen.GetCaptionText()->GetText(), u"Wagon");
     // Not customisable, a blossom and an unreached achievement are left out.
     EXPECT_EQ(Paths(screen), (std::vector<WString>{u"carts\\cart_saddle", u"carts\\cart_wheel",

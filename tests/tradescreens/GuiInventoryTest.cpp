@@ -11,6 +11,7 @@
 #include "screens/ScreenSingleton.h"
 #include "support/FakeParkServices.h"
 #include "support/InstalledService.h"
+#include "tradescreens/items/ItemScreenModes.h"
 #include "tradescreens/trade/GuiInventory.h"
 #include "tradescreens/trade/GuiInventoryItem.h"
 
@@ -210,7 +211,7 @@ TEST_F(GuiInventoryTest, SellAsksFirstAndBooksTheSaleValue)
 
 TEST_F(GuiInventoryTest, CustomizeModeListsTheFocusedObjectsTextureVariants)
 {
-    screen->SetMode(GuiInventory::kCustomizeMode);
+    screen->SetMode(kItemScreenCustomizeMode);
     EXPECT_TRUE(Listed().empty()) << "nothing has the focus";
 
     const GameObjectPtr coach = Live(u"tools", u"stagecoach");

@@ -29,6 +29,7 @@
 #include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/buildmenu/FindLayoutWidget.h"
 #include "tradescreens/items/ItemGridLayout.h"
+#include "tradescreens/items/ItemScreenModes.h"
 
 #include <algorithm>
 
@@ -212,12 +213,12 @@ void GuiCustomize::Open()
         return;
     }
     const int32_t previous = m_mode;
-    m_mode = kCustomizeMode;
+    m_mode = kItemScreenCustomizeMode;
     if (!IsShown())
     {
         Show();
     }
-    else if (previous != kCustomizeMode)
+    else if (previous != kItemScreenCustomizeMode)
     {
         Refresh();
         ClearSelection();
@@ -231,7 +232,7 @@ void GuiCustomize::OpenInventory(int32_t category)
         return;
     }
     const int32_t previous = m_mode;
-    m_mode = std::clamp(category, 0, kCustomizeMode - 1);
+    m_mode = std::clamp(category, 0, kItemScreenCustomizeMode - 1);
     if (!IsShown())
     {
         Show();
@@ -292,7 +293,7 @@ GameObjectPtr GuiCustomize::FocusedObject() const
 
 uint32_t GuiCustomize::GetItemTarget(uint32_t itemId) const
 {
-    if (m_mode == kCustomizeMode)
+    if (m_mode == kItemScreenCustomizeMode)
     {
         const GameObjectPtr focused = FocusedObject();
         return focused ? focused->id : 0;
@@ -327,8 +328,8 @@ void GuiCustomize::Refresh()
     }
     ReleaseItems();
     const GameObjectPtr avatar = CustomizeAvatar();
-    const GameObjectPtr target = m_mode == kCustomizeMode ? FocusedObject() : avatar;
-    if (m_mode != kCustomizeMode && !avatar)
+    const GameObjectPtr target = m_mode == kItemScreenCustomizeMode ? FocusedObject() : avatar;
+    if (m_mode != kItemScreenCustomizeMode && !avatar)
     {
         ERRORLOG().At(kCustomizeSource, __LINE__).Debug("Could not get avatar");
         LayoutItems({});
@@ -339,7 +340,7 @@ void GuiCustomize::Refresh()
         const WString* name = target->FindVariableQuiet<WString>(OBJECTNAME);
         m_caption->SetText(name ? *name : WString(), true);
     }
-    const CustomizeEntries::Choices choices = m_mode == kCustomizeMode
+    const CustomizeEntries::Choices choices = m_mode == kItemScreenCustomizeMode
                                                   ? m_listing.ListCustomizable(target, avatar)
                                                   : m_listing.ListInventory(m_mode, avatar);
     std::vector<GuiCustomizeItem*> entries;
@@ -468,7 +469,7 @@ bool GuiCustomize::IsItemApplied(GuiCustomizeItem& entry) const
     const GameObjectPtr focused = FocusedObject();
     if (!entry.IsAttachment())
     {
-        if (m_mode != kCustomizeMode || !focused)
+        if (m_mode != kItemScreenCustomizeMode || !focused)
         {
             return false;
         }
@@ -585,7 +586,7 @@ void GuiCustomize::UpdateColorPanel(GuiCustomizeItem& entry)
     {
         id = entry.objectId;
     }
-    else if (applied && !entry.IsAttachment() && m_mode == kCustomizeMode && focused &&
+    else if (applied && !entry.IsAttachment() && m_mode == kItemScreenCustomizeMode && focused &&
              GuiColorSetting::HasColorVariable(focused->id))
     {
         id = focused->id;
@@ -632,7 +633,7 @@ void GuiCustomize::UpdateButtons()
     {
         return;
     }
-    if (m_mode != kCustomizeMode && !m_equippableStates.AllowNow(m_mode))
+    if (m_mode != kItemScreenCustomizeMode && !m_equippableStates.AllowNow(m_mode))
     {
         SetButtonsEnabled(false);
         return;
@@ -736,7 +737,7 @@ void GuiCustomize::ApplyItem(uint32_t id)
         return;
     }
     const GameObjectPtr focused = FocusedObject();
-    if (m_mode != kCustomizeMode || !focused || !m_selected)
+    if (m_mode != kItemScreenCustomizeMode || !focused || !m_selected)
     {
         return;
     }
@@ -815,7 +816,7 @@ void GuiCustomize::RemoveItem(GuiCustomizeItem& entry)
     {
         return;
     }
-    if (m_mode != kCustomizeMode)
+    if (m_mode != kItemScreenCustomizeMode)
     {
         EquipInventoryItem(entry.objectId, false);
         return;

@@ -28,7 +28,6 @@
 class GuiCustomize : public GuiAppContainer
 {
 public:
-    static constexpr int32_t kCustomizeMode = 7;
     static constexpr size_t kPoolBlockSize = 100;
     static constexpr size_t kPlaceholderCount = 30;
 

@@ -8,7 +8,7 @@
 
 void EquippableStates::Read(DataRef& record, String (*keyOf)(int32_t mode))
 {
-    for (int32_t mode = 0; mode < kModeCount; ++mode)
+    for (int32_t mode = 0; mode < kItemScreenModeCount; ++mode)
     {
         const String name = "equippablestates_" + keyOf(mode);
         std::optional<StringList>& list = m_lists[static_cast<size_t>(mode)];

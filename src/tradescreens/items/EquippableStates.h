@@ -4,6 +4,7 @@
 // mode. A mode without such a list allows every state.
 
 #include "core/Strings.h"
+#include "tradescreens/items/ItemScreenModes.h"
 
 #include <array>
 #include <cstdint>
@@ -14,13 +15,11 @@ class DataRef;
 class EquippableStates
 {
 public:
-    static constexpr int32_t kModeCount = 8;
-
     // Reads the list of every mode; keyOf names the mode in its variable.
     void Read(DataRef& record, String (*keyOf)(int32_t mode));
     // Whether the park's current location state allows equipping in that mode.
     bool AllowNow(int32_t mode) const;
 
 private:
-    std::array<std::optional<StringList>, kModeCount> m_lists;
+    std::array<std::optional<StringList>, kItemScreenModeCount> m_lists;
 };

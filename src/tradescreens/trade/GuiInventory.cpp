@@ -26,6 +26,7 @@
 #include "screens/widgets/ScreenWidgets.h"
 #include "tradescreens/buildmenu/CustomizeEntries.h"
 #include "tradescreens/items/ItemGridLayout.h"
+#include "tradescreens/items/ItemScreenModes.h"
 #include "tradescreens/trade/GuiInventoryItem.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ void GuiInventory::SetMode(int32_t mode)
         return;
     }
     const bool changed = mode != m_mode;
-    m_mode = std::clamp(mode, 0, kModeCount - 1);
+    m_mode = std::clamp(mode, 0, kItemScreenModeCount - 1);
     if (!IsShown())
     {
         Show();
@@ -100,7 +101,7 @@ void GuiInventory::SetMode(int32_t mode)
     }
     if (GuiAppContainer* colours = SCREENSERVICES().Screen("GUICOLORSETTING"))
     {
-        if (m_mode == kCustomizeMode)
+        if (m_mode == kItemScreenCustomizeMode)
         {
             colours->Show();
         }
@@ -206,7 +207,7 @@ void GuiInventory::RebuildList()
     const GameObjectPtr avatar = users ? users->GetAvatar() : GameObjectPtr();
     InventoryLink* inventory = PARKSERVICES().inventory;
     m_frame.grid->ResetTable();
-    if (m_mode == kCustomizeMode)
+    if (m_mode == kItemScreenCustomizeMode)
     {
         RebuildCustomizeList(avatar);
     }
@@ -280,7 +281,7 @@ void GuiInventory::Select(GuiInventoryItem* button)
         return;
     }
     ItemGridFrame::Select(m_selected, button, *m_selectionHolder);
-    SetSellEnabled(button->objectId != 0 && m_mode != kTrainToolMode);
+    SetSellEnabled(button->objectId != 0 && m_mode != kInventoryTrainTool);
     m_frame.Describe(*button);
     m_value->SetText(button->GetPriceText(), true);
     UpdateButtons();
@@ -316,8 +317,8 @@ void GuiInventory::UpdateButtons()
     {
         return;
     }
-    const bool allowed =
-        m_selected != nullptr && (m_mode >= kCustomizeMode || m_equippableStates.AllowNow(m_mode));
+    const bool allowed = m_selected != nullptr && (m_mode >= kItemScreenCustomizeMode ||
+                                                   m_equippableStates.AllowNow(m_mode));
     for (gui::Button* button : {m_attach, m_detach, m_customize})
     {
         button->SetEnabled(allowed);
@@ -362,7 +363,7 @@ void GuiInventory::Attach()
     UserManagerLink* users = PARKSERVICES().users;
     const GameObjectPtr avatar = users ? users->GetAvatar() : GameObjectPtr();
     const uint32_t id = StringToULong(GetSelectedName());
-    if (avatar && id != 0 && m_mode < kCustomizeMode && PARKSERVICES().inventory)
+    if (avatar && id != 0 && m_mode < kItemScreenCustomizeMode && PARKSERVICES().inventory)
     {
         PARKSERVICES().inventory->EquipItem(avatar->id, id, avatar->id, true, true, true);
     }

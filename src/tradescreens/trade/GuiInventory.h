@@ -25,9 +25,6 @@ class GuiInventory : public GuiAppContainer, public GuiInventoryLink
 {
 public:
     using GuiAppContainer::Select;
-    static constexpr int32_t kModeCount = EquippableStates::kModeCount;
-    static constexpr int32_t kTrainToolMode = 6;
-    static constexpr int32_t kCustomizeMode = 7;
     static constexpr size_t kPoolBlockSize = 100;
 
     GuiInventory();
