@@ -495,9 +495,6 @@ NiDX9RendererPtr NiDX9Renderer::Create(uint32_t width, uint32_t height, uint32_t
 bool NiDX9Renderer::Initialize(const CreationArgs& args)
 {
     m_kInitialArgs = args;
-    m_hDeviceWnd = args.m_kRequest.m_hDeviceWindow;
-    m_uiAdapter = args.m_uiAdapter;
-    m_hFocusWnd = args.m_hFocusWnd;
 
     if (!SelectDeviceType(args.m_uiDeviceDesc))
     {
@@ -513,13 +510,13 @@ bool NiDX9Renderer::Initialize(const CreationArgs& args)
     }
 
     const NiDX9SystemInfo* system = GetAdapterInfo();
-    m_pkAdapterDesc = system ? system->GetAdapter(m_uiAdapter) : nullptr;
+    m_pkAdapterDesc = system ? system->GetAdapter(GetAdapter()) : nullptr;
     if (!m_pkAdapterDesc)
     {
         SetLastError(kNiDX9InvalidAdapter);
         return false;
     }
-    const NiDX9DeviceInfo* device = m_pkAdapterDesc->GetDeviceInfo(m_eDevType);
+    const NiDX9DeviceInfo* device = m_pkAdapterDesc->GetDeviceInfo(GetDeviceType());
     if (!device || !device->IsAvailable())
     {
         SetLastError(kNiDX9InvalidDeviceType);
@@ -530,9 +527,6 @@ bool NiDX9Renderer::Initialize(const CreationArgs& args)
     {
         return false;
     }
-    m_bMixedVertexProcessing = (m_uiBehaviorFlags & D3DCREATE_MIXED_VERTEXPROCESSING) != 0;
-    m_bSWVertexProcessing = !(m_uiBehaviorFlags & D3DCREATE_HARDWARE_VERTEXPROCESSING);
-
     if (!ReadDeviceCaps())
     {
         return false;
@@ -561,10 +555,14 @@ bool NiDX9Renderer::SelectDeviceType(uint32_t deviceDesc)
         return false;
     }
     m_uiDeviceDesc = deviceDesc;
-    m_eDevType = kNiDX9DeviceDescs[deviceDesc].type;
     m_uiBehaviorFlags =
         (m_uiBehaviorFlags & ~kNiDX9VertexProcessingBits) | kNiDX9DeviceDescs[deviceDesc].behaviour;
     return true;
+}
+
+D3DDEVTYPE NiDX9Renderer::GetDeviceType() const
+{
+    return kNiDX9DeviceDescs[m_uiDeviceDesc].type;
 }
 
 bool NiDX9Renderer::CreateDeviceWithFallback()
@@ -606,7 +604,7 @@ bool NiDX9Renderer::TryCreateDevice()
 {
     // A device type that cannot render windowed cannot serve a windowed request.
     const bool windowed = !(m_kInitialArgs.m_kRequest.m_uiUseFlags & USE_FULLSCREEN);
-    const NiDX9DeviceInfo* device = m_pkAdapterDesc->GetDeviceInfo(m_eDevType);
+    const NiDX9DeviceInfo* device = m_pkAdapterDesc->GetDeviceInfo(GetDeviceType());
     if (!device || !device->IsAvailable() || (windowed && !device->CanRenderWindowed()))
     {
         SetLastError(kNiDX9DeviceNotValid);
@@ -623,13 +621,13 @@ bool NiDX9Renderer::TryCreateDevice()
     }
     IDirect3D9* direct3D = GetDirect3D();
     const UINT backBuffers = m_kPresentParams.BackBufferCount;
-    HRESULT result = direct3D->CreateDevice(m_uiAdapter, m_eDevType, m_hFocusWnd, m_uiBehaviorFlags,
-                                            &m_kPresentParams, &m_pkD3DDevice9);
+    HRESULT result = direct3D->CreateDevice(GetAdapter(), GetDeviceType(), GetFocusWindow(),
+                                            m_uiBehaviorFlags, &m_kPresentParams, &m_pkD3DDevice9);
     // Direct3D lowers a back-buffer count it cannot give and refuses once.
     if (FAILED(result) && m_kPresentParams.BackBufferCount != backBuffers)
     {
-        result = direct3D->CreateDevice(m_uiAdapter, m_eDevType, m_hFocusWnd, m_uiBehaviorFlags,
-                                        &m_kPresentParams, &m_pkD3DDevice9);
+        result = direct3D->CreateDevice(GetAdapter(), GetDeviceType(), GetFocusWindow(),
+                                        m_uiBehaviorFlags, &m_kPresentParams, &m_pkD3DDevice9);
     }
     if (FAILED(result))
     {
@@ -708,7 +706,7 @@ void NiDX9Renderer::ReadModuleTables()
 
 void NiDX9Renderer::InitFormatSlots()
 {
-    m_kFormatSlots.Init(GetDirect3D(), m_uiAdapter, *m_pkDeviceDesc,
+    m_kFormatSlots.Init(GetDirect3D(), GetAdapter(), *m_pkDeviceDesc,
                         m_kPresentParams.BackBufferFormat);
     NiPixelDataPtr clipPixels = m_kFormatSlots.CreateClipPixels();
     NiTexture::FormatPreferences prefs;
@@ -730,7 +728,7 @@ void NiDX9Renderer::CreateDefaultRenderTarget()
     m_spDefaultTarget = NiDX9DefaultRenderTarget::Create(m_pkD3DDevice9, m_kPresentParams);
     if (m_spDefaultTarget)
     {
-        m_kWindowTargets[m_hDeviceWnd] = m_spDefaultTarget;
+        m_kWindowTargets[GetDeviceWindow()] = m_spDefaultTarget;
     }
     m_spCurrentTarget = m_spDefaultTarget.Get();
 }
@@ -752,8 +750,8 @@ void NiDX9Renderer::CreateStateCache()
     options.m_b16BitDepth = ms_b16BitZBuffer;
     options.m_bDepthBuffer = m_kPresentParams.EnableAutoDepthStencil != FALSE;
     options.m_bStencil = (m_uiRendFlags & CAPS_STENCIL) != 0;
-    options.m_bMixedVertexProcessing = m_bMixedVertexProcessing;
-    options.m_bSoftwareVertexProcessing = m_bSWVertexProcessing;
+    options.m_bMixedVertexProcessing = IsMixedVertexProcessing();
+    options.m_bSoftwareVertexProcessing = IsSoftwareVertexProcessing();
     m_spStateCache = new NiDX9StateCache(m_pkD3DDevice9, m_kD3DCaps9, options);
 }
 
@@ -1287,13 +1285,14 @@ const char* NiDX9Renderer::GetDriverInfo()
     m_acDriverInfo[0] = '\0';
     D3DADAPTER_IDENTIFIER9 identifier;
     IDirect3D9* direct3D = GetDirect3D();
-    if (!direct3D || FAILED(direct3D->GetAdapterIdentifier(m_uiAdapter, 0, &identifier)))
+    if (!direct3D || FAILED(direct3D->GetAdapterIdentifier(GetAdapter(), 0, &identifier)))
     {
         return m_acDriverInfo;
     }
-    const char* type = m_eDevType == D3DDEVTYPE_HAL   ? "HAL"
-                       : m_eDevType == D3DDEVTYPE_REF ? "REF"
-                       : m_eDevType == D3DDEVTYPE_SW  ? "SW"
+    const D3DDEVTYPE deviceType = GetDeviceType();
+    const char* type = deviceType == D3DDEVTYPE_HAL   ? "HAL"
+                       : deviceType == D3DDEVTYPE_REF ? "REF"
+                       : deviceType == D3DDEVTYPE_SW  ? "SW"
                                                       : "???";
     std::string behaviour = (m_uiBehaviorFlags & D3DCREATE_PUREDEVICE) ? "PURE" : "";
     if (m_uiBehaviorFlags & D3DCREATE_MULTITHREADED)
@@ -1945,7 +1944,7 @@ bool NiDX9Renderer::IsHardwareSkinned(const NiGeometry& geometry,
     }
     return (m_uiMaxVertexShaderVersion > D3DVS_VERSION(0, 0) &&
             shader->IsVertexShaderInAllPasses()) ||
-           (m_bMixedVertexProcessing && shader->GetShaderDecl());
+           (IsMixedVertexProcessing() && shader->GetShaderDecl());
 }
 
 bool NiDX9Renderer::AttachBuffers(NiGeometryData& data, NiSkinInstance* skin, bool hardwareSkinned)

@@ -181,13 +181,20 @@ public:
     uint32_t GetFlags() const { return m_uiRendFlags; }
     const D3DCAPS9& GetDeviceCaps() const { return m_kD3DCaps9; }
     const D3DPRESENT_PARAMETERS& GetPresentParameters() const { return m_kPresentParams; }
-    HWND GetDeviceWindow() const { return m_hDeviceWnd; }
-    HWND GetFocusWindow() const { return m_hFocusWnd; }
-    uint32_t GetAdapter() const { return m_uiAdapter; }
-    D3DDEVTYPE GetDeviceType() const { return m_eDevType; }
+    HWND GetDeviceWindow() const { return m_kInitialArgs.m_kRequest.m_hDeviceWindow; }
+    HWND GetFocusWindow() const { return m_kInitialArgs.m_hFocusWnd; }
+    uint32_t GetAdapter() const { return m_kInitialArgs.m_uiAdapter; }
+    // The type of the selected device selector.
+    D3DDEVTYPE GetDeviceType() const;
     uint32_t GetBehaviorFlags() const { return m_uiBehaviorFlags; }
-    bool IsSoftwareVertexProcessing() const { return m_bSWVertexProcessing; }
-    bool IsMixedVertexProcessing() const { return m_bMixedVertexProcessing; }
+    bool IsSoftwareVertexProcessing() const
+    {
+        return !(m_uiBehaviorFlags & D3DCREATE_HARDWARE_VERTEXPROCESSING);
+    }
+    bool IsMixedVertexProcessing() const
+    {
+        return (m_uiBehaviorFlags & D3DCREATE_MIXED_VERTEXPROCESSING) != 0;
+    }
     uint32_t GetMaxVertexBlendMatrices() const { return m_uiMaxVertexBlendMatrices; }
     uint32_t GetMaxStreams() const { return m_uiMaxStreams; }
     uint32_t GetPixelShaderVersion() const { return m_uiMaxPixelShaderVersion; }
@@ -460,7 +467,7 @@ protected:
     NiDX9Renderer();
 
 private:
-    // The 14 creation arguments, kept for ResetMode.
+    // The 14 creation arguments the device was made from.
     struct CreationArgs
     {
         NiDX9PresentParameters::Request m_kRequest;
@@ -594,14 +601,8 @@ private:
 
     IDirect3DDevice9* m_pkD3DDevice9 = nullptr;
     D3DCAPS9 m_kD3DCaps9;
-    HWND m_hDeviceWnd = nullptr;
-    HWND m_hFocusWnd = nullptr;
-    uint32_t m_uiAdapter = D3DADAPTER_DEFAULT;
     uint32_t m_uiDeviceDesc = DEVDESC_PURE;
-    D3DDEVTYPE m_eDevType = D3DDEVTYPE_HAL;
     uint32_t m_uiBehaviorFlags = 0;
-    bool m_bSWVertexProcessing = false;
-    bool m_bMixedVertexProcessing = false;
     const NiDX9AdapterInfo* m_pkAdapterDesc = nullptr;
     const NiDX9DeviceInfo* m_pkDeviceDesc = nullptr;
     // Whether this creation has written a failure text yet.
