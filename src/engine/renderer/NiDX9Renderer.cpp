@@ -565,6 +565,13 @@ D3DDEVTYPE NiDX9Renderer::GetDeviceType() const
     return kNiDX9DeviceDescs[m_uiDeviceDesc].type;
 }
 
+uint32_t NiDX9Renderer::GetMaxVertexBlendMatrices() const
+{
+    const bool hardwareRequested = m_uiBehaviorFlags & (D3DCREATE_HARDWARE_VERTEXPROCESSING |
+                                                        D3DCREATE_MIXED_VERTEXPROCESSING);
+    return hardwareRequested ? m_kD3DCaps9.MaxVertexBlendMatrices : 4;
+}
+
 bool NiDX9Renderer::CreateDeviceWithFallback()
 {
     m_bCreationErrorSet = false;
@@ -666,29 +673,18 @@ bool NiDX9Renderer::ReadDeviceCaps()
         m_uiRendFlags |= CAPS_POW2_TEXTURES;
     }
 
-    // Software vertex processing blends any four matrices.
-    const bool hardwareRequested = m_uiBehaviorFlags & (D3DCREATE_HARDWARE_VERTEXPROCESSING |
-                                                        D3DCREATE_MIXED_VERTEXPROCESSING);
-    m_uiMaxVertexBlendMatrices = hardwareRequested ? caps.MaxVertexBlendMatrices : 4;
-    if (m_uiMaxVertexBlendMatrices >= 4)
+    if (GetMaxVertexBlendMatrices() >= 4)
     {
         m_uiRendFlags |= CAPS_HARDWARE_SKINNING;
     }
 
-    m_uiMaxStreams = caps.MaxStreams;
-    m_uiMaxPixelShaderVersion = caps.PixelShaderVersion;
-    m_uiMaxVertexShaderVersion = caps.VertexShaderVersion;
-    m_bMipmapCubeMaps = (caps.TextureCaps & D3DPTEXTURECAPS_MIPCUBEMAP) != 0;
     m_uiMaxNumRenderTargets =
         m_kPresentParams.MultiSampleType != D3DMULTISAMPLE_NONE ? 1 : caps.NumSimultaneousRTs;
-    m_bIndependentBitDepths = (caps.PrimitiveMiscCaps & D3DPMISCCAPS_MRTINDEPENDENTBITDEPTHS) != 0;
-    m_bMRTPostPixelShaderBlending =
-        (caps.PrimitiveMiscCaps & D3DPMISCCAPS_MRTPOSTPIXELSHADERBLENDING) != 0;
-    m_auiShaderVersionDesc = {m_uiMaxPixelShaderVersion, D3DPS_VERSION(0, 0),
-                              m_uiMaxPixelShaderVersion, m_uiMaxVertexShaderVersion,
-                              D3DVS_VERSION(0, 0),       m_uiMaxVertexShaderVersion,
-                              D3DVS_VERSION(0, 0),       D3DVS_VERSION(0, 0),
-                              D3DVS_VERSION(0, 0),       2};
+    m_auiShaderVersionDesc = {caps.PixelShaderVersion, D3DPS_VERSION(0, 0),
+                              caps.PixelShaderVersion, caps.VertexShaderVersion,
+                              D3DVS_VERSION(0, 0),     caps.VertexShaderVersion,
+                              D3DVS_VERSION(0, 0),     D3DVS_VERSION(0, 0),
+                              D3DVS_VERSION(0, 0),     2};
     ReadModuleTables();
     return true;
 }
@@ -698,7 +694,7 @@ void NiDX9Renderer::ReadModuleTables()
     ms_uiMaxTextureBlendStages = m_kD3DCaps9.MaxTextureBlendStages;
     ms_uiMaxSimultaneousTextures = m_kD3DCaps9.MaxSimultaneousTextures;
     ms_uiMaxSamplers =
-        m_uiMaxPixelShaderVersion >= D3DPS_VERSION(2, 0) ? 16 : ms_uiMaxTextureBlendStages;
+        GetPixelShaderVersion() >= D3DPS_VERSION(2, 0) ? 16 : ms_uiMaxTextureBlendStages;
     ms_uiProjectedTextureFlags = (m_kD3DCaps9.TextureCaps & D3DPTEXTURECAPS_PROJECTED)
                                      ? D3DTTFF_COUNT3 | D3DTTFF_PROJECTED
                                      : D3DTTFF_COUNT2;
@@ -724,7 +720,7 @@ void NiDX9Renderer::SetInitialCamera()
 
 void NiDX9Renderer::CreateDefaultRenderTarget()
 {
-    NiDX9RenderTarget::SetDeviceLimits(m_uiMaxNumRenderTargets, m_bIndependentBitDepths);
+    NiDX9RenderTarget::SetDeviceLimits(m_uiMaxNumRenderTargets, GetIndependentBitDepths());
     m_spDefaultTarget = NiDX9DefaultRenderTarget::Create(m_pkD3DDevice9, m_kPresentParams);
     if (m_spDefaultTarget)
     {
@@ -978,7 +974,7 @@ NiDX9Renderer::~NiDX9Renderer()
         {
             m_pkD3DDevice9->SetTexture(stage, nullptr);
         }
-        for (uint32_t stream = 0; stream < m_uiMaxStreams; ++stream)
+        for (uint32_t stream = 0; stream < GetMaxStreams(); ++stream)
         {
             m_pkD3DDevice9->SetStreamSource(stream, nullptr, 0, 0);
         }
@@ -1942,7 +1938,7 @@ bool NiDX9Renderer::IsHardwareSkinned(const NiGeometry& geometry,
     {
         return false;
     }
-    return (m_uiMaxVertexShaderVersion > D3DVS_VERSION(0, 0) &&
+    return (GetVertexShaderVersion() > D3DVS_VERSION(0, 0) &&
             shader->IsVertexShaderInAllPasses()) ||
            (IsMixedVertexProcessing() && shader->GetShaderDecl());
 }
@@ -2033,7 +2029,7 @@ bool NiDX9Renderer::SkipsPartition(const NiD3DShaderInterface& shader, const Dra
 {
     // The fixed-function pipeline blends at most the device's matrices.
     return node.m_pkPartition && &shader == m_spDefaultShader.Get() &&
-           node.m_pkPartition->m_usBones > m_uiMaxVertexBlendMatrices;
+           node.m_pkPartition->m_usBones > GetMaxVertexBlendMatrices();
 }
 
 uint32_t NiDX9Renderer::RunDrawLoop(NiD3DShaderInterface& shader,

@@ -195,14 +195,24 @@ public:
     {
         return (m_uiBehaviorFlags & D3DCREATE_MIXED_VERTEXPROCESSING) != 0;
     }
-    uint32_t GetMaxVertexBlendMatrices() const { return m_uiMaxVertexBlendMatrices; }
-    uint32_t GetMaxStreams() const { return m_uiMaxStreams; }
-    uint32_t GetPixelShaderVersion() const { return m_uiMaxPixelShaderVersion; }
-    uint32_t GetVertexShaderVersion() const { return m_uiMaxVertexShaderVersion; }
+    // Software vertex processing blends any four matrices.
+    uint32_t GetMaxVertexBlendMatrices() const;
+    uint32_t GetMaxStreams() const { return m_kD3DCaps9.MaxStreams; }
+    uint32_t GetPixelShaderVersion() const { return m_kD3DCaps9.PixelShaderVersion; }
+    uint32_t GetVertexShaderVersion() const { return m_kD3DCaps9.VertexShaderVersion; }
     uint32_t GetMaxSimultaneousRenderTargets() const { return m_uiMaxNumRenderTargets; }
-    bool GetMipmapCubeMaps() const { return m_bMipmapCubeMaps; }
-    bool GetIndependentBitDepths() const { return m_bIndependentBitDepths; }
-    bool GetMRTPostPixelShaderBlending() const { return m_bMRTPostPixelShaderBlending; }
+    bool GetMipmapCubeMaps() const
+    {
+        return (m_kD3DCaps9.TextureCaps & D3DPTEXTURECAPS_MIPCUBEMAP) != 0;
+    }
+    bool GetIndependentBitDepths() const
+    {
+        return (m_kD3DCaps9.PrimitiveMiscCaps & D3DPMISCCAPS_MRTINDEPENDENTBITDEPTHS) != 0;
+    }
+    bool GetMRTPostPixelShaderBlending() const
+    {
+        return (m_kD3DCaps9.PrimitiveMiscCaps & D3DPMISCCAPS_MRTPOSTPIXELSHADERBLENDING) != 0;
+    }
     // Pixel-shader version, lowest and highest; the same for vertex shaders;
     // a further triple; and the value 2: what shader libraries are told.
     const std::array<uint32_t, 10>& GetShaderVersionDesc() const { return m_auiShaderVersionDesc; }
@@ -610,14 +620,8 @@ private:
 
     uint32_t m_uiRendFlags = 0;
 
-    uint32_t m_uiMaxVertexBlendMatrices = 0;
-    uint32_t m_uiMaxStreams = 0;
-    uint32_t m_uiMaxPixelShaderVersion = 0;
-    uint32_t m_uiMaxVertexShaderVersion = 0;
-    bool m_bMipmapCubeMaps = false;
+    // Fixed when the caps are read: a multisampled back buffer allows one.
     uint32_t m_uiMaxNumRenderTargets = 0;
-    bool m_bIndependentBitDepths = false;
-    bool m_bMRTPostPixelShaderBlending = false;
     std::array<uint32_t, 10> m_auiShaderVersionDesc{};
     uint32_t m_uiResetCounter = 0;
 
