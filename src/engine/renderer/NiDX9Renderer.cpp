@@ -1162,7 +1162,6 @@ bool NiDX9Renderer::SetCameraData(const NiPoint3& worldPosition, const NiPoint3&
     m_kCameraUp = m_kModelUp = worldUp;
 
     m_fNearPlane = frustum.m_fNear;
-    m_fFrustumDepth = frustum.m_fFar - frustum.m_fNear;
     m_kProjection = NiDX9CameraMatrices::Projection(frustum, GetFlipHorizontal());
     if (clipPlane && !frustum.m_bOrtho)
     {

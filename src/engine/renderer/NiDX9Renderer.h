@@ -649,7 +649,6 @@ private:
     NiPoint3 m_kModelRight;
     NiPoint3 m_kModelUp;
     float m_fNearPlane = 0.0f;
-    float m_fFrustumDepth = 0.0f;
     D3DMATRIX m_kView;
     D3DMATRIX m_kProjection;
     D3DMATRIX m_kInverseView;
