@@ -495,9 +495,6 @@ NiDX9RendererPtr NiDX9Renderer::Create(uint32_t width, uint32_t height, uint32_t
 bool NiDX9Renderer::Initialize(const CreationArgs& args)
 {
     m_kInitialArgs = args;
-    m_hDeviceWnd = args.m_kRequest.m_hDeviceWindow;
-    m_uiAdapter = args.m_uiAdapter;
-    m_hFocusWnd = args.m_hFocusWnd;
 
     if (!SelectDeviceType(args.m_uiDeviceDesc))
     {
@@ -513,13 +510,13 @@ bool NiDX9Renderer::Initialize(const CreationArgs& args)
     }
 
     const NiDX9SystemInfo* system = GetAdapterInfo();
-    m_pkAdapterDesc = system ? system->GetAdapter(m_uiAdapter) : nullptr;
+    m_pkAdapterDesc = system ? system->GetAdapter(GetAdapter()) : nullptr;
     if (!m_pkAdapterDesc)
     {
         SetLastError(kNiDX9InvalidAdapter);
         return false;
     }
-    const NiDX9DeviceInfo* device = m_pkAdapterDesc->GetDeviceInfo(m_eDevType);
+    const NiDX9DeviceInfo* device = m_pkAdapterDesc->GetDeviceInfo(GetDeviceType());
     if (!device || !device->IsAvailable())
     {
         SetLastError(kNiDX9InvalidDeviceType);
@@ -530,9 +527,6 @@ bool NiDX9Renderer::Initialize(const CreationArgs& args)
     {
         return false;
     }
-    m_bMixedVertexProcessing = (m_uiBehaviorFlags & D3DCREATE_MIXED_VERTEXPROCESSING) != 0;
-    m_bSWVertexProcessing = !(m_uiBehaviorFlags & D3DCREATE_HARDWARE_VERTEXPROCESSING);
-
     if (!ReadDeviceCaps())
     {
         return false;
@@ -561,10 +555,21 @@ bool NiDX9Renderer::SelectDeviceType(uint32_t deviceDesc)
         return false;
     }
     m_uiDeviceDesc = deviceDesc;
-    m_eDevType = kNiDX9DeviceDescs[deviceDesc].type;
     m_uiBehaviorFlags =
         (m_uiBehaviorFlags & ~kNiDX9VertexProcessingBits) | kNiDX9DeviceDescs[deviceDesc].behaviour;
     return true;
+}
+
+D3DDEVTYPE NiDX9Renderer::GetDeviceType() const
+{
+    return kNiDX9DeviceDescs[m_uiDeviceDesc].type;
+}
+
+uint32_t NiDX9Renderer::GetMaxVertexBlendMatrices() const
+{
+    const bool hardwareRequested = m_uiBehaviorFlags & (D3DCREATE_HARDWARE_VERTEXPROCESSING |
+                                                        D3DCREATE_MIXED_VERTEXPROCESSING);
+    return hardwareRequested ? m_kD3DCaps9.MaxVertexBlendMatrices : 4;
 }
 
 bool NiDX9Renderer::CreateDeviceWithFallback()
@@ -606,7 +611,7 @@ bool NiDX9Renderer::TryCreateDevice()
 {
     // A device type that cannot render windowed cannot serve a windowed request.
     const bool windowed = !(m_kInitialArgs.m_kRequest.m_uiUseFlags & USE_FULLSCREEN);
-    const NiDX9DeviceInfo* device = m_pkAdapterDesc->GetDeviceInfo(m_eDevType);
+    const NiDX9DeviceInfo* device = m_pkAdapterDesc->GetDeviceInfo(GetDeviceType());
     if (!device || !device->IsAvailable() || (windowed && !device->CanRenderWindowed()))
     {
         SetLastError(kNiDX9DeviceNotValid);
@@ -623,13 +628,13 @@ bool NiDX9Renderer::TryCreateDevice()
     }
     IDirect3D9* direct3D = GetDirect3D();
     const UINT backBuffers = m_kPresentParams.BackBufferCount;
-    HRESULT result = direct3D->CreateDevice(m_uiAdapter, m_eDevType, m_hFocusWnd, m_uiBehaviorFlags,
-                                            &m_kPresentParams, &m_pkD3DDevice9);
+    HRESULT result = direct3D->CreateDevice(GetAdapter(), GetDeviceType(), GetFocusWindow(),
+                                            m_uiBehaviorFlags, &m_kPresentParams, &m_pkD3DDevice9);
     // Direct3D lowers a back-buffer count it cannot give and refuses once.
     if (FAILED(result) && m_kPresentParams.BackBufferCount != backBuffers)
     {
-        result = direct3D->CreateDevice(m_uiAdapter, m_eDevType, m_hFocusWnd, m_uiBehaviorFlags,
-                                        &m_kPresentParams, &m_pkD3DDevice9);
+        result = direct3D->CreateDevice(GetAdapter(), GetDeviceType(), GetFocusWindow(),
+                                        m_uiBehaviorFlags, &m_kPresentParams, &m_pkD3DDevice9);
     }
     if (FAILED(result))
     {
@@ -668,29 +673,18 @@ bool NiDX9Renderer::ReadDeviceCaps()
         m_uiRendFlags |= CAPS_POW2_TEXTURES;
     }
 
-    // Software vertex processing blends any four matrices.
-    const bool hardwareRequested = m_uiBehaviorFlags & (D3DCREATE_HARDWARE_VERTEXPROCESSING |
-                                                        D3DCREATE_MIXED_VERTEXPROCESSING);
-    m_uiMaxVertexBlendMatrices = hardwareRequested ? caps.MaxVertexBlendMatrices : 4;
-    if (m_uiMaxVertexBlendMatrices >= 4)
+    if (GetMaxVertexBlendMatrices() >= 4)
     {
         m_uiRendFlags |= CAPS_HARDWARE_SKINNING;
     }
 
-    m_uiMaxStreams = caps.MaxStreams;
-    m_uiMaxPixelShaderVersion = caps.PixelShaderVersion;
-    m_uiMaxVertexShaderVersion = caps.VertexShaderVersion;
-    m_bMipmapCubeMaps = (caps.TextureCaps & D3DPTEXTURECAPS_MIPCUBEMAP) != 0;
     m_uiMaxNumRenderTargets =
         m_kPresentParams.MultiSampleType != D3DMULTISAMPLE_NONE ? 1 : caps.NumSimultaneousRTs;
-    m_bIndependentBitDepths = (caps.PrimitiveMiscCaps & D3DPMISCCAPS_MRTINDEPENDENTBITDEPTHS) != 0;
-    m_bMRTPostPixelShaderBlending =
-        (caps.PrimitiveMiscCaps & D3DPMISCCAPS_MRTPOSTPIXELSHADERBLENDING) != 0;
-    m_auiShaderVersionDesc = {m_uiMaxPixelShaderVersion, D3DPS_VERSION(0, 0),
-                              m_uiMaxPixelShaderVersion, m_uiMaxVertexShaderVersion,
-                              D3DVS_VERSION(0, 0),       m_uiMaxVertexShaderVersion,
-                              D3DVS_VERSION(0, 0),       D3DVS_VERSION(0, 0),
-                              D3DVS_VERSION(0, 0),       2};
+    m_auiShaderVersionDesc = {caps.PixelShaderVersion, D3DPS_VERSION(0, 0),
+                              caps.PixelShaderVersion, caps.VertexShaderVersion,
+                              D3DVS_VERSION(0, 0),     caps.VertexShaderVersion,
+                              D3DVS_VERSION(0, 0),     D3DVS_VERSION(0, 0),
+                              D3DVS_VERSION(0, 0),     2};
     ReadModuleTables();
     return true;
 }
@@ -700,7 +694,7 @@ void NiDX9Renderer::ReadModuleTables()
     ms_uiMaxTextureBlendStages = m_kD3DCaps9.MaxTextureBlendStages;
     ms_uiMaxSimultaneousTextures = m_kD3DCaps9.MaxSimultaneousTextures;
     ms_uiMaxSamplers =
-        m_uiMaxPixelShaderVersion >= D3DPS_VERSION(2, 0) ? 16 : ms_uiMaxTextureBlendStages;
+        GetPixelShaderVersion() >= D3DPS_VERSION(2, 0) ? 16 : ms_uiMaxTextureBlendStages;
     ms_uiProjectedTextureFlags = (m_kD3DCaps9.TextureCaps & D3DPTEXTURECAPS_PROJECTED)
                                      ? D3DTTFF_COUNT3 | D3DTTFF_PROJECTED
                                      : D3DTTFF_COUNT2;
@@ -708,7 +702,7 @@ void NiDX9Renderer::ReadModuleTables()
 
 void NiDX9Renderer::InitFormatSlots()
 {
-    m_kFormatSlots.Init(GetDirect3D(), m_uiAdapter, *m_pkDeviceDesc,
+    m_kFormatSlots.Init(GetDirect3D(), GetAdapter(), *m_pkDeviceDesc,
                         m_kPresentParams.BackBufferFormat);
     NiPixelDataPtr clipPixels = m_kFormatSlots.CreateClipPixels();
     NiTexture::FormatPreferences prefs;
@@ -726,11 +720,11 @@ void NiDX9Renderer::SetInitialCamera()
 
 void NiDX9Renderer::CreateDefaultRenderTarget()
 {
-    NiDX9RenderTarget::SetDeviceLimits(m_uiMaxNumRenderTargets, m_bIndependentBitDepths);
+    NiDX9RenderTarget::SetDeviceLimits(m_uiMaxNumRenderTargets, GetIndependentBitDepths());
     m_spDefaultTarget = NiDX9DefaultRenderTarget::Create(m_pkD3DDevice9, m_kPresentParams);
     if (m_spDefaultTarget)
     {
-        m_kWindowTargets[m_hDeviceWnd] = m_spDefaultTarget;
+        m_kWindowTargets[GetDeviceWindow()] = m_spDefaultTarget;
     }
     m_spCurrentTarget = m_spDefaultTarget.Get();
 }
@@ -752,8 +746,8 @@ void NiDX9Renderer::CreateStateCache()
     options.m_b16BitDepth = ms_b16BitZBuffer;
     options.m_bDepthBuffer = m_kPresentParams.EnableAutoDepthStencil != FALSE;
     options.m_bStencil = (m_uiRendFlags & CAPS_STENCIL) != 0;
-    options.m_bMixedVertexProcessing = m_bMixedVertexProcessing;
-    options.m_bSoftwareVertexProcessing = m_bSWVertexProcessing;
+    options.m_bMixedVertexProcessing = IsMixedVertexProcessing();
+    options.m_bSoftwareVertexProcessing = IsSoftwareVertexProcessing();
     m_spStateCache = new NiDX9StateCache(m_pkD3DDevice9, m_kD3DCaps9, options);
 }
 
@@ -980,7 +974,7 @@ NiDX9Renderer::~NiDX9Renderer()
         {
             m_pkD3DDevice9->SetTexture(stage, nullptr);
         }
-        for (uint32_t stream = 0; stream < m_uiMaxStreams; ++stream)
+        for (uint32_t stream = 0; stream < GetMaxStreams(); ++stream)
         {
             m_pkD3DDevice9->SetStreamSource(stream, nullptr, 0, 0);
         }
@@ -1168,7 +1162,6 @@ bool NiDX9Renderer::SetCameraData(const NiPoint3& worldPosition, const NiPoint3&
     m_kCameraUp = m_kModelUp = worldUp;
 
     m_fNearPlane = frustum.m_fNear;
-    m_fFrustumDepth = frustum.m_fFar - frustum.m_fNear;
     m_kProjection = NiDX9CameraMatrices::Projection(frustum, GetFlipHorizontal());
     if (clipPlane && !frustum.m_bOrtho)
     {
@@ -1287,13 +1280,14 @@ const char* NiDX9Renderer::GetDriverInfo()
     m_acDriverInfo[0] = '\0';
     D3DADAPTER_IDENTIFIER9 identifier;
     IDirect3D9* direct3D = GetDirect3D();
-    if (!direct3D || FAILED(direct3D->GetAdapterIdentifier(m_uiAdapter, 0, &identifier)))
+    if (!direct3D || FAILED(direct3D->GetAdapterIdentifier(GetAdapter(), 0, &identifier)))
     {
         return m_acDriverInfo;
     }
-    const char* type = m_eDevType == D3DDEVTYPE_HAL   ? "HAL"
-                       : m_eDevType == D3DDEVTYPE_REF ? "REF"
-                       : m_eDevType == D3DDEVTYPE_SW  ? "SW"
+    const D3DDEVTYPE deviceType = GetDeviceType();
+    const char* type = deviceType == D3DDEVTYPE_HAL   ? "HAL"
+                       : deviceType == D3DDEVTYPE_REF ? "REF"
+                       : deviceType == D3DDEVTYPE_SW  ? "SW"
                                                       : "???";
     std::string behaviour = (m_uiBehaviorFlags & D3DCREATE_PUREDEVICE) ? "PURE" : "";
     if (m_uiBehaviorFlags & D3DCREATE_MULTITHREADED)
@@ -1943,9 +1937,9 @@ bool NiDX9Renderer::IsHardwareSkinned(const NiGeometry& geometry,
     {
         return false;
     }
-    return (m_uiMaxVertexShaderVersion > D3DVS_VERSION(0, 0) &&
+    return (GetVertexShaderVersion() > D3DVS_VERSION(0, 0) &&
             shader->IsVertexShaderInAllPasses()) ||
-           (m_bMixedVertexProcessing && shader->GetShaderDecl());
+           (IsMixedVertexProcessing() && shader->GetShaderDecl());
 }
 
 bool NiDX9Renderer::AttachBuffers(NiGeometryData& data, NiSkinInstance* skin, bool hardwareSkinned)
@@ -2034,7 +2028,7 @@ bool NiDX9Renderer::SkipsPartition(const NiD3DShaderInterface& shader, const Dra
 {
     // The fixed-function pipeline blends at most the device's matrices.
     return node.m_pkPartition && &shader == m_spDefaultShader.Get() &&
-           node.m_pkPartition->m_usBones > m_uiMaxVertexBlendMatrices;
+           node.m_pkPartition->m_usBones > GetMaxVertexBlendMatrices();
 }
 
 uint32_t NiDX9Renderer::RunDrawLoop(NiD3DShaderInterface& shader,

@@ -181,21 +181,38 @@ public:
     uint32_t GetFlags() const { return m_uiRendFlags; }
     const D3DCAPS9& GetDeviceCaps() const { return m_kD3DCaps9; }
     const D3DPRESENT_PARAMETERS& GetPresentParameters() const { return m_kPresentParams; }
-    HWND GetDeviceWindow() const { return m_hDeviceWnd; }
-    HWND GetFocusWindow() const { return m_hFocusWnd; }
-    uint32_t GetAdapter() const { return m_uiAdapter; }
-    D3DDEVTYPE GetDeviceType() const { return m_eDevType; }
+    HWND GetDeviceWindow() const { return m_kInitialArgs.m_kRequest.m_hDeviceWindow; }
+    HWND GetFocusWindow() const { return m_kInitialArgs.m_hFocusWnd; }
+    uint32_t GetAdapter() const { return m_kInitialArgs.m_uiAdapter; }
+    // The type of the selected device selector.
+    D3DDEVTYPE GetDeviceType() const;
     uint32_t GetBehaviorFlags() const { return m_uiBehaviorFlags; }
-    bool IsSoftwareVertexProcessing() const { return m_bSWVertexProcessing; }
-    bool IsMixedVertexProcessing() const { return m_bMixedVertexProcessing; }
-    uint32_t GetMaxVertexBlendMatrices() const { return m_uiMaxVertexBlendMatrices; }
-    uint32_t GetMaxStreams() const { return m_uiMaxStreams; }
-    uint32_t GetPixelShaderVersion() const { return m_uiMaxPixelShaderVersion; }
-    uint32_t GetVertexShaderVersion() const { return m_uiMaxVertexShaderVersion; }
+    bool IsSoftwareVertexProcessing() const
+    {
+        return !(m_uiBehaviorFlags & D3DCREATE_HARDWARE_VERTEXPROCESSING);
+    }
+    bool IsMixedVertexProcessing() const
+    {
+        return (m_uiBehaviorFlags & D3DCREATE_MIXED_VERTEXPROCESSING) != 0;
+    }
+    // Software vertex processing blends any four matrices.
+    uint32_t GetMaxVertexBlendMatrices() const;
+    uint32_t GetMaxStreams() const { return m_kD3DCaps9.MaxStreams; }
+    uint32_t GetPixelShaderVersion() const { return m_kD3DCaps9.PixelShaderVersion; }
+    uint32_t GetVertexShaderVersion() const { return m_kD3DCaps9.VertexShaderVersion; }
     uint32_t GetMaxSimultaneousRenderTargets() const { return m_uiMaxNumRenderTargets; }
-    bool GetMipmapCubeMaps() const { return m_bMipmapCubeMaps; }
-    bool GetIndependentBitDepths() const { return m_bIndependentBitDepths; }
-    bool GetMRTPostPixelShaderBlending() const { return m_bMRTPostPixelShaderBlending; }
+    bool GetMipmapCubeMaps() const
+    {
+        return (m_kD3DCaps9.TextureCaps & D3DPTEXTURECAPS_MIPCUBEMAP) != 0;
+    }
+    bool GetIndependentBitDepths() const
+    {
+        return (m_kD3DCaps9.PrimitiveMiscCaps & D3DPMISCCAPS_MRTINDEPENDENTBITDEPTHS) != 0;
+    }
+    bool GetMRTPostPixelShaderBlending() const
+    {
+        return (m_kD3DCaps9.PrimitiveMiscCaps & D3DPMISCCAPS_MRTPOSTPIXELSHADERBLENDING) != 0;
+    }
     // Pixel-shader version, lowest and highest; the same for vertex shaders;
     // a further triple; and the value 2: what shader libraries are told.
     const std::array<uint32_t, 10>& GetShaderVersionDesc() const { return m_auiShaderVersionDesc; }
@@ -460,7 +477,7 @@ protected:
     NiDX9Renderer();
 
 private:
-    // The 14 creation arguments, kept for ResetMode.
+    // The 14 creation arguments the device was made from.
     struct CreationArgs
     {
         NiDX9PresentParameters::Request m_kRequest;
@@ -594,14 +611,8 @@ private:
 
     IDirect3DDevice9* m_pkD3DDevice9 = nullptr;
     D3DCAPS9 m_kD3DCaps9;
-    HWND m_hDeviceWnd = nullptr;
-    HWND m_hFocusWnd = nullptr;
-    uint32_t m_uiAdapter = D3DADAPTER_DEFAULT;
     uint32_t m_uiDeviceDesc = DEVDESC_PURE;
-    D3DDEVTYPE m_eDevType = D3DDEVTYPE_HAL;
     uint32_t m_uiBehaviorFlags = 0;
-    bool m_bSWVertexProcessing = false;
-    bool m_bMixedVertexProcessing = false;
     const NiDX9AdapterInfo* m_pkAdapterDesc = nullptr;
     const NiDX9DeviceInfo* m_pkDeviceDesc = nullptr;
     // Whether this creation has written a failure text yet.
@@ -609,14 +620,8 @@ private:
 
     uint32_t m_uiRendFlags = 0;
 
-    uint32_t m_uiMaxVertexBlendMatrices = 0;
-    uint32_t m_uiMaxStreams = 0;
-    uint32_t m_uiMaxPixelShaderVersion = 0;
-    uint32_t m_uiMaxVertexShaderVersion = 0;
-    bool m_bMipmapCubeMaps = false;
+    // Fixed when the caps are read: a multisampled back buffer allows one.
     uint32_t m_uiMaxNumRenderTargets = 0;
-    bool m_bIndependentBitDepths = false;
-    bool m_bMRTPostPixelShaderBlending = false;
     std::array<uint32_t, 10> m_auiShaderVersionDesc{};
     uint32_t m_uiResetCounter = 0;
 
@@ -644,7 +649,6 @@ private:
     NiPoint3 m_kModelRight;
     NiPoint3 m_kModelUp;
     float m_fNearPlane = 0.0f;
-    float m_fFrustumDepth = 0.0f;
     D3DMATRIX m_kView;
     D3DMATRIX m_kProjection;
     D3DMATRIX m_kInverseView;
