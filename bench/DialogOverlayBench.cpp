@@ -35,8 +35,8 @@ std::vector<HWND> OpenBenchDialogs()
 {
     DialogTemplate dialogTemplate;
     dialogTemplate.caption = u"Bench dialog";
-    dialogTemplate.cx = 140;
-    dialogTemplate.cy = 120;
+    dialogTemplate.placement.cx = 140;
+    dialogTemplate.placement.cy = 120;
     dialogTemplate.items = {
         {kBenchList, kListBoxClass, u"", 4, 4, 60, 100, WS_CHILD | LBS_SORT | LBS_NOTIFY},
         {11, kEditClass, u"1.50,0.00,-2.25", 70, 4, 60, 12, WS_CHILD},
@@ -49,8 +49,8 @@ std::vector<HWND> OpenBenchDialogs()
     std::vector<HWND> dialogs;
     for (int index = 0; index < kDialogCount; ++index)
     {
-        dialogTemplate.x = static_cast<short>(10 + 40 * index);
-        dialogTemplate.y = static_cast<short>(10 + 20 * index);
+        dialogTemplate.placement.x = static_cast<short>(10 + 40 * index);
+        dialogTemplate.placement.y = static_cast<short>(10 + 20 * index);
         platform::RegisterDialogTemplate(kBenchDialogResource, dialogTemplate);
         const HWND dialog = CreateDialogParamW(nullptr, MAKEINTRESOURCEW(kBenchDialogResource),
                                                nullptr, &BenchDialogProcedure, 0);

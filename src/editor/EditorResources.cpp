@@ -48,8 +48,7 @@ DialogTemplate EditorTemplate(const char16_t* caption, short cx, short cy,
 {
     DialogTemplate dialog;
     dialog.style = kPopupDialog;
-    dialog.cx = cx;
-    dialog.cy = cy;
+    dialog.placement = {0, 0, cx, cy};
     dialog.caption = caption;
     dialog.fontName = u"MS Shell Dlg";
     dialog.fontSize = 8;

@@ -62,8 +62,7 @@ protected:
     {
         DialogTemplate standIn;
         standIn.caption = u"Stand-in";
-        standIn.cx = 100;
-        standIn.cy = 40;
+        standIn.placement = {0, 0, 100, 40};
         standIn.items = {{kVectorEdit, kEditClass, u"", 4, 4, 90, 12, WS_CHILD}};
         platform::RegisterDialogTemplate(kStandInResource, standIn);
         dialogs.SetDialogClass(kFogSlot, &MakeStandIn);

@@ -169,8 +169,7 @@ DialogTemplate DeviceSelectionDialog::BuildTemplate()
     DialogTemplate dialog;
     dialog.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER |
                    DS_SETFOREGROUND | DS_NOIDLEMSG | DS_3DLOOK | DS_SETFONT;
-    dialog.cx = 200;
-    dialog.cy = 140;
+    dialog.placement = {0, 0, 200, 140};
     dialog.caption = u"Select Desired DirectX9 Device";
     dialog.fontName = u"Arial";
     dialog.fontSize = 8;

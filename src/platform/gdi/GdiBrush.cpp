@@ -52,12 +52,12 @@ void FillSolid(HWND window, const RECT& rect, COLORREF color)
     if (rect.left <= client.left && rect.top <= client.top && rect.right >= client.right &&
         rect.bottom >= client.bottom)
     {
-        window->control->filled = true;
         window->control->fill = color;
-        if (!window->control->picture.empty())
+        PaintedPicture& picture = window->control->picture;
+        if (!picture.pixels.empty())
         {
-            window->control->picture.clear();
-            ++window->control->pictureVersion;
+            picture.pixels.clear();
+            ++picture.version;
         }
     }
 }
@@ -65,15 +65,17 @@ void FillSolid(HWND window, const RECT& rect, COLORREF color)
 void FillPattern(HWND window, const RECT& rect, const Pixels& pattern)
 {
     ControlState& state = *window->control;
+    PaintedPicture& picture = state.picture;
     RECT client;
     GetClientRect(window, &client);
     const auto area = static_cast<size_t>(client.right) * static_cast<size_t>(client.bottom);
     bool changed = false;
-    if (state.picture.size() != area || state.pictureWidth != client.right)
+    if (picture.pixels.size() != area || picture.width != client.right)
     {
-        state.picture.assign(area, 0xFF000000u | ((state.fill & 0xFF) << 16) |
-                                       (state.fill & 0xFF00) | ((state.fill >> 16) & 0xFF));
-        state.pictureWidth = client.right;
+        const DWORD fill = state.fill.value_or(0);
+        picture.pixels.assign(area, 0xFF000000u | ((fill & 0xFF) << 16) | (fill & 0xFF00) |
+                                        ((fill >> 16) & 0xFF));
+        picture.width = client.right;
         changed = true;
     }
     const LONG left = std::max<LONG>(rect.left, 0);
@@ -84,7 +86,7 @@ void FillPattern(HWND window, const RECT& rect, const Pixels& pattern)
     {
         const uint32_t* row = &pattern.values[static_cast<size_t>(y % pattern.height) *
                                               static_cast<size_t>(pattern.width)];
-        uint32_t* out = &state.picture[static_cast<size_t>(y) * static_cast<size_t>(client.right)];
+        uint32_t* out = &picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(client.right)];
         for (LONG x = left; x < right; ++x)
         {
             const uint32_t pixel = 0xFF000000u | row[x % pattern.width];
@@ -96,7 +98,7 @@ void FillPattern(HWND window, const RECT& rect, const Pixels& pattern)
     // tick, leaves the picture's version as it was.
     if (changed)
     {
-        ++state.pictureVersion;
+        ++picture.version;
     }
 }
 } // namespace
@@ -214,7 +216,7 @@ bool platform::DeletePaintObject(HGDIOBJ object)
 
 std::optional<COLORREF> platform::ControlFill(HWND control)
 {
-    if (!IsLiveWindow(control) || !control->control || !control->control->filled)
+    if (!IsLiveWindow(control) || !control->control)
     {
         return std::nullopt;
     }
@@ -224,15 +226,14 @@ std::optional<COLORREF> platform::ControlFill(HWND control)
 platform::WindowPicture platform::ControlPicture(HWND window)
 {
     WindowPicture picture;
-    if (!IsLiveWindow(window) || !window->control || window->control->picture.empty())
+    if (!IsLiveWindow(window) || !window->control || window->control->picture.pixels.empty())
     {
         return picture;
     }
-    const ControlState& state = *window->control;
-    picture.width = state.pictureWidth;
-    picture.height =
-        static_cast<LONG>(state.picture.size() / static_cast<size_t>(state.pictureWidth));
-    picture.pixels = state.picture;
-    picture.version = state.pictureVersion;
+    const PaintedPicture& painted = window->control->picture;
+    picture.width = painted.width;
+    picture.height = painted.Height();
+    picture.pixels = painted.pixels;
+    picture.version = painted.version;
     return picture;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,36 @@ struct ListEntry
     }
 };
 
+struct TrackbarState
+{
+    LONG rangeMin = 0;
+    LONG rangeMax = 100;
+    LONG position = 0;
+
+    // The value within the range, whichever way round its ends were set.
+    LONG Clamp(LONG value) const
+    {
+        return std::clamp(value, std::min(rangeMin, rangeMax), std::max(rangeMin, rangeMax));
+    }
+};
+
+// What pattern brushes painted: 0xFFRRGGBB pixels, rows from the top, width
+// wide; empty until the first pattern fill, and again after a solid fill of
+// the whole client area.
+struct PaintedPicture
+{
+    std::vector<uint32_t> pixels;
+    LONG width = 0;
+    // Counts the changes of the pixels, so that a drawn copy is renewed only
+    // when it is out of date.
+    uint32_t version = 0;
+
+    LONG Height() const
+    {
+        return pixels.empty() ? 0 : static_cast<LONG>(pixels.size() / static_cast<size_t>(width));
+    }
+};
+
 struct ControlState
 {
     // Edits: the selection, start not after end; the caret is at its end.
@@ -37,20 +68,10 @@ struct ControlState
     int selection = -1;
     int topIndex = 0;
     // Trackbars.
-    LONG rangeMin = 0;
-    LONG rangeMax = 100;
-    LONG position = 0;
+    TrackbarState trackbar;
     // The last solid fill of the control's client area (0x00BBGGRR), when it had one.
-    bool filled = false;
-    DWORD fill = 0;
-    // What pattern brushes painted: 0xFFRRGGBB pixels, rows from the top,
-    // pictureWidth wide; empty until the first pattern fill, and again after
-    // a solid fill of the whole client area.
-    std::vector<uint32_t> picture;
-    LONG pictureWidth = 0;
-    // Counts the changes of the picture, so that a drawn copy is renewed only
-    // when it is out of date.
-    uint32_t pictureVersion = 0;
+    std::optional<DWORD> fill;
+    PaintedPicture picture;
 };
 
 namespace platform {

@@ -439,7 +439,7 @@ LRESULT StaticProcedure(HWND text, UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT TrackbarProcedure(HWND trackbar, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ControlState& state = *trackbar->control;
+    TrackbarState& state = trackbar->control->trackbar;
     switch (message)
     {
     case TBM_GETPOS:
@@ -510,10 +510,8 @@ void platform::NotifyDialog(HWND control, WORD code)
 
 void platform::MoveTrackbar(HWND trackbar, LONG value)
 {
-    ControlState& state = *trackbar->control;
-    const LONG low = std::min(state.rangeMin, state.rangeMax);
-    const LONG high = std::max(state.rangeMin, state.rangeMax);
-    const LONG clamped = std::clamp(value, low, high);
+    TrackbarState& state = trackbar->control->trackbar;
+    const LONG clamped = state.Clamp(value);
     if (clamped == state.position)
     {
         return;

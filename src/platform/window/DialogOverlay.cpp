@@ -141,9 +141,9 @@ void DrawControl(HWND control, const ImVec2& origin)
     const std::u16string& kind = control->className;
     const ImVec2 corner(origin.x + float(rect.left), origin.y + kTitleHeight + float(rect.top));
     const ImVec2 far(corner.x + size.x, corner.y + size.y);
-    if (state.filled)
+    if (state.fill)
     {
-        const DWORD fill = state.fill;
+        const DWORD fill = *state.fill;
         ImGui::GetWindowDrawList()->AddRectFilled(
             corner, far, IM_COL32(fill & 0xFF, (fill >> 8) & 0xFF, (fill >> 16) & 0xFF, 255));
     }
@@ -195,12 +195,13 @@ void DrawControl(HWND control, const ImVec2& origin)
     }
     else if (kind == kTrackbarClass)
     {
-        int position = static_cast<int>(state.position);
-        const bool moved =
-            (control->style & TBS_VERT)
-                ? ImGui::VSliderInt("##v", size, &position, int(state.rangeMin),
-                                    int(state.rangeMax))
-                : ImGui::SliderInt("##h", &position, int(state.rangeMin), int(state.rangeMax));
+        const TrackbarState& trackbar = state.trackbar;
+        int position = static_cast<int>(trackbar.position);
+        const int low = int(trackbar.rangeMin);
+        const int high = int(trackbar.rangeMax);
+        const bool moved = (control->style & TBS_VERT)
+                               ? ImGui::VSliderInt("##v", size, &position, low, high)
+                               : ImGui::SliderInt("##h", &position, low, high);
         if (moved)
         {
             Later([control, position] { platform::UserDrag(control, {LONG(position)}); });
@@ -224,14 +225,14 @@ void DrawControl(HWND control, const ImVec2& origin)
 // set are kept.
 ImTextureID PictureTexture(HWND window)
 {
-    const ControlState& state = *window->control;
+    const PaintedPicture& picture = window->control->picture;
     OverlayState::UploadedPicture& held = Overlay().pictures[window->key];
     GLuint& texture = held.texture;
-    if (texture != 0 && held.version == state.pictureVersion)
+    if (texture != 0 && held.version == picture.version)
     {
         return reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(texture));
     }
-    held.version = state.pictureVersion;
+    held.version = picture.version;
     GLint bound = 0;
     GLint alignment = 4;
     GLint rowLength = 0;
@@ -247,9 +248,8 @@ ImTextureID PictureTexture(HWND window)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    const auto height = static_cast<GLsizei>(state.picture.size() / size_t(state.pictureWidth));
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, state.pictureWidth, height, 0, GL_BGRA,
-                 GL_UNSIGNED_INT_8_8_8_8_REV, state.picture.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.Height(), 0, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, picture.pixels.data());
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
@@ -264,7 +264,7 @@ void DropPictures(const std::vector<HWND>& drawn)
     {
         const bool kept = std::any_of(drawn.begin(), drawn.end(), [&entry](HWND window) {
             return window->key == entry->first && window->control &&
-                   !window->control->picture.empty();
+                   !window->control->picture.pixels.empty();
         });
         if (kept)
         {
@@ -285,17 +285,17 @@ void DrawPicture(HWND window, const ImVec2& origin)
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     // The whole client area, not only the window's padded inside.
     draw.PushClipRect(corner, far, false);
-    if (state.filled)
+    if (state.fill)
     {
-        const DWORD fill = state.fill;
+        const DWORD fill = *state.fill;
         draw.AddRectFilled(corner, far,
                            IM_COL32(fill & 0xFF, (fill >> 8) & 0xFF, (fill >> 16) & 0xFF, 255));
     }
-    if (!state.picture.empty())
+    if (!state.picture.pixels.empty())
     {
-        const float height = float(state.picture.size() / size_t(state.pictureWidth));
         draw.AddImage(PictureTexture(window), corner,
-                      ImVec2(corner.x + float(state.pictureWidth), corner.y + height));
+                      ImVec2(corner.x + float(state.picture.width),
+                             corner.y + float(state.picture.Height())));
     }
     draw.PopClipRect();
 }

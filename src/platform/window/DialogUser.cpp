@@ -94,9 +94,10 @@ void platform::UserDrag(HWND trackbar, const std::vector<LONG>& positions)
         {
             return;
         }
-        SendMessageW(dialog, scroll,
-                     MAKEWPARAM(TB_THUMBTRACK, static_cast<int>(trackbar->control->position)),
-                     reinterpret_cast<LPARAM>(trackbar));
+        SendMessageW(
+            dialog, scroll,
+            MAKEWPARAM(TB_THUMBTRACK, static_cast<int>(trackbar->control->trackbar.position)),
+            reinterpret_cast<LPARAM>(trackbar));
     }
     if (IsLiveWindow(trackbar))
     {

@@ -19,15 +19,15 @@ ModelessDialogState& ModelessDialogs()
     return state;
 }
 
-RECT DialogUnitsToPixels(short x, short y, short cx, short cy)
+RECT DialogUnitsToPixels(const DialogUnitRect& units)
 {
-    const auto px = [](double units, double scale) {
-        return static_cast<LONG>(std::lround(units * scale));
+    const auto px = [](double value, double scale) {
+        return static_cast<LONG>(std::lround(value * scale));
     };
-    const LONG left = px(x, platform::kDialogUnitX);
-    const LONG top = px(y, platform::kDialogUnitY);
-    return RECT{left, top, left + px(cx, platform::kDialogUnitX),
-                top + px(cy, platform::kDialogUnitY)};
+    const LONG left = px(units.x, platform::kDialogUnitX);
+    const LONG top = px(units.y, platform::kDialogUnitY);
+    return RECT{left, top, left + px(units.cx, platform::kDialogUnitX),
+                top + px(units.cy, platform::kDialogUnitY)};
 }
 
 // A dialog that does not handle a message leaves it to the default procedure;
@@ -55,7 +55,7 @@ void AddControl(HWND dialog, const DialogItemTemplate& item)
     record->id = item.id;
     record->style = item.style;
     record->parent = dialog;
-    record->rect = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy);
+    record->rect = DialogUnitsToPixels(item.placement);
     // The templates here are structures, not compiled resources, so their
     // controls are shown as a resource compiler would make them.
     record->visible = true;
@@ -88,8 +88,7 @@ HWND CreateDialogParamW(HINSTANCE, LPCWSTR templateName, HWND parent, DLGPROC pr
     record->text = dialogTemplate.caption;
     record->style = dialogTemplate.style;
     record->owner = platform::IsLiveWindow(parent) ? parent : nullptr;
-    record->rect = DialogUnitsToPixels(dialogTemplate.x, dialogTemplate.y, dialogTemplate.cx,
-                                       dialogTemplate.cy);
+    record->rect = DialogUnitsToPixels(dialogTemplate.placement);
     const HWND dialog = platform::AddLocalWindow(std::move(record));
     for (const DialogItemTemplate& item : dialogTemplate.items)
     {

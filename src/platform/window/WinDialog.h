@@ -7,6 +7,7 @@
 #include "platform/window/WinUser.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using INT_PTR = intptr_t;
@@ -59,27 +60,40 @@ constexpr WPARAM MAKEWPARAM(int low, int high)
            static_cast<WPARAM>(static_cast<WORD>(high)) << 16;
 }
 
-// A dialog template in dialog units, held as a structure rather than the
-// packed resource layout, since it never leaves the process.
-struct DialogItemTemplate
+// Where a dialog or control stands, in dialog units: the top left corner and
+// the size.
+struct DialogUnitRect
 {
-    int id = 0;
-    std::u16string className;
-    std::u16string text;
     short x = 0;
     short y = 0;
     short cx = 0;
     short cy = 0;
+};
+
+// A dialog template in dialog units, held as a structure rather than the
+// packed resource layout, since it never leaves the process.
+struct DialogItemTemplate
+{
+    DialogItemTemplate() = default;
+    // The fields in the order of the resource layout, the placement spelled out.
+    DialogItemTemplate(int itemId, std::u16string itemClass, std::u16string itemText, short x,
+                       short y, short cx, short cy, DWORD itemStyle)
+        : id(itemId), className(std::move(itemClass)),
+          text(std::move(itemText)), placement{x, y, cx, cy}, style(itemStyle)
+    {
+    }
+
+    int id = 0;
+    std::u16string className;
+    std::u16string text;
+    DialogUnitRect placement;
     DWORD style = 0;
 };
 
 struct DialogTemplate
 {
     DWORD style = 0;
-    short x = 0;
-    short y = 0;
-    short cx = 0;
-    short cy = 0;
+    DialogUnitRect placement;
     std::u16string caption;
     std::u16string fontName;
     WORD fontSize = 0;

@@ -134,8 +134,8 @@ TEST(DeviceSelectionTemplateTest, ControlsInTemplateOrderWithTheDialogStyle)
 {
     const DialogTemplate dialog = DeviceSelectionDialog::BuildTemplate();
     EXPECT_EQ(dialog.style, 0x90C80BC4u);
-    EXPECT_EQ(dialog.cx, 200);
-    EXPECT_EQ(dialog.cy, 140);
+    EXPECT_EQ(dialog.placement.cx, 200);
+    EXPECT_EQ(dialog.placement.cy, 140);
     EXPECT_EQ(dialog.fontName, u"Arial");
     std::vector<int> ids;
     for (const DialogItemTemplate& item : dialog.items)

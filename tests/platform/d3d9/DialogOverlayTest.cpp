@@ -40,10 +40,7 @@ protected:
         g_overlayCommands.clear();
         DialogTemplate dialogTemplate;
         dialogTemplate.caption = u"Opener";
-        dialogTemplate.x = 2;
-        dialogTemplate.y = 14;
-        dialogTemplate.cx = 36;
-        dialogTemplate.cy = 20;
+        dialogTemplate.placement = {2, 14, 36, 20};
         dialogTemplate.items = {
             {kOverlayList, kListBoxClass, u"", 0, 0, 36, 20, WS_CHILD | LBS_SORT | LBS_NOTIFY}};
         platform::RegisterDialogTemplate(kOverlayResource, dialogTemplate);

@@ -81,10 +81,7 @@ protected:
         g_modelessLog = &log;
         DialogTemplate dialogTemplate;
         dialogTemplate.caption = u"Modeless";
-        dialogTemplate.x = 10;
-        dialogTemplate.y = 20;
-        dialogTemplate.cx = 200;
-        dialogTemplate.cy = 160;
+        dialogTemplate.placement = {10, 20, 200, 160};
         dialogTemplate.items = {
             {kEdit, kEditClass, u"start", 4, 8, 60, 12, WS_CHILD},
             {kList, kListBoxClass, u"", 4, 24, 60, 40, WS_CHILD | LBS_SORT | LBS_NOTIFY},
@@ -468,8 +465,7 @@ TEST(ModelessRadioButtons, AClickChecksItAndUnchecksItsGroupOnly)
     constexpr WORD kRadioResource = 9003;
     DialogTemplate dialogTemplate;
     dialogTemplate.caption = u"Radios";
-    dialogTemplate.cx = 100;
-    dialogTemplate.cy = 80;
+    dialogTemplate.placement = {0, 0, 100, 80};
     dialogTemplate.items = {
         {20, kButtonClass, u"A", 4, 4, 40, 10, WS_CHILD | BS_AUTORADIOBUTTON},
         {21, kButtonClass, u"B", 4, 16, 40, 10, WS_CHILD | BS_AUTORADIOBUTTON},
@@ -502,8 +498,7 @@ TEST(ModelessStaticTexts, OnlyANotifyingTextReportsAClick)
     constexpr WORD kStaticResource = 9004;
     DialogTemplate dialogTemplate;
     dialogTemplate.caption = u"Statics";
-    dialogTemplate.cx = 100;
-    dialogTemplate.cy = 40;
+    dialogTemplate.placement = {0, 0, 100, 40};
     dialogTemplate.items = {
         {30, kStaticClass, u"", 4, 4, 20, 10, WS_CHILD | SS_NOTIFY},
         {31, kStaticClass, u"Label", 4, 16, 40, 10, WS_CHILD},

@@ -179,12 +179,9 @@ GLDevice9::GLDevice9(std::shared_ptr<GLContext> context, HWND window, DWORD beha
     m_spContext->MakeCurrent();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glGenFramebuffers(1, &m_uiDrawFramebuffer);
-    glGenFramebuffers(1, &m_uiReadFramebuffer);
-    glGenFramebuffers(1, &m_uiCopyFramebuffer);
+    glGenFramebuffers(GLsizei(m_framebuffers.size()), m_framebuffers.data());
     glGenVertexArrays(1, &m_uiVertexArray);
-    glGenBuffers(1, &m_uiUserVertices);
-    glGenBuffers(1, &m_uiUserIndices);
+    glGenBuffers(GLsizei(m_userBuffers.size()), m_userBuffers.data());
     glGenSamplers(GLsizei(m_samplers.size()), m_samplers.data());
     m_samplerDirty.fill(true);
     glBindVertexArray(m_uiVertexArray);
@@ -197,12 +194,9 @@ GLDevice9::~GLDevice9()
     // Programs go while the context is current; shaders outliving the device
     // then find no cache to tell.
     m_spPrograms.reset();
-    glDeleteFramebuffers(1, &m_uiDrawFramebuffer);
-    glDeleteFramebuffers(1, &m_uiReadFramebuffer);
-    glDeleteFramebuffers(1, &m_uiCopyFramebuffer);
+    glDeleteFramebuffers(GLsizei(m_framebuffers.size()), m_framebuffers.data());
     glDeleteVertexArrays(1, &m_uiVertexArray);
-    glDeleteBuffers(1, &m_uiUserVertices);
-    glDeleteBuffers(1, &m_uiUserIndices);
+    glDeleteBuffers(GLsizei(m_userBuffers.size()), m_userBuffers.data());
     glDeleteSamplers(GLsizei(m_samplers.size()), m_samplers.data());
 }
 
@@ -392,7 +386,7 @@ HRESULT GLDevice9::Present(const RECT*, const RECT*, HWND, const void*)
     m_spContext->MakeCurrent();
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(m_spContext->GetWindow(), &width, &height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_uiReadFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffers[kReadFramebuffer]);
     m_spBackBuffer->Attach(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -641,11 +635,11 @@ HRESULT GLDevice9::StretchRect(IDirect3DSurface9* source, const RECT* sourceRect
     }
     m_spContext->MakeCurrent();
     const GLenum attachment = depth ? GL_DEPTH_STENCIL_ATTACHMENT : GL_COLOR_ATTACHMENT0;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_uiReadFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffers[kReadFramebuffer]);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
     from->Attach(GL_READ_FRAMEBUFFER, attachment);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_uiCopyFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffers[kCopyFramebuffer]);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
     to->Attach(GL_DRAW_FRAMEBUFFER, attachment);
@@ -735,7 +729,7 @@ HRESULT GLDevice9::EndScene()
 bool GLDevice9::BindTargets()
 {
     m_spContext->MakeCurrent();
-    glBindFramebuffer(GL_FRAMEBUFFER, m_uiDrawFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers[kDrawFramebuffer]);
     const D3DVIEWPORT9& vp = m_kState.viewport;
     glViewport(GLint(vp.X), GLint(vp.Y), GLsizei(vp.Width), GLsizei(vp.Height));
     glDepthRange(vp.MinZ, vp.MaxZ);
@@ -1158,7 +1152,7 @@ bool GLDevice9::BindVertexStreams(GLProgram& program,
             continue;
         }
         const Stream* stream = upStream;
-        GLuint buffer = m_uiUserVertices;
+        GLuint buffer = m_userBuffers[kUserVertices];
         UINT size = 0;
         if (!stream)
         {
@@ -1299,13 +1293,13 @@ HRESULT GLDevice9::DrawUserData(D3DPRIMITIVETYPE type, UINT primitiveCount, UINT
     {
         return D3DERR_INVALIDCALL;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, m_uiUserVertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m_userBuffers[kUserVertices]);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size_t{vertexCount} * stride), vertices,
                  GL_STREAM_DRAW);
     if (indices)
     {
         const UINT indexSize = indexFormat == D3DFMT_INDEX32 ? 4 : 2;
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_uiUserIndices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_userBuffers[kUserIndices]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t{count} * indexSize), indices,
                      GL_STREAM_DRAW);
         glDrawElements(GLPrimitive(type), GLsizei(count),

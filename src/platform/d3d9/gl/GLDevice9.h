@@ -16,6 +16,7 @@
 #include "platform/d3d9/gl/shaders/GLProgramCache.h"
 #include "platform/d3d9/gl/shaders/GLShader9.h"
 
+#include <array>
 #include <memory>
 
 class GLContext;
@@ -70,6 +71,23 @@ private:
         GLRef<GLVertexBuffer9> buffer;
         UINT offset = 0;
         UINT stride = 0;
+    };
+
+    // The device's own framebuffers: the one it draws into, and those a
+    // present and a surface copy read from and copy into.
+    enum Framebuffer
+    {
+        kDrawFramebuffer,
+        kReadFramebuffer,
+        kCopyFramebuffer,
+        kFramebufferCount
+    };
+    // The buffers that draws from the caller's memory fill.
+    enum UserBuffer
+    {
+        kUserVertices,
+        kUserIndices,
+        kUserBufferCount
     };
 
     GLDevice9(std::shared_ptr<GLContext> context, HWND window, DWORD behaviourFlags);
@@ -132,12 +150,9 @@ private:
     GLRef<GLVertexShader9> m_spVertexShader;
     GLRef<GLPixelShader9> m_spPixelShader;
 
-    unsigned m_uiDrawFramebuffer = 0;
-    unsigned m_uiReadFramebuffer = 0;
-    unsigned m_uiCopyFramebuffer = 0;
+    std::array<unsigned, kFramebufferCount> m_framebuffers{};
     unsigned m_uiVertexArray = 0;
-    unsigned m_uiUserVertices = 0;
-    unsigned m_uiUserIndices = 0;
+    std::array<unsigned, kUserBufferCount> m_userBuffers{};
     std::array<unsigned, kGLSamplerSlotCount> m_samplers{};
     std::vector<int> m_enabledAttributes;
 };

@@ -63,20 +63,20 @@ void PathSearch::Scratch::Touch(size_t id)
 }
 
 PathSearch::PathSearch(const SearchSpace& space, CornerGraphCache& graphs, Scratch& scratch)
-    : space_(space), corners_(space.fields, space.ignore), graphs_(graphs), scratch_(scratch),
-      startId_(corners_.Count()), goalId_(corners_.Count() + 1)
+    : space_(space), corners_(space.fields, space.ignore), graphs_(graphs),
+      scratch_(scratch), start_{{}, corners_.Count(), {}}, target_{{}, corners_.Count() + 1, {}}
 {
 }
 
 Vec2 PathSearch::PointOf(int32_t id) const
 {
-    if (id == startId_)
+    if (id == start_.id)
     {
-        return start_;
+        return start_.point;
     }
-    if (id == goalId_)
+    if (id == target_.id)
     {
-        return goal_ == Goal::Point ? target_ : exit_;
+        return goal_ == Goal::Point ? target_.point : exit_;
     }
     return corners_.PointAt(id);
 }
@@ -90,9 +90,9 @@ double PathSearch::Heuristic(Vec2 p) const
 {
     if (goal_ == Goal::Point)
     {
-        return Distance(p, target_);
+        return Distance(p, target_.point);
     }
-    return double(std::max<int64_t>(0, distance_ - AxisDistance(p, target_)));
+    return double(std::max<int64_t>(0, distance_ - AxisDistance(p, target_.point)));
 }
 
 bool PathSearch::InRegion(Vec2 p) const
@@ -112,7 +112,7 @@ void PathSearch::Offer(int32_t id, double from, double to)
     {
         to = kUnreached;
     }
-    if (id == startId_)
+    if (id == start_.id)
     {
         OfferFromStart(from, to);
     }
@@ -132,7 +132,7 @@ void PathSearch::OfferFromStart(double from, double to)
     if (to > startGathered_)
     {
         // The margin over the straight way doubles, so the corners are gathered a few times.
-        const double direct = Heuristic(start_);
+        const double direct = Heuristic(start_.point);
         GatherFromStart(to == kUnreached ? to
                                          : std::max(to, direct + 2.0 * (startGathered_ - direct)));
     }
@@ -148,8 +148,8 @@ void PathSearch::OfferFromStart(double from, double to)
 
 inline bool PathSearch::MayBeWithin(Vec2 p, double bound) const
 {
-    const double dx = double(p.x) - start_.x;
-    const double dy = double(p.y) - start_.y;
+    const double dx = double(p.x) - start_.point.x;
+    const double dy = double(p.y) - start_.point.y;
     const double u = dx * dx + dy * dy;
     const double bound2 = bound * bound;
     // A little slack for rounding: the exact estimate is taken for the corners that pass.
@@ -159,8 +159,8 @@ inline bool PathSearch::MayBeWithin(Vec2 p, double bound) const
         return u <= bound2 + slack;
     }
     // |p - start| + |p - goal| <= bound, squared twice.
-    const double ex = double(p.x) - target_.x;
-    const double ey = double(p.y) - target_.y;
+    const double ex = double(p.x) - target_.point.x;
+    const double ey = double(p.y) - target_.point.y;
     const double v = ex * ex + ey * ey;
     const double rest = bound2 - u - v;
     return rest >= -slack && 4.0 * u * v <= rest * rest + slack * bound2;
@@ -174,12 +174,12 @@ void PathSearch::GatherFromStart(double bound)
     std::optional<FociEllipse> ellipse;
     if (bound != kUnreached && goal_ == Goal::Point)
     {
-        ellipse.emplace(start_, target_, bound);
+        ellipse.emplace(start_.point, target_.point, bound);
         box = ellipse->Bounds();
     }
     else if (bound != kUnreached)
     {
-        box = BoxAround(start_.x, start_.y, bound, bound);
+        box = BoxAround(start_.point.x, start_.point.y, bound, bound);
     }
     auto columns = [&](int32_t minY, int32_t maxY) {
         return ellipse ? ellipse->Columns(minY, maxY) : std::pair{box.minX, box.maxX};
@@ -190,18 +190,18 @@ void PathSearch::GatherFromStart(double bound)
     startLegs_.clear();
     corners_.ForEachInRows(box, columns, [&](const CornerIndex::Corner& corner) {
         // The cheap tests first: most corners fail one of them.
-        if (!MayBeWithin(corner.p, bound) || !InRegion(corner.p) || !corner.Tangent(start_) ||
+        if (!MayBeWithin(corner.p, bound) || !InRegion(corner.p) || !corner.Tangent(start_.point) ||
             !corners_.Open(corner.id))
         {
             return;
         }
-        const double g = Distance(start_, corner.p);
+        const double g = Distance(start_.point, corner.p);
         const double f = g + Heuristic(corner.p);
         if (f < offered || f > bound)
         {
             return;
         }
-        startLegs_.push_back({f, g, corner.id, startId_, false});
+        startLegs_.push_back({f, g, corner.id, start_.id, false});
     });
     std::sort(startLegs_.begin(), startLegs_.end(),
               [](const Entry& a, const Entry& b) { return a.f < b.f; });
@@ -215,7 +215,7 @@ void PathSearch::OfferFromCorner(int32_t id, double from, double to)
     const double base = scratch_[size_t(id)].g;
     // Beyond this length a leg's estimate passes the bound.
     const double radius =
-        goal_ == Goal::Point ? 0.5 * (to - base + Distance(p, target_)) : to - base;
+        goal_ == Goal::Point ? 0.5 * (to - base + Distance(p, target_.point)) : to - base;
     for (const CornerLink& link : graph_->Links(corners_, id, radius))
     {
         if (link.length > radius)
@@ -241,12 +241,12 @@ void PathSearch::OfferFromCorner(int32_t id, double from, double to)
 void PathSearch::OfferGoal(int32_t id)
 {
     // The leg from the start was tested before the search began.
-    if (id == startId_ || !corners_.At(id).Tangent(target_))
+    if (id == start_.id || !corners_.At(id).Tangent(target_.point))
     {
         return;
     }
-    const double g = scratch_[size_t(id)].g + Distance(PointOf(id), target_);
-    Push({g, g, goalId_, id, false});
+    const double g = scratch_[size_t(id)].g + Distance(PointOf(id), target_.point);
+    Push({g, g, target_.id, id, false});
 }
 
 void PathSearch::OfferExits(int32_t id)
@@ -254,10 +254,10 @@ void PathSearch::OfferExits(int32_t id)
     // The nearest ways out of the square: straight across to each of its sides.
     const Vec2 p = PointOf(id);
     const double base = scratch_[size_t(id)].g;
-    const int64_t sides[4][2] = {{int64_t(target_.x) + distance_, p.y},
-                                 {int64_t(target_.x) - distance_, p.y},
-                                 {p.x, int64_t(target_.y) + distance_},
-                                 {p.x, int64_t(target_.y) - distance_}};
+    const int64_t sides[4][2] = {{int64_t(target_.point.x) + distance_, p.y},
+                                 {int64_t(target_.point.x) - distance_, p.y},
+                                 {p.x, int64_t(target_.point.y) + distance_},
+                                 {p.x, int64_t(target_.point.y) - distance_}};
     for (const auto& side : sides)
     {
         if (!InCoordinateRange(side[0], side[1]))
@@ -266,15 +266,15 @@ void PathSearch::OfferExits(int32_t id)
         }
         const Vec2 exit{int32_t(side[0]), int32_t(side[1])};
         const double g = base + Distance(p, exit);
-        if (!InRegion(exit) || g >= G(goalId_) || !space_.onGround(exit) ||
+        if (!InRegion(exit) || g >= G(target_.id) || !space_.onGround(exit) ||
             !corners_.Visible(p, exit))
         {
             continue;
         }
         exit_ = exit;
-        scratch_.Touch(size_t(goalId_));
-        scratch_[size_t(goalId_)].g = g;
-        Push({g, g, goalId_, id, true});
+        scratch_.Touch(size_t(target_.id));
+        scratch_[size_t(target_.id)].g = g;
+        Push({g, g, target_.id, id, true});
     }
 }
 
@@ -299,11 +299,11 @@ void PathSearch::Catch()
 bool PathSearch::LegFree(const Entry& entry)
 {
     // Tested from the end they share, where the same few obstacles block most of them.
-    if (entry.parent == startId_)
+    if (entry.parent == start_.id)
     {
-        return corners_.Visible(start_, PointOf(entry.id), startBlockers_);
+        return corners_.Visible(start_.point, PointOf(entry.id), start_.blockers);
     }
-    return corners_.Visible(target_, PointOf(entry.parent), goalBlockers_);
+    return corners_.Visible(target_.point, PointOf(entry.parent), target_.blockers);
 }
 
 void PathSearch::Reconstruct(int32_t id, std::vector<Vec2>& path) const
@@ -321,21 +321,21 @@ bool PathSearch::Search(iQueryCallBack* callBack, std::vector<Vec2>& path)
     const int32_t frequency = callBack != nullptr ? std::max(1, callBack->callBackFrequency()) : 0;
     int32_t steps = 0;
     graph_ = &graphs_.For(space_.fields, space_.ignore);
-    scratch_.Begin(size_t(goalId_) + 1);
-    startBlockers_.Clear();
-    goalBlockers_.Clear();
+    scratch_.Begin(size_t(target_.id) + 1);
+    start_.blockers.Clear();
+    target_.blockers.Clear();
     heap_.clear();
     pending_.clear();
     startLegs_.clear();
     startNext_ = 0;
     startGathered_ = -kUnreached;
-    const double direct = Heuristic(start_);
+    const double direct = Heuristic(start_.point);
     // Most paths are little longer than the straight way.
     slack_ = 0.05 * direct + 100.0;
-    scratch_.Touch(size_t(startId_));
-    scratch_[size_t(startId_)].g = 0.0;
-    Push({direct, 0.0, startId_, -1, true});
-    int32_t nearest = startId_;
+    scratch_.Touch(size_t(start_.id));
+    scratch_[size_t(start_.id)].g = 0.0;
+    Push({direct, 0.0, start_.id, -1, true});
+    int32_t nearest = start_.id;
     double nearestLeft = direct;
     for (;;)
     {
@@ -360,7 +360,7 @@ bool PathSearch::Search(iQueryCallBack* callBack, std::vector<Vec2>& path)
         scratch_[v].closed = true;
         scratch_[v].g = entry.g;
         scratch_[v].parent = entry.parent;
-        if (entry.id == goalId_)
+        if (entry.id == target_.id)
         {
             Reconstruct(entry.id, path);
             return true;
@@ -372,7 +372,7 @@ bool PathSearch::Search(iQueryCallBack* callBack, std::vector<Vec2>& path)
         }
         if (frequency > 0 && ++steps % frequency == 0 && callBack->abort())
         {
-            if (nearest == startId_)
+            if (nearest == start_.id)
             {
                 return false;
             }
@@ -394,8 +394,8 @@ bool PathSearch::Search(iQueryCallBack* callBack, std::vector<Vec2>& path)
 bool PathSearch::Shortest(Vec2 start, Vec2 goal, iQueryCallBack* callBack, std::vector<Vec2>& path)
 {
     goal_ = Goal::Point;
-    start_ = start;
-    target_ = goal;
+    start_.point = start;
+    target_.point = goal;
     if (start == goal || corners_.Visible(start, goal))
     {
         path.assign({start, goal});
@@ -412,8 +412,8 @@ bool PathSearch::Away(Vec2 start, Vec2 from, int32_t distance, iQueryCallBack* c
                       std::vector<Vec2>& path)
 {
     goal_ = Goal::Away;
-    start_ = start;
-    target_ = from;
+    start_.point = start;
+    target_.point = from;
     exit_ = start;
     distance_ = distance;
     if (AxisDistance(start, from) >= distance_)

@@ -95,6 +95,15 @@ private:
         bool operator>(const Entry& o) const { return f > o.f || (f == o.f && g < o.g); }
     };
 
+    // An end of the path: its point, its node (numbered after the corners) and the obstacles
+    // that last blocked legs from it, tried first on the next leg.
+    struct End
+    {
+        Vec2 point;
+        int32_t id = 0;
+        CornerIndex::RecentBlockers blockers;
+    };
+
     // A settled node that has offered its legs up to the bound only.
     struct Pending
     {
@@ -131,16 +140,13 @@ private:
     CornerGraph* graph_ = nullptr;
     Scratch& scratch_;
     Goal goal_ = Goal::Point;
-    Vec2 start_;
-    Vec2 target_;
+    // The start and the goal's point (for an Away goal the point to get away from).
+    End start_;
+    End target_;
     Vec2 exit_;
     int64_t distance_ = 0;
-    int32_t startId_ = 0;
-    int32_t goalId_ = 0;
     // How far past the best estimate a node offers its legs at a time.
     double slack_ = 0.0;
-    CornerIndex::RecentBlockers startBlockers_;
-    CornerIndex::RecentBlockers goalBlockers_;
     std::vector<Entry> heap_;
     std::vector<Pending> pending_;
     // The legs from the start, those before startNext_ offered.
