@@ -16,7 +16,6 @@ void LocationServiceUpdateObject::WriteBody(NetStream& stream)
 
 bool LocationServiceUpdateObject::ReadBody(NetStream& stream)
 {
-    packed = stream.IsPacked();
     return stream.Read(roleId) && update.ReadOnly(stream);
 }
 

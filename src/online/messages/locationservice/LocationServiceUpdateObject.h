@@ -19,6 +19,4 @@ public:
     String& Dump(String& text) override;
 
     ObjectUpdateData update;
-    // Whether the values were read from a packed stream, for Apply.
-    bool packed = false;
 };
