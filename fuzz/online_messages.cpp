@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {
             if (auto* update = dynamic_cast<LocationServiceUpdateObject*>(message.get()))
             {
-                update->update.Apply(packed);
+                update->update.Apply();
             }
             if (auto* operation = dynamic_cast<ObjectOperationMessage*>(message.get()))
             {

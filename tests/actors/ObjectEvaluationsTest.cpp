@@ -117,6 +117,13 @@ TEST_F(ObjectEvaluationsTest, OfferedItemsRateTheObject)
     EXPECT_FLOAT_EQ(GetAttractiveness(bar), 1.0f);
     EXPECT_FLOAT_EQ(GetPotentialOfferAttractiveness(bar, NEED_DRINK), 3.0f);
     EXPECT_FLOAT_EQ(GetPotentialNeedAttractiveness(bar, NEED_DRINK), 3.0f);
+
+    // Upgrades outrank the items, now and potentially.
+    SetUpgrades(*bar, {"upgrade\\neon"}, {true});
+    EXPECT_FLOAT_EQ(GetAttractiveness(bar), 4.5f);
+    EXPECT_FLOAT_EQ(GetNeedAttractiveness(bar, NEED_DRINK), 4.5f);
+    EXPECT_FLOAT_EQ(GetPotentialAttractiveness(bar), 4.0f);
+    EXPECT_FLOAT_EQ(GetPotentialNeedAttractiveness(bar, NEED_DRINK), 4.0f);
 }
 
 TEST_F(ObjectEvaluationsTest, UpgradesTakeTheFirstBestWholeNumberAndNeverAnUnusableValue)

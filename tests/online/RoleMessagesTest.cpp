@@ -231,10 +231,9 @@ TEST_F(RoleMessagesWithObjects, GroundUpdatesNeedCellsAndKeepTheLocationIdTwice)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ground.cells, ground.ground.cells);
     EXPECT_EQ(back->ground.groundData, ground.ground.groundData);
-    EXPECT_FALSE(back->packed);
     const auto packed = RoundTrip(ground, true);
     ASSERT_TRUE(packed) << "packed header, byte-padded block";
-    EXPECT_TRUE(packed->packed) << "the cells are applied as they were written";
+    EXPECT_TRUE(packed->ground.Apply()) << "the cells are applied as they were written";
 
     ClientUpdateLocationGround empty;
     EXPECT_FALSE(Wire(empty).empty());
@@ -285,7 +284,7 @@ TEST_F(RoleMessagesWithObjects, ObjectUpdatesCarryTheValuesAndClearChangedFlags)
     LocationServiceUpdateObject read;
     ASSERT_TRUE(read.ReadHeader(in));
     EXPECT_EQ(object->GetVariable<float>(Key("happy")), 0.0f);
-    EXPECT_TRUE(read.update.Apply(read.packed));
+    EXPECT_TRUE(read.update.Apply());
     EXPECT_EQ(object->GetVariable<float>(Key("happy")), 0.75f);
 
     // An update of an object the reader does not have fails to read.
@@ -300,9 +299,9 @@ TEST_F(RoleMessagesWithObjects, ObjectUpdatesCarryTheValuesAndClearChangedFlags)
 // applies or refuses it afterwards.
 TEST_F(RoleMessagesWithObjects, AReadUpdateIsWrittenAgainAsItCame)
 {
-    const auto read = [](const Bytes& wire, auto& message) {
+    const auto read = [](const Bytes& wire, auto& message, bool packed = false) {
         BitStream bits(wire.data(), int32_t(wire.size()));
-        NetStream in(bits);
+        NetStream in(bits, packed);
         return message.ReadHeader(in);
     };
 
@@ -324,7 +323,7 @@ TEST_F(RoleMessagesWithObjects, AReadUpdateIsWrittenAgainAsItCame)
     LocationServiceUpdateObject applied;
     ASSERT_TRUE(read(objectWire, applied));
     EXPECT_EQ(Wire(applied), objectWire);
-    EXPECT_TRUE(applied.update.Apply(applied.packed));
+    EXPECT_TRUE(applied.update.Apply());
     EXPECT_EQ(happy, 0.75f);
 
     ASSERT_TRUE(MakeTerrain(4, 2, 1.0f));
@@ -337,7 +336,15 @@ TEST_F(RoleMessagesWithObjects, AReadUpdateIsWrittenAgainAsItCame)
     LocationServiceUpdateLocationGround ground;
     ASSERT_TRUE(read(groundWire, ground));
     EXPECT_EQ(Wire(ground), groundWire);
-    EXPECT_TRUE(ground.ground.Apply(ground.packed));
+    EXPECT_TRUE(ground.ground.Apply());
+    EXPECT_EQ(height, 7.0f);
+
+    // What came packed is applied as packed.
+    const Bytes packedWire = Wire(fromPeer, true);
+    height = 1.0f;
+    LocationServiceUpdateLocationGround packedGround;
+    ASSERT_TRUE(read(packedWire, packedGround, true));
+    EXPECT_TRUE(packedGround.ground.Apply());
     EXPECT_EQ(height, 7.0f);
 }
 

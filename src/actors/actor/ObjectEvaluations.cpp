@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 constexpr float kMaxAttractiveness = 5.0f;
@@ -119,6 +120,53 @@ float PotentialUpgradeValue(const GameObject& object)
     float best = 0.0f;
     BestUpgrade(object, true, best);
     return std::min(best, kMaxAttractiveness);
+}
+
+// The least offer in place of the base when it is a usable attractiveness.
+float LeastOfferOr(const GameObject& object, bool potential, float base)
+{
+    const float best = LeastOffer(object, potential);
+    return best > 0.0f && best <= kMaxAttractiveness ? best : base;
+}
+
+// The attractiveness the object has now, capped: its base, or the best open upgrade when it
+// has upgrades, or else for an item provider what offer makes of the base. None without a base.
+template <typename Offer>
+std::optional<float> CurrentValue(const GameObject& object, const Offer& offer)
+{
+    const float* base = EvalFind<float>(object, ATTRACTIVENESS);
+    if (!base)
+    {
+        return std::nullopt;
+    }
+    float value = *base;
+    if (object.HasVariable<STDvector<String>>(UPGRADELIST))
+    {
+        value = CurrentUpgradeValue(object, *base);
+    }
+    else if (object.HasVariable<STDvector<String>>(PROVIDEITEMLIST))
+    {
+        value = offer(*base);
+    }
+    return std::min(value, kMaxAttractiveness);
+}
+
+// The attractiveness the object could reach with every item and upgrade open, capped and cut
+// to a whole number: the best upgrade when it has upgrades, else its base, or for an item
+// provider what offer makes of the base. 0 without a base.
+template <typename Offer> float PotentialValue(const GameObjectPtr& object, const Offer& offer)
+{
+    const float* base = object ? EvalFind<float>(*object, ATTRACTIVENESS) : nullptr;
+    if (!base)
+    {
+        return 0.0f;
+    }
+    if (object->HasVariable<STDvector<String>>(UPGRADELIST))
+    {
+        return std::trunc(PotentialUpgradeValue(*object));
+    }
+    const bool provides = object->HasVariable<STDvector<String>>(PROVIDEITEMLIST);
+    return std::trunc(std::min(provides ? offer(*base) : *base, kMaxAttractiveness));
 }
 
 bool IsFoodNeed(NeedCode code)
@@ -247,65 +295,31 @@ float GetAttractiveness(GameObjectPtr object)
         }
         return static_cast<float>(std::count(skills->begin(), skills->end(), 1.0f));
     }
-    const float* base = EvalFind<float>(*object, ATTRACTIVENESS);
-    if (!base)
-    {
-        return 0.0f;
-    }
-    float value = *base;
-    if (object->HasVariable<STDvector<String>>(PROVIDEITEMLIST))
-    {
-        const float best = LeastOffer(*object, false);
-        value = best > 0.0f && best <= kMaxAttractiveness ? best : *base;
-    }
-    if (object->HasVariable<STDvector<String>>(UPGRADELIST))
-    {
-        value = CurrentUpgradeValue(*object, *base);
-    }
-    return QuarterSteps(std::min(value, kMaxAttractiveness));
+    const std::optional<float> value =
+        CurrentValue(*object, [&](float base) { return LeastOfferOr(*object, false, base); });
+    return value ? QuarterSteps(*value) : 0.0f;
 }
 
 float GetPotentialAttractiveness(GameObjectPtr object)
 {
-    const float* base = object ? EvalFind<float>(*object, ATTRACTIVENESS) : nullptr;
-    if (!base)
-    {
-        return 0.0f;
-    }
-    float value = *base;
-    if (object->HasVariable<STDvector<String>>(PROVIDEITEMLIST))
-    {
-        const float best = LeastOffer(*object, true);
-        if (best > 0.0f && best <= kMaxAttractiveness)
-        {
-            value = best;
-        }
-    }
-    if (object->HasVariable<STDvector<String>>(UPGRADELIST))
-    {
-        return std::trunc(PotentialUpgradeValue(*object));
-    }
-    return std::trunc(std::min(value, kMaxAttractiveness));
+    return PotentialValue(object, [&](float base) { return LeastOfferOr(*object, true, base); });
 }
 
 float GetNeedAttractiveness(GameObjectPtr object, NeedCode code)
 {
-    const float* base = object ? EvalFind<float>(*object, ATTRACTIVENESS) : nullptr;
-    if (!base)
+    if (!object)
     {
         return 0.0f;
     }
-    float value = *base;
-    if (object->HasVariable<STDvector<String>>(PROVIDEITEMLIST))
-    {
+    const std::optional<float> current = CurrentValue(*object, [&](float base) {
         const float offer = BestOffer(*object, code, false);
-        value = offer > 0.0f ? offer : *base;
-    }
-    if (object->HasVariable<STDvector<String>>(UPGRADELIST))
+        return offer > 0.0f ? offer : base;
+    });
+    if (!current)
     {
-        value = CurrentUpgradeValue(*object, *base);
+        return 0.0f;
     }
-    value = std::min(value, kMaxAttractiveness);
+    float value = *current;
     const float* decay = EvalFind<float>(*object, DECAY);
     const float* satisfaction = EvalFind<float>(*object, SATISFACTION);
     if (object->GetFlag(PLANT) && decay)
@@ -321,25 +335,11 @@ float GetNeedAttractiveness(GameObjectPtr object, NeedCode code)
 
 float GetPotentialNeedAttractiveness(GameObjectPtr object, NeedCode code)
 {
-    const float* base = object ? EvalFind<float>(*object, ATTRACTIVENESS) : nullptr;
-    if (!base)
-    {
-        return 0.0f;
-    }
-    float value = *base;
-    if (object->HasVariable<STDvector<String>>(PROVIDEITEMLIST))
-    {
-        value = 0.0f;
-        if (object->HasVariable<float>(NeedCodes::OfferKey[code]))
-        {
-            value = std::max(BestOffer(*object, code, true), 0.0f);
-        }
-    }
-    if (object->HasVariable<STDvector<String>>(UPGRADELIST))
-    {
-        return std::trunc(PotentialUpgradeValue(*object));
-    }
-    return std::trunc(std::min(value, kMaxAttractiveness));
+    return PotentialValue(object, [&](float) {
+        return object->HasVariable<float>(NeedCodes::OfferKey[code])
+                   ? std::max(BestOffer(*object, code, true), 0.0f)
+                   : 0.0f;
+    });
 }
 
 void ClearBlog(GameObjectPtr object)

@@ -49,11 +49,6 @@ constexpr int32_t kObjectActionObjective = 405;
 constexpr float kFedLevel = 0.98f;
 // How far the avatar steps back from an animal that is full.
 constexpr float kStepBackRange = 300.0f;
-constexpr int32_t kDecidingState = 2;
-constexpr int32_t kMovingState = 5;
-constexpr int32_t kActingState = 16;
-constexpr int32_t kLeavingState = 18;
-constexpr int32_t kOutsideHoldState = 22;
 constexpr AnimCode kFeedingCode = static_cast<AnimCode>(426);
 // The heading differences the avatar turns to a target with.
 constexpr int32_t kShotDifference = 10;
@@ -87,7 +82,7 @@ ActorController* ControllerOf(const GameObjectPtr& object)
 void StopAndDecide(const GameObjectPtr& actor)
 {
     StopActor(actor);
-    States::SetTargetState(actor, kDecidingState);
+    States::SetTargetState(actor, ActorController::kDecideState);
 }
 
 // The animal waits for the avatar unless it already does.
@@ -96,7 +91,7 @@ void MakeWait(const GameObjectPtr& animal, const GameObjectPtr& avatar)
     if (IsAnimal(animal) && GetTargetAnim(animal) != ANIM_WAIT)
     {
         SetActorInteractorTarget(animal, ANIM_WAIT, avatar, -1, String());
-        States::SetTargetState(animal, kMovingState);
+        States::SetTargetState(animal, ActorController::kMovingState);
     }
 }
 
@@ -107,7 +102,7 @@ void Scare(const GameObjectPtr& animal, const GameObjectPtr& avatar)
                               VariableOr<float>(*animal, ESCAPEDISTANCE, 0.0f), ANIM_STAND))
     {
         StartActorWalking(animal, true);
-        States::SetTargetState(animal, kMovingState);
+        States::SetTargetState(animal, ActorController::kMovingState);
     }
 }
 
@@ -180,7 +175,8 @@ void StartFeeding(const GameObjectPtr& avatar, const GameObjectPtr& animal,
                               kStepBackRange, ANIM_STAND);
     }
     const bool standing = VariableOr<AnimCode>(*avatar, ANIMATION, ANIM_NONE) == ANIM_STAND;
-    States::SetTargetState(avatar, standing ? kActingState : kMovingState);
+    States::SetTargetState(avatar, standing ? ActorController::kActingState
+                                            : ActorController::kMovingState);
 }
 
 void StartApplyingItem(const GameObjectPtr& avatar, const GameObjectPtr& interactor)
@@ -204,7 +200,7 @@ void StartApplyingItem(const GameObjectPtr& avatar, const GameObjectPtr& interac
         SendToObject(avatar, interactor, use);
     }
     MakeWait(interactor, avatar);
-    States::SetTargetState(avatar, kMovingState);
+    States::SetTargetState(avatar, ActorController::kMovingState);
 }
 
 void StartPraise(const GameObjectPtr& avatar, const GameObjectPtr& animal)
@@ -220,8 +216,8 @@ void StartPraise(const GameObjectPtr& avatar, const GameObjectPtr& animal)
         users->AddAnimal(avatar->id, animal->id, true);
     }
     SetActorInteractorTarget(animal, ANIM_AMUSED, avatar, kPraiseDifference, String());
-    States::SetTargetState(animal, kMovingState);
-    States::SetTargetState(avatar, kActingState);
+    States::SetTargetState(animal, ActorController::kMovingState);
+    States::SetTargetState(avatar, ActorController::kActingState);
 }
 
 void Rouse(ActorController& controller, const GameObjectPtr& avatar)
@@ -317,7 +313,7 @@ bool StartAvatarAction(ActorController& controller, GameObjectPtr avatar, GameOb
         event.objectId = interactor ? interactor->id : 0;
         quests->NotifyObjective(event);
     }
-    if (States::GetTargetState(avatar) == kOutsideHoldState || code == ANIM_JUMP ||
+    if (States::GetTargetState(avatar) == ActorController::kOutsideHoldState || code == ANIM_JUMP ||
         (code >= 450 && code <= 489))
     {
         return true;
@@ -348,7 +344,7 @@ bool StartAvatarAction(ActorController& controller, GameObjectPtr avatar, GameOb
         {
             Scare(interactor, avatar);
         }
-        States::SetTargetState(avatar, kActingState);
+        States::SetTargetState(avatar, ActorController::kActingState);
         return true;
     case ANIM_PULL:
     case ANIM_SHOT:
@@ -356,7 +352,7 @@ bool StartAvatarAction(ActorController& controller, GameObjectPtr avatar, GameOb
         // Taking needs only the plant; pulling and shooting their tool too.
         if (code == ANIM_TAKE ? bool(interactor) : toolFits)
         {
-            States::SetTargetState(avatar, kActingState);
+            States::SetTargetState(avatar, ActorController::kActingState);
         }
         else
         {
@@ -373,14 +369,14 @@ bool StartAvatarAction(ActorController& controller, GameObjectPtr avatar, GameOb
             SendToObject(avatar, interactor, code == ANIM_STARTSTROKE ? ANIM_PRAISE : ANIM_RIDE);
             MakeWait(interactor, avatar);
         }
-        States::SetTargetState(avatar, kMovingState);
+        States::SetTargetState(avatar, ActorController::kMovingState);
         return true;
     case ANIM_RIDE:
         StopActor(avatar);
-        States::SetTargetState(avatar, kOutsideHoldState);
+        States::SetTargetState(avatar, ActorController::kOutsideHoldState);
         SetActorMoveTargetWithGravity(avatar, NiPoint3(0.0f, 0.0f, 0.0f),
                                       NiPoint3(0.0f, 0.0f, 0.0f), ANIM_RIDE);
-        States::SetTargetState(avatar, kActingState);
+        States::SetTargetState(avatar, ActorController::kActingState);
         return true;
     case ANIM_DRIVE:
         if (interactor && FlagOf(*interactor, MULTITARGETPORTAL))
@@ -400,11 +396,11 @@ bool StartAvatarAction(ActorController& controller, GameObjectPtr avatar, GameOb
         Rouse(controller, avatar);
         return true;
     case ANIM_TALK:
-        if (interactor && States::GetTargetState(interactor) != kLeavingState)
+        if (interactor && States::GetTargetState(interactor) != ActorController::kDecayState)
         {
             TurnTo(avatar, interactor, ANIM_TALK, kTalkDifference);
         }
-        States::SetTargetState(avatar, kMovingState);
+        States::SetTargetState(avatar, ActorController::kMovingState);
         return true;
     default:
         return false;
@@ -557,7 +553,7 @@ void UpdateAvatarWayGuide(GameObjectPtr avatar)
 {
     GameObjectPtr guide;
     if (!avatar || IsAIGuardActive() || !GAMEOBJECTMANAGER().FindFlaggedObject(WAYGUIDE, guide) ||
-        !FlagOf(*avatar, AVATAR) || States::GetTargetState(avatar) == kMovingState)
+        !FlagOf(*avatar, AVATAR) || States::GetTargetState(avatar) == ActorController::kMovingState)
     {
         return;
     }
@@ -578,7 +574,7 @@ void UpdateAvatarWayGuide(GameObjectPtr avatar)
         return;
     }
     const int32_t state = States::GetTargetState(walker);
-    if (state != kDecidingState && state != kOutsideHoldState)
+    if (state != ActorController::kDecideState && state != ActorController::kOutsideHoldState)
     {
         return;
     }
@@ -589,6 +585,6 @@ void UpdateAvatarWayGuide(GameObjectPtr avatar)
     {
         MoveToPosition(walker, position, GetObjectHeading(point), ANIM_REACHWAYPOINT, point, 0,
                        true);
-        States::SetTargetState(walker, kMovingState);
+        States::SetTargetState(walker, ActorController::kMovingState);
     }
 }

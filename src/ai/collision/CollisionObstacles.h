@@ -46,10 +46,6 @@ public:
     void ReleaseFromGround(GameObjectPtr object);
     // Ends the object's collision state: cell partition, contexts, colliders, agent, shape.
     bool RemoveObjectAgents(GameObjectPtr object);
-    // Frees the library objects that registered game objects hold (path, collider context,
-    // agent, obstacle shape): the mesh and the library's release take them with them, and the
-    // objects would otherwise free them a second time.
-    void ReleaseObjectAgents();
 
     bool TestAgentCollision(std::string_view kind, GameObjectPtr object, bool full);
     bool TestAgentCollisionAt(std::string_view kind, GameObjectPtr object,
@@ -77,6 +73,12 @@ public:
     // radius bounds the search. False when the query could not run.
     bool CollectInShape(float radius, iShape* shape, const NiPoint3& point, std::set<int32_t>& ids);
     bool IsNearestCollider(GameObjectPtr object, const NiPoint3& point, bool selector, bool flag);
+
+protected:
+    // Frees the library objects that registered game objects hold (path, collider context,
+    // agent, obstacle shape): the mesh and the library's release take them with them, and the
+    // objects would otherwise free them a second time. Only the owning system's release may.
+    void ReleaseObjectAgents();
 
 private:
     bool CollectOverlapsAt(float radius, iShape* shape, const NiPoint3& point,

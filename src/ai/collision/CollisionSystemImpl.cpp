@@ -13,7 +13,11 @@
 #include <memory>
 #include <utility>
 
-CollisionSystemImpl::CollisionSystemImpl() = default;
+CollisionSystemImpl::CollisionSystemImpl()
+    : CollisionObstacles(ground, shapes, contexts, colliders),
+      CollisionPathQueries(ground, contexts, *this, layers, cellTests, *this)
+{
+}
 
 CollisionSystemImpl::~CollisionSystemImpl()
 {
@@ -76,7 +80,7 @@ void CollisionSystemImpl::Release()
         EVENTSYSTEM().RemoveCallback(evtTimer, kTimerCallbackName);
     }
     shapes.Release();
-    obstacles.ReleaseObjectAgents();
+    ReleaseObjectAgents();
     layers.Release();
     contexts.Release();
     if (pathStore && GameObject::GetPathStore() == pathStore.get())
@@ -249,110 +253,6 @@ GameObjectPtr CollisionSystemImpl::GetLayerMap(int32_t layer) const
     return layers.GetLayerMap(layer);
 }
 
-bool CollisionSystemImpl::AddObject(GameObjectPtr object)
-{
-    return obstacles.AddObject(std::move(object));
-}
-
-bool CollisionSystemImpl::RemoveObject(uint32_t id)
-{
-    return obstacles.RemoveObject(id);
-}
-
-GameObjectPtr CollisionSystemImpl::SetObstacleRotation(GameObjectPtr object, float heading)
-{
-    return obstacles.SetObstacleRotation(std::move(object), heading);
-}
-
-bool CollisionSystemImpl::PlaceObjectAt(GameObjectPtr object, float x, float y, float z)
-{
-    return obstacles.PlaceObjectAt(std::move(object), x, y, z);
-}
-
-bool CollisionSystemImpl::PlaceObjectAtXY(GameObjectPtr object, float x, float y)
-{
-    return obstacles.PlaceObjectAtXY(std::move(object), x, y);
-}
-
-bool CollisionSystemImpl::UpdateObjectCell(GameObjectPtr object, const cPosition& position,
-                                           float fineX, float fineY)
-{
-    return obstacles.UpdateObjectCell(std::move(object), position, fineX, fineY);
-}
-
-bool CollisionSystemImpl::TestAgentCollision(std::string_view kind, GameObjectPtr object, bool full)
-{
-    return obstacles.TestAgentCollision(kind, std::move(object), full);
-}
-
-bool CollisionSystemImpl::TestAgentCollisionAt(std::string_view kind, GameObjectPtr object,
-                                               const cPosition& position, bool full)
-{
-    return obstacles.TestAgentCollisionAt(kind, std::move(object), position, full);
-}
-
-bool CollisionSystemImpl::TestAgentCollisionTo(std::string_view kind, GameObjectPtr object,
-                                               const cPosition& target, bool full)
-{
-    return obstacles.TestAgentCollisionTo(kind, std::move(object), target, full);
-}
-
-bool CollisionSystemImpl::AgentsOverlap(GameObjectPtr a, GameObjectPtr b)
-{
-    return obstacles.AgentsOverlap(std::move(a), std::move(b));
-}
-
-bool CollisionSystemImpl::AgentOverlapsShapeAt(GameObjectPtr object, const cPosition& position,
-                                               iShape* shape)
-{
-    return obstacles.AgentOverlapsShapeAt(std::move(object), position, shape);
-}
-
-GameObjectPtr CollisionSystemImpl::FirstColliderTowards(std::string_view kind, GameObjectPtr object,
-                                                        const cPosition& target, float size,
-                                                        bool full)
-{
-    return obstacles.FirstColliderTowards(kind, std::move(object), target, size, full);
-}
-
-GameObjectPtr CollisionSystemImpl::FirstColliderBetween(std::string_view kind, GameObjectPtr object,
-                                                        const cPosition& start,
-                                                        const cPosition& target, float size,
-                                                        bool full)
-{
-    return obstacles.FirstColliderBetween(kind, std::move(object), start, target, size, full);
-}
-
-bool CollisionSystemImpl::CollectCollidingObjects(std::string_view kind, GameObjectPtr object,
-                                                  std::set<int32_t>& ids, bool full)
-{
-    return obstacles.CollectCollidingObjects(kind, std::move(object), ids, full);
-}
-
-bool CollisionSystemImpl::CollectOverlappingObjects(GameObjectPtr object, std::set<int32_t>& ids,
-                                                    bool selector, bool exact)
-{
-    return obstacles.CollectOverlappingObjects(std::move(object), ids, selector, exact);
-}
-
-bool CollisionSystemImpl::CollectShapeCollidersAt(GameObjectPtr object, const NiPoint3& point,
-                                                  std::set<int32_t>& ids, bool selector, bool flag)
-{
-    return obstacles.CollectShapeCollidersAt(std::move(object), point, ids, selector, flag);
-}
-
-bool CollisionSystemImpl::CollectInShape(float radius, iShape* shape, const NiPoint3& point,
-                                         std::set<int32_t>& ids)
-{
-    return obstacles.CollectInShape(radius, shape, point, ids);
-}
-
-bool CollisionSystemImpl::IsNearestCollider(GameObjectPtr object, const NiPoint3& point,
-                                            bool selector, bool flag)
-{
-    return obstacles.IsNearestCollider(std::move(object), point, selector, flag);
-}
-
 iContext* CollisionSystemImpl::GetKindContext(std::string_view kind, bool full)
 {
     return contexts.GetKindContext(kind, full);
@@ -382,31 +282,6 @@ void CollisionSystemImpl::AddToKindContexts(iAgent* agent, bool full, GameObject
 void CollisionSystemImpl::RemoveFromKindContexts(iAgent* agent, bool full, GameObjectPtr object)
 {
     contexts.RemoveFromKindContexts(agent, full, std::move(object));
-}
-
-void CollisionSystemImpl::MoveToFixedSets(GameObjectPtr object)
-{
-    obstacles.MoveToFixedSets(std::move(object));
-}
-
-void CollisionSystemImpl::MoveToFullContexts(GameObjectPtr object)
-{
-    obstacles.MoveToFullContexts(std::move(object));
-}
-
-void CollisionSystemImpl::FixToGround(GameObjectPtr object)
-{
-    obstacles.FixToGround(std::move(object));
-}
-
-void CollisionSystemImpl::ReleaseFromGround(GameObjectPtr object)
-{
-    obstacles.ReleaseFromGround(std::move(object));
-}
-
-bool CollisionSystemImpl::RemoveObjectAgents(GameObjectPtr object)
-{
-    return obstacles.RemoveObjectAgents(std::move(object));
 }
 
 void CollisionSystemImpl::InitColliders(GameObjectPtr object)
@@ -484,97 +359,9 @@ cPosition CollisionSystemImpl::PositionAtDistance(const cPosition& start, float 
     return ground.PositionAtDistance(start, heading, distance);
 }
 
-bool CollisionSystemImpl::GetInteractionPoint(GameObjectPtr actor, GameObjectPtr object,
-                                              int32_t side, int32_t slot, int32_t atEdge,
-                                              cPosition& position, float& heading)
-{
-    return queries.GetInteractionPoint(std::move(actor), std::move(object), side, slot, atEdge,
-                                       position, heading);
-}
-
-iPath* CollisionSystemImpl::FindPath(GameObjectPtr object, std::string_view kind, bool own,
-                                     const cPosition& target)
-{
-    return queries.FindPath(std::move(object), kind, own, target);
-}
-
-bool CollisionSystemImpl::MeasurePathTo(GameObjectPtr object, std::string_view kind,
-                                        const cPosition& target, float& length)
-{
-    return queries.MeasurePathTo(std::move(object), kind, target, length);
-}
-
-iPath* CollisionSystemImpl::FindPathAway(GameObjectPtr object, std::string_view kind, bool own,
-                                         const cPosition& awayFrom, float distance)
-{
-    return queries.FindPathAway(std::move(object), kind, own, awayFrom, distance);
-}
-
-bool CollisionSystemImpl::FindFreePosition(GameObjectPtr object, std::string_view kind, bool full,
-                                           cPosition& position, float radius)
-{
-    return queries.FindFreePosition(std::move(object), kind, full, position, radius);
-}
-
-void CollisionSystemImpl::CurvePath(GameObjectPtr object, std::string_view kind, bool own,
-                                    bool useRotation, bool useTargetDirection,
-                                    int32_t sectionLength, float turnRatio1, float turnRatio2)
-{
-    queries.CurvePath(std::move(object), kind, own, useRotation, useTargetDirection, sectionLength,
-                      turnRatio1, turnRatio2);
-}
-
-cPosition CollisionSystemImpl::GetPathEnd(iPath* path, bool& found)
-{
-    return queries.GetPathEnd(path, found);
-}
-
-float CollisionSystemImpl::GetPathEndHeading(iPath* path, bool& found)
-{
-    return queries.GetPathEndHeading(path, found);
-}
-
-float CollisionSystemImpl::GetPathLength(iPath* path)
-{
-    return queries.GetPathLength(path);
-}
-
-float CollisionSystemImpl::GetPathLengthUpTo(iPath* path, float limit)
-{
-    return queries.GetPathLengthUpTo(path, limit);
-}
-
 float CollisionSystemImpl::GetHeadingAlongPath(const GameObjectPtr& object)
 {
-    return object ? queries.GetHeadingAlongPath(*object) : 0.0f;
-}
-
-bool CollisionSystemImpl::MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx,
-                                 float dy, bool testOnly, float& slidDx, float& slidDy,
-                                 GameObjectPtr& blocker)
-{
-    return queries.MoveBy(std::move(object), kind, own, dx, dy, testOnly, slidDx, slidDy, blocker);
-}
-
-bool CollisionSystemImpl::AdvanceAlongPath(GameObjectPtr object, std::string_view kind, bool own,
-                                           float distance, GameObjectPtr& blocker)
-{
-    return queries.AdvanceAlongPath(std::move(object), kind, own, distance, blocker);
-}
-
-bool CollisionSystemImpl::CanEnterCell(GameObjectPtr object, int32_t cell, float heading,
-                                       int32_t animCode, std::string_view kind, bool full,
-                                       float& outHeading)
-{
-    return queries.CanEnterCell(std::move(object), cell, heading, animCode, kind, full, outHeading);
-}
-
-bool CollisionSystemImpl::FindNeighbourCell(GameObjectPtr object, float heading, int32_t animCode,
-                                            std::string_view kind, bool full, int32_t& cell,
-                                            float& outHeading)
-{
-    return queries.FindNeighbourCell(std::move(object), heading, animCode, kind, full, cell,
-                                     outHeading);
+    return object ? CollisionPathQueries::GetHeadingAlongPath(*object) : 0.0f;
 }
 
 GameObjectPtr CollisionSystemImpl::QueryByKind(int32_t layer, int32_t cell)

@@ -37,8 +37,13 @@
 struct EventData;
 class GroundSurfaceQueries;
 
-// The ground pose and terrain line queries are the service's own: they keep no state.
-class CollisionSystemImpl : public CollisionNames, public CollisionGroundPose
+// The ground pose and terrain line queries are the service's own: they keep no state. The
+// obstacle calls and path queries are reached straight through their parts, which the system
+// builds over its own ground mesh, shapes, contexts, layers and cell tests.
+class CollisionSystemImpl : public CollisionNames,
+                            public CollisionGroundPose,
+                            public CollisionObstacles,
+                            public CollisionPathQueries
 {
 public:
     // The name under which the timer callback is registered with the event system.
@@ -81,7 +86,6 @@ public:
     // path search checked every 5 steps and given up after 10 checks, and the default height
     // limits of the walking kinds. Without them no ground can be loaded.
     void ApplyStartupSettings();
-    cPathQueryCallBack& GetQueryCallBack() { return queries.GetQueryCallBack(); }
 
     iPathEngine* GetPathEngine() const { return ground.PathEngine(); }
     iMesh* GetMesh() const { return ground.Mesh(); }
@@ -101,13 +105,6 @@ public:
     void SetQueryRange(int32_t range) { contexts.SetQueryRange(range); }
     const cPosition& GetQueryCentre() const { return contexts.GetQueryCentre(); }
     void SetQueryCentre(const cPosition& centre) { contexts.SetQueryCentre(centre); }
-    bool WasPathQueried() const { return queries.WasPathQueried(); }
-    void SetPathQueried(bool queried) { queries.SetPathQueried(queried); }
-    int64_t GetPathSearchCount() const { return queries.GetPathSearchCount(); }
-    // Set when a limited path search aborts on its budget; list walks clear it
-    // before each candidate and stop once it is set.
-    bool IsSearchExhausted() const { return queries.IsSearchExhausted(); }
-    void SetSearchExhausted(bool exhausted) { queries.SetSearchExhausted(exhausted); }
 
     // ---------------------------------------------------------------------------------------
     // Cell layers
@@ -149,47 +146,9 @@ public:
     // The map object of a layer (1..7); empty when its record was missing.
     GameObjectPtr GetLayerMap(int32_t layer) const;
 
-    // ---------------------------------------------------------------------------------------
-    // Obstacles
-    // ---------------------------------------------------------------------------------------
-    bool AddObject(GameObjectPtr object);
-    bool RemoveObject(uint32_t id);
-    // Stores the heading wrapped into [0, 2 pi) (a heading that is not finite is refused) and
-    // re-adds an obstacle so that its rectangle turns with it.
-    GameObjectPtr SetObstacleRotation(GameObjectPtr object, float heading);
-    bool PlaceObjectAt(GameObjectPtr object, float x, float y, float z);
-    bool PlaceObjectAtXY(GameObjectPtr object, float x, float y);
-    bool UpdateObjectCell(GameObjectPtr object, const cPosition& position, float fineX,
-                          float fineY);
-    bool TestAgentCollision(std::string_view kind, GameObjectPtr object, bool full);
-    bool TestAgentCollisionAt(std::string_view kind, GameObjectPtr object,
-                              const cPosition& position, bool full);
-    bool TestAgentCollisionTo(std::string_view kind, GameObjectPtr object, const cPosition& target,
-                              bool full);
-    bool AgentsOverlap(GameObjectPtr a, GameObjectPtr b);
-    bool AgentOverlapsShapeAt(GameObjectPtr object, const cPosition& position, iShape* shape);
-    GameObjectPtr FirstColliderTowards(std::string_view kind, GameObjectPtr object,
-                                       const cPosition& target, float size, bool full);
-    GameObjectPtr FirstColliderBetween(std::string_view kind, GameObjectPtr object,
-                                       const cPosition& start, const cPosition& target, float size,
-                                       bool full);
-    bool CollectCollidingObjects(std::string_view kind, GameObjectPtr object,
-                                 std::set<int32_t>& ids, bool full);
-    // The cell partition's objects around the object's rectangle: its obstacles, and its
-    // actors when selector is set; with exact only the others whose agents overlap the object's.
-    bool CollectOverlappingObjects(GameObjectPtr object, std::set<int32_t>& ids, bool selector,
-                                   bool exact);
-    // The others near the point (actors when selector is set, obstacles when flag is set) that
-    // the object's agent shape would meet if placed at the point.
-    bool CollectShapeCollidersAt(GameObjectPtr object, const NiPoint3& point,
-                                 std::set<int32_t>& ids, bool selector, bool flag);
-    // The objects whose obstacles overlap the shape placed at the point; the radius bounds
-    // the search. False when the query could not run.
-    bool CollectInShape(float radius, iShape* shape, const NiPoint3& point, std::set<int32_t>& ids);
     // A new octagon of the radius, owned by the caller (released through its destroy); null
     // without a ground mesh or when the library refuses it.
     iShape* CreateOctagonShape(float radius) const { return shapes.NewSizeShape(radius); }
-    bool IsNearestCollider(GameObjectPtr object, const NiPoint3& point, bool selector, bool flag);
 
     // ---------------------------------------------------------------------------------------
     // Context membership and colliders
@@ -200,11 +159,6 @@ public:
     iShape* CreateObstacleShape(GameObjectPtr object);
     void AddToKindContexts(iAgent* agent, bool full, GameObjectPtr object);
     void RemoveFromKindContexts(iAgent* agent, bool full, GameObjectPtr object);
-    void MoveToFixedSets(GameObjectPtr object);
-    void MoveToFullContexts(GameObjectPtr object);
-    void FixToGround(GameObjectPtr object);
-    void ReleaseFromGround(GameObjectPtr object);
-    bool RemoveObjectAgents(GameObjectPtr object);
     void InitColliders(GameObjectPtr object);
     void ReleaseColliders(GameObjectPtr object);
     bool AreLinkedColliders(GameObjectPtr a, GameObjectPtr b);
@@ -226,36 +180,12 @@ public:
     bool IsInWater(GameObjectPtr object) const;
     cPosition PositionForPointF(float x, float y);
     cPosition PositionAtDistance(const cPosition& start, float heading, float distance);
-    bool GetInteractionPoint(GameObjectPtr actor, GameObjectPtr object, int32_t side, int32_t slot,
-                             int32_t atEdge, cPosition& position, float& heading);
-    iPath* FindPath(GameObjectPtr object, std::string_view kind, bool own, const cPosition& target);
-    bool MeasurePathTo(GameObjectPtr object, std::string_view kind, const cPosition& target,
-                       float& length);
-    iPath* FindPathAway(GameObjectPtr object, std::string_view kind, bool own,
-                        const cPosition& awayFrom, float distance);
-    bool FindFreePosition(GameObjectPtr object, std::string_view kind, bool full,
-                          cPosition& position, float radius);
-    void CurvePath(GameObjectPtr object, std::string_view kind, bool own, bool useRotation,
-                   bool useTargetDirection, int32_t sectionLength, float turnRatio1,
-                   float turnRatio2);
-    cPosition GetPathEnd(iPath* path, bool& found);
-    float GetPathEndHeading(iPath* path, bool& found);
-    float GetPathLength(iPath* path);
-    float GetPathLengthUpTo(iPath* path, float limit);
-    // Asked twice a walking step: the object is not copied.
+    // Asked twice a walking step: the object is not copied. 0 for no object.
     float GetHeadingAlongPath(const GameObjectPtr& object);
-    bool MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx, float dy,
-                bool testOnly, float& slidDx, float& slidDy, GameObjectPtr& blocker);
-    bool AdvanceAlongPath(GameObjectPtr object, std::string_view kind, bool own, float distance,
-                          GameObjectPtr& blocker);
     int32_t LayerKindFromUserData(int32_t userData) const
     {
         return CollisionCellLayers::LayerKindFromUserData(userData);
     }
-    bool CanEnterCell(GameObjectPtr object, int32_t cell, float heading, int32_t animCode,
-                      std::string_view kind, bool full, float& outHeading);
-    bool FindNeighbourCell(GameObjectPtr object, float heading, int32_t animCode,
-                           std::string_view kind, bool full, int32_t& cell, float& outHeading);
     // The layer's map object placed at the cell, or empty when the layer does not hold there.
     GameObjectPtr QueryByKind(int32_t layer, int32_t cell);
     // The cell lies on the terrain and its surface is one of the way surfaces.
@@ -268,15 +198,15 @@ public:
     int32_t GetMemoryUsage() const;
 
 private:
-    // Declared in the order in which each part needs the ones before it.
+    // Declared in the order in which each part needs the ones before it. The obstacle and
+    // path query bases are given references to these parts before they are built and use them
+    // only once the system is.
     CollisionGroundMesh ground;
     CollisionShapes shapes{ground};
     CollisionKindContexts contexts{ground};
     CollisionColliderLinks colliders{ground};
     CollisionCellTests cellTests{ground};
     CollisionCellLayers layers{ground, shapes, contexts, cellTests};
-    CollisionObstacles obstacles{ground, shapes, contexts, colliders};
-    CollisionPathQueries queries{ground, contexts, obstacles, layers, cellTests, *this};
     // Installed for the game objects while the ground mesh exists.
     std::unique_ptr<CollisionPathStore> pathStore;
 };

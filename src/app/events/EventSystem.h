@@ -94,8 +94,8 @@ public:
     // Forgets every held key, as when the window loses the focus.
     void ClearHeldKeys() { m_heldKeys.clear(); }
 
-    // Timing report of the callbacks for the frame profiler. Durations are not
-    // measured by the dispatcher; the report shows what was recorded.
+    // Timing report of the callbacks for the frame profiler: the dispatcher times
+    // each call and keeps every entry's call count, maximum and total duration.
     void ResetCallbackTimes();
     // "<sum of maxima> / <sum of averages> ms" over the type's entries.
     WString GetCallbackTimeSummary(int32_t type) const;

@@ -283,7 +283,7 @@ bool ClientLocationManager::IsCurrentLocation(uint32_t locationId, const char* w
 void ClientLocationManager::OnUpdateLocationGround(NetMessage* message)
 {
     auto* edit = dynamic_cast<ClientUpdateLocationGround*>(message);
-    if (edit && IsCurrentLocation(edit->locationId, "Ground") && edit->ground.Apply(edit->packed))
+    if (edit && IsCurrentLocation(edit->locationId, "Ground") && edit->ground.Apply())
     {
         edit->ground.RefreshTerrain();
     }

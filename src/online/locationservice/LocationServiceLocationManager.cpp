@@ -391,7 +391,7 @@ void LocationServiceLocationManager::OnUpdateObject(NetMessage* message)
             return;
         }
     }
-    if (!update->update.Apply(update->packed))
+    if (!update->update.Apply())
     {
         Refuse(*update, "the values do not fit object " + ToString(update->update.objectId));
         return;
@@ -415,7 +415,7 @@ void LocationServiceLocationManager::OnUpdateLocationGround(NetMessage* message)
     {
         return;
     }
-    if (!ground->ground.Apply(ground->packed))
+    if (!ground->ground.Apply())
     {
         Refuse(*ground, "the ground cells do not fit the terrain");
         return;

@@ -1,15 +1,17 @@
 #pragma once
 // A body written as a list of fields in wire order, each field in the form of its kind:
 // integers and enumerations by the stream's own value form, bools, narrow and wide texts and
-// points by the stream's kinds, floats and lists as the shared message fields, and a record
-// that names its own fields by those fields. A body names its fields once, as
-// `std::tie(...)`, and the same list serves the write and the read.
+// points by the stream's kinds, floats and lists as the shared message fields, a record
+// that names its own fields by those fields, and an update block by its own write and its
+// read for checking. A body names its fields once, as `std::tie(...)`, and the same list
+// serves the write and the read.
 
 #include "core/Strings.h"
 #include "engine/main/math/NiPoint3.h"
 #include "online/messages/MessageFields.h"
 #include "online/transport/NetStream.h"
 
+#include <concepts>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -21,6 +23,17 @@ template <class T>
 concept FieldRecord = requires(T record)
 {
     record.Fields();
+};
+
+// An update block that writes itself and reads itself unapplied, so that the receiver can
+// check the sender before it applies the block.
+template <class T>
+concept CheckedBlockField = requires(T block, NetStream& stream)
+{
+    block.Write(stream);
+    {
+        block.ReadOnly(stream)
+        } -> std::same_as<bool>;
 };
 
 template <class... T> void WriteFields(NetStream& stream, const std::tuple<T&...>& fields);
@@ -42,6 +55,15 @@ template <FieldRecord T> void WriteField(NetStream& stream, T& record)
 template <FieldRecord T> bool ReadField(NetStream& stream, T& record)
 {
     return ReadFields(stream, record.Fields());
+}
+
+template <CheckedBlockField T> void WriteField(NetStream& stream, T& block)
+{
+    block.Write(stream);
+}
+template <CheckedBlockField T> bool ReadField(NetStream& stream, T& block)
+{
+    return block.ReadOnly(stream);
 }
 
 inline void WriteField(NetStream& stream, bool value)

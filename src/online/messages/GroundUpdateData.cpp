@@ -25,13 +25,14 @@ void GroundUpdateData::Write(NetStream& stream)
 bool GroundUpdateData::ReadOnly(NetStream& stream)
 {
     m_received = true;
+    m_packed = stream.IsPacked();
     return ReadIntList(stream, cells) && !cells.empty() && ReadRestOfStream(stream, groundData);
 }
 
-bool GroundUpdateData::Apply(bool packed)
+bool GroundUpdateData::Apply()
 {
     BitStream bits(groundData.data(), int32_t(groundData.size()));
-    NetStream block(bits, packed);
+    NetStream block(bits, m_packed);
     return ReadTerrainCells(cells, block);
 }
 

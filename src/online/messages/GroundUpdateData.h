@@ -13,10 +13,10 @@ struct GroundUpdateData
     // that was read writes the bytes as they came, not the terrain's cells of the moment.
     void Write(NetStream& stream);
     // Reads the list and the bytes without storing them into the terrain, so that a receiver
-    // can check the sender first and Apply after. Fails on an empty list, as a ground update
-    // without cells means nothing.
+    // can check the sender first and Apply after; the data is read as packed as the stream it
+    // came in. Fails on an empty list, as a ground update without cells means nothing.
     bool ReadOnly(NetStream& stream);
-    bool Apply(bool packed);
+    bool Apply();
     // After the cells were applied the game terrain refreshes them: heights, then shading and
     // layers, then surfaces.
     void RefreshTerrain() const;
@@ -26,4 +26,5 @@ struct GroundUpdateData
 
 private:
     bool m_received = false;
+    bool m_packed = false;
 };

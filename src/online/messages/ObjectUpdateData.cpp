@@ -33,21 +33,22 @@ void ObjectUpdateData::Write(NetStream& stream)
 bool ObjectUpdateData::ReadOnly(NetStream& stream)
 {
     m_bReceived = true;
+    m_bPacked = stream.IsPacked();
     return stream.Read(objectId) && ReadDataEntries(stream, entries) &&
            ReadRestOfStream(stream, objectData);
 }
 
-bool ObjectUpdateData::Apply(bool packed)
+bool ObjectUpdateData::Apply()
 {
     m_bHandled = true;
     BitStream bits(objectData.data(), int32_t(objectData.size()));
-    NetStream block(bits, packed);
+    NetStream block(bits, m_bPacked);
     return ReadObjectData(objectId, entries, block);
 }
 
 bool ObjectUpdateData::Read(NetStream& stream)
 {
-    return ReadOnly(stream) && Apply(stream.IsPacked());
+    return ReadOnly(stream) && Apply();
 }
 
 void ObjectUpdateData::Dump(String& text) const

@@ -31,9 +31,10 @@ public:
     // unknown or the block does not fit it.
     bool Read(NetStream& stream);
     // Reads the object id, the entries and the block without storing it, so that a receiver
-    // can check the sender's right first and Apply after.
+    // can check the sender's right first and Apply after; the block is read as packed as the
+    // stream it came in.
     bool ReadOnly(NetStream& stream);
-    bool Apply(bool packed);
+    bool Apply();
     // A line end, the object's values of the listed variables and a line end.
     void Dump(String& text) const;
 
@@ -44,4 +45,5 @@ public:
 private:
     bool m_bHandled = false;
     bool m_bReceived = false;
+    bool m_bPacked = false;
 };

@@ -10,6 +10,5 @@ void ClientUpdateLocationGround::WriteBody(NetStream& stream)
 
 bool ClientUpdateLocationGround::ReadBody(NetStream& stream)
 {
-    packed = stream.IsPacked();
     return stream.Read(locationId) && ground.ReadOnly(stream);
 }

@@ -15,6 +15,4 @@ public:
 
     uint32_t locationId = 0;
     GroundUpdateData ground;
-    // Whether the cells were read from a packed stream, for Apply.
-    bool packed = false;
 };

@@ -10,6 +10,5 @@ void LocationServiceUpdateLocationGround::WriteBody(NetStream& stream)
 
 bool LocationServiceUpdateLocationGround::ReadBody(NetStream& stream)
 {
-    packed = stream.IsPacked();
     return stream.Read(roleId) && ground.ReadOnly(stream);
 }

@@ -17,6 +17,4 @@ public:
 
     GroundUpdateData ground;
     uint32_t userId = 0;
-    // Whether the cells were read from a packed stream, for Apply.
-    bool packed = false;
 };

@@ -1,12 +1,14 @@
 #pragma once
 // A client's changed variables of a game object. The body starts with the sender's location
 // id, the same field as the header's role id. The location service checks the sender's right
-// to the object before it applies the values, so ReadBody keeps them unapplied.
+// to the object before it applies the values, so the read keeps them unapplied.
 
+#include "online/messages/FieldListMessage.h"
 #include "online/messages/ObjectUpdateData.h"
 #include "online/messages/locationservice/LocationServiceNetMessage.h"
 
-class LocationServiceUpdateObject : public LocationServiceNetMessage
+class LocationServiceUpdateObject
+    : public FieldListMessage<LocationServiceUpdateObject, LocationServiceNetMessage>
 {
 public:
     LocationServiceUpdateObject() : LocationServiceUpdateObject(0) {}
@@ -14,11 +16,8 @@ public:
 
     void AddEntry(uint8_t dataType, HashKey key) { update.AddEntry(dataType, key); }
 
-    void WriteBody(NetStream& stream) override;
-    bool ReadBody(NetStream& stream) override;
+    auto Fields() { return std::tie(roleId, update); }
     String& Dump(String& text) override;
 
     ObjectUpdateData update;
-    // Whether the values were read from a packed stream, for Apply.
-    bool packed = false;
 };
