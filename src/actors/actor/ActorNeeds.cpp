@@ -6,8 +6,6 @@
 #include "actors/actor/ActorVariables.h"
 #include "actors/actor/ObjectEvaluations.h"
 #include "actors/candidates/CandidateList.h"
-#include "actors/candidates/CellListController.h"
-#include "actors/candidates/InteractorListController.h"
 #include "actors/motion/GroundLayers.h"
 #include "actors/motion/PathPlanners.h"
 #include "actors/motion/TargetHelpers.h"
@@ -203,27 +201,31 @@ bool TakeCandidate(ActorController& controller, const GameObjectPtr& actor,
 
 // Walks the first entries of a candidate list until one is taken; stops when
 // a path search for an entry ran out of budget.
-template <typename Entry, typename Lookup, typename Wrap>
+template <typename Entry, typename Lookup>
 WalkResult WalkCandidates(ActorController& controller, const GameObjectPtr& actor, NeedCode need,
-                          const CandidateListKeys& keys, uint32_t limit, Lookup lookup, Wrap wrap)
+                          const CandidateListKeys& keys, uint32_t limit, Lookup lookup)
 {
-    CollisionSystemImpl& collision = COLLISIONSYSTEM();
-    for (uint32_t index = 0; index < limit; ++index)
+    std::optional<CandidateList<Entry>> list = CandidateList<Entry>::WithEntries(*actor, keys);
+    if (!list)
     {
-        // The walk and the wrap may change the actor's variables: bind anew per entry.
-        const std::optional<CandidateList<Entry>> list =
-            CandidateList<Entry>::WithEntries(*actor, keys);
-        if (!list || index >= list->Size())
-        {
-            break;
-        }
+        return WalkResult::None;
+    }
+    CollisionSystemImpl& collision = COLLISIONSYSTEM();
+    for (uint32_t index = 0; index < limit && index < list->Size(); ++index)
+    {
         collision.SetSearchExhausted(false);
-        if (list->ValueAt(index) > 0.0f &&
-            TakeCandidate(controller, actor, lookup(list->At(index)), need))
+        if (list->ValueAt(index) > 0.0f)
         {
-            return WalkResult::Walking;
+            if (TakeCandidate(controller, actor, lookup(list->At(index)), need))
+            {
+                return WalkResult::Walking;
+            }
+            // The offer and the walk tried may have changed the actor's variables: bind anew.
+            // An entry passed over for its value (most are) changes nothing, and the binding
+            // is kept.
+            list.emplace(*actor, keys);
         }
-        wrap(actor, keys);
+        list->Wrap();
         if (collision.IsSearchExhausted())
         {
             return WalkResult::GiveUp;
@@ -240,8 +242,7 @@ WalkResult WalkObjectList(ActorController& controller, const GameObjectPtr& acto
         GAMEOBJECTMANAGER().GetObject(id, object);
         return object;
     };
-    return WalkCandidates<uint32_t>(controller, actor, need, keys, limit, lookup,
-                                    &WrapInteractorListCursor);
+    return WalkCandidates<uint32_t>(controller, actor, need, keys, limit, lookup);
 }
 
 WalkResult WalkCellList(ActorController& controller, const GameObjectPtr& actor, NeedCode need,
@@ -250,8 +251,7 @@ WalkResult WalkCellList(ActorController& controller, const GameObjectPtr& actor,
     const auto lookup = [layer = cells.layer](GameInt cell) {
         return COLLISIONSYSTEM().QueryByKind(layer, cell.value);
     };
-    return WalkCandidates<GameInt>(controller, actor, need, cells.keys, limit, lookup,
-                                   &WrapCellListPos);
+    return WalkCandidates<GameInt>(controller, actor, need, cells.keys, limit, lookup);
 }
 
 bool UsesCellWaterToRelax(const GameObject& actor)
