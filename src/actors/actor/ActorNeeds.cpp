@@ -79,6 +79,45 @@ const std::array<NeedCellList, 6>& NeedCellLists()
     return lists;
 }
 
+// The positions of each need's object list and cell list in the tables above (a need has at
+// most one of each), or -1: a choice asks for every pressing need it tries.
+struct NeedListPlaces
+{
+    int8_t objects = -1;
+    int8_t cells = -1;
+};
+
+const std::array<NeedListPlaces, NeedCodes::kCount>& ListPlaces()
+{
+    static const std::array<NeedListPlaces, NeedCodes::kCount> places = [] {
+        std::array<NeedListPlaces, NeedCodes::kCount> table{};
+        for (size_t i = 0; i < NeedObjectLists().size(); ++i)
+        {
+            table[NeedObjectLists()[i].need].objects = static_cast<int8_t>(i);
+        }
+        for (size_t i = 0; i < NeedCellLists().size(); ++i)
+        {
+            table[NeedCellLists()[i].need].cells = static_cast<int8_t>(i);
+        }
+        return table;
+    }();
+    return places;
+}
+
+// The need's explicit object list, or null.
+const NeedObjectList* ObjectListOf(NeedCode need)
+{
+    const int8_t place = ListPlaces()[need].objects;
+    return place < 0 ? nullptr : &NeedObjectLists()[static_cast<size_t>(place)];
+}
+
+// The need's cell list, or null.
+const NeedCellList* CellListOf(NeedCode need)
+{
+    const int8_t place = ListPlaces()[need].cells;
+    return place < 0 ? nullptr : &NeedCellLists()[static_cast<size_t>(place)];
+}
+
 bool HasLevel(const GameObject& actor, NeedCode need)
 {
     return IsKnownNeed(need) && actor.FindVariableQuiet<float>(NeedCodes::SatKey[need]) != nullptr;
@@ -287,30 +326,22 @@ WalkResult TryNeed(ActorController& controller, const GameObjectPtr& actor, Need
             return walked ? WalkResult::Walking : WalkResult::GiveUp;
         }
     }
-    if (need < 404)
+    if (const NeedObjectList* list = ObjectListOf(need))
     {
-        for (const NeedObjectList& list : NeedObjectLists())
+        if (const WalkResult result = WalkObjectList(controller, actor, need, list->keys, limit);
+            result != WalkResult::None)
         {
-            if (list.need != need)
-            {
-                continue;
-            }
-            if (const WalkResult result = WalkObjectList(controller, actor, need, list.keys, limit);
-                result != WalkResult::None)
-            {
-                return result;
-            }
+            return result;
         }
     }
-    for (const NeedCellList& cells : NeedCellLists())
+    const NeedCellList* cells = CellListOf(need);
+    if (!cells && need == NEED_RELAX && UsesCellWaterToRelax(*actor))
     {
-        const bool relaxInWater =
-            need == NEED_RELAX && cells.need == NEED_SWIM && UsesCellWaterToRelax(*actor);
-        if (cells.need != need && !relaxInWater)
-        {
-            continue;
-        }
-        if (const WalkResult result = WalkCellList(controller, actor, need, cells, limit);
+        cells = CellListOf(NEED_SWIM);
+    }
+    if (cells)
+    {
+        if (const WalkResult result = WalkCellList(controller, actor, need, *cells, limit);
             result != WalkResult::None)
         {
             return result;
