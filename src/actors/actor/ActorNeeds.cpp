@@ -118,17 +118,25 @@ const NeedCellList* CellListOf(NeedCode need)
     return place < 0 ? nullptr : &NeedCellLists()[static_cast<size_t>(place)];
 }
 
-bool HasLevel(const GameObject& actor, NeedCode need)
+// Through the need table's handles: the need choice reads a level for each need it tries.
+const float* FindLevel(GameObject& actor, NeedCode need)
 {
-    return IsKnownNeed(need) && actor.FindVariableQuiet<float>(NeedCodes::SatKey[need]) != nullptr;
+    return IsKnownNeed(need) ? actor.FindVariableQuiet(NeedKeyHandles::Satisfactions().For(need))
+                             : nullptr;
 }
 
-float LevelOf(const GameObject& actor, NeedCode need)
+bool HasLevel(GameObject& actor, NeedCode need)
 {
-    return IsKnownNeed(need) ? VariableOr<float>(actor, NeedCodes::SatKey[need], 0.0f) : 0.0f;
+    return FindLevel(actor, need) != nullptr;
 }
 
-bool IsPressing(const GameObject& actor, NeedCode need)
+float LevelOf(GameObject& actor, NeedCode need)
+{
+    const float* level = FindLevel(actor, need);
+    return level ? *level : 0.0f;
+}
+
+bool IsPressing(GameObject& actor, NeedCode need)
 {
     return LevelOf(actor, need) <= NeedCodes::Threshold[need];
 }
@@ -170,7 +178,7 @@ NeedCode TrainingNeedOf(NeedCode need)
     }
 }
 
-bool WaitsForTraining(const GameObject& actor, NeedCode need)
+bool WaitsForTraining(GameObject& actor, NeedCode need)
 {
     const NeedCode training = TrainingNeedOf(need);
     return training != NEED_NONE && HasLevel(actor, training) && LevelOf(actor, training) < 1.0f;
@@ -604,7 +612,7 @@ void StartActorWalking(GameObjectPtr actor, bool fast)
     {
         return;
     }
-    const GameObject& self = *actor;
+    GameObject& self = *actor;
     const float stopDistance = AnimFloatOr0(self, AnimCodes::DistanceToStandKey, ANIM_RUN);
     const bool near = HasPath(actor) && 2.0f * stopDistance > GetPathLength(actor);
     if (!VariableOr<String>(self, DISEASE, String()).empty())
