@@ -115,6 +115,19 @@ TEST_F(ActorNeedsTest, StaffLookFurtherDownTheCandidateListThanOtherActors)
     }
 }
 
+TEST_F(ActorNeedsTest, EntriesWithoutValueArePassedOverAndTheCursorPastTheEndWraps)
+{
+    GameObjectPtr trough = Place(u"trough", 900.0f, 400.0f);
+    GameObjectPtr animal = Animal(400.0f, 400.0f, {{NEED_EAT, 0.0f}});
+    EatList(animal, {9000, 9001, trough->id});
+    Var<STDvector<float>>(animal, LISTEATACTORVALUE) = {0.0f, 0.0f, 1.0f};
+    Var<uint32_t>(animal, LISTEATACTORPOS) = 7;
+    NeedCode need = NEED_NONE;
+    EXPECT_TRUE(controller->ChooseNeedTarget(animal, need, false));
+    EXPECT_EQ(Var<uint32_t>(animal, INTERACTORID), trough->id);
+    EXPECT_EQ(Var<uint32_t>(animal, LISTEATACTORPOS), 0u);
+}
+
 TEST_F(ActorNeedsTest, AnActorOutsideTheInfluenceOrAnExhaustedSearchTakesNothing)
 {
     GameObjectPtr trough = Place(u"trough", 900.0f, 400.0f);

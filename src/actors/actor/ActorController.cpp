@@ -144,7 +144,9 @@ bool ActorController::SendEvent(GameObjectPtr object, int32_t event, ActorMessag
         return false;
     }
     ProcessStateChange(object);
-    const int32_t state = object->GetVariable<int32_t>(AISTATE);
+    // Through a handle: every object's update is an event.
+    static VariableHandle<int32_t> current(AISTATE);
+    const int32_t state = VariableThrough(*object, current);
     if (message && message->stateFilter > 0 && message->stateFilter != state)
     {
         return false;

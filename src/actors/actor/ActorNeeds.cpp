@@ -6,8 +6,6 @@
 #include "actors/actor/ActorVariables.h"
 #include "actors/actor/ObjectEvaluations.h"
 #include "actors/candidates/CandidateList.h"
-#include "actors/candidates/CellListController.h"
-#include "actors/candidates/InteractorListController.h"
 #include "actors/motion/GroundLayers.h"
 #include "actors/motion/PathPlanners.h"
 #include "actors/motion/TargetHelpers.h"
@@ -81,17 +79,64 @@ const std::array<NeedCellList, 6>& NeedCellLists()
     return lists;
 }
 
-bool HasLevel(const GameObject& actor, NeedCode need)
+// The positions of each need's object list and cell list in the tables above (a need has at
+// most one of each), or -1: a choice asks for every pressing need it tries.
+struct NeedListPlaces
 {
-    return IsKnownNeed(need) && actor.FindVariableQuiet<float>(NeedCodes::SatKey[need]) != nullptr;
+    int8_t objects = -1;
+    int8_t cells = -1;
+};
+
+const std::array<NeedListPlaces, NeedCodes::kCount>& ListPlaces()
+{
+    static const std::array<NeedListPlaces, NeedCodes::kCount> places = [] {
+        std::array<NeedListPlaces, NeedCodes::kCount> table{};
+        for (size_t i = 0; i < NeedObjectLists().size(); ++i)
+        {
+            table[NeedObjectLists()[i].need].objects = static_cast<int8_t>(i);
+        }
+        for (size_t i = 0; i < NeedCellLists().size(); ++i)
+        {
+            table[NeedCellLists()[i].need].cells = static_cast<int8_t>(i);
+        }
+        return table;
+    }();
+    return places;
 }
 
-float LevelOf(const GameObject& actor, NeedCode need)
+// The need's explicit object list, or null.
+const NeedObjectList* ObjectListOf(NeedCode need)
 {
-    return IsKnownNeed(need) ? VariableOr<float>(actor, NeedCodes::SatKey[need], 0.0f) : 0.0f;
+    const int8_t place = ListPlaces()[need].objects;
+    return place < 0 ? nullptr : &NeedObjectLists()[static_cast<size_t>(place)];
 }
 
-bool IsPressing(const GameObject& actor, NeedCode need)
+// The need's cell list, or null.
+const NeedCellList* CellListOf(NeedCode need)
+{
+    const int8_t place = ListPlaces()[need].cells;
+    return place < 0 ? nullptr : &NeedCellLists()[static_cast<size_t>(place)];
+}
+
+// Through the need table's handles: the need choice reads a level for each need it tries.
+const float* FindLevel(GameObject& actor, NeedCode need)
+{
+    return IsKnownNeed(need) ? actor.FindVariableQuiet(NeedKeyHandles::Satisfactions().For(need))
+                             : nullptr;
+}
+
+bool HasLevel(GameObject& actor, NeedCode need)
+{
+    return FindLevel(actor, need) != nullptr;
+}
+
+float LevelOf(GameObject& actor, NeedCode need)
+{
+    const float* level = FindLevel(actor, need);
+    return level ? *level : 0.0f;
+}
+
+bool IsPressing(GameObject& actor, NeedCode need)
 {
     return LevelOf(actor, need) <= NeedCodes::Threshold[need];
 }
@@ -133,7 +178,7 @@ NeedCode TrainingNeedOf(NeedCode need)
     }
 }
 
-bool WaitsForTraining(const GameObject& actor, NeedCode need)
+bool WaitsForTraining(GameObject& actor, NeedCode need)
 {
     const NeedCode training = TrainingNeedOf(need);
     return training != NEED_NONE && HasLevel(actor, training) && LevelOf(actor, training) < 1.0f;
@@ -203,27 +248,31 @@ bool TakeCandidate(ActorController& controller, const GameObjectPtr& actor,
 
 // Walks the first entries of a candidate list until one is taken; stops when
 // a path search for an entry ran out of budget.
-template <typename Entry, typename Lookup, typename Wrap>
+template <typename Entry, typename Lookup>
 WalkResult WalkCandidates(ActorController& controller, const GameObjectPtr& actor, NeedCode need,
-                          const CandidateListKeys& keys, uint32_t limit, Lookup lookup, Wrap wrap)
+                          const CandidateListKeys& keys, uint32_t limit, Lookup lookup)
 {
-    CollisionSystemImpl& collision = COLLISIONSYSTEM();
-    for (uint32_t index = 0; index < limit; ++index)
+    std::optional<CandidateList<Entry>> list = CandidateList<Entry>::WithEntries(*actor, keys);
+    if (!list)
     {
-        // The walk and the wrap may change the actor's variables: bind anew per entry.
-        const std::optional<CandidateList<Entry>> list =
-            CandidateList<Entry>::WithEntries(*actor, keys);
-        if (!list || index >= list->Size())
-        {
-            break;
-        }
+        return WalkResult::None;
+    }
+    CollisionSystemImpl& collision = COLLISIONSYSTEM();
+    for (uint32_t index = 0; index < limit && index < list->Size(); ++index)
+    {
         collision.SetSearchExhausted(false);
-        if (list->ValueAt(index) > 0.0f &&
-            TakeCandidate(controller, actor, lookup(list->At(index)), need))
+        if (list->ValueAt(index) > 0.0f)
         {
-            return WalkResult::Walking;
+            if (TakeCandidate(controller, actor, lookup(list->At(index)), need))
+            {
+                return WalkResult::Walking;
+            }
+            // The offer and the walk tried may have changed the actor's variables: bind anew.
+            // An entry passed over for its value (most are) changes nothing, and the binding
+            // is kept.
+            list.emplace(*actor, keys);
         }
-        wrap(actor, keys);
+        list->Wrap();
         if (collision.IsSearchExhausted())
         {
             return WalkResult::GiveUp;
@@ -240,8 +289,7 @@ WalkResult WalkObjectList(ActorController& controller, const GameObjectPtr& acto
         GAMEOBJECTMANAGER().GetObject(id, object);
         return object;
     };
-    return WalkCandidates<uint32_t>(controller, actor, need, keys, limit, lookup,
-                                    &WrapInteractorListCursor);
+    return WalkCandidates<uint32_t>(controller, actor, need, keys, limit, lookup);
 }
 
 WalkResult WalkCellList(ActorController& controller, const GameObjectPtr& actor, NeedCode need,
@@ -250,8 +298,7 @@ WalkResult WalkCellList(ActorController& controller, const GameObjectPtr& actor,
     const auto lookup = [layer = cells.layer](GameInt cell) {
         return COLLISIONSYSTEM().QueryByKind(layer, cell.value);
     };
-    return WalkCandidates<GameInt>(controller, actor, need, cells.keys, limit, lookup,
-                                   &WrapCellListPos);
+    return WalkCandidates<GameInt>(controller, actor, need, cells.keys, limit, lookup);
 }
 
 bool UsesCellWaterToRelax(const GameObject& actor)
@@ -287,30 +334,22 @@ WalkResult TryNeed(ActorController& controller, const GameObjectPtr& actor, Need
             return walked ? WalkResult::Walking : WalkResult::GiveUp;
         }
     }
-    if (need < 404)
+    if (const NeedObjectList* list = ObjectListOf(need))
     {
-        for (const NeedObjectList& list : NeedObjectLists())
+        if (const WalkResult result = WalkObjectList(controller, actor, need, list->keys, limit);
+            result != WalkResult::None)
         {
-            if (list.need != need)
-            {
-                continue;
-            }
-            if (const WalkResult result = WalkObjectList(controller, actor, need, list.keys, limit);
-                result != WalkResult::None)
-            {
-                return result;
-            }
+            return result;
         }
     }
-    for (const NeedCellList& cells : NeedCellLists())
+    const NeedCellList* cells = CellListOf(need);
+    if (!cells && need == NEED_RELAX && UsesCellWaterToRelax(*actor))
     {
-        const bool relaxInWater =
-            need == NEED_RELAX && cells.need == NEED_SWIM && UsesCellWaterToRelax(*actor);
-        if (cells.need != need && !relaxInWater)
-        {
-            continue;
-        }
-        if (const WalkResult result = WalkCellList(controller, actor, need, cells, limit);
+        cells = CellListOf(NEED_SWIM);
+    }
+    if (cells)
+    {
+        if (const WalkResult result = WalkCellList(controller, actor, need, *cells, limit);
             result != WalkResult::None)
         {
             return result;
@@ -573,7 +612,7 @@ void StartActorWalking(GameObjectPtr actor, bool fast)
     {
         return;
     }
-    const GameObject& self = *actor;
+    GameObject& self = *actor;
     const float stopDistance = AnimFloatOr0(self, AnimCodes::DistanceToStandKey, ANIM_RUN);
     const bool near = HasPath(actor) && 2.0f * stopDistance > GetPathLength(actor);
     if (!VariableOr<String>(self, DISEASE, String()).empty())

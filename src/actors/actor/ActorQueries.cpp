@@ -76,12 +76,12 @@ int32_t GroundLayerOfInteractorId(int32_t id)
     }
 }
 
-float GetObjectHeading(GameObjectPtr object)
+float GetObjectHeading(const GameObjectPtr& object)
 {
     return object ? PointOf(*object, ROTATION).z : 0.0f;
 }
 
-GameObjectPtr GetInteractor(GameObjectPtr actor)
+GameObjectPtr GetInteractor(const GameObjectPtr& actor)
 {
     if (!actor)
     {
@@ -103,7 +103,7 @@ GameObjectPtr GetInteractor(GameObjectPtr actor)
     return GAMEOBJECTMANAGER().FindObject(*id);
 }
 
-bool IsInteractorValid(GameObjectPtr actor)
+bool IsInteractorValid(const GameObjectPtr& actor)
 {
     if (!actor)
     {

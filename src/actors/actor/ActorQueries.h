@@ -13,9 +13,9 @@
 // any other id.
 int32_t GroundLayerOfInteractorId(int32_t id);
 
-float GetObjectHeading(GameObjectPtr object);
-GameObjectPtr GetInteractor(GameObjectPtr actor);
-bool IsInteractorValid(GameObjectPtr actor);
+float GetObjectHeading(const GameObjectPtr& object);
+GameObjectPtr GetInteractor(const GameObjectPtr& actor);
+bool IsInteractorValid(const GameObjectPtr& actor);
 bool GetPassagePoint(GameObjectPtr actor, GameObjectPtr object, bool flag, cPosition& position,
                      float& heading);
 bool GetDoorPoint(GameObjectPtr actor, GameObjectPtr door, bool flag, cPosition& position,

@@ -163,7 +163,7 @@ void VisitorAIController::UpdateGlobalState(const GameObjectPtr& object)
 {
     ReportStatus(object, 0);
     const InfluenceSearchArea area(*this, object);
-    const int32_t state = VariableOr<int32_t>(*object, AISTATE, 0);
+    const int32_t state = HotOr<AISTATE, int32_t>(*object, 0);
     if (state == kDecayState || state == kClimbState || state == kToStairsState ||
         state == kOffStairsState)
     {

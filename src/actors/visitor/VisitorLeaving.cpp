@@ -182,8 +182,11 @@ float NewerHalfMean(const STDvector<float>& history)
 
 void WriteGuestBook(const GameObjectPtr& visitor, const STDvector<float>& history)
 {
+    // Made once: the book's name is too long for a short string, and every leaving visitor asks.
+    static const WString kFolder(kMiscFolder);
+    static const WString kBook(u"guestbook");
     GameObjectPtr book;
-    if (!GAMEOBJECTMANAGER().FindObjectByName(book, kMiscFolder, u"guestbook") || !book ||
+    if (!GAMEOBJECTMANAGER().FindObjectByName(book, kFolder, kBook) || !book ||
         !book->GetFlag(BLOG))
     {
         return;

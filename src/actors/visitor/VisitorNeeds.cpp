@@ -13,8 +13,10 @@
 #include "actors/visitor/VisitorAIController.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
+#include "ai/controllers/NeedKeyHandles.h"
 #include "core/MTRand.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
 #include "objects/links/ObjectSubordinator.h"
@@ -432,21 +434,23 @@ bool SeekWaySideObject(VisitorAIController& controller, const GameObjectPtr& vis
 
 bool RestWhenTired(VisitorAIController& controller, const GameObjectPtr& visitor)
 {
-    // Asked on every step: the level is read once, where it is also tested for presence.
+    // Asked on every step: the level is read once, where it is also tested for presence, and
+    // the visitor's variables through handles.
     const float* rest =
-        visitor ? visitor->FindVariableQuiet<float>(NeedCodes::SatKey[NEED_REST]) : nullptr;
+        visitor ? visitor->FindVariableQuiet(NeedKeyHandles::Satisfactions().For(NEED_REST))
+                : nullptr;
     if (!rest || *rest > kRestLevel)
     {
         return false;
     }
-    if (VariableOr<AnimCode>(*visitor, ANIMATION, ANIM_NONE) == ANIM_REST)
+    if (HotOr<ANIMATION, AnimCode>(*visitor, ANIM_NONE) == ANIM_REST)
     {
         return true;
     }
-    const cPosition here = VariableOr<cPosition>(*visitor, POSITION, cPosition{});
+    const cPosition here = HotOr<POSITION, cPosition>(*visitor, cPosition{});
     const bool rests =
         MoveToPosition(visitor, here, -1.0f, ANIM_REST, GetInteractor(visitor), 0, false);
-    if (FlagOf(*visitor, INDOOR) || rests)
+    if (HotFlag<INDOOR>(*visitor) || rests)
     {
         return true;
     }
@@ -462,11 +466,12 @@ bool RestWhenTired(VisitorAIController& controller, const GameObjectPtr& visitor
 
 bool DropGarbage(const GameObjectPtr& visitor)
 {
-    if (!visitor || FlagOf(*visitor, INDOOR))
+    if (!visitor || HotFlag<INDOOR>(*visitor))
     {
         return false;
     }
-    const float* garbage = visitor->FindVariableQuiet<float>(NeedCodes::SatKey[NEED_GARBAGE]);
+    const float* garbage =
+        visitor->FindVariableQuiet(NeedKeyHandles::Satisfactions().For(NEED_GARBAGE));
     if (!garbage || *garbage > 0.0f)
     {
         return false;

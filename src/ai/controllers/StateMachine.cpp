@@ -1,6 +1,7 @@
 #include "ai/controllers/StateMachine.h"
 
 #include "objects/GameObjectManager.h"
+#include "objects/HandleReads.h"
 #include "objects/Keywords.h"
 #include "park/ParkServices.h"
 #include "park/TargetStateListener.h"
@@ -35,24 +36,28 @@ bool StateMachine::IsStillRegistered(const GameObjectPtr& object)
     return object && GAMEOBJECTMANAGER().GetObject(object->id, registered) && registered == object;
 }
 
-void StateMachine::ProcessStateChange(GameObjectPtr object)
+void StateMachine::ProcessStateChange(const GameObjectPtr& object)
 {
     if (!object)
     {
         return;
     }
-    for (int pass = 0; pass < kMaxChangesPerEvent && object->GetVariable<bool>(AISTATECHANGE);
-         ++pass)
+    // Through handles: asked twice an event of every object, nearly always with nothing pending.
+    static VariableHandle<bool> pending(AISTATECHANGE);
+    static VariableHandle<int32_t> current(AISTATE);
+    static VariableHandle<int32_t> target(AISTATETARGET);
+    GameObject& self = *object;
+    for (int pass = 0; pass < kMaxChangesPerEvent && VariableThrough(self, pending); ++pass)
     {
-        object->GetVariable<bool>(AISTATECHANGE) = false;
-        HandleState(object, kEventLeave, nullptr, object->GetVariable<int32_t>(AISTATE));
+        VariableThrough(self, pending) = false;
+        HandleState(object, kEventLeave, nullptr, VariableThrough(self, current));
         // A handler may have removed its own object.
         if (!IsStillRegistered(object))
         {
             return;
         }
-        const int32_t state = object->GetVariable<int32_t>(AISTATETARGET);
-        object->GetVariable<int32_t>(AISTATE) = state;
+        const int32_t state = VariableThrough(self, target);
+        VariableThrough(self, current) = state;
         HandleState(object, kEventEnter, nullptr, state);
         if (!IsStillRegistered(object))
         {

@@ -31,7 +31,7 @@ public:
     static int32_t GetTargetState(GameObjectPtr object);
     // Performs the pending changes, leave before enter, until none is pending,
     // the object is gone or the limit is reached.
-    void ProcessStateChange(GameObjectPtr object);
+    void ProcessStateChange(const GameObjectPtr& object);
     // True when the state took the event.
     virtual bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
                              int32_t state) = 0;
