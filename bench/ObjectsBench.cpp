@@ -13,6 +13,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"
+#include "objects/variables/VariableChunks.h"
 #include "platform/win32/FileSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -161,20 +162,29 @@ std::vector<GameObjectPtr> MakePark()
     return objects;
 }
 
-// The heap that 5,000 objects of the mix take, per object, including what
-// their variables hold.
+// The memory that 5,000 objects of the mix take, per object, including what
+// their variables hold: the heap's and the value chunks' pools, which lie
+// outside it.
+size_t BytesInUse()
+{
+    return mallinfo2().uordblks + VariableChunks::PooledBytesInUse();
+}
+
 void ParkObjectMemory(benchmark::State& state)
 {
     Data();
     double perObject = 0.0;
+    double pooledPerObject = 0.0;
     for (auto _ : state)
     {
-        const size_t before = mallinfo2().uordblks;
+        const size_t before = BytesInUse();
+        const size_t pooledBefore = VariableChunks::PooledBytesInUse();
         std::vector<GameObjectPtr> objects = MakePark();
-        const size_t after = mallinfo2().uordblks;
-        perObject = double(after - before) / kParkObjects;
+        perObject = double(BytesInUse() - before) / kParkObjects;
+        pooledPerObject = double(VariableChunks::PooledBytesInUse() - pooledBefore) / kParkObjects;
     }
     state.counters["heap_bytes_per_object"] = perObject;
+    state.counters["pooled_bytes_per_object"] = pooledPerObject;
 }
 BENCHMARK(ParkObjectMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 

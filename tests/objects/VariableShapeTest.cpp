@@ -7,6 +7,7 @@
 #include "objects/GameObjectPtr.h"
 #include "objects/HotVariables.h"
 #include "objects/variables/VariableBlock.h"
+#include "objects/variables/VariableChunks.h"
 #include "objects/variables/VariableGroup.h"
 #include "objects/variables/VariableHandle.h"
 #include "objects/variables/VariableHotPlaces.h"
@@ -392,6 +393,29 @@ TEST(VariableShape, BlockHoldsTheChunksItsVariablesReach)
     ExpectMixed(*object, "chunk", 40);
     EXPECT_EQ(object->GetVariable<float>(Key("chunkfirst")), 1.0f);
     EXPECT_EQ(object->GetVariable<float>(Key("movetime")), 2.0f);
+}
+
+TEST(VariableShape, PooledChunksGoBackWhenTheirObjectsEnd)
+{
+    const size_t before = VariableChunks::PooledBytesInUse();
+    {
+        std::vector<GameObjectPtr> objects;
+        for (int i = 0; i < 3; ++i)
+        {
+            objects.push_back(Bare());
+            objects.back()->AddVariable<float>("movetime", 2.0f);
+            // Past the pooled chunks, into one from the heap.
+            AddMixed(*objects.back(), "pooled", 200);
+        }
+        ASSERT_GT(objects[0]->GetVariableBytes(), size_t{16} << 10);
+        // The first five chunks (1, 1, 2, 4 and 8 KB) of each object are pooled.
+        EXPECT_EQ(VariableChunks::PooledBytesInUse() - before, 3 * (size_t{16} << 10));
+        GameObjectPtr copy = NewGameObject(u"nothing", u"nowhere");
+        copy->CopyVariables(*objects[1]);
+        objects.clear();
+        ExpectMixed(*copy, "pooled", 200);
+    }
+    EXPECT_EQ(VariableChunks::PooledBytesInUse(), before);
 }
 
 // The variables the AI step reads on every object and step lie at fixed

@@ -23,6 +23,8 @@ TEST(VirtualMemory, LargePagesAreAskedForButNotRequired)
     auto* bytes = static_cast<uint8_t*>(
         VirtualAlloc(nullptr, kSize, MEM_COMMIT | MEM_RESERVE | MEM_LARGE_PAGES, PAGE_READWRITE));
     ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(bytes) % (size_t{2} << 20), 0u)
+        << "huge pages back only aligned ranges";
     EXPECT_EQ(bytes[kSize - 1], 0);
     bytes[kSize - 1] = 7;
     EXPECT_TRUE(VirtualFree(bytes, 0, MEM_RELEASE));

@@ -1,15 +1,6 @@
 #include "objects/variables/VariableBlock.h"
 
-#include <new>
-
-namespace {
-constexpr std::align_val_t kAlign{alignof(std::max_align_t)};
-
-size_t ChunkSize(size_t chunk)
-{
-    return chunk == 0 ? VariableBlock::kFirstChunk : VariableBlock::ChunkStart(chunk);
-}
-} // namespace
+#include "objects/variables/VariableChunks.h"
 
 void VariableBlock::Reserve(size_t end, bool withFirst)
 {
@@ -22,7 +13,7 @@ void VariableBlock::Reserve(size_t end, bool withFirst)
     {
         if (!Allocated(chunk))
         {
-            auto* memory = static_cast<std::byte*>(::operator new(ChunkSize(chunk), kAlign));
+            std::byte* memory = VariableChunks::Allocate(chunk);
             m_bases[chunk] = reinterpret_cast<uintptr_t>(memory) - ChunkStart(chunk);
             m_allocated |= 1u << chunk;
         }
@@ -35,8 +26,8 @@ void VariableBlock::Release()
     {
         if (Allocated(chunk))
         {
-            ::operator delete(reinterpret_cast<std::byte*>(m_bases[chunk] + ChunkStart(chunk)),
-                              kAlign);
+            VariableChunks::Free(chunk,
+                                 reinterpret_cast<std::byte*>(m_bases[chunk] + ChunkStart(chunk)));
             m_bases[chunk] = 0;
         }
     }
@@ -50,7 +41,7 @@ size_t VariableBlock::Capacity() const
     {
         if (Allocated(chunk))
         {
-            bytes += ChunkSize(chunk);
+            bytes += VariableChunks::SizeOf(chunk);
         }
     }
     return bytes;

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <unordered_map>
@@ -19,6 +20,38 @@ RegionTable& Regions()
     static RegionTable table;
     return table;
 }
+
+void* MapPages(size_t size)
+{
+    void* region =
+        ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return region == MAP_FAILED ? nullptr : region;
+}
+
+// A region that starts on a huge-page boundary: the system backs only whole,
+// aligned huge pages, and a 2 MB region at an address of its choice would hold
+// none. Maps a huge page more than asked and returns the unaligned ends.
+void* MapHugePageAligned(size_t size)
+{
+    constexpr size_t kHugePage = size_t{2} << 20;
+    if (size > SIZE_MAX - kHugePage)
+    {
+        return nullptr;
+    }
+    auto* mapped = static_cast<std::byte*>(MapPages(size + kHugePage));
+    if (!mapped)
+    {
+        return nullptr;
+    }
+    const auto address = reinterpret_cast<uintptr_t>(mapped);
+    const size_t head = (kHugePage - address % kHugePage) % kHugePage;
+    if (head != 0)
+    {
+        ::munmap(mapped, head);
+    }
+    ::munmap(mapped + head + size, kHugePage - head);
+    return mapped + head;
+}
 } // namespace
 
 void* VirtualAlloc(void* address, size_t size, DWORD allocationType, DWORD protect)
@@ -29,9 +62,8 @@ void* VirtualAlloc(void* address, size_t size, DWORD allocationType, DWORD prote
     {
         return nullptr;
     }
-    void* region =
-        ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (region == MAP_FAILED)
+    void* region = largePages ? MapHugePageAligned(size) : MapPages(size);
+    if (!region)
     {
         return nullptr;
     }
