@@ -131,9 +131,14 @@ float AtLeastMinHeight(GameObject& object, float ground)
     return ground;
 }
 
+NiPoint3 StandSpaceOf(GameObject& actor)
+{
+    return HotOr<STANDSPACE, NiPoint3>(actor, NiPoint3(0.0f, 0.0f, 0.0f));
+}
+
 bool StandSpaceAllows(GameObject& actor, bool pitch)
 {
-    const NiPoint3 space = HotOr<STANDSPACE, NiPoint3>(actor, NiPoint3(0.0f, 0.0f, 0.0f));
+    const NiPoint3 space = StandSpaceOf(actor);
     return (pitch ? space.x : space.y) > 0.0f;
 }
 
@@ -395,8 +400,10 @@ void PlaceOutdoors(GameObjectPtr actor, AnimCode& next, StepMove& stepMove)
     float rollTarget = 0.0f;
     if (swim >= HeightOf(walker))
     {
-        pitchTarget = StandSpaceAllows(walker, true) ? slope : 0.0f;
-        rollTarget = StandSpaceAllows(walker, false) ? rollSlope : 0.0f;
+        // Read once for both tilts, on nearly every step.
+        const NiPoint3 space = StandSpaceOf(walker);
+        pitchTarget = space.x > 0.0f ? slope : 0.0f;
+        rollTarget = space.y > 0.0f ? rollSlope : 0.0f;
     }
     if (rotation)
     {

@@ -70,6 +70,12 @@ bool DetailIndex(float scaled, int32_t last, int32_t& index)
     return true;
 }
 
+// A footprint of no width and depth, whose corners all lie at its centre.
+bool IsPointFootprint(float width, float depth, float yaw)
+{
+    return width == 0.0f && depth == 0.0f && std::isfinite(yaw);
+}
+
 // Brings an angle into (-pi, pi].
 float WrapAngle(float angle)
 {
@@ -315,11 +321,13 @@ float TerrainImpl::GetHeight(float x, float y, bool coarse)
 
 bool TerrainImpl::GetDetailQuad(float x, float y, std::array<NiPoint3, 4>& quad)
 {
-    if (m_detailHeights.empty())
+    const int32_t w = DetailSide();
+    // A field of one sample has no quad.
+    if (m_detailHeights.empty() || w < 2)
     {
         return false;
     }
-    const int32_t m = DetailSide() - 1;
+    const int32_t m = w - 1;
     const float cell = m_worldSize / static_cast<float>(m);
     int32_t i = 0;
     int32_t j = 0;
@@ -327,10 +335,11 @@ bool TerrainImpl::GetDetailQuad(float x, float y, std::array<NiPoint3, 4>& quad)
     {
         return false;
     }
+    // i and j lie in [0, m - 1], so all four corners lie within the w x w samples.
     const int32_t corners[4][2] = {{i, j}, {i, j + 1}, {i + 1, j}, {i + 1, j + 1}};
     for (int k = 0; k < 4; ++k)
     {
-        const float h = GetDetailHeight(corners[k][0], corners[k][1]);
+        const float h = DetailSample(corners[k][0], corners[k][1], w);
         if (std::isnan(h))
         {
             return false;
@@ -341,13 +350,8 @@ bool TerrainImpl::GetDetailQuad(float x, float y, std::array<NiPoint3, 4>& quad)
     return true;
 }
 
-float TerrainImpl::GetDetailHeight(int32_t i, int32_t j)
+float TerrainImpl::DetailSample(int32_t i, int32_t j, int32_t w)
 {
-    const int32_t w = DetailSide();
-    if (i < 0 || j < 0 || i >= w || j >= w)
-    {
-        return std::numeric_limits<float>::quiet_NaN();
-    }
     float& sample = m_detailHeights[static_cast<std::size_t>(j) * w + i];
     if (std::isnan(sample))
     {
@@ -544,7 +548,7 @@ std::array<NiPoint3, 4> TerrainImpl::FootprintCorners(const NiPoint3& centre, fl
 {
     // A point footprint (a walker's or a visitor's) has its corners at the centre: the
     // trigonometry below would only scale its results by a radius of 0.
-    if (width == 0.0f && depth == 0.0f && std::isfinite(yaw))
+    if (IsPointFootprint(width, depth, yaw))
     {
         return {centre, centre, centre, centre};
     }
@@ -563,6 +567,12 @@ std::array<NiPoint3, 4> TerrainImpl::FootprintCorners(const NiPoint3& centre, fl
 std::array<float, 4> TerrainImpl::GetFootprintHeights(const NiPoint3& centre, float width,
                                                       float depth, float yaw, bool coarse)
 {
+    // The corners of a point footprint are one sample: the walkers' and visitors' every step.
+    if (IsPointFootprint(width, depth, yaw))
+    {
+        const float height = GetHeight(centre.x, centre.y, coarse);
+        return {height, height, height, height};
+    }
     const auto [p1, p2, p3, p4] = FootprintCorners(centre, width, depth, yaw);
     std::array<float, 4> h{};
     h[0] = GetHeight(p1.x, p1.y, coarse);

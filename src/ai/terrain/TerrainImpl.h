@@ -136,7 +136,9 @@ private:
     bool IsVertex(int32_t index) const { return index >= 0 && index < m_n * m_n; }
     float StoredHeight(int32_t column, int32_t row);
     bool GetDetailQuad(float x, float y, std::array<NiPoint3, 4>& quad);
-    float GetDetailHeight(int32_t i, int32_t j);
+    // The detail sample at column i and row j of the w x w field, both within it; blended
+    // from the stored heights on its first read.
+    float DetailSample(int32_t i, int32_t j, int32_t w);
     int32_t DetailSide() const { return m_detailLevel * (m_n - 1) + 1; }
     // Column or row bounds of a span on the vertex grid, clamped to the grid.
     bool SpanOnGrid(float low, float high, int32_t& first, int32_t& last) const;

@@ -416,6 +416,20 @@ TEST_F(TerrainTest, FootprintOnASlope)
     EXPECT_NEAR(turned[2], 3.0f, 1e-3f);
     EXPECT_EQ(turned[1], turned[0]);
     EXPECT_EQ(turned[3], turned[2]);
+
+    // A point footprint, whichever way it faces, stands at the height under its centre, detailed
+    // or coarse as asked.
+    const NiPoint3 between{3.5f, 2.25f, 0.0f};
+    for (const bool coarse : {false, true})
+    {
+        const float under = terrain->GetHeight(between.x, between.y, coarse);
+        EXPECT_NEAR(under, 3.5f, 1e-4f);
+        const auto point = terrain->GetFootprintHeights(between, 0.0f, 0.0f, 1.0f, coarse);
+        for (const float corner : point)
+        {
+            EXPECT_EQ(corner, under) << coarse;
+        }
+    }
 }
 
 TEST_F(TerrainTest, FixedStepClock)
