@@ -10,6 +10,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "objects/HotVariables.h"
 #include "objects/Keywords.h"
+#include "objects/world/ObjectInfluence.h"
 
 #include <algorithm>
 #include <array>
@@ -224,8 +225,14 @@ bool CellListController::RateNextCell(const GameObjectPtr& object, const Candida
         }
         return action;
     };
+    // A rated entry already at 0 stays so whatever its re-check answers, and the re-check
+    // only reads (it makes no path search): it is made for the others only.
     for (uint32_t index = 0; index < list.Cursor() && index < list.Size(); ++index)
     {
+        if (list.IsZeroAt(index))
+        {
+            continue;
+        }
         const GameObjectPtr proxy = CellProxy(layer, list.At(index));
         float value = 0.0f;
         float length = 0.0f;
@@ -297,7 +304,7 @@ bool CellListController::RateNextCellByDistance(GameObjectPtr object, const Cand
     return true;
 }
 
-void CellListController::RateNeedLists(const GameObjectPtr& object)
+void CellListController::RateNeedLists(const GameObjectPtr& object, float radius)
 {
     const auto* needs = object->FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
     if (!needs)
@@ -309,7 +316,6 @@ void CellListController::RateNeedLists(const GameObjectPtr& object)
     const STDvector<NeedCode>& codes = *needs;
     const bool gravity = HotFlag<GRAVITYMODE>(*object);
     const bool staff = HotFlag<STAFF>(*object);
-    const float radius = GameObject::GetInfluenceRadius(object);
     for (size_t k = 0; k < codes.size(); ++k)
     {
         const NeedCode need = codes[k];
@@ -380,9 +386,16 @@ void CellListController::Update(GameObjectPtr object)
         return;
     }
     CollectNewCells(object);
+    // The object's controller answers for its place and reach: it is found once for the
+    // update, and the reach, which the refresh leaves as it is, serves the rating too.
+    ObjectInfluence* influence = ObjectInfluence::Find(object->controllerName);
+    const cPosition position =
+        influence ? influence->GetPosition(object) : GameObject::GetPosition(object);
+    const float radius =
+        influence ? influence->GetInfluenceRadius(object) : GameObject::GetInfluenceRadius(object);
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
-    collision.SetQueryCentre(GameObject::GetPosition(object));
-    collision.SetQueryRange(static_cast<int32_t>(GameObject::GetInfluenceRadius(object)));
+    collision.SetQueryCentre(position);
+    collision.SetQueryRange(static_cast<int32_t>(radius));
     const int64_t step = AITIME().GetCount() / std::max(m_updateInterval, 1);
     if (step % kRefreshSteps == object->id % kRefreshSteps)
     {
@@ -391,7 +404,7 @@ void CellListController::Update(GameObjectPtr object)
             RefreshCellList(object, entry.keys, entry.layer);
         }
     }
-    RateNeedLists(object);
+    RateNeedLists(object, radius);
     if (HotFlag<VISITOR>(*object))
     {
         RateUntilPathSearched(
