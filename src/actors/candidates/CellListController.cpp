@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 using CellList = CandidateList<GameInt>;
@@ -197,12 +198,12 @@ void CellListController::CollectNewCells(GameObjectPtr object)
 void CellListController::RefreshCellList(GameObjectPtr object, const CandidateListKeys& keys,
                                          int32_t layer)
 {
-    CellList list(*object, keys);
-    if (!list.Exists())
+    std::optional<CellList> list = CellList::WithEntries(*object, keys);
+    if (!list)
     {
         return;
     }
-    list.Prune(
+    list->Prune(
         [&](const GameInt& cell) { return IsCellInMaxRange(object, CellProxy(layer, cell)); },
         false);
 }
@@ -211,11 +212,12 @@ template <typename Evaluate>
 bool CellListController::RateNextCell(const GameObjectPtr& object, const CandidateListKeys& keys,
                                       int32_t layer, int32_t budget, Evaluate evaluate)
 {
-    CellList list(*object, keys);
-    if (list.CursorAtEnd())
+    std::optional<CellList> bound = CellList::WithEntries(*object, keys);
+    if (!bound || bound->CursorAtEnd())
     {
         return false;
     }
+    CellList& list = *bound;
     // What the proxy offers and whether the object may use it at all.
     const auto offer = [&](const GameObjectPtr& proxy, float& value) {
         const AnimCode action = evaluate(proxy, value);
@@ -286,11 +288,12 @@ bool CellListController::RateNextWaysideCell(GameObjectPtr object, const Candida
 bool CellListController::RateNextCellByDistance(GameObjectPtr object, const CandidateListKeys& keys,
                                                 int32_t layer, float radius)
 {
-    CellList list(*object, keys);
-    if (list.CursorAtEnd())
+    std::optional<CellList> bound = CellList::WithEntries(*object, keys);
+    if (!bound || bound->CursorAtEnd())
     {
         return false;
     }
+    CellList& list = *bound;
     const uint32_t cursor = list.Cursor();
     const GameObjectPtr proxy = CellProxy(layer, list.At(cursor));
     if (!proxy || !IsCellInMaxRange(object, proxy))
