@@ -7,6 +7,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "objects/HotVariables.h"
 #include "objects/Keywords.h"
+#include "objects/world/ObjectInfluence.h"
 
 #include <utility>
 
@@ -34,7 +35,9 @@ bool ReadPlaceStanding(const GameObjectPtr& object, PlaceStanding& standing)
         return false;
     }
     standing.controller = ActorControllerOf(*object);
-    standing.centre = GameObject::GetPosition(object);
+    // The centre as GameObject::GetPosition gives it, with the position already found.
+    ObjectInfluence* influence = ObjectInfluence::Find(object->controllerName);
+    standing.centre = influence ? influence->GetPosition(object) : *standing.position;
     const NiPoint3* rotation = FindHot<ROTATION, NiPoint3>(*object);
     standing.heading = rotation ? rotation->z : 0.0f;
     return true;

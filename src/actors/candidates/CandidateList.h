@@ -14,6 +14,7 @@
 #include "objects/Keywords.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -116,6 +117,8 @@ public:
     const Entry& At(size_t index) const { return (*m_entries)[index]; }
     float ValueAt(size_t index) const { return (*m_values)[index]; }
     void SetValueAt(size_t index, float value) { (*m_values)[index] = value; }
+    // The value is 0 to the bit, so that setting it to 0 would change nothing.
+    bool IsZeroAt(size_t index) const { return std::bit_cast<uint32_t>((*m_values)[index]) == 0; }
 
     bool Contains(const Entry& entry) const
     {

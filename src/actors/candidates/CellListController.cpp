@@ -10,9 +10,11 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "objects/HotVariables.h"
 #include "objects/Keywords.h"
+#include "objects/world/ObjectInfluence.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 using CellList = CandidateList<GameInt>;
@@ -196,12 +198,12 @@ void CellListController::CollectNewCells(GameObjectPtr object)
 void CellListController::RefreshCellList(GameObjectPtr object, const CandidateListKeys& keys,
                                          int32_t layer)
 {
-    CellList list(*object, keys);
-    if (!list.Exists())
+    std::optional<CellList> list = CellList::WithEntries(*object, keys);
+    if (!list)
     {
         return;
     }
-    list.Prune(
+    list->Prune(
         [&](const GameInt& cell) { return IsCellInMaxRange(object, CellProxy(layer, cell)); },
         false);
 }
@@ -210,11 +212,12 @@ template <typename Evaluate>
 bool CellListController::RateNextCell(const GameObjectPtr& object, const CandidateListKeys& keys,
                                       int32_t layer, int32_t budget, Evaluate evaluate)
 {
-    CellList list(*object, keys);
-    if (list.CursorAtEnd())
+    std::optional<CellList> bound = CellList::WithEntries(*object, keys);
+    if (!bound || bound->CursorAtEnd())
     {
         return false;
     }
+    CellList& list = *bound;
     // What the proxy offers and whether the object may use it at all.
     const auto offer = [&](const GameObjectPtr& proxy, float& value) {
         const AnimCode action = evaluate(proxy, value);
@@ -224,8 +227,14 @@ bool CellListController::RateNextCell(const GameObjectPtr& object, const Candida
         }
         return action;
     };
+    // A rated entry already at 0 stays so whatever its re-check answers, and the re-check
+    // only reads (it makes no path search): it is made for the others only.
     for (uint32_t index = 0; index < list.Cursor() && index < list.Size(); ++index)
     {
+        if (list.IsZeroAt(index))
+        {
+            continue;
+        }
         const GameObjectPtr proxy = CellProxy(layer, list.At(index));
         float value = 0.0f;
         float length = 0.0f;
@@ -279,11 +288,12 @@ bool CellListController::RateNextWaysideCell(GameObjectPtr object, const Candida
 bool CellListController::RateNextCellByDistance(GameObjectPtr object, const CandidateListKeys& keys,
                                                 int32_t layer, float radius)
 {
-    CellList list(*object, keys);
-    if (list.CursorAtEnd())
+    std::optional<CellList> bound = CellList::WithEntries(*object, keys);
+    if (!bound || bound->CursorAtEnd())
     {
         return false;
     }
+    CellList& list = *bound;
     const uint32_t cursor = list.Cursor();
     const GameObjectPtr proxy = CellProxy(layer, list.At(cursor));
     if (!proxy || !IsCellInMaxRange(object, proxy))
@@ -297,7 +307,7 @@ bool CellListController::RateNextCellByDistance(GameObjectPtr object, const Cand
     return true;
 }
 
-void CellListController::RateNeedLists(const GameObjectPtr& object)
+void CellListController::RateNeedLists(const GameObjectPtr& object, float radius)
 {
     const auto* needs = object->FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
     if (!needs)
@@ -309,7 +319,6 @@ void CellListController::RateNeedLists(const GameObjectPtr& object)
     const STDvector<NeedCode>& codes = *needs;
     const bool gravity = HotFlag<GRAVITYMODE>(*object);
     const bool staff = HotFlag<STAFF>(*object);
-    const float radius = GameObject::GetInfluenceRadius(object);
     for (size_t k = 0; k < codes.size(); ++k)
     {
         const NeedCode need = codes[k];
@@ -380,9 +389,16 @@ void CellListController::Update(GameObjectPtr object)
         return;
     }
     CollectNewCells(object);
+    // The object's controller answers for its place and reach: it is found once for the
+    // update, and the reach, which the refresh leaves as it is, serves the rating too.
+    ObjectInfluence* influence = ObjectInfluence::Find(object->controllerName);
+    const cPosition position =
+        influence ? influence->GetPosition(object) : GameObject::GetPosition(object);
+    const float radius =
+        influence ? influence->GetInfluenceRadius(object) : GameObject::GetInfluenceRadius(object);
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
-    collision.SetQueryCentre(GameObject::GetPosition(object));
-    collision.SetQueryRange(static_cast<int32_t>(GameObject::GetInfluenceRadius(object)));
+    collision.SetQueryCentre(position);
+    collision.SetQueryRange(static_cast<int32_t>(radius));
     const int64_t step = AITIME().GetCount() / std::max(m_updateInterval, 1);
     if (step % kRefreshSteps == object->id % kRefreshSteps)
     {
@@ -391,7 +407,7 @@ void CellListController::Update(GameObjectPtr object)
             RefreshCellList(object, entry.keys, entry.layer);
         }
     }
-    RateNeedLists(object);
+    RateNeedLists(object, radius);
     if (HotFlag<VISITOR>(*object))
     {
         RateUntilPathSearched(

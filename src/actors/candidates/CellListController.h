@@ -46,7 +46,8 @@ private:
     template <typename Evaluate>
     bool RateNextCell(const GameObjectPtr& object, const CandidateListKeys& keys, int32_t layer,
                       int32_t budget, Evaluate evaluate);
-    void RateNeedLists(const GameObjectPtr& object);
+    // The rating passes of the lists of the object's needs; radius is its influence radius.
+    void RateNeedLists(const GameObjectPtr& object, float radius);
     // One pass over the cell list that serves the need.
     void RateNeedList(const GameObjectPtr& object, NeedCode need, int32_t budget, float radius);
 

@@ -395,9 +395,11 @@ bool InteractorListController::RateNextInteractor(GameObjectPtr actor,
     }
     InteractorList& list = *bound;
     GameObjectManager& objects = GAMEOBJECTMANAGER();
+    // A rated entry already at 0 stays so whatever its re-check answers, and the re-check
+    // only reads (it makes no path search): it is made for the others only.
     for (uint32_t index = 0; index < list.Cursor() && index < list.Size(); ++index)
     {
-        if (!KeepsRatedValueInUpdate(actor, list.At(index), need))
+        if (!list.IsZeroAt(index) && !KeepsRatedValueInUpdate(actor, list.At(index), need))
         {
             list.SetValueAt(index, 0.0f);
         }
