@@ -1,9 +1,12 @@
 #include "ActorBehaviourFixture.h"
 
 #include "actors/actor/ActorConditions.h"
+#include "actors/staff/AnimalCareLevels.h"
 #include "ai/CDateImpl.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using ActorConditionsTest = ActorBehaviourFixture;
 
@@ -17,6 +20,20 @@ TEST_F(ActorConditionsTest, AveragesOfNoLevelsLackNothing)
         Animal(400.0f, 400.0f, {{NEED_FORAGE, 0.2f}, {NEED_FISH, 0.6f}, {NEED_CLEANFUR, 0.3f}});
     EXPECT_FLOAT_EQ(AverageFoodLevel(fed), 0.4f);
     EXPECT_FLOAT_EQ(AverageCareLevel(fed), 0.3f);
+}
+
+// The status screens average the need values themselves, and show no number without any.
+TEST_F(ActorConditionsTest, CareLevelsAverageTheNeedValues)
+{
+    GameObjectPtr bare = Animal(400.0f, 400.0f, {{NEED_REST, 0.2f}});
+    EXPECT_TRUE(std::isnan(GetFoodLevel(*bare, 30)));
+    EXPECT_TRUE(std::isnan(GetGroomingLevel(*bare)));
+
+    GameObjectPtr fed =
+        Animal(400.0f, 400.0f, {{NEED_FORAGE, 0.2f}, {NEED_FISH, 0.6f}, {NEED_CLEANFUR, 0.3f}});
+    Put<float>(fed, MakeNeedName(NEED_FISH), 0.5f);
+    EXPECT_FLOAT_EQ(GetFoodLevel(*fed, 30), 0.75f);
+    EXPECT_FLOAT_EQ(GetGroomingLevel(*fed), 1.0f);
 }
 
 TEST_F(ActorConditionsTest, PregnancyHatchingAndKindFollowTheirVariables)

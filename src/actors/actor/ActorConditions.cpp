@@ -1,6 +1,7 @@
 #include "actors/actor/ActorConditions.h"
 
 #include "actors/actor/ActorVariables.h"
+#include "actors/actor/NeedMeans.h"
 #include "actors/actor/ObjectEvaluations.h"
 #include "actors/visitor/DiseaseTable.h"
 #include "ai/CDateImpl.h"
@@ -11,7 +12,7 @@
 #include "objects/links/ObjectLinks.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
-#include <initializer_list>
+#include <span>
 
 namespace {
 // A month of the hatch period in game days.
@@ -19,23 +20,9 @@ constexpr int64_t kDaysPerMonth = 30;
 
 // The mean of the levels the actor has among the needs; 1 (nothing lacking)
 // when it has none of them.
-float MeanLevel(const GameObject& actor, std::initializer_list<NeedCode> needs)
+float MeanLevel(const GameObject& actor, std::span<const NeedCode> needs)
 {
-    float sum = 0.0f;
-    int32_t count = 0;
-    for (const NeedCode need : needs)
-    {
-        if (static_cast<size_t>(need) >= NeedCodes::SatKey.size())
-        {
-            continue;
-        }
-        if (const float* level = actor.FindVariableQuiet<float>(NeedCodes::SatKey[need]))
-        {
-            sum += *level;
-            ++count;
-        }
-    }
-    return count > 0 ? sum / static_cast<float>(count) : 1.0f;
+    return MeanNeedValue(actor, NeedCodes::SatKey, needs).value_or(1.0f);
 }
 
 // Through a handle: a visitor's step asks three times.
@@ -114,15 +101,10 @@ float AverageFoodLevel(GameObjectPtr actor)
     {
         return 1.0f;
     }
-    if (IsLactating(actor))
-    {
-        return MeanLevel(*actor, {NEED_MILK});
-    }
-    return MeanLevel(*actor, {NEED_FORAGE, NEED_FRUIT, NEED_VEGETABLE, NEED_GRAIN, NEED_FLESH,
-                              NEED_FISH, NEED_SEAFOOD, NEED_INSECT, NEED_MILK, NEED_FOLIAGE});
+    return MeanLevel(*actor, AnimalFoodNeeds(IsLactating(actor)));
 }
 
 float AverageCareLevel(GameObjectPtr actor)
 {
-    return actor ? MeanLevel(*actor, {NEED_CLEANFUR, NEED_CLEANHOOVES, NEED_CLEANTEETH}) : 1.0f;
+    return actor ? MeanLevel(*actor, kGroomingNeeds) : 1.0f;
 }

@@ -22,9 +22,7 @@
 #include "ai/collision/CollisionPathQueries.h"
 #include "ai/collision/CollisionPathStore.h"
 #include "ai/collision/CollisionShapes.h"
-#include "ai/collision/cPathQueryCallBack.h"
 #include "core/Singleton.h"
-#include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
