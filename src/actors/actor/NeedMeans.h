@@ -12,10 +12,9 @@
 
 class GameObject;
 
-inline constexpr NeedCode kAnimalFoodNeeds[] = {NEED_FORAGE, NEED_FRUIT,   NEED_VEGETABLE,
-                                                NEED_GRAIN,  NEED_FLESH,   NEED_FISH,
-                                                NEED_SEAFOOD, NEED_INSECT, NEED_MILK,
-                                                NEED_FOLIAGE};
+inline constexpr NeedCode kAnimalFoodNeeds[] = {
+    NEED_FORAGE, NEED_FRUIT,   NEED_VEGETABLE, NEED_GRAIN, NEED_FLESH,
+    NEED_FISH,   NEED_SEAFOOD, NEED_INSECT,    NEED_MILK,  NEED_FOLIAGE};
 inline constexpr NeedCode kSucklingFoodNeeds[] = {NEED_MILK};
 inline constexpr NeedCode kGroomingNeeds[] = {NEED_CLEANFUR, NEED_CLEANHOOVES, NEED_CLEANTEETH};
 
