@@ -1,6 +1,7 @@
 #include "platform/win32/VirtualMemory.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -30,14 +31,17 @@ void* MapPages(size_t size)
 
 // A region that starts on a huge-page boundary: the system backs only whole,
 // aligned huge pages, and a 2 MB region at an address of its choice would hold
-// none. Maps a huge page more than asked and returns the unaligned ends.
-void* MapHugePageAligned(size_t size)
+// none. Maps a huge page more than asked and returns the unaligned ends; the
+// end is cut at the page after the region, as only whole pages can be returned.
+void* MapHugePageAligned(size_t requested)
 {
     constexpr size_t kHugePage = size_t{2} << 20;
-    if (size > SIZE_MAX - kHugePage)
+    const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    if (requested > SIZE_MAX - kHugePage - page)
     {
         return nullptr;
     }
+    const size_t size = (requested + page - 1) / page * page;
     auto* mapped = static_cast<std::byte*>(MapPages(size + kHugePage));
     if (!mapped)
     {
