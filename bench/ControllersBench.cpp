@@ -10,6 +10,9 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "controllers/SoakPark.h"
 #include "controllers/SoakVisitors.h"
+#include "objects/DataRef.h"
+#include "objects/GameObjectManager.h"
+#include "objects/variables/HashKeyCache.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,11 +91,44 @@ void AIStepOfActors(benchmark::State& state)
 }
 BENCHMARK(AIStepOfActors)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+// How many of the benchmark's visitors the object manager still holds.
+int32_t VisitorsInPark(const SoakVisitors& visitors)
+{
+    int32_t count = 0;
+    GameObjectPtr object;
+    for (const uint32_t id : visitors.Visitors())
+    {
+        count += GAMEOBJECTMANAGER().GetObject(id, object) ? 1 : 0;
+    }
+    return count;
+}
+
+// Lets the visitors accept any satisfaction, so that all of them stay in the
+// park for the measured steps. The park's four facilities cannot serve
+// thousands: their satisfaction soon falls below what the fixture's visitors
+// accept, and most of them would leave within the first 70 steps. The
+// benchmark's park is built without the game's object lifecycle hooks, so the
+// controllers would go on stepping the removed visitors, whose steps are
+// cheaper: the step measured would not be that of a park holding its crowd.
+bool KeepVisitorsInPark()
+{
+    const DataRef config(u"visitorai", u"controller");
+    float* accepted = config.GetObject() ? config.GetObject()->FindVariableQuiet<float>(
+                                               HashKeyCache::LookupOrAdd("acceptedsatisfaction"))
+                                         : nullptr;
+    if (!accepted)
+    {
+        return false;
+    }
+    *accepted = 0.0f;
+    return true;
+}
+
 // Visitors of the visitor controller with their needs, candidate lists and the
-// kiosk, bench, toilet and bin they use.
+// kiosk, bench, toilet and bin they use. None of them leaves.
 void AIStepOfVisitors(benchmark::State& state)
 {
-    static const bool records = UseSoakRecords(SOAK_RECORDS);
+    static const bool records = UseSoakRecords(SOAK_RECORDS) && KeepVisitorsInPark();
     if (!records)
     {
         state.SkipWithError("the fixture records could not be read");
@@ -112,6 +148,7 @@ void AIStepOfVisitors(benchmark::State& state)
     // Every visitor has started, listed the facilities and decided once.
     park.Run(20);
     TimeAISteps(state, park);
+    state.counters["visitors in park"] = static_cast<double>(VisitorsInPark(visitors));
 }
 BENCHMARK(AIStepOfVisitors)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
 } // namespace
