@@ -97,6 +97,14 @@ public:
         return CandidateList(object, handles, entries);
     }
 
+    // The list has an entry at or past its cursor, which a rating step would rate: told apart
+    // before a rating is set up, as most lists a step rates have none.
+    static bool HasUnrated(GameObject& object, const CandidateListKeys& keys)
+    {
+        const std::optional<CandidateList> list = WithEntries(object, keys);
+        return list && !list->CursorAtEnd();
+    }
+
     // The object has the entry list.
     bool Exists() const { return m_entries != nullptr; }
     // The entries that have a value.

@@ -462,19 +462,10 @@ void InteractorListController::RateNextInteractorByDistance(GameObjectPtr actor,
     list.StoreAtCursor(usable ? value : 0.0f);
 }
 
-void InteractorListController::RateNeedLists(const GameObjectPtr& actor)
+void InteractorListController::RateNeedLists(const GameObjectPtr& actor, bool staff)
 {
-    const auto* needs = FindHot<NEEDLIST, STDvector<NeedCode>>(*actor);
-    if (!needs)
-    {
-        return;
-    }
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
-    // A copy, as the rating may change the need list; the buffer is kept
-    // between actors, so that the pass allocates nothing.
-    m_needCodes.assign(needs->begin(), needs->end());
     const std::vector<NeedCode>& codes = m_needCodes;
-    const bool staff = HotFlag<STAFF>(*actor);
     const bool visitor = HotFlag<VISITOR>(*actor);
     const bool grounded = HotFlag<GRAVITYMODE>(*actor);
     for (size_t k = 0; k < codes.size(); ++k)
@@ -507,7 +498,18 @@ void InteractorListController::RateNeedLists(const GameObjectPtr& actor)
         }
         const CandidateListKeys own = NeedListKeys(need);
         const CandidateListKeys* actors = ActorListRatedWith(need);
+        // A list with nothing left to rate is passed over: rating it would do nothing.
+        const auto rateOnce = [&](const CandidateListKeys& keys, NeedCode rated) {
+            if (InteractorList::HasUnrated(*actor, keys))
+            {
+                RateNextInteractor(actor, keys, rated, budget);
+            }
+        };
         const auto rateUntilSearched = [&](const CandidateListKeys& keys) {
+            if (!InteractorList::HasUnrated(*actor, keys))
+            {
+                return;
+            }
             // A list with nothing left to rate stays so for the rest of the pass.
             for (int32_t call = 0; call < kMaxRatingsPerPass && !collision.WasPathQueried(); ++call)
             {
@@ -527,11 +529,11 @@ void InteractorListController::RateNeedLists(const GameObjectPtr& actor)
             }
             else if (actors)
             {
-                RateNextInteractor(actor, *actors, need, budget);
+                rateOnce(*actors, need);
             }
             if (need == NEED_JUMP && VariableOr<float>(*actor, TRAINLEVEL, 0.0f) >= 5.0f)
             {
-                RateNextInteractor(actor, NeedListKeys(NEED_PERFORM), NEED_PERFORM, budget);
+                rateOnce(NeedListKeys(NEED_PERFORM), NEED_PERFORM);
             }
         }
     }
@@ -559,10 +561,18 @@ void InteractorListController::Update(GameObjectPtr actor)
     if (const auto* needs = FindHot<NEEDLIST, STDvector<NeedCode>>(*actor))
     {
         const int64_t step = AITIME().GetCount() / std::max(m_updateInterval, 1);
-        if (step % kPruneSteps == actor->id % kPruneSteps)
+        const bool prune = step % kPruneSteps == actor->id % kPruneSteps;
+        const bool staff = HotFlag<STAFF>(*actor);
+        const bool rate = step % 2 == 0 || staff;
+        if (prune || rate)
         {
-            // A copy, as pruning may change the need list, in the buffer kept between actors.
+            // A copy, as the rating may change the need list, in the buffer kept between actors
+            // so that the update allocates nothing. Pruning reads positions and drops entries
+            // only: the one copy serves both.
             m_needCodes.assign(needs->begin(), needs->end());
+        }
+        if (prune)
+        {
             for (const NeedCode need : m_needCodes)
             {
                 if (HasListFlag(need))
@@ -575,9 +585,9 @@ void InteractorListController::Update(GameObjectPtr actor)
                 PruneInteractorList(actor, keys);
             }
         }
-        if (step % 2 == 0 || HotFlag<STAFF>(*actor))
+        if (rate)
         {
-            RateNeedLists(actor);
+            RateNeedLists(actor, staff);
         }
         if (step % 4 == 0 && HasCandidateEntries<LISTHERD>(*actor))
         {

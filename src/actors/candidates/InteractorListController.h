@@ -60,8 +60,8 @@ private:
     // entries, and nothing they read, nor which objects exist, changes before the
     // update ends.
     bool KeepsRatedValueInUpdate(const GameObjectPtr& actor, uint32_t id, NeedCode need);
-    // The rating passes of the lists of the actor's needs.
-    void RateNeedLists(const GameObjectPtr& actor);
+    // The rating passes of the lists of the needs copied into m_needCodes.
+    void RateNeedLists(const GameObjectPtr& actor, bool staff);
 
     struct KeptCheck
     {
@@ -79,6 +79,7 @@ private:
     std::vector<KeptCheck> m_keptChecks;
 
     MaxRangeSetting m_maxRange;
+    // The need list of the actor being pruned and rated.
     std::vector<NeedCode> m_needCodes;
 };
 
