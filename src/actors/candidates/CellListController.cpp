@@ -14,7 +14,22 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <utility>
+
+// How the cell list that serves a need is rated in a pass: up to count rating steps, either by
+// distance within a share of the influence radius, or by what the cells offer for the need
+// rated, stopping after the first path search.
+struct CellNeedRating
+{
+    NeedCode rated;
+    int32_t layer;
+    CandidateListKeys keys;
+    int32_t count;
+    bool byDistance;
+    float radiusShare;
+};
 
 namespace {
 using CellList = CandidateList<GameInt>;
@@ -64,6 +79,30 @@ const std::array<CellLayerList, 7>& RefreshedLists()
         CollectedLists()[6],
     }};
     return lists;
+}
+
+// The rating of the cell list that serves the need, or null. Most needs an object rates have
+// no cell list: a table by code tells them at once.
+const CellNeedRating* CellRatingOf(NeedCode need)
+{
+    static const std::array<std::pair<NeedCode, CellNeedRating>, 7> ratings = {{
+        {NEED_JUMP, {NEED_JUMP, kRocksideLayer, CELL_LIST_KEYS(LISTROCKSIDE), 5, true, 0.5f}},
+        {NEED_SWIM, {NEED_SWIM, kWaterLayer, CELL_LIST_KEYS(LISTSWIMWATER), 5, false, 0.0f}},
+        {NEED_RELAX, {NEED_SWIM, kWaterLayer, CELL_LIST_KEYS(LISTSWIMWATER), 5, false, 0.0f}},
+        {NEED_WALLOW, {NEED_WALLOW, kMudLayer, CELL_LIST_KEYS(LISTMUD), 5, false, 0.0f}},
+        {NEED_WATER, {NEED_WATER, kWatersideLayer, CELL_LIST_KEYS(LISTWATERSIDE), 5, false, 0.0f}},
+        {NEED_FORAGE, {NEED_FORAGE, kLawnLayer, CELL_LIST_KEYS(LISTLAWN), 15, true, 1.0f}},
+        {NEED_WORK, {NEED_WORK, kLawnLayer, CELL_LIST_KEYS(LISTWORKCELL), 15, false, 0.0f}},
+    }};
+    static const auto byNeed = [] {
+        std::array<const CellNeedRating*, NEED_CODE_COUNT> table{};
+        for (const auto& [need, rating] : ratings)
+        {
+            table[static_cast<size_t>(need)] = &rating;
+        }
+        return table;
+    }();
+    return byNeed[static_cast<size_t>(need)];
 }
 
 bool QualifiesForCellList(const GameObject& object, const CellLayerList& entry)
@@ -326,6 +365,11 @@ void CellListController::RateNeedLists(const GameObjectPtr& object, float radius
         {
             continue;
         }
+        const CellNeedRating* rating = CellRatingOf(need);
+        if (!rating)
+        {
+            continue;
+        }
         const int32_t passes = gravity || k > 2 ? 1 : 2;
         int32_t budget = 8;
         if (k > 2)
@@ -338,48 +382,25 @@ void CellListController::RateNeedLists(const GameObjectPtr& object, float radius
         }
         for (int32_t pass = 0; pass < passes; ++pass)
         {
-            RateNeedList(object, need, budget, radius);
+            RateNeedList(object, *rating, budget, radius);
         }
     }
 }
 
-void CellListController::RateNeedList(const GameObjectPtr& object, NeedCode need, int32_t budget,
-                                      float radius)
+void CellListController::RateNeedList(const GameObjectPtr& object, const CellNeedRating& rating,
+                                      int32_t budget, float radius)
 {
-    const auto byNeed = [&](int32_t count, const CandidateListKeys& keys, NeedCode rated,
-                            int32_t layer) {
-        RateUntilPathSearched(
-            count, [&] { return RateNextCellByNeed(object, keys, rated, layer, budget); });
-    };
-    switch (need)
+    if (rating.byDistance)
     {
-    case NEED_JUMP:
-        RateWhileUnrated(5, [&] {
-            return RateNextCellByDistance(object, CELL_LIST_KEYS(LISTROCKSIDE), kRocksideLayer,
-                                          radius / 2.0f);
+        RateWhileUnrated(rating.count, [&] {
+            return RateNextCellByDistance(object, rating.keys, rating.layer,
+                                          radius * rating.radiusShare);
         });
-        break;
-    case NEED_SWIM:
-    case NEED_RELAX:
-        byNeed(5, CELL_LIST_KEYS(LISTSWIMWATER), NEED_SWIM, kWaterLayer);
-        break;
-    case NEED_WALLOW:
-        byNeed(5, CELL_LIST_KEYS(LISTMUD), NEED_WALLOW, kMudLayer);
-        break;
-    case NEED_WATER:
-        byNeed(5, CELL_LIST_KEYS(LISTWATERSIDE), NEED_WATER, kWatersideLayer);
-        break;
-    case NEED_FORAGE:
-        RateWhileUnrated(15, [&] {
-            return RateNextCellByDistance(object, CELL_LIST_KEYS(LISTLAWN), kLawnLayer, radius);
-        });
-        break;
-    case NEED_WORK:
-        byNeed(15, CELL_LIST_KEYS(LISTWORKCELL), NEED_WORK, kLawnLayer);
-        break;
-    default:
-        break;
+        return;
     }
+    RateUntilPathSearched(rating.count, [&] {
+        return RateNextCellByNeed(object, rating.keys, rating.rated, rating.layer, budget);
+    });
 }
 
 void CellListController::Update(GameObjectPtr object)

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+struct CellNeedRating;
+
 class CellListController : public AIController
 {
 public:
@@ -48,8 +50,9 @@ private:
                       int32_t budget, Evaluate evaluate);
     // The rating passes of the lists of the object's needs; radius is its influence radius.
     void RateNeedLists(const GameObjectPtr& object, float radius);
-    // One pass over the cell list that serves the need.
-    void RateNeedList(const GameObjectPtr& object, NeedCode need, int32_t budget, float radius);
+    // One pass over the cell list that serves a need.
+    void RateNeedList(const GameObjectPtr& object, const CellNeedRating& rating, int32_t budget,
+                      float radius);
 
     MaxRangeSetting m_maxRange;
 };
