@@ -132,6 +132,19 @@ bool HasListFlag(NeedCode code)
            NeedCodes::ListKey[code] != 0;
 }
 
+// Appends the entry once with value 0; whether the object lies within the actor's influence is
+// asked only for a new entry of a positive value, which the rating then takes next.
+template <typename InInfluence>
+void AddNewInteractor(GameObject& actor, uint32_t id, const CandidateListKeys& keys, float value,
+                      InInfluence inInfluence)
+{
+    InteractorList list(actor, keys);
+    if (list.Exists() && !list.Contains(id))
+    {
+        list.Add(id, value > 0.0f && inInfluence());
+    }
+}
+
 bool IsOnBuilding(GameObject& object)
 {
     if (HotFlag<BUILDING>(object))
@@ -176,16 +189,18 @@ bool InteractorListController::IsInInfluence(const GameObjectPtr& actor,
 void AddToInteractorList(GameObjectPtr actor, GameObjectPtr object, const CandidateListKeys& keys,
                          float value)
 {
-    if (!actor || !object)
+    if (actor && object)
     {
-        return;
+        AddNewInteractor(*actor, object->id, keys, value,
+                         [&] { return GameObject::IsObjectInInfluenceRange(actor, object); });
     }
-    InteractorList list(*actor, keys);
-    if (!list.Exists() || list.Contains(object->id))
-    {
-        return;
-    }
-    list.Add(object->id, value > 0.0f && GameObject::IsObjectInInfluenceRange(actor, object));
+}
+
+void InteractorListController::AddInteractor(const GameObjectPtr& actor,
+                                             const GameObjectPtr& object,
+                                             const CandidateListKeys& keys, float value)
+{
+    AddNewInteractor(*actor, object->id, keys, value, [&] { return IsInInfluence(actor, object); });
 }
 
 void RemoveInteractorListEntry(GameObjectPtr actor, const CandidateListKeys& keys, uint32_t index)
@@ -242,7 +257,7 @@ void InteractorListController::ClassifyActor(const GameObjectPtr& actor, const G
         float value = 0.0f;
         if (InteractorOffer(actor, other, entry.need, value) != ANIM_NONE)
         {
-            AddToInteractorList(actor, other, entry.keys, value);
+            AddInteractor(actor, other, entry.keys, value);
         }
     };
     for (const ActorListOfNeed& entry : ServingActorLists())
@@ -258,7 +273,7 @@ void InteractorListController::ClassifyActor(const GameObjectPtr& actor, const G
         ActorController* controller = ActorControllerOf(*actor);
         if (controller && controller->TestObjectPair(actor, other))
         {
-            AddToInteractorList(actor, other, INTERACTOR_LIST_KEYS(LISTESCAPE), 1.0f);
+            AddInteractor(actor, other, INTERACTOR_LIST_KEYS(LISTESCAPE), 1.0f);
         }
     }
     for (const ActorListOfNeed& entry : SocialActorLists())
@@ -267,7 +282,7 @@ void InteractorListController::ClassifyActor(const GameObjectPtr& actor, const G
     }
     if (IsSameKind(actor, other))
     {
-        AddToInteractorList(actor, other, INTERACTOR_LIST_KEYS(LISTHERD), 1.0f);
+        AddInteractor(actor, other, INTERACTOR_LIST_KEYS(LISTHERD), 1.0f);
     }
 }
 
@@ -290,12 +305,12 @@ void InteractorListController::ClassifyObject(const GameObjectPtr& actor,
         float heading = 0.0f;
         if (GetDoorPoint(actor, object, false, point, heading))
         {
-            AddToInteractorList(actor, object, INTERACTOR_LIST_KEYS(LISTDOOR), 0.0f);
+            AddInteractor(actor, object, INTERACTOR_LIST_KEYS(LISTDOOR), 0.0f);
         }
     }
     else if (HotFlag<ROOFING>(*object) && !HotFlag<BUILDING>(*object) && animal)
     {
-        AddToInteractorList(actor, object, INTERACTOR_LIST_KEYS(LISTROOFING), 0.0f);
+        AddInteractor(actor, object, INTERACTOR_LIST_KEYS(LISTROOFING), 0.0f);
     }
     else if (HotFlag<FENCE>(*object) && FindHot<STABILITY, float>(*object) &&
              actor->HasVariable<STDvector<uint32_t>>(LISTFENCE))
@@ -304,7 +319,7 @@ void InteractorListController::ClassifyObject(const GameObjectPtr& actor,
         const NiPoint3* own = actor->FindVariableQuiet<NiPoint3>(DIMENSION);
         if (fence && own && fence->x > own->y)
         {
-            AddToInteractorList(actor, object, INTERACTOR_LIST_KEYS(LISTFENCE), 0.0f);
+            AddInteractor(actor, object, INTERACTOR_LIST_KEYS(LISTFENCE), 0.0f);
         }
     }
     if (IsOnBuilding(*object) || HotFlag<RAILVEHICLE>(*object) || HotFlag<BOAT>(*object))
@@ -327,7 +342,7 @@ void InteractorListController::ClassifyObject(const GameObjectPtr& actor,
         float value = 0.0f;
         if (InteractorOffer(actor, object, need, value) != ANIM_NONE)
         {
-            AddToInteractorList(actor, object, NeedListKeys(need), value);
+            AddInteractor(actor, object, NeedListKeys(need), value);
         }
     }
 }
@@ -396,8 +411,9 @@ bool InteractorListController::RateNextInteractor(GameObjectPtr actor,
     InteractorList& list = *bound;
     GameObjectManager& objects = GAMEOBJECTMANAGER();
     // A rated entry already at 0 stays so whatever its re-check answers, and the re-check
-    // only reads (it makes no path search): it is made for the others only.
-    for (uint32_t index = 0; index < list.Cursor() && index < list.Size(); ++index)
+    // only reads (it makes no path search, nor changes the list): it is made for the others only.
+    const size_t rated = std::min<size_t>(list.Cursor(), list.Size());
+    for (size_t index = 0; index < rated; ++index)
     {
         if (!list.IsZeroAt(index) && !KeepsRatedValueInUpdate(actor, list.At(index), need))
         {
@@ -545,13 +561,14 @@ void InteractorListController::Update(GameObjectPtr actor)
     {
         return;
     }
-    ClassifyNewInteractors(actor);
-    // An actor's controller answers for its place and reach: it is found once for the update.
+    // An actor's controller answers for its place and reach: it is found once for the update,
+    // before the new objects are sorted in, which asks it too.
     ObjectInfluence* influence = ObjectInfluence::Find(actor->controllerName);
     m_updatingPosition = influence ? influence->GetPosition(actor) : GameObject::GetPosition(actor);
     m_updating = actor.Get();
     m_updatingInfluence = influence;
     m_keptChecks.clear();
+    ClassifyNewInteractors(actor);
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
     collision.SetQueryCentre(m_updatingPosition);
     const auto radius = static_cast<int32_t>(influence ? influence->GetInfluenceRadius(actor)

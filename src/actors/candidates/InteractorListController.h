@@ -48,6 +48,9 @@ public:
 private:
     void ClassifyActor(const GameObjectPtr& actor, const GameObjectPtr& other);
     void ClassifyObject(const GameObjectPtr& actor, const GameObjectPtr& object);
+    // AddToInteractorList, with the influence asked as the rating asks it.
+    void AddInteractor(const GameObjectPtr& actor, const GameObjectPtr& object,
+                       const CandidateListKeys& keys, float value);
     // The other's KIND is one the actor has watched already.
     static bool IsWatchedKind(const GameObject& actor, const GameObject& other);
     // The object lies within the actor's influence; the updated actor's controller is asked
