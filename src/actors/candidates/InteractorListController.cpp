@@ -164,7 +164,8 @@ bool InteractorListController::Initialize()
     return true;
 }
 
-bool InteractorListController::IsInMaxRange(GameObjectPtr actor, GameObjectPtr object) const
+bool InteractorListController::IsInMaxRange(const GameObjectPtr& actor,
+                                            const GameObjectPtr& object) const
 {
     const cPosition* target = object ? object->FindVariableQuiet<cPosition>(POSITION) : nullptr;
     if (!actor || !target)
@@ -347,7 +348,7 @@ void InteractorListController::ClassifyObject(const GameObjectPtr& actor,
     }
 }
 
-void InteractorListController::PruneInteractorList(GameObjectPtr actor,
+void InteractorListController::PruneInteractorList(const GameObjectPtr& actor,
                                                    const CandidateListKeys& keys)
 {
     std::optional<InteractorList> list = InteractorList::WithEntries(*actor, keys);
@@ -399,7 +400,7 @@ bool InteractorListController::KeepsRatedValueInUpdate(const GameObjectPtr& acto
     return keeps;
 }
 
-bool InteractorListController::RateNextInteractor(GameObjectPtr actor,
+bool InteractorListController::RateNextInteractor(const GameObjectPtr& actor,
                                                   const CandidateListKeys& keys, NeedCode need,
                                                   int32_t budget)
 {
@@ -455,7 +456,7 @@ bool InteractorListController::RateNextInteractor(GameObjectPtr actor,
     return true;
 }
 
-void InteractorListController::RateNextInteractorByDistance(GameObjectPtr actor,
+void InteractorListController::RateNextInteractorByDistance(const GameObjectPtr& actor,
                                                             const CandidateListKeys& keys,
                                                             NeedCode need, float range)
 {

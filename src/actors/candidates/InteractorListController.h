@@ -31,17 +31,17 @@ public:
     void ClassifyNewInteractors(GameObjectPtr actor);
     // Drops entries whose object is gone or out of range, keeping the cursor
     // on the same unrated entry.
-    void PruneInteractorList(GameObjectPtr actor, const CandidateListKeys& keys);
+    void PruneInteractorList(const GameObjectPtr& actor, const CandidateListKeys& keys);
     // Re-checks the rated entries, then rates the entry at the cursor with a
     // path search limited by budget (0: no search, the cursor still moves on).
     // False, having done nothing, when the list is missing or fully rated.
-    bool RateNextInteractor(GameObjectPtr actor, const CandidateListKeys& keys, NeedCode need,
-                            int32_t budget);
+    bool RateNextInteractor(const GameObjectPtr& actor, const CandidateListKeys& keys,
+                            NeedCode need, int32_t budget);
     // Rates the entry at the cursor by its straight distance within range.
-    void RateNextInteractorByDistance(GameObjectPtr actor, const CandidateListKeys& keys,
+    void RateNextInteractorByDistance(const GameObjectPtr& actor, const CandidateListKeys& keys,
                                       NeedCode need, float range);
     // The larger of the squared x and y distances, in 64 bits, within the maximum range.
-    bool IsInMaxRange(GameObjectPtr actor, GameObjectPtr object) const;
+    bool IsInMaxRange(const GameObjectPtr& actor, const GameObjectPtr& object) const;
 
     float GetMaxRange() const { return m_maxRange.range; }
 
