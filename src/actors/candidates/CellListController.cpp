@@ -145,7 +145,8 @@ bool CellListController::Initialize()
     return true;
 }
 
-bool CellListController::IsCellInMaxRange(GameObjectPtr object, GameObjectPtr proxy) const
+bool CellListController::IsCellInMaxRange(const GameObjectPtr& object,
+                                          const GameObjectPtr& proxy) const
 {
     const cPosition* target = proxy ? proxy->FindVariableQuiet<cPosition>(POSITION) : nullptr;
     return object && target &&
@@ -199,11 +200,11 @@ void WrapCellListPos(GameObjectPtr object, const CandidateListKeys& keys)
     }
 }
 
-void CellListController::CollectNewCells(GameObjectPtr object)
+void CellListController::CollectNewCells(const GameObjectPtr& object)
 {
     while (true)
     {
-        auto* pending = object->FindVariableQuiet<STDvector<GameInt>>(NEWCELLLIST);
+        auto* pending = FindHot<NEWCELLLIST, STDvector<GameInt>>(*object);
         if (!pending || pending->empty())
         {
             return;
@@ -234,7 +235,7 @@ void CellListController::CollectNewCells(GameObjectPtr object)
     }
 }
 
-void CellListController::RefreshCellList(GameObjectPtr object, const CandidateListKeys& keys,
+void CellListController::RefreshCellList(const GameObjectPtr& object, const CandidateListKeys& keys,
                                          int32_t layer)
 {
     std::optional<CellList> list = CellList::WithEntries(*object, keys);
@@ -306,16 +307,17 @@ bool CellListController::RateNextCell(const GameObjectPtr& object, const Candida
     return true;
 }
 
-bool CellListController::RateNextCellByNeed(GameObjectPtr object, const CandidateListKeys& keys,
-                                            NeedCode need, int32_t layer, int32_t budget)
+bool CellListController::RateNextCellByNeed(const GameObjectPtr& object,
+                                            const CandidateListKeys& keys, NeedCode need,
+                                            int32_t layer, int32_t budget)
 {
     return RateNextCell(object, keys, layer, budget, [&](const GameObjectPtr& proxy, float& value) {
         return EvaluateCellObject(object, proxy, need, value);
     });
 }
 
-bool CellListController::RateNextWaysideCell(GameObjectPtr object, const CandidateListKeys& keys,
-                                             int32_t budget)
+bool CellListController::RateNextWaysideCell(const GameObjectPtr& object,
+                                             const CandidateListKeys& keys, int32_t budget)
 {
     return RateNextCell(object, keys, kWaysideLayer, budget,
                         [](const GameObjectPtr& /*proxy*/, float& value) {
@@ -324,8 +326,9 @@ bool CellListController::RateNextWaysideCell(GameObjectPtr object, const Candida
                         });
 }
 
-bool CellListController::RateNextCellByDistance(GameObjectPtr object, const CandidateListKeys& keys,
-                                                int32_t layer, float radius)
+bool CellListController::RateNextCellByDistance(const GameObjectPtr& object,
+                                                const CandidateListKeys& keys, int32_t layer,
+                                                float radius)
 {
     std::optional<CellList> bound = CellList::WithEntries(*object, keys);
     if (!bound || bound->CursorAtEnd())
@@ -348,7 +351,8 @@ bool CellListController::RateNextCellByDistance(GameObjectPtr object, const Cand
 
 void CellListController::RateNeedLists(const GameObjectPtr& object, float radius)
 {
-    const auto* needs = object->FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
+    // The object's variables are read through handles: the update runs for every object.
+    const auto* needs = FindHot<NEEDLIST, STDvector<NeedCode>>(*object);
     if (!needs)
     {
         return;

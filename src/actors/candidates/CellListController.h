@@ -27,18 +27,19 @@ public:
     void Update(GameObjectPtr object) override;
 
     // Sorts NEWCELLLIST (taken from its end) into the lists of the layers.
-    void CollectNewCells(GameObjectPtr object);
+    void CollectNewCells(const GameObjectPtr& object);
     // Drops entries whose cell left the layer or the maximum range.
-    void RefreshCellList(GameObjectPtr object, const CandidateListKeys& keys, int32_t layer);
+    void RefreshCellList(const GameObjectPtr& object, const CandidateListKeys& keys, int32_t layer);
     // The rating steps rate the cell at the cursor; each gives false, having
     // done nothing, when the list is fully rated.
-    bool RateNextCellByNeed(GameObjectPtr object, const CandidateListKeys& keys, NeedCode need,
-                            int32_t layer, int32_t budget);
-    bool RateNextCellByDistance(GameObjectPtr object, const CandidateListKeys& keys, int32_t layer,
-                                float radius);
-    bool RateNextWaysideCell(GameObjectPtr object, const CandidateListKeys& keys, int32_t budget);
+    bool RateNextCellByNeed(const GameObjectPtr& object, const CandidateListKeys& keys,
+                            NeedCode need, int32_t layer, int32_t budget);
+    bool RateNextCellByDistance(const GameObjectPtr& object, const CandidateListKeys& keys,
+                                int32_t layer, float radius);
+    bool RateNextWaysideCell(const GameObjectPtr& object, const CandidateListKeys& keys,
+                             int32_t budget);
     // The larger of the squared x and y distances, in 64 bits, within the maximum range.
-    bool IsCellInMaxRange(GameObjectPtr object, GameObjectPtr proxy) const;
+    bool IsCellInMaxRange(const GameObjectPtr& object, const GameObjectPtr& proxy) const;
 
     float GetMaxRange() const { return m_maxRange.range; }
 
