@@ -55,6 +55,16 @@ void AdvanceWayPointKeyCounter(GameObject& object)
     }
     ++*counter;
 }
+
+// Whether the state machine may have a change to make: one is pending, or the object lacks the
+// flag, which the change processing reports. Through a handle: asked twice an event of every
+// object, nearly always with nothing pending.
+bool MayChangeState(GameObject& object)
+{
+    static VariableHandle<bool> pending(AISTATECHANGE);
+    const bool* flag = object.FindVariableQuiet(pending);
+    return !flag || *flag;
+}
 } // namespace
 
 bool IsAIGuardActive()
@@ -143,7 +153,10 @@ bool ActorController::SendEvent(GameObjectPtr object, int32_t event, ActorMessag
     {
         return false;
     }
-    ProcessStateChange(object);
+    if (MayChangeState(*object))
+    {
+        ProcessStateChange(object);
+    }
     // Through a handle: every object's update is an event.
     static VariableHandle<int32_t> current(AISTATE);
     const int32_t state = VariableThrough(*object, current);
@@ -164,7 +177,7 @@ bool ActorController::SendEvent(GameObjectPtr object, int32_t event, ActorMessag
     {
         message->delivered = true;
     }
-    if (IsStillRegistered(object))
+    if (MayChangeState(*object) && IsStillRegistered(object))
     {
         ProcessStateChange(object);
     }

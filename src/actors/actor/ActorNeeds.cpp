@@ -303,7 +303,8 @@ WalkResult WalkCellList(ActorController& controller, const GameObjectPtr& actor,
 
 bool UsesCellWaterToRelax(const GameObject& actor)
 {
-    return VariableOr<String>(actor, RELAXTYPE, String()) == "cellwater";
+    const String* type = actor.FindVariableQuiet<String>(RELAXTYPE);
+    return type && *type == "cellwater";
 }
 
 // Everything one pressing need may lead to; Walking or Exhausted end the choice.
@@ -615,7 +616,9 @@ void StartActorWalking(GameObjectPtr actor, bool fast)
     GameObject& self = *actor;
     const float stopDistance = AnimFloatOr0(self, AnimCodes::DistanceToStandKey, ANIM_RUN);
     const bool near = HasPath(actor) && 2.0f * stopDistance > GetPathLength(actor);
-    if (!VariableOr<String>(self, DISEASE, String()).empty())
+    // Read in place: every walk start asks, and nearly no actor is diseased.
+    const String* disease = self.FindVariableQuiet<String>(DISEASE);
+    if (disease && !disease->empty())
     {
         SetWalkAnim(actor, fast && !near ? ANIM_STAGGERRUN : ANIM_STAGGER);
         SetFlyMode(actor, false);

@@ -1,9 +1,7 @@
 #include "actors/motion/NavigationDispatch.h"
 
-#include "actors/actor/ActorActionSlots.h"
-#include "ai/AISystemImpl.h"
+#include "actors/actor/ControllerOf.h"
 #include "ai/codes/AnimCodes.h"
-#include "ai/controllers/AIController.h"
 #include "core/StringConvert.h"
 #include "core/files/PathHelpers.h"
 #include "objects/GameObject.h"
@@ -15,14 +13,12 @@
 #include "park/world/PathInterpolatorLink.h"
 
 namespace {
-// The action slots of the controller that drives the object; null when none.
+// The action slots of the controller that drives the object; null when none. The answer kept
+// with the object's controller name spares a search of the registry and a cast on each of the
+// many dispatches of a step.
 ActorActionSlots* FindActionSlots(const GameObjectPtr& object)
 {
-    if (!object || object->controllerName.empty())
-    {
-        return nullptr;
-    }
-    return dynamic_cast<ActorActionSlots*>(AISYSTEM().GetController(object->controllerName));
+    return object ? ActorControllerOf(*object) : nullptr;
 }
 
 // A seated, mounted or riding animation (or the enter and leave animations).

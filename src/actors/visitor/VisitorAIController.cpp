@@ -9,6 +9,7 @@
 #include "actors/motion/MoveSettings.h"
 #include "actors/motion/ObjectMotion.h"
 #include "actors/motion/PathPlanners.h"
+#include "actors/motion/PlacementMoves.h"
 #include "actors/motion/TargetHelpers.h"
 #include "actors/motion/TargetPositionChecks.h"
 #include "actors/motion/WalkingMoves.h"
@@ -428,8 +429,7 @@ void VisitorAIController::RecheckTarget(const GameObjectPtr& object)
         }
         return;
     }
-    const bool collision = VariableOr<String>(*object, COLLISIONTYPE, String()) != "visitor" ||
-                           MOVESETTINGS().VisitorCollision;
+    const bool collision = CollisionTypeOf(*object) != "visitor" || MOVESETTINGS().VisitorCollision;
     if (!CheckTargetPosition(object, target, heading, interactor, code, collision) &&
         !MoveToInteractor(object, interactor, code))
     {

@@ -168,6 +168,28 @@ Label GuestBookLabel(const GameObjectPtr& visitor)
     return FirstSatisfactionNeed(self, true);
 }
 
+// At least kLeavingLowCount of the newest kLeavingWindow values lie below the accepted
+// satisfaction. Most visitors are content: the count stops at the first value too many that
+// is not below.
+bool IsMostlyDissatisfied(const STDvector<float>& history, float acceptedSatisfaction)
+{
+    const size_t window = std::min(history.size(), kLeavingWindow);
+    if (window < kLeavingLowCount)
+    {
+        return false;
+    }
+    size_t contentLeft = window - kLeavingLowCount;
+    for (auto value = history.end() - static_cast<std::ptrdiff_t>(window); value != history.end();
+         ++value)
+    {
+        if (!(*value < acceptedSatisfaction) && contentLeft-- == 0)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The mean of the newer half of the history; 0 with fewer than two values.
 float NewerHalfMean(const STDvector<float>& history)
 {
@@ -210,16 +232,9 @@ bool EvaluateLeaving(GameObjectPtr visitor, float acceptedSatisfaction)
     static const STDvector<float> kNoHistory;
     const auto* found = visitor->FindVariableQuiet<STDvector<float>>(LISTSATISFACTION);
     const STDvector<float>& history = found ? *found : kNoHistory;
-    if (GetVisitProgress(visitor) != 1.0f)
+    if (GetVisitProgress(visitor) != 1.0f && !IsMostlyDissatisfied(history, acceptedSatisfaction))
     {
-        const size_t window = std::min(history.size(), kLeavingWindow);
-        const auto low = std::count_if(
-            history.end() - static_cast<std::ptrdiff_t>(window), history.end(),
-            [acceptedSatisfaction](float value) { return value < acceptedSatisfaction; });
-        if (static_cast<size_t>(low) < kLeavingLowCount)
-        {
-            return false;
-        }
+        return false;
     }
     // Asked last: a visitor rarely has enough low values, and nothing above changes what the
     // interactor is.
