@@ -256,19 +256,25 @@ void BaseNeedController::DecreaseNeed(const GameObjectPtr& object, NeedCode code
     {
         return;
     }
-    const float old = *satisfaction;
+    LowerNeed(object, code, amount, *satisfaction);
+}
+
+void BaseNeedController::LowerNeed(const GameObjectPtr& object, NeedCode code, float amount,
+                                   float& satisfaction)
+{
+    const float old = satisfaction;
     AdjustDecrease(object, code, amount);
     if (amount <= 0.0f)
     {
         return;
     }
-    *satisfaction -= amount;
-    if (*satisfaction < 0.0f)
+    satisfaction -= amount;
+    if (satisfaction < 0.0f)
     {
-        amount += *satisfaction;
-        *satisfaction = 0.0f;
+        amount += satisfaction;
+        satisfaction = 0.0f;
     }
-    if (old > *satisfaction)
+    if (old > satisfaction)
     {
         OnNeedDecreased(object, code, amount);
     }

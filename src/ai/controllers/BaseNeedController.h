@@ -62,6 +62,10 @@ protected:
 
 private:
     void SatisfyNeeds(const GameObjectPtr& object, float seconds);
+    // The decrease of a satisfaction above 0. Apart from the checks before it, which inline
+    // into the need pass: many of a crowd's needs are at 0 and have nothing to lose.
+    [[gnu::noinline]] void LowerNeed(const GameObjectPtr& object, NeedCode code, float amount,
+                                     float& satisfaction);
     void DecreaseNeeds(const GameObjectPtr& object, float seconds);
     // True when need a at satisfaction x is more urgent than need b at y, for
     // an animal or another object.
