@@ -68,8 +68,9 @@ private:
                                      float& satisfaction);
     void DecreaseNeeds(const GameObjectPtr& object, float seconds);
     // True when need a at satisfaction x is more urgent than need b at y, for
-    // an animal or another object.
-    static bool NeedBefore(bool animal, NeedCode a, float x, NeedCode b, float y);
+    // an animal or another object. Inline: the need pass asks for each need of every object.
+    [[gnu::always_inline]] static inline bool NeedBefore(bool animal, NeedCode a, float x,
+                                                         NeedCode b, float y);
     static bool IsFrozen(GameObject& object);
 
     float m_updateSeconds = 0.0f;
