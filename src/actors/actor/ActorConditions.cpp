@@ -24,15 +24,15 @@ float MeanLevel(const GameObject& actor, std::span<const NeedCode> needs)
 {
     return MeanNeedValue(actor, NeedCodes::SatKey, needs).value_or(1.0f);
 }
+} // namespace
 
-// Through a handle: a visitor's step asks three times.
+// Through a handle: a visitor's step asks on every update.
 const String& DiseaseOf(GameObject& actor)
 {
     static const String none;
     const String* disease = FindHot<DISEASE, String>(actor);
     return disease ? *disease : none;
 }
-} // namespace
 
 bool HasPath(GameObjectPtr actor)
 {
@@ -50,7 +50,11 @@ bool HasSevereDisease(GameObjectPtr actor)
     {
         return false;
     }
-    const String& disease = DiseaseOf(*actor);
+    return IsSevereDisease(DiseaseOf(*actor));
+}
+
+bool IsSevereDisease(const String& disease)
+{
     String cure;
     return !disease.empty() && DISEASETABLE().GetDiseaseCure(disease, cure) &&
            cure == "severedisease";

@@ -8,7 +8,11 @@
 // The actor follows a path of more than one point.
 bool HasPath(GameObjectPtr actor);
 bool IsDiseased(GameObjectPtr actor);
-// The disease table gives the actor's disease the cure "severedisease".
+// The actor's DISEASE, empty when it has none: for a step that asks about the disease more
+// than once.
+const String& DiseaseOf(GameObject& actor);
+// The disease table gives the disease the cure "severedisease".
+bool IsSevereDisease(const String& disease);
 bool HasSevereDisease(GameObjectPtr actor);
 bool HasCopulateNeed(GameObjectPtr actor);
 // LIFECOUNT below DURATIONHATCH months of 30 game days.

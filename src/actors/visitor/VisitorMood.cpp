@@ -11,6 +11,7 @@
 #include "core/StringConvert.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
 #include "objects/variables/VariableHandle.h"
@@ -75,13 +76,15 @@ private:
 
 MessageSystemLink* MoodMessages()
 {
+    // A constant, so that the report's source is not measured on every call.
+    static constexpr std::u16string_view kSource = u"Source\\VisitorMood";
     MessageSystemLink* messages = PARKSERVICES().messages;
-    return AvailableOrReport(messages, u"Source\\VisitorMood", __LINE__, "message system");
+    return AvailableOrReport(messages, kSource, __LINE__, "message system");
 }
 
-NeedCode AnimationNeed(const GameObject& visitor)
+NeedCode AnimationNeed(GameObject& visitor)
 {
-    return NeedOfAnimation(VariableOr<AnimCode>(visitor, ANIMATION, AnimCode{}));
+    return NeedOfAnimation(HotOr<ANIMATION, AnimCode>(visitor, AnimCode{}));
 }
 
 // The interactor serves the need itself, or is a door into a building that does.
@@ -154,11 +157,9 @@ bool ReportAlarms(MoodReport& report, const GameObjectPtr& visitor, const GameOb
             return true;
         }
     }
-    if (IsDiseased(visitor))
+    if (const String& disease = DiseaseOf(*visitor); !disease.empty())
     {
-        const String* disease = visitor->FindVariableQuiet<String>(DISEASE);
-        report.Add("sicken", disease ? std::string_view(disease->data(), disease->size())
-                                     : std::string_view());
+        report.Add("sicken", std::string_view(disease.data(), disease.size()));
         return true;
     }
     const float* maxAcceleration = visitor->FindVariableQuiet<float>(MAXACCELERATION);
@@ -185,13 +186,15 @@ bool ReportShortfalls(MoodReport& report, const GameObjectPtr& visitor,
             return true;
         }
     }
-    const int32_t* minMoney = self.FindVariableQuiet<int32_t>(MINMONEY);
-    if (report.IsMessageMode() && minMoney && VariableOr<int32_t>(self, MONEY, 0) < *minMoney &&
+    // The money only for messages: an indication does not tell it.
+    const int32_t* minMoney =
+        report.IsMessageMode() ? self.FindVariableQuiet<int32_t>(MINMONEY) : nullptr;
+    if (minMoney && VariableOr<int32_t>(self, MONEY, 0) < *minMoney &&
         report.Add({}, "nomoney", false))
     {
         return true;
     }
-    if (const auto* needs = self.FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST))
+    if (const auto* needs = FindHot<NEEDLIST, STDvector<NeedCode>>(self))
     {
         for (const NeedCode code : *needs)
         {

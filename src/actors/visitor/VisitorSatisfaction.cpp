@@ -127,7 +127,9 @@ void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
     }
     GameObject& self = *visitor;
     SatisfactionHandles& handles = Handles();
-    if (!self.FindVariableQuiet(handles.satisfaction))
+    // Found once: the pass only reads and changes values, so the variable stays where it is.
+    float* satisfaction = self.FindVariableQuiet(handles.satisfaction);
+    if (!satisfaction)
     {
         return;
     }
@@ -192,15 +194,11 @@ void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
             s *= 0.5f;
         }
     }
-    if (HasSevereDisease(visitor))
+    if (const String& disease = DiseaseOf(self); !disease.empty())
     {
-        s = 0.0f;
+        s = IsSevereDisease(disease) ? 0.0f : s * 0.4f;
     }
-    else if (IsDiseased(visitor))
-    {
-        s *= 0.4f;
-    }
-    *self.FindVariableQuiet(handles.satisfaction) = s;
+    *satisfaction = s;
     self.SetChanged(handles.satisfaction);
     if (auto* history = self.FindVariableQuiet(handles.history))
     {

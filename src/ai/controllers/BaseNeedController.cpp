@@ -129,8 +129,9 @@ void BaseNeedController::SatisfyNeeds(const GameObjectPtr& object, float seconds
         {
             continue;
         }
-        const float* satisfaction = object->FindVariableQuiet<float>(NeedCodes::SatKey[code]);
-        const float* speed = object->FindVariableQuiet<float>(NeedCodes::SpeedKey[code]);
+        const float* satisfaction =
+            object->FindVariableQuiet(NeedKeyHandles::Satisfactions().For(code));
+        const float* speed = object->FindVariableQuiet(NeedKeyHandles::Speeds().For(code));
         if (!satisfaction || !speed || *satisfaction >= 1.0f)
         {
             continue;
@@ -216,7 +217,7 @@ bool BaseNeedController::IncreaseNeed(const GameObjectPtr& object, NeedCode code
 {
     // Only the object's own variable is changed: without one there is nothing to raise.
     float* satisfaction =
-        object ? object->FindVariableQuiet<float>(NeedCodes::SatKey[code]) : nullptr;
+        object ? object->FindVariableQuiet(NeedKeyHandles::Satisfactions().For(code)) : nullptr;
     if (!satisfaction || *satisfaction >= 1.0f)
     {
         return false;
@@ -255,19 +256,25 @@ void BaseNeedController::DecreaseNeed(const GameObjectPtr& object, NeedCode code
     {
         return;
     }
-    const float old = *satisfaction;
+    LowerNeed(object, code, amount, *satisfaction);
+}
+
+void BaseNeedController::LowerNeed(const GameObjectPtr& object, NeedCode code, float amount,
+                                   float& satisfaction)
+{
+    const float old = satisfaction;
     AdjustDecrease(object, code, amount);
     if (amount <= 0.0f)
     {
         return;
     }
-    *satisfaction -= amount;
-    if (*satisfaction < 0.0f)
+    satisfaction -= amount;
+    if (satisfaction < 0.0f)
     {
-        amount += *satisfaction;
-        *satisfaction = 0.0f;
+        amount += satisfaction;
+        satisfaction = 0.0f;
     }
-    if (old > *satisfaction)
+    if (old > satisfaction)
     {
         OnNeedDecreased(object, code, amount);
     }

@@ -62,10 +62,15 @@ protected:
 
 private:
     void SatisfyNeeds(const GameObjectPtr& object, float seconds);
+    // The decrease of a satisfaction above 0. Apart from the checks before it, which inline
+    // into the need pass: many of a crowd's needs are at 0 and have nothing to lose.
+    [[gnu::noinline]] void LowerNeed(const GameObjectPtr& object, NeedCode code, float amount,
+                                     float& satisfaction);
     void DecreaseNeeds(const GameObjectPtr& object, float seconds);
     // True when need a at satisfaction x is more urgent than need b at y, for
-    // an animal or another object.
-    static bool NeedBefore(bool animal, NeedCode a, float x, NeedCode b, float y);
+    // an animal or another object. Inline: the need pass asks for each need of every object.
+    [[gnu::always_inline]] static inline bool NeedBefore(bool animal, NeedCode a, float x,
+                                                         NeedCode b, float y);
     static bool IsFrozen(GameObject& object);
 
     float m_updateSeconds = 0.0f;

@@ -4,4 +4,5 @@
 
 constinit NeedKeyHandles NeedKeyHandles::s_rates(NeedCodes::NeedKey);
 constinit NeedKeyHandles NeedKeyHandles::s_satisfactions(NeedCodes::SatKey);
+constinit NeedKeyHandles NeedKeyHandles::s_speeds(NeedCodes::SpeedKey);
 constinit NeedKeyHandles NeedKeyHandles::s_offers(NeedCodes::OfferKey);
