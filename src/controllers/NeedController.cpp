@@ -122,11 +122,11 @@ bool HasOffer(const GameObjectPtr& object, NeedCode code)
 }
 
 // The object holds, in its right hand, something that has decayed fully (rubbish).
-bool HoldsDecayedObject(const GameObject& object)
+bool HoldsDecayedObject(GameObject& object)
 {
     // The slot's name made once: the need decrease asks on every step of an actor with needs.
     static const String kHeldSlot("righthand");
-    const uint32_t held = OBJECTSUBORDINATOR().FindSubordinateInSlot(object.id, kHeldSlot);
+    const uint32_t held = OBJECTSUBORDINATOR().FindSubordinateInSlot(object, kHeldSlot);
     const GameObjectPtr item = held != 0 ? GAMEOBJECTMANAGER().FindObject(held) : nullptr;
     return item && QuietFloat(*item, DECAY, 0.0f) >= 1.0f;
 }

@@ -130,23 +130,13 @@ void GameObjectManager::RemoveAllObjects()
         MultiselectionForgetObject(*object);
     }
     m_objects.clear();
+    m_index.Clear();
     m_categories.clear();
     m_folders.clear();
     IdCounter() = 0;
     // The next park may be built of other variable sets: the layouts of this
     // one's objects need not wait for the next sweep to go.
     VariableShape::ReleaseUnused();
-}
-
-bool GameObjectManager::GetObject(uint32_t id, GameObjectPtr& object) const
-{
-    const auto found = m_objects.find(id);
-    if (found == m_objects.end())
-    {
-        return false;
-    }
-    object = found->second;
-    return true;
 }
 
 bool GameObjectManager::FindFlaggedObject(HashKey flag, GameObjectPtr& object) const
@@ -282,7 +272,8 @@ uint32_t GameObjectManager::GetMemoryUsage() const
     // Per node: the key, the handle and two pointers of the hash map's links.
     constexpr size_t kObjectNode = sizeof(uint32_t) + sizeof(GameObjectPtr) + 2 * sizeof(void*);
     constexpr size_t kMapNode = sizeof(ObjectMap) + sizeof(WString) + 2 * sizeof(void*);
-    size_t bytes = sizeof(*this) + m_objects.size() * (sizeof(GameObject) + kObjectNode);
+    size_t bytes =
+        sizeof(*this) + m_objects.size() * (sizeof(GameObject) + kObjectNode) + m_index.GetBytes();
     for (const auto& [flag, objects] : m_categories)
     {
         bytes += kMapNode + objects.size() * kObjectNode;
@@ -333,6 +324,7 @@ bool GameObjectManager::SetIdCounter(uint32_t value)
 void GameObjectManager::Index(uint32_t id, const GameObjectPtr& object)
 {
     m_objects[id] = object;
+    m_index.Insert(id, object.Get());
     for (const HashKey flag : m_categoryFlags)
     {
         if (object->GetFlag(flag))
@@ -365,5 +357,6 @@ void GameObjectManager::Unindex(uint32_t id)
     --m_recordCounts[object->recordName];
     // Its id may be given to another object later, which must not come selected.
     MultiselectionForgetObject(*object);
+    m_index.Erase(id);
     m_objects.erase(found);
 }

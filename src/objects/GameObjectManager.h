@@ -11,6 +11,7 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "objects/GameObjectPtr.h"
+#include "objects/ObjectIdIndex.h"
 #include "objects/variables/HashKey.h"
 #include "objects/variables/VariableTypes.h"
 
@@ -63,14 +64,18 @@ public:
     // Removes everything and sets the id counter back to 0.
     void RemoveAllObjects();
 
-    bool GetObject(uint32_t id, GameObjectPtr& object) const;
-    // The object of the id, or an empty handle.
-    GameObjectPtr FindObject(uint32_t id) const
+    bool GetObject(uint32_t id, GameObjectPtr& object) const
     {
-        GameObjectPtr object;
-        GetObject(id, object);
-        return object;
+        GameObject* found = m_index.Find(id);
+        if (!found)
+        {
+            return false;
+        }
+        object = found;
+        return true;
     }
+    // The object of the id, or an empty handle.
+    GameObjectPtr FindObject(uint32_t id) const { return GameObjectPtr(m_index.Find(id)); }
     bool FindFlaggedObject(HashKey flag, GameObjectPtr& object) const;
     // The objects listed under the flag; an empty map when none.
     const ObjectMap& ObjectsWithFlag(HashKey flag) const;
@@ -122,6 +127,8 @@ private:
 
     RemovalCallback m_removalCallback;
     ObjectMap m_objects;
+    // The same objects for the lookups by id, which the AI step makes many of.
+    ObjectIdIndex m_index;
     std::unordered_map<HashKey, ObjectMap> m_categories;
     std::unordered_map<WString, ObjectMap, WStringHash, WStringEqual> m_folders;
     std::unordered_set<HashKey> m_categoryFlags;

@@ -354,7 +354,7 @@ void UpdateHeldItemLayers(GameObjectPtr visitor)
     }
     auto* weights = FindHot<LAYERANIMWEIGHTLIST, STDvector<float>>(self);
     static const String kHoldSlot("lefthand");
-    const bool holding = OBJECTSUBORDINATOR().FindSubordinateInSlot(self.id, kHoldSlot) != 0;
+    const bool holding = OBJECTSUBORDINATOR().FindSubordinateInSlot(self, kHoldSlot) != 0;
     if (holding && types->empty())
     {
         types->push_back(kHoldLayerType);

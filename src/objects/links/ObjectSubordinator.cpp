@@ -319,27 +319,30 @@ const STDvector<String>& ObjectSubordinator::GetParentSlotList(uint32_t id) cons
 uint32_t ObjectSubordinator::FindSubordinateInSlot(uint32_t parentId, const String& slot) const
 {
     const GameObjectPtr parent = GAMEOBJECTMANAGER().FindObject(parentId);
-    if (!parent)
-    {
-        return 0;
-    }
-    const auto inSlot = [&slot](uint32_t id, bool layer) {
-        const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
-        if (!object || (layer && !object->HasVariable<uint32_t>(TEXTURESETINDEX)))
-        {
-            return false;
-        }
-        const auto* slots = object->FindVariableQuiet<STDvector<String>>(PARENTSLOTLIST);
-        return slots && std::find(slots->begin(), slots->end(), slot) != slots->end();
-    };
-    // The parent's lists through handles: the AI step asks for what each visitor and actor
-    // holds on every step. The step and every other caller run on the main thread.
+    return parent ? FindSubordinateInSlot(*parent, slot) : 0;
+}
+
+uint32_t ObjectSubordinator::FindSubordinateInSlot(GameObject& parent, const String& slot) const
+{
+    // Through handles: the AI step asks for what each visitor and actor holds on every step.
+    // The step and every other caller run on the main thread.
     static VariableHandle<IdList> limbs(LIMBIDLIST);
     static VariableHandle<IdList> children(CHILDIDLIST);
     static VariableHandle<IdList> layerList(LAYERIDLIST);
+    static VariableHandle<STDvector<String>> slotList(PARENTSLOTLIST);
+    static VariableHandle<uint32_t> textureSet(TEXTURESETINDEX);
+    const auto inSlot = [&slot](uint32_t id, bool layer) {
+        const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
+        if (!object || (layer && !object->FindVariableQuiet(textureSet)))
+        {
+            return false;
+        }
+        const auto* slots = object->FindVariableQuiet(slotList);
+        return slots && std::find(slots->begin(), slots->end(), slot) != slots->end();
+    };
     for (VariableHandle<IdList>* list : {&limbs, &children})
     {
-        for (const uint32_t id : VariableThrough(*parent, *list))
+        for (const uint32_t id : VariableThrough(parent, *list))
         {
             if (inSlot(id, false))
             {
@@ -347,7 +350,7 @@ uint32_t ObjectSubordinator::FindSubordinateInSlot(uint32_t parentId, const Stri
             }
         }
     }
-    if (const IdList* layers = parent->FindVariableQuiet(layerList))
+    if (const IdList* layers = parent.FindVariableQuiet(layerList))
     {
         for (const uint32_t id : *layers)
         {

@@ -65,6 +65,8 @@ public:
     // The first subordinate occupying the slot: limbs first, then node
     // children, then layers; 0 when none.
     uint32_t FindSubordinateInSlot(uint32_t parentId, const String& slot) const;
+    // The same for a parent at hand, which the AI step has on every object step.
+    uint32_t FindSubordinateInSlot(GameObject& parent, const String& slot) const;
 
     // Every id of the object's three lists, as listed; true when not empty.
     bool CollectSubordinateIds(GameObjectPtr object, IdSet& ids) const;
