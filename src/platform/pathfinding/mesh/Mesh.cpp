@@ -470,6 +470,11 @@ bool Mesh::GatherFields(const Shape& shape, const Context* context, const Box& a
             fields.push_back(&collection.FieldFor(shape));
             return;
         }
+        // A collision query has nothing to meet in an empty collection.
+        if (collection.Size() == 0)
+        {
+            return;
+        }
         if (const ObstacleField* current = collection.CurrentField(shape))
         {
             fields.push_back(current);
