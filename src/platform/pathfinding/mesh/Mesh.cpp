@@ -507,6 +507,11 @@ bool Mesh::SegmentBlocked(const Fields& fields, Vec2 a, Vec2 b, const Agent* ign
                        [&](const ObstacleField* f) { return f->SegmentBlocked(a, b, ignore); });
 }
 
+bool Mesh::ValidPlace(const cPosition& position, const Agent* agent) const
+{
+    return (agent != nullptr && position == agent->getPosition()) || isValidPosition(position);
+}
+
 bool Mesh::FreeAt(const Fields& fields, Vec2 p, const Agent* ignore) const
 {
     return InCoordinateRange(p.x, p.y) && OnGround(p) && !Blocked(fields, p, ignore);
@@ -519,7 +524,7 @@ bool Mesh::PointCollides(const Shape& shape, const Context* context, const cPosi
     {
         return false;
     }
-    if (!isValidPosition(position))
+    if (!ValidPlace(position, ignore))
     {
         return true;
     }
@@ -533,16 +538,20 @@ bool Mesh::LineCollides(const Shape& shape, const Context* context, const cPosit
                         int32_t x, int32_t y, int32_t& cell, const Agent* ignore) const
 {
     cell = -1;
-    if (!isValidPosition(start) || !InCoordinateRange(x, y))
+    if (!ValidPlace(start, ignore) || !InCoordinateRange(x, y))
     {
         return true;
     }
-    const Vec2 a = PointOf(start);
-    const Vec2 b{x, y};
-    cell = ground_.Locate(b);
+    cell = ground_.Locate({x, y});
+    return cell < 0 || GroundLineCollides(shape, context, PointOf(start), {x, y}, ignore);
+}
+
+bool Mesh::GroundLineCollides(const Shape& shape, const Context* context, Vec2 a, Vec2 b,
+                              const Agent* ignore) const
+{
     FieldList list;
     Fields& fields = list.fields;
-    return cell < 0 || !GatherFields(shape, context, BoxOfSegment(a, b), false, fields) ||
+    return !GatherFields(shape, context, BoxOfSegment(a, b), false, fields) ||
            SegmentBlocked(fields, a, b, ignore);
 }
 
@@ -551,7 +560,7 @@ iCollisionResult* Mesh::FirstCollision(const Shape& shape, const Context* contex
                                        const Agent* ignore) const
 {
     cell = -1;
-    if (!isValidPosition(start))
+    if (!ValidPlace(start, ignore))
     {
         return nullptr;
     }

@@ -109,6 +109,9 @@ public:
                        const Agent* ignore) const;
     bool LineCollides(const Shape& shape, const Context* context, const cPosition& start, int32_t x,
                       int32_t y, int32_t& cell, const Agent* ignore) const;
+    // LineCollides between two points known to lie on the ground.
+    bool GroundLineCollides(const Shape& shape, const Context* context, Vec2 a, Vec2 b,
+                            const Agent* ignore) const;
     iCollisionResult* FirstCollision(const Shape& shape, const Context* context,
                                      const cPosition& start, int32_t x, int32_t y, int32_t& cell,
                                      const Agent* ignore) const;
@@ -175,6 +178,9 @@ private:
     // The fields a query over the area needs; search fields carry their corners.
     bool GatherFields(const Shape& shape, const Context* context, const Box& area, bool forSearch,
                       Fields& fields) const;
+    // Whether the position is valid: the agent's own place always is, as every move of an
+    // agent is checked.
+    bool ValidPlace(const cPosition& position, const Agent* agent) const;
     static bool Blocked(const Fields& fields, Vec2 p, const Agent* ignore);
     static bool SegmentBlocked(const Fields& fields, Vec2 a, Vec2 b, const Agent* ignore);
     bool FreeAt(const Fields& fields, Vec2 p, const Agent* ignore) const;
