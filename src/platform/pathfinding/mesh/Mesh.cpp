@@ -983,7 +983,8 @@ iPath* Mesh::Curve(const Agent& agent, const Path& path, const Context* context,
         const double length = std::hypot(x, y);
         return length > 0.0 ? std::pair{x / length, y / length} : std::pair{0.0, 0.0};
     };
-    std::vector<std::pair<double, double>> directions(n);
+    std::vector<std::pair<double, double>>& directions = curveDirections_;
+    directions.resize(n);
     for (size_t i = 0; i < n; ++i)
     {
         const auto in =
@@ -1013,7 +1014,8 @@ iPath* Mesh::Curve(const Agent& agent, const Path& path, const Context* context,
     {
         return nullptr;
     }
-    std::vector<cPosition> curved{positions.front()};
+    std::vector<cPosition>& curved = curved_;
+    curved.assign(1, positions.front());
     for (size_t i = 0; i + 1 < n; ++i)
     {
         const cPosition& p0 = positions[i];
@@ -1021,7 +1023,8 @@ iPath* Mesh::Curve(const Agent& agent, const Path& path, const Context* context,
         const double length = std::hypot(double(p1.x) - p0.x, double(p1.y) - p0.y);
         const int steps = int(std::min(std::ceil(length / section), 1024.0));
         // A Hermite curve between the two positions; it stays only when every piece is free.
-        std::vector<cPosition> pieces;
+        std::vector<cPosition>& pieces = curvePieces_;
+        pieces.clear();
         Vec2 previous = PointOf(p0);
         bool free = true;
         for (int s = 1; s < steps && free; ++s)
@@ -1059,7 +1062,7 @@ iPath* Mesh::Curve(const Agent& agent, const Path& path, const Context* context,
         }
         curved.push_back(p1);
     }
-    return new Path(std::move(curved));
+    return new Path(std::vector<cPosition>(curved.begin(), curved.end()));
 }
 
 void Mesh::ForgetShapes(const std::vector<uint32_t>& ids)

@@ -219,6 +219,11 @@ private:
     mutable std::vector<Agent*> nearAgents_;
     // The corners of the legs an advance walks, kept so that advancing allocates nothing.
     mutable std::vector<Vec2> legs_;
+    // What curving works on, kept for the same reason: the directions at the positions, the
+    // pieces of one leg, and the curved positions before they go to their path.
+    mutable std::vector<std::pair<double, double>> curveDirections_;
+    mutable std::vector<cPosition> curvePieces_;
+    mutable std::vector<cPosition> curved_;
     mutable PathSearch::Scratch searchScratch_;
     // Corner visibility kept between path searches over unchanged fields.
     mutable CornerGraphCache cornerGraphs_;
