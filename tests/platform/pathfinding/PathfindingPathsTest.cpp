@@ -876,5 +876,39 @@ TEST_F(PathfindingPaths, CurvedPathStaysFreeAndKeepsItsEnds)
     path->destroy();
 }
 
+TEST_F(PathfindingPaths, CurveBulgingIntoAnObstacleStaysStraight)
+{
+    // The leg from (600, 1000) to (1400, 1000), turned up at its start and down at its end,
+    // bulges about 200 up. An obstacle beside the bulge lies off the leg and off the box of its
+    // ends, yet it blocks the curve: the leg stays straight. One below the leg lets it curve.
+    struct Case
+    {
+        const char* name;
+        int32_t obstacleY;
+        bool curves;
+    };
+    const Case cases[] = {{"obstacle above", 1180, false}, {"obstacle below", 820, true}};
+    const std::vector<int32_t> box{-30, -30, -30, 30, 30, 30, 30, -30};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        iAgent* walker = mesh->placeAgent(query, At(600, 1000));
+        ASSERT_NE(walker, nullptr);
+        iPath* path = walker->findShortestPathTo(nullptr, At(1400, 1000));
+        ASSERT_NE(path, nullptr);
+        ASSERT_EQ(path->size(), 2u);
+        ASSERT_NE(AddObstacle(box, {1000, c.obstacleY}, true), nullptr);
+        context->prepareCollision(query);
+        iPath* curved = walker->curvePath(path, context, 0, 100, 0, -100, 40, 1.0f, 1.0f);
+        ASSERT_NE(curved, nullptr);
+        EXPECT_EQ(curved->size() > 2, c.curves);
+        ExpectLegsFree(curved);
+        curved->destroy();
+        path->destroy();
+    }
+}
+
 } // namespace
 } // namespace pathfinding::test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <unordered_set>
 
 #include "platform/pathfinding/Agent.h"
@@ -33,6 +34,22 @@ Vec2 ClampToRange(int64_t x, int64_t y)
 Box PointBox(Vec2 p)
 {
     return {p.x, p.y, p.x, p.y};
+}
+
+// A box around a Hermite curve from p0 to p1 with the tangents m0 and m1 and around the integer
+// points it is rounded to: the curve stays within the hull of its Bezier control points p0,
+// p0 + m0 / 3, p1 - m1 / 3 and p1.
+Box HermiteBox(Vec2 p0, Vec2 p1, std::pair<double, double> m0, std::pair<double, double> m1)
+{
+    const double xs[4] = {double(p0.x), p0.x + m0.first / 3, p1.x - m1.first / 3, double(p1.x)};
+    const double ys[4] = {double(p0.y), p0.y + m0.second / 3, p1.y - m1.second / 3, double(p1.y)};
+    const auto [minX, maxX] = std::minmax_element(std::begin(xs), std::end(xs));
+    const auto [minY, maxY] = std::minmax_element(std::begin(ys), std::end(ys));
+    auto toInt = [](double v) {
+        return int32_t(std::clamp(v, double(INT32_MIN), double(INT32_MAX)));
+    };
+    return {toInt(std::floor(*minX) - 1), toInt(std::floor(*minY) - 1),
+            toInt(std::ceil(*maxX) + 1), toInt(std::ceil(*maxY) + 1)};
 }
 
 } // namespace
@@ -501,7 +518,8 @@ bool Mesh::Blocked(const Fields& fields, Vec2 p, const Agent* ignore)
                        [&](const ObstacleField* f) { return f->PolygonAt(p, ignore) >= 0; });
 }
 
-bool Mesh::SegmentBlocked(const Fields& fields, Vec2 a, Vec2 b, const Agent* ignore)
+bool Mesh::SegmentBlocked(std::span<const ObstacleField* const> fields, Vec2 a, Vec2 b,
+                          const Agent* ignore)
 {
     return std::any_of(fields.begin(), fields.end(),
                        [&](const ObstacleField* f) { return f->SegmentBlocked(a, b, ignore); });
@@ -1022,6 +1040,15 @@ iPath* Mesh::Curve(const Agent& agent, const Path& path, const Context* context,
         const cPosition& p1 = positions[i + 1];
         const double length = std::hypot(double(p1.x) - p0.x, double(p1.y) - p0.y);
         const int steps = int(std::min(std::ceil(length / section), 1024.0));
+        // Only the fields with an obstacle near the curve can block a piece of it.
+        const Box box = HermiteBox(
+            PointOf(p0), PointOf(p1),
+            {directions[i].first * r1 * length, directions[i].second * r1 * length},
+            {directions[i + 1].first * r2 * length, directions[i + 1].second * r2 * length});
+        std::vector<const ObstacleField*>& near = curveFields_;
+        near.clear();
+        std::copy_if(fields.begin(), fields.end(), std::back_inserter(near),
+                     [&](const ObstacleField* field) { return field->AnyPolygonIn(box, &agent); });
         // A Hermite curve between the two positions; it stays only when every piece is free.
         std::vector<cPosition>& pieces = curvePieces_;
         pieces.clear();
@@ -1044,14 +1071,14 @@ iPath* Mesh::Curve(const Agent& agent, const Path& path, const Context* context,
                 break;
             }
             const cPosition piece = PositionAt({int32_t(std::lround(x)), int32_t(std::lround(y))});
-            free = piece.cell >= 0 && !SegmentBlocked(fields, previous, PointOf(piece), &agent);
+            free = piece.cell >= 0 && !SegmentBlocked(near, previous, PointOf(piece), &agent);
             if (PointOf(piece) != previous)
             {
                 pieces.push_back(piece);
                 previous = PointOf(piece);
             }
         }
-        free = free && !SegmentBlocked(fields, previous, PointOf(p1), &agent);
+        free = free && !SegmentBlocked(near, previous, PointOf(p1), &agent);
         if (free)
         {
             curved.insert(curved.end(), pieces.begin(), pieces.end());

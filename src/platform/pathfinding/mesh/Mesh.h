@@ -182,7 +182,8 @@ private:
     // agent is checked.
     bool ValidPlace(const cPosition& position, const Agent* agent) const;
     static bool Blocked(const Fields& fields, Vec2 p, const Agent* ignore);
-    static bool SegmentBlocked(const Fields& fields, Vec2 a, Vec2 b, const Agent* ignore);
+    static bool SegmentBlocked(std::span<const ObstacleField* const> fields, Vec2 a, Vec2 b,
+                               const Agent* ignore);
     bool FreeAt(const Fields& fields, Vec2 p, const Agent* ignore) const;
     iPath* MakePath(const std::vector<Vec2>& points, const cPosition& start) const;
     iPath* Search(const Shape& shape, const Context* context, const cPosition& start,
@@ -224,6 +225,8 @@ private:
     mutable std::vector<std::pair<double, double>> curveDirections_;
     mutable std::vector<cPosition> curvePieces_;
     mutable std::vector<cPosition> curved_;
+    // The fields with an obstacle near the leg being curved.
+    mutable std::vector<const ObstacleField*> curveFields_;
     mutable PathSearch::Scratch searchScratch_;
     // Corner visibility kept between path searches over unchanged fields.
     mutable CornerGraphCache cornerGraphs_;
