@@ -1021,14 +1021,27 @@ iPath* Mesh::Curve(const Agent& agent, const Path& path, const Context* context,
     {
         directions.back() = unit(endVector.x, endVector.y);
     }
+    auto legLength = [&](size_t i) {
+        return std::hypot(double(positions[i + 1].x) - positions[i].x,
+                          double(positions[i + 1].y) - positions[i].y);
+    };
+    // The obstacles are gathered around the legs' curves, which may swing out far from the legs.
+    std::vector<Box>& legBoxes = curveBoxes_;
+    legBoxes.clear();
     Box area;
-    for (const cPosition& p : positions)
+    for (size_t i = 0; i + 1 < n; ++i)
     {
-        area.Add(PointOf(p));
+        const double length = legLength(i);
+        const Box& box = legBoxes.emplace_back(HermiteBox(
+            PointOf(positions[i]), PointOf(positions[i + 1]),
+            {directions[i].first * r1 * length, directions[i].second * r1 * length},
+            {directions[i + 1].first * r2 * length, directions[i + 1].second * r2 * length}));
+        area.Add({box.minX, box.minY});
+        area.Add({box.maxX, box.maxY});
     }
     FieldList list;
     Fields& fields = list.fields;
-    if (!GatherFields(agent.GetShape(), context, area.Grown(int32_t(section)), false, fields))
+    if (!GatherFields(agent.GetShape(), context, area, false, fields))
     {
         return nullptr;
     }
@@ -1038,17 +1051,14 @@ iPath* Mesh::Curve(const Agent& agent, const Path& path, const Context* context,
     {
         const cPosition& p0 = positions[i];
         const cPosition& p1 = positions[i + 1];
-        const double length = std::hypot(double(p1.x) - p0.x, double(p1.y) - p0.y);
+        const double length = legLength(i);
         const int steps = int(std::min(std::ceil(length / section), 1024.0));
         // Only the fields with an obstacle near the curve can block a piece of it.
-        const Box box = HermiteBox(
-            PointOf(p0), PointOf(p1),
-            {directions[i].first * r1 * length, directions[i].second * r1 * length},
-            {directions[i + 1].first * r2 * length, directions[i + 1].second * r2 * length});
         std::vector<const ObstacleField*>& near = curveFields_;
         near.clear();
-        std::copy_if(fields.begin(), fields.end(), std::back_inserter(near),
-                     [&](const ObstacleField* field) { return field->AnyPolygonIn(box, &agent); });
+        std::copy_if(
+            fields.begin(), fields.end(), std::back_inserter(near),
+            [&](const ObstacleField* field) { return field->AnyPolygonIn(legBoxes[i], &agent); });
         // A Hermite curve between the two positions; it stays only when every piece is free.
         std::vector<cPosition>& pieces = curvePieces_;
         pieces.clear();

@@ -225,7 +225,8 @@ private:
     mutable std::vector<std::pair<double, double>> curveDirections_;
     mutable std::vector<cPosition> curvePieces_;
     mutable std::vector<cPosition> curved_;
-    // The fields with an obstacle near the leg being curved.
+    // The boxes of the legs' curves, and the fields with an obstacle near the leg being curved.
+    mutable std::vector<Box> curveBoxes_;
     mutable std::vector<const ObstacleField*> curveFields_;
     mutable PathSearch::Scratch searchScratch_;
     // Corner visibility kept between path searches over unchanged fields.
