@@ -48,8 +48,8 @@ Box HermiteBox(Vec2 p0, Vec2 p1, std::pair<double, double> m0, std::pair<double,
     auto toInt = [](double v) {
         return int32_t(std::clamp(v, double(INT32_MIN), double(INT32_MAX)));
     };
-    return {toInt(std::floor(*minX) - 1), toInt(std::floor(*minY) - 1),
-            toInt(std::ceil(*maxX) + 1), toInt(std::ceil(*maxY) + 1)};
+    return {toInt(std::floor(*minX) - 1), toInt(std::floor(*minY) - 1), toInt(std::ceil(*maxX) + 1),
+            toInt(std::ceil(*maxY) + 1)};
 }
 
 } // namespace
