@@ -877,12 +877,13 @@ iCollisionResult* Mesh::Advance(Agent& agent, Path& path, float distance, const 
         cy = end.y;
     }
     std::vector<Vec2>& legs = legs_;
-    legs.assign(1, agent.Point());
+    legs.resize(reached + 2);
+    legs.front() = agent.Point();
     for (size_t i = 1; i <= reached; ++i)
     {
-        legs.push_back(PointOf(positions[i]));
+        legs[i] = PointOf(positions[i]);
     }
-    legs.push_back(PointOf(end));
+    legs.back() = PointOf(end);
     Box area;
     for (Vec2 p : legs)
     {
@@ -913,11 +914,15 @@ iCollisionResult* Mesh::Advance(Agent& agent, Path& path, float distance, const 
                               {legs[i - 1].x, legs[i - 1].y, ground_.Locate(legs[i - 1])},
                               legs[i].x, legs[i].y, cell, &agent);
     }
-    positions.erase(positions.begin(), positions.begin() + std::ptrdiff_t(reached));
-    positions[0] = end;
-    if (positions.size() >= 2 && PointOf(positions[1]) == PointOf(end))
+    // The path goes on from the end, or from the next position when the end is there.
+    if (reached + 1 < positions.size() && PointOf(positions[reached + 1]) == PointOf(end))
     {
-        positions.erase(positions.begin());
+        positions.erase(positions.begin(), positions.begin() + std::ptrdiff_t(reached + 1));
+    }
+    else
+    {
+        positions.erase(positions.begin(), positions.begin() + std::ptrdiff_t(reached));
+        positions[0] = end;
     }
     path.fractionX = precise ? float(cx - end.x) : 0.0f;
     path.fractionY = precise ? float(cy - end.y) : 0.0f;
