@@ -129,10 +129,10 @@ bool Agent::testCollisionAt(iContext* context, const cPosition& position) const
 
 bool Agent::testCollisionTo(iContext* context, const cPosition& target) const
 {
-    int32_t cell = -1;
+    // Both ends lie on the ground: only the obstacles are left to test.
     return !mesh_.isValidPosition(target) ||
-           mesh_.LineCollides(*shape_, ContextOf(context), position_, target.x, target.y, cell,
-                              this);
+           mesh_.GroundLineCollides(*shape_, ContextOf(context), Point(), {target.x, target.y},
+                                    this);
 }
 
 bool Agent::testCollisionTo_XY(iContext* context, int32_t x, int32_t y, int32_t& cell) const

@@ -876,5 +876,46 @@ TEST_F(PathfindingPaths, CurvedPathStaysFreeAndKeepsItsEnds)
     path->destroy();
 }
 
+TEST_F(PathfindingPaths, CurveBulgingIntoAnObstacleStaysStraight)
+{
+    // The leg from (600, 1000) to (1400, 1000), turned up at its start and down at its end,
+    // bulges about 200 up. An obstacle beside the bulge lies off the leg and off the box of its
+    // ends, yet it blocks the curve, also when no query prepared the obstacles: the leg stays
+    // straight. One below the leg lets it curve.
+    struct Case
+    {
+        const char* name;
+        int32_t obstacleY;
+        bool prepared;
+        bool curves;
+    };
+    const Case cases[] = {{"obstacle above", 1180, true, false},
+                          {"obstacle above, not prepared", 1180, false, false},
+                          {"obstacle below", 820, true, true}};
+    const std::vector<int32_t> box{-30, -30, -30, 30, 30, 30, 30, -30};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        iAgent* walker = mesh->placeAgent(query, At(600, 1000));
+        ASSERT_NE(walker, nullptr);
+        iPath* path = walker->findShortestPathTo(nullptr, At(1400, 1000));
+        ASSERT_NE(path, nullptr);
+        ASSERT_EQ(path->size(), 2u);
+        ASSERT_NE(AddObstacle(box, {1000, c.obstacleY}, true), nullptr);
+        if (c.prepared)
+        {
+            context->prepareCollision(query);
+        }
+        iPath* curved = walker->curvePath(path, context, 0, 100, 0, -100, 40, 1.0f, 1.0f);
+        ASSERT_NE(curved, nullptr);
+        EXPECT_EQ(curved->size() > 2, c.curves);
+        ExpectLegsFree(curved);
+        curved->destroy();
+        path->destroy();
+    }
+}
+
 } // namespace
 } // namespace pathfinding::test

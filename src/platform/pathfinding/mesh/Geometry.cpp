@@ -29,11 +29,6 @@ Box BoxOf(std::span<const Vec2> points)
     return box;
 }
 
-Box BoxOfSegment(Vec2 a, Vec2 b)
-{
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
 bool LineMeetsBox(Vec2 a, Vec2 b, const Box& box)
 {
     bool left = false;

@@ -2,6 +2,7 @@
 // Exact integer plane geometry for the pathfinding library. Coordinates stay within
 // kMaxCoordinate so that every cross product fits in 64 bits and every comparison of two
 // ratios fits in 128 bits.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -81,7 +82,11 @@ struct Box
 };
 
 Box BoxOf(std::span<const Vec2> points);
-Box BoxOfSegment(Vec2 a, Vec2 b);
+// Inline: every line query asks for it, often several times.
+inline Box BoxOfSegment(Vec2 a, Vec2 b)
+{
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
 // Whether the line through a and b meets the box or touches it: false when the whole box lies
 // strictly on one side.
 bool LineMeetsBox(Vec2 a, Vec2 b, const Box& box);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <unordered_set>
 
 #include "platform/pathfinding/Agent.h"
@@ -33,6 +34,22 @@ Vec2 ClampToRange(int64_t x, int64_t y)
 Box PointBox(Vec2 p)
 {
     return {p.x, p.y, p.x, p.y};
+}
+
+// A box around a Hermite curve from p0 to p1 with the tangents m0 and m1 and around the integer
+// points it is rounded to: the curve stays within the hull of its Bezier control points p0,
+// p0 + m0 / 3, p1 - m1 / 3 and p1.
+Box HermiteBox(Vec2 p0, Vec2 p1, std::pair<double, double> m0, std::pair<double, double> m1)
+{
+    const double xs[4] = {double(p0.x), p0.x + m0.first / 3, p1.x - m1.first / 3, double(p1.x)};
+    const double ys[4] = {double(p0.y), p0.y + m0.second / 3, p1.y - m1.second / 3, double(p1.y)};
+    const auto [minX, maxX] = std::minmax_element(std::begin(xs), std::end(xs));
+    const auto [minY, maxY] = std::minmax_element(std::begin(ys), std::end(ys));
+    auto toInt = [](double v) {
+        return int32_t(std::clamp(v, double(INT32_MIN), double(INT32_MAX)));
+    };
+    return {toInt(std::floor(*minX) - 1), toInt(std::floor(*minY) - 1), toInt(std::ceil(*maxX) + 1),
+            toInt(std::ceil(*maxY) + 1)};
 }
 
 } // namespace
@@ -470,6 +487,11 @@ bool Mesh::GatherFields(const Shape& shape, const Context* context, const Box& a
             fields.push_back(&collection.FieldFor(shape));
             return;
         }
+        // A collision query has nothing to meet in an empty collection.
+        if (collection.Size() == 0)
+        {
+            return;
+        }
         if (const ObstacleField* current = collection.CurrentField(shape))
         {
             fields.push_back(current);
@@ -496,10 +518,16 @@ bool Mesh::Blocked(const Fields& fields, Vec2 p, const Agent* ignore)
                        [&](const ObstacleField* f) { return f->PolygonAt(p, ignore) >= 0; });
 }
 
-bool Mesh::SegmentBlocked(const Fields& fields, Vec2 a, Vec2 b, const Agent* ignore)
+bool Mesh::SegmentBlocked(std::span<const ObstacleField* const> fields, Vec2 a, Vec2 b,
+                          const Agent* ignore)
 {
     return std::any_of(fields.begin(), fields.end(),
                        [&](const ObstacleField* f) { return f->SegmentBlocked(a, b, ignore); });
+}
+
+bool Mesh::ValidPlace(const cPosition& position, const Agent* agent) const
+{
+    return (agent != nullptr && position == agent->getPosition()) || isValidPosition(position);
 }
 
 bool Mesh::FreeAt(const Fields& fields, Vec2 p, const Agent* ignore) const
@@ -514,7 +542,7 @@ bool Mesh::PointCollides(const Shape& shape, const Context* context, const cPosi
     {
         return false;
     }
-    if (!isValidPosition(position))
+    if (!ValidPlace(position, ignore))
     {
         return true;
     }
@@ -528,16 +556,20 @@ bool Mesh::LineCollides(const Shape& shape, const Context* context, const cPosit
                         int32_t x, int32_t y, int32_t& cell, const Agent* ignore) const
 {
     cell = -1;
-    if (!isValidPosition(start) || !InCoordinateRange(x, y))
+    if (!ValidPlace(start, ignore) || !InCoordinateRange(x, y))
     {
         return true;
     }
-    const Vec2 a = PointOf(start);
-    const Vec2 b{x, y};
-    cell = ground_.Locate(b);
+    cell = ground_.Locate({x, y});
+    return cell < 0 || GroundLineCollides(shape, context, PointOf(start), {x, y}, ignore);
+}
+
+bool Mesh::GroundLineCollides(const Shape& shape, const Context* context, Vec2 a, Vec2 b,
+                              const Agent* ignore) const
+{
     FieldList list;
     Fields& fields = list.fields;
-    return cell < 0 || !GatherFields(shape, context, BoxOfSegment(a, b), false, fields) ||
+    return !GatherFields(shape, context, BoxOfSegment(a, b), false, fields) ||
            SegmentBlocked(fields, a, b, ignore);
 }
 
@@ -546,7 +578,7 @@ iCollisionResult* Mesh::FirstCollision(const Shape& shape, const Context* contex
                                        const Agent* ignore) const
 {
     cell = -1;
-    if (!isValidPosition(start))
+    if (!ValidPlace(start, ignore))
     {
         return nullptr;
     }
@@ -845,12 +877,13 @@ iCollisionResult* Mesh::Advance(Agent& agent, Path& path, float distance, const 
         cy = end.y;
     }
     std::vector<Vec2>& legs = legs_;
-    legs.assign(1, agent.Point());
+    legs.resize(reached + 2);
+    legs.front() = agent.Point();
     for (size_t i = 1; i <= reached; ++i)
     {
-        legs.push_back(PointOf(positions[i]));
+        legs[i] = PointOf(positions[i]);
     }
-    legs.push_back(PointOf(end));
+    legs.back() = PointOf(end);
     Box area;
     for (Vec2 p : legs)
     {
@@ -881,11 +914,15 @@ iCollisionResult* Mesh::Advance(Agent& agent, Path& path, float distance, const 
                               {legs[i - 1].x, legs[i - 1].y, ground_.Locate(legs[i - 1])},
                               legs[i].x, legs[i].y, cell, &agent);
     }
-    positions.erase(positions.begin(), positions.begin() + std::ptrdiff_t(reached));
-    positions[0] = end;
-    if (positions.size() >= 2 && PointOf(positions[1]) == PointOf(end))
+    // The path goes on from the end, or from the next position when the end is there.
+    if (reached + 1 < positions.size() && PointOf(positions[reached + 1]) == PointOf(end))
     {
-        positions.erase(positions.begin());
+        positions.erase(positions.begin(), positions.begin() + std::ptrdiff_t(reached + 1));
+    }
+    else
+    {
+        positions.erase(positions.begin(), positions.begin() + std::ptrdiff_t(reached));
+        positions[0] = end;
     }
     path.fractionX = precise ? float(cx - end.x) : 0.0f;
     path.fractionY = precise ? float(cy - end.y) : 0.0f;
@@ -969,7 +1006,8 @@ iPath* Mesh::Curve(const Agent& agent, const Path& path, const Context* context,
         const double length = std::hypot(x, y);
         return length > 0.0 ? std::pair{x / length, y / length} : std::pair{0.0, 0.0};
     };
-    std::vector<std::pair<double, double>> directions(n);
+    std::vector<std::pair<double, double>>& directions = curveDirections_;
+    directions.resize(n);
     for (size_t i = 0; i < n; ++i)
     {
         const auto in =
@@ -988,26 +1026,47 @@ iPath* Mesh::Curve(const Agent& agent, const Path& path, const Context* context,
     {
         directions.back() = unit(endVector.x, endVector.y);
     }
+    auto legLength = [&](size_t i) {
+        return std::hypot(double(positions[i + 1].x) - positions[i].x,
+                          double(positions[i + 1].y) - positions[i].y);
+    };
+    // The obstacles are gathered around the legs' curves, which may swing out far from the legs.
+    std::vector<Box>& legBoxes = curveBoxes_;
+    legBoxes.clear();
     Box area;
-    for (const cPosition& p : positions)
+    for (size_t i = 0; i + 1 < n; ++i)
     {
-        area.Add(PointOf(p));
+        const double length = legLength(i);
+        const Box& box = legBoxes.emplace_back(HermiteBox(
+            PointOf(positions[i]), PointOf(positions[i + 1]),
+            {directions[i].first * r1 * length, directions[i].second * r1 * length},
+            {directions[i + 1].first * r2 * length, directions[i + 1].second * r2 * length}));
+        area.Add({box.minX, box.minY});
+        area.Add({box.maxX, box.maxY});
     }
     FieldList list;
     Fields& fields = list.fields;
-    if (!GatherFields(agent.GetShape(), context, area.Grown(int32_t(section)), false, fields))
+    if (!GatherFields(agent.GetShape(), context, area, false, fields))
     {
         return nullptr;
     }
-    std::vector<cPosition> curved{positions.front()};
+    std::vector<cPosition>& curved = curved_;
+    curved.assign(1, positions.front());
     for (size_t i = 0; i + 1 < n; ++i)
     {
         const cPosition& p0 = positions[i];
         const cPosition& p1 = positions[i + 1];
-        const double length = std::hypot(double(p1.x) - p0.x, double(p1.y) - p0.y);
+        const double length = legLength(i);
         const int steps = int(std::min(std::ceil(length / section), 1024.0));
+        // Only the fields with an obstacle near the curve can block a piece of it.
+        std::vector<const ObstacleField*>& near = curveFields_;
+        near.clear();
+        std::copy_if(
+            fields.begin(), fields.end(), std::back_inserter(near),
+            [&](const ObstacleField* field) { return field->AnyPolygonIn(legBoxes[i], &agent); });
         // A Hermite curve between the two positions; it stays only when every piece is free.
-        std::vector<cPosition> pieces;
+        std::vector<cPosition>& pieces = curvePieces_;
+        pieces.clear();
         Vec2 previous = PointOf(p0);
         bool free = true;
         for (int s = 1; s < steps && free; ++s)
@@ -1027,14 +1086,14 @@ iPath* Mesh::Curve(const Agent& agent, const Path& path, const Context* context,
                 break;
             }
             const cPosition piece = PositionAt({int32_t(std::lround(x)), int32_t(std::lround(y))});
-            free = piece.cell >= 0 && !SegmentBlocked(fields, previous, PointOf(piece), &agent);
+            free = piece.cell >= 0 && !SegmentBlocked(near, previous, PointOf(piece), &agent);
             if (PointOf(piece) != previous)
             {
                 pieces.push_back(piece);
                 previous = PointOf(piece);
             }
         }
-        free = free && !SegmentBlocked(fields, previous, PointOf(p1), &agent);
+        free = free && !SegmentBlocked(near, previous, PointOf(p1), &agent);
         if (free)
         {
             curved.insert(curved.end(), pieces.begin(), pieces.end());
@@ -1045,7 +1104,7 @@ iPath* Mesh::Curve(const Agent& agent, const Path& path, const Context* context,
         }
         curved.push_back(p1);
     }
-    return new Path(std::move(curved));
+    return new Path(std::vector<cPosition>(curved.begin(), curved.end()));
 }
 
 void Mesh::ForgetShapes(const std::vector<uint32_t>& ids)

@@ -109,6 +109,9 @@ public:
                        const Agent* ignore) const;
     bool LineCollides(const Shape& shape, const Context* context, const cPosition& start, int32_t x,
                       int32_t y, int32_t& cell, const Agent* ignore) const;
+    // LineCollides between two points known to lie on the ground.
+    bool GroundLineCollides(const Shape& shape, const Context* context, Vec2 a, Vec2 b,
+                            const Agent* ignore) const;
     iCollisionResult* FirstCollision(const Shape& shape, const Context* context,
                                      const cPosition& start, int32_t x, int32_t y, int32_t& cell,
                                      const Agent* ignore) const;
@@ -175,8 +178,12 @@ private:
     // The fields a query over the area needs; search fields carry their corners.
     bool GatherFields(const Shape& shape, const Context* context, const Box& area, bool forSearch,
                       Fields& fields) const;
+    // Whether the position is valid: the agent's own place always is, as every move of an
+    // agent is checked.
+    bool ValidPlace(const cPosition& position, const Agent* agent) const;
     static bool Blocked(const Fields& fields, Vec2 p, const Agent* ignore);
-    static bool SegmentBlocked(const Fields& fields, Vec2 a, Vec2 b, const Agent* ignore);
+    static bool SegmentBlocked(std::span<const ObstacleField* const> fields, Vec2 a, Vec2 b,
+                               const Agent* ignore);
     bool FreeAt(const Fields& fields, Vec2 p, const Agent* ignore) const;
     iPath* MakePath(const std::vector<Vec2>& points, const cPosition& start) const;
     iPath* Search(const Shape& shape, const Context* context, const cPosition& start,
@@ -213,6 +220,14 @@ private:
     mutable std::vector<Agent*> nearAgents_;
     // The corners of the legs an advance walks, kept so that advancing allocates nothing.
     mutable std::vector<Vec2> legs_;
+    // What curving works on, kept for the same reason: the directions at the positions, the
+    // pieces of one leg, and the curved positions before they go to their path.
+    mutable std::vector<std::pair<double, double>> curveDirections_;
+    mutable std::vector<cPosition> curvePieces_;
+    mutable std::vector<cPosition> curved_;
+    // The boxes of the legs' curves, and the fields with an obstacle near the leg being curved.
+    mutable std::vector<Box> curveBoxes_;
+    mutable std::vector<const ObstacleField*> curveFields_;
     mutable PathSearch::Scratch searchScratch_;
     // Corner visibility kept between path searches over unchanged fields.
     mutable CornerGraphCache cornerGraphs_;

@@ -313,6 +313,13 @@ template <class F> void ObstacleField::ForEachPolygonOnSegment(Vec2 a, Vec2 b, F
     }
 }
 
+bool ObstacleField::AnyPolygonIn(const Box& box, const Agent* ignore) const
+{
+    bool found = false;
+    ForEachPolygonIn(box, [&](size_t index) { found = found || !Skip(polygons_[index], ignore); });
+    return found;
+}
+
 int32_t ObstacleField::PolygonAt(Vec2 p, const Agent* ignore) const
 {
     int32_t found = -1;

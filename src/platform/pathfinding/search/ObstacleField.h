@@ -87,6 +87,8 @@ public:
     }
     bool Empty() const { return polygons_.empty(); }
 
+    // Whether the bounding box of a live polygon, not the ignored agent's, meets the box.
+    bool AnyPolygonIn(const Box& box, const Agent* ignore) const;
     // The polygon whose inside holds p, -1 for none; polygons of the ignored agent do not count.
     int32_t PolygonAt(Vec2 p, const Agent* ignore) const;
     bool SegmentBlocked(Vec2 a, Vec2 b, const Agent* ignore) const;
