@@ -530,17 +530,6 @@ float GetMoveTime(GameObjectPtr object)
     return object ? VariableOr(*object, MOVETIME, 0.0f) : 0.0f;
 }
 
-float IsBlendRunning(GameObjectPtr object)
-{
-    if (!object)
-    {
-        return 0.0f;
-    }
-    return HandleOr(*object, BlendTimeHandle(), 0.0f) > HandleOr(*object, MoveTimeHandle(), 0.0f)
-               ? 1.0f
-               : 0.0f;
-}
-
 float IsAnimationRunning(GameObjectPtr object)
 {
     if (!object)
