@@ -82,15 +82,13 @@ bool RepairMotionValues(GameObject& object)
     static VariableGroup<float> floats{
         MOVETIME,        BLENDTIME,           ANIMTIME, TIMESCALE, CURVERADIUS,
         MOUNTEDVELOCITY, MOUNTEDACCELERATION, FINEPOSX, FINEPOSY,  TARGETDIR};
-    // One test for all the values: x - x is 0 for a finite x and NaN otherwise, so the sum
-    // is 0 unless a value needs repair. Only then are the values tested one by one.
-    float residue = 0.0f;
-    object.ForEachVariableOf(points, [&residue](HashKey, const NiPoint3& point) {
-        residue += (point.x - point.x) + (point.y - point.y) + (point.z - point.z);
-    });
-    object.ForEachVariableOf(floats,
-                             [&residue](HashKey, const float& value) { residue += value - value; });
-    if (residue == 0.0f)
+    // One test for all the values: their sum is finite unless a value is not, or unless
+    // finite values too large overflow it. Only then are the values tested one by one.
+    float sum = 0.0f;
+    object.ForEachVariableOf(
+        points, [&sum](HashKey, const NiPoint3& point) { sum += point.x + point.y + point.z; });
+    object.ForEachVariableOf(floats, [&sum](HashKey, const float& value) { sum += value; });
+    if (std::isfinite(sum))
     {
         return false;
     }
@@ -530,17 +528,6 @@ void ClearBlendTime(GameObjectPtr object)
 float GetMoveTime(GameObjectPtr object)
 {
     return object ? VariableOr(*object, MOVETIME, 0.0f) : 0.0f;
-}
-
-float IsBlendRunning(GameObjectPtr object)
-{
-    if (!object)
-    {
-        return 0.0f;
-    }
-    return HandleOr(*object, BlendTimeHandle(), 0.0f) > HandleOr(*object, MoveTimeHandle(), 0.0f)
-               ? 1.0f
-               : 0.0f;
 }
 
 float IsAnimationRunning(GameObjectPtr object)

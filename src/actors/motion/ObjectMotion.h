@@ -13,6 +13,8 @@
 #include "engine/main/math/NiPoint3.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObjectPtr.h"
+#include "objects/HotVariables.h"
+#include "objects/Keywords.h"
 
 #include <cstdint>
 
@@ -42,8 +44,17 @@ void GetInterpolatedMove(GameObjectPtr object, NiPoint3& translation, NiPoint3& 
 float GetBlendTime(GameObjectPtr object, AnimCode from, AnimCode to, uint16_t& mode);
 void ClearBlendTime(GameObjectPtr object);
 float GetMoveTime(GameObjectPtr object);
-// 1.0 while BLENDTIME is above MOVETIME, else 0.0.
-float IsBlendRunning(GameObjectPtr object);
+// 1.0 while BLENDTIME is above MOVETIME, else 0.0. Inline: the motion step asks it several
+// times an object and step.
+inline float IsBlendRunning(const GameObjectPtr& object)
+{
+    if (!object)
+    {
+        return 0.0f;
+    }
+    return HotOr<BLENDTIME, float>(*object, 0.0f) > HotOr<MOVETIME, float>(*object, 0.0f) ? 1.0f
+                                                                                          : 0.0f;
+}
 // 1.0 while ANIMTIME is above MOVETIME, else 0.0.
 float IsAnimationRunning(GameObjectPtr object);
 // Whether an object showing current may switch to target now.

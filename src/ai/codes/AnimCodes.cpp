@@ -183,16 +183,6 @@ bool AnimCodes::IsLandAnim(AnimCode code)
     return kind == kindOther || kind == kindWalking || kind == kindSeated;
 }
 
-bool AnimCodes::IsSeatedAnim(AnimCode code)
-{
-    return code >= 0 && code < kCount && Kind[code] == kindSeated;
-}
-
-bool AnimCodes::IsEnterLeaveAnim(AnimCode code)
-{
-    return code == ANIM_JUMP || (code >= 450 && code <= 489);
-}
-
 bool AnimCodes::IsRideTrickAnim(AnimCode code)
 {
     return code >= 388 && code <= 398;

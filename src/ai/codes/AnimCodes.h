@@ -93,5 +93,16 @@ public:
     static std::vector<HashKey> TriggerKey;
 };
 
+// Inline: the motion step asks both of every actor on every step.
+inline bool AnimCodes::IsSeatedAnim(AnimCode code)
+{
+    return code >= 0 && code < kCount && Kind[code] == kindSeated;
+}
+
+inline bool AnimCodes::IsEnterLeaveAnim(AnimCode code)
+{
+    return code == ANIM_JUMP || (code >= 450 && code <= 489);
+}
+
 // The code's name; empty for a nameless code.
 String GetAnimName(AnimCode code);

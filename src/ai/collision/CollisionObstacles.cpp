@@ -303,13 +303,11 @@ bool CollisionObstacles::UpdateObjectCell(GameObjectPtr object, const cPosition&
     {
         return true;
     }
-    if (iAgent* agent = object->agent)
+    // The agent refuses a place off its mesh (the ground mesh) by itself.
+    iAgent* agent = object->agent;
+    if (agent && position.cell != -1 && !(agent->getPosition() == position))
     {
-        const bool refused = ground.Mesh() != nullptr && !ground.Mesh()->isValidPosition(position);
-        if (!refused && position.cell != -1 && !(agent->getPosition() == position))
-        {
-            agent->moveTo(position);
-        }
+        agent->moveTo(position);
     }
     current = position;
     currentFineX = fineX;

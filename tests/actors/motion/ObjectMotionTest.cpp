@@ -240,6 +240,19 @@ TEST_F(ObjectMotionTest, NonFiniteMotionValuesEndTheStepLoggedAndAreReset)
     EXPECT_EQ(m_log.debugs.size(), 2u) << "the repaired object steps again";
 }
 
+TEST_F(ObjectMotionTest, FiniteValuesTooLargeToSumStillStep)
+{
+    const float large = std::numeric_limits<float>::max();
+    const GameObjectPtr walker = StandingWalker();
+    Var<NiPoint3>(walker, LASTMOVETRANSLATION) = NiPoint3(large, large, 0.0f);
+    Var<AnimCode>(walker, TARGETANIM) = ANIM_WALK;
+    m_log.Clear();
+
+    UpdateObjectMotion(walker);
+    EXPECT_NE(Var<AnimCode>(walker, ANIMATION), ANIM_STAND) << "the step ran";
+    EXPECT_TRUE(m_log.debugs.empty());
+}
+
 TEST_F(ObjectMotionTest, AnimationFormsStayInsideTheTables)
 {
     struct Case

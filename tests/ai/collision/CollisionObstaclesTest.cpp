@@ -218,10 +218,14 @@ TEST_F(CollisionObstaclesTest, UpdateObjectCellDropsThePathAndKeepsTheAgentOnThe
     EXPECT_TRUE(COLLISIONSYSTEM().UpdateObjectCell(object, position, 0.0f, 0.0f));
     EXPECT_EQ(object->path, nullptr) << "the path goes even when nothing else changes";
 
-    const cPosition off{9000, 9000, -1};
-    EXPECT_TRUE(COLLISIONSYSTEM().UpdateObjectCell(object, off, 0.5f, 0.5f));
-    EXPECT_EQ(object->GetVariable<cPosition>(POSITION), off);
-    EXPECT_EQ(object->agent->getPosition(), position) << "the agent stays on the mesh";
+    // Off the mesh: no cell, and a cell whose face does not hold the point.
+    for (const cPosition off : {cPosition{9000, 9000, -1}, cPosition{9000, 9000, position.cell}})
+    {
+        EXPECT_TRUE(COLLISIONSYSTEM().UpdateObjectCell(object, off, 0.5f, 0.5f));
+        EXPECT_EQ(object->GetVariable<cPosition>(POSITION), off);
+        EXPECT_EQ(object->agent->getPosition(), position)
+            << "the agent stays on the mesh, cell " << off.cell;
+    }
 
     EXPECT_TRUE(COLLISIONSYSTEM().UpdateObjectCell(object, At(1300, 1100), 0.5f, 0.25f));
     EXPECT_EQ(object->agent->getPosition(), At(1300, 1100));

@@ -62,14 +62,22 @@ private:
 inline bool GroundMesh::FaceContains(int32_t face, Vec2 p) const
 {
     const std::array<Vec2, 3>& corner = corners_[size_t(face)];
-    const int64_t o1 = Orient(corner[0], corner[1], p);
-    const int64_t o2 = Orient(corner[1], corner[2], p);
+    // The corners relative to the point, on 64 bits: the point's side of the edge a -> b is
+    // then the cross product of a and b, with no difference of the corners to take.
+    const int64_t x0 = int64_t(corner[0].x) - p.x;
+    const int64_t y0 = int64_t(corner[0].y) - p.y;
+    const int64_t x1 = int64_t(corner[1].x) - p.x;
+    const int64_t y1 = int64_t(corner[1].y) - p.y;
+    const int64_t o1 = x0 * y1 - y0 * x1;
+    const int64_t x2 = int64_t(corner[2].x) - p.x;
+    const int64_t y2 = int64_t(corner[2].y) - p.y;
+    const int64_t o2 = x1 * y2 - y1 * x2;
     // Two strictly opposite signs decide it without the third side.
     if ((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0))
     {
         return false;
     }
-    const int64_t o3 = Orient(corner[2], corner[0], p);
+    const int64_t o3 = x2 * y0 - y2 * x0;
     return (o1 >= 0 && o2 >= 0 && o3 >= 0) || (o1 <= 0 && o2 <= 0 && o3 <= 0);
 }
 
