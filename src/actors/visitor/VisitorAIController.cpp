@@ -544,7 +544,8 @@ bool VisitorAIController::CanJoinObject(GameObjectPtr object, GameObjectPtr othe
 
 bool VisitorAIController::IsThreatened(GameObjectPtr object)
 {
-    if (!object || HotFlag<INDOOR>(*object) || !HasCandidateEntries<LISTESCAPE>(*object))
+    // The escape list first: it is empty for nearly every visitor on nearly every step.
+    if (!object || !HasCandidateEntries<LISTESCAPE>(*object) || HotFlag<INDOOR>(*object))
     {
         return false;
     }
