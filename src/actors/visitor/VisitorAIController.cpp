@@ -542,7 +542,7 @@ bool VisitorAIController::CanJoinObject(GameObjectPtr object, GameObjectPtr othe
     return JoinVehicleSeat(*this, object, other, true);
 }
 
-bool VisitorAIController::IsThreatened(GameObjectPtr object)
+bool VisitorAIController::IsThreatened(const GameObjectPtr& object)
 {
     // The escape list first: it is empty for nearly every visitor on nearly every step.
     if (!object || !HasCandidateEntries<LISTESCAPE>(*object) || HotFlag<INDOOR>(*object))

@@ -246,7 +246,7 @@ bool ReportShortfalls(MoodReport& report, const GameObjectPtr& visitor,
 }
 } // namespace
 
-void ReportMood(GameObjectPtr visitor, int32_t limit, bool threatened)
+void ReportMood(const GameObjectPtr& visitor, int32_t limit, bool threatened)
 {
     if (!visitor)
     {

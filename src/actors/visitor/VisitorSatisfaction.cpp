@@ -119,7 +119,7 @@ bool FindNeedValue(GameObject& visitor, NeedCode code, float& value)
     return NeedValueOf(visitor, code, value);
 }
 
-void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
+void UpdateSatisfactionLevel(const GameObjectPtr& visitor, bool threatened)
 {
     if (!visitor)
     {
@@ -213,17 +213,17 @@ void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
     }
 }
 
-float GetVisitProgress(GameObjectPtr visitor)
+float GetVisitProgress(const GameObjectPtr& visitor)
 {
     return VisitRatio(visitor, DURATIONVISIT);
 }
 
-float GetMaxVisitProgress(GameObjectPtr visitor)
+float GetMaxVisitProgress(const GameObjectPtr& visitor)
 {
     return VisitRatio(visitor, MAXDURATIONVISIT);
 }
 
-float GetWaitSatisfaction(GameObjectPtr visitor)
+float GetWaitSatisfaction(const GameObjectPtr& visitor)
 {
     if (!visitor)
     {
@@ -252,7 +252,7 @@ float GetWaitSatisfaction(GameObjectPtr visitor)
     return 1.0f - t / maxWait;
 }
 
-float GetAdrenalinSatisfaction(GameObjectPtr visitor)
+float GetAdrenalinSatisfaction(const GameObjectPtr& visitor)
 {
     if (!visitor)
     {
@@ -272,7 +272,7 @@ float GetAdrenalinSatisfaction(GameObjectPtr visitor)
     return a;
 }
 
-bool IsSeekingShelter(GameObjectPtr visitor)
+bool IsSeekingShelter(const GameObjectPtr& visitor)
 {
     return visitor && IsSeekingShelter(*visitor);
 }
@@ -305,7 +305,7 @@ bool IsAttractionNeed(NeedCode code)
     }
 }
 
-void UpdateUmbrella(GameObjectPtr visitor)
+void UpdateUmbrella(const GameObjectPtr& visitor)
 {
     InventoryLink* inventory = PARKSERVICES().inventory;
     if (!visitor || !inventory)
@@ -328,7 +328,7 @@ void UpdateUmbrella(GameObjectPtr visitor)
     }
 }
 
-void UpdateCarriedItems(GameObjectPtr visitor)
+void UpdateCarriedItems(const GameObjectPtr& visitor)
 {
     InventoryLink* inventory = PARKSERVICES().inventory;
     if (!visitor || !inventory)
@@ -339,7 +339,7 @@ void UpdateCarriedItems(GameObjectPtr visitor)
     EquipOnce(*inventory, *visitor, FindCarriedItem(*inventory, *visitor, flag));
 }
 
-void UpdateHeldItemLayers(GameObjectPtr visitor)
+void UpdateHeldItemLayers(const GameObjectPtr& visitor)
 {
     if (!visitor)
     {
