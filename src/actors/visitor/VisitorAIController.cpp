@@ -111,7 +111,7 @@ void VisitorAIController::Update(GameObjectPtr object)
     UpdateSatisfactionLevel(object, IsThreatened(object));
     UpdateCarriedItems(object);
     UpdateHeldItemLayers(object);
-    if (int64_t* visitTime = object->FindVariableQuiet<int64_t>(VISITTIME))
+    if (int64_t* visitTime = FindHot<VISITTIME, int64_t>(*object))
     {
         *visitTime += GetUpdateInterval();
     }

@@ -47,13 +47,14 @@ SatisfactionHandles& Handles()
     return handles;
 }
 
-float VisitRatio(const GameObjectPtr& visitor, HashKey durationKey)
+// Through handles: the leaving evaluation asks on nearly every visitor step.
+template <const HashKey& kDuration> float VisitRatio(const GameObjectPtr& visitor)
 {
     if (!visitor)
     {
         return 0.0f;
     }
-    const int32_t* duration = visitor->FindVariableQuiet<int32_t>(durationKey);
+    const int32_t* duration = FindHot<kDuration, int32_t>(*visitor);
     if (!duration)
     {
         return 0.0f;
@@ -66,8 +67,8 @@ float VisitRatio(const GameObjectPtr& visitor, HashKey durationKey)
     {
         return 0.0f;
     }
-    const float ratio = static_cast<float>(
-        static_cast<double>(VariableOr<int64_t>(*visitor, VISITTIME, 0)) / ticks);
+    const float ratio =
+        static_cast<float>(static_cast<double>(HotOr<VISITTIME, int64_t>(*visitor, 0)) / ticks);
     return std::min(ratio, 1.0f);
 }
 
@@ -215,12 +216,12 @@ void UpdateSatisfactionLevel(const GameObjectPtr& visitor, bool threatened)
 
 float GetVisitProgress(const GameObjectPtr& visitor)
 {
-    return VisitRatio(visitor, DURATIONVISIT);
+    return VisitRatio<DURATIONVISIT>(visitor);
 }
 
 float GetMaxVisitProgress(const GameObjectPtr& visitor)
 {
-    return VisitRatio(visitor, MAXDURATIONVISIT);
+    return VisitRatio<MAXDURATIONVISIT>(visitor);
 }
 
 float GetWaitSatisfaction(const GameObjectPtr& visitor)
