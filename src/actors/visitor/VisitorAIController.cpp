@@ -111,7 +111,7 @@ void VisitorAIController::Update(GameObjectPtr object)
     UpdateSatisfactionLevel(object, IsThreatened(object));
     UpdateCarriedItems(object);
     UpdateHeldItemLayers(object);
-    if (int64_t* visitTime = object->FindVariableQuiet<int64_t>(VISITTIME))
+    if (int64_t* visitTime = FindHot<VISITTIME, int64_t>(*object))
     {
         *visitTime += GetUpdateInterval();
     }
@@ -542,9 +542,10 @@ bool VisitorAIController::CanJoinObject(GameObjectPtr object, GameObjectPtr othe
     return JoinVehicleSeat(*this, object, other, true);
 }
 
-bool VisitorAIController::IsThreatened(GameObjectPtr object)
+bool VisitorAIController::IsThreatened(const GameObjectPtr& object)
 {
-    if (!object || HotFlag<INDOOR>(*object) || !HasCandidateEntries<LISTESCAPE>(*object))
+    // The escape list first: it is empty for nearly every visitor on nearly every step.
+    if (!object || !HasCandidateEntries<LISTESCAPE>(*object) || HotFlag<INDOOR>(*object))
     {
         return false;
     }

@@ -52,7 +52,7 @@ public:
     bool CanJoinObject(GameObjectPtr object, GameObjectPtr other) override;
 
     // An animal it flees stands within ESCAPEDISTANCE; never indoors.
-    bool IsThreatened(GameObjectPtr object);
+    bool IsThreatened(const GameObjectPtr& object);
 
     float GetUseScale() const { return m_useScale; }
     float GetAcceptedSatisfaction() const { return m_acceptedSatisfaction; }

@@ -9,6 +9,7 @@
 #include "core/MTRand.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/MiscFolder.h"
 
@@ -230,7 +231,7 @@ bool EvaluateLeaving(GameObjectPtr visitor, float acceptedSatisfaction)
         return false;
     }
     static const STDvector<float> kNoHistory;
-    const auto* found = visitor->FindVariableQuiet<STDvector<float>>(LISTSATISFACTION);
+    const auto* found = FindHot<LISTSATISFACTION, STDvector<float>>(*visitor);
     const STDvector<float>& history = found ? *found : kNoHistory;
     if (GetVisitProgress(visitor) != 1.0f && !IsMostlyDissatisfied(history, acceptedSatisfaction))
     {

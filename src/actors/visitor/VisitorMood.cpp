@@ -162,8 +162,11 @@ bool ReportAlarms(MoodReport& report, const GameObjectPtr& visitor, const GameOb
         report.Add("sicken", std::string_view(disease.data(), disease.size()));
         return true;
     }
-    const float* maxAcceleration = visitor->FindVariableQuiet<float>(MAXACCELERATION);
-    if (maxAcceleration && interactor && interactor->GetFlag(VEHICLE) &&
+    // The limit is looked up only for a visitor in a vehicle: the report runs on every step.
+    const float* maxAcceleration = interactor && interactor->GetFlag(VEHICLE)
+                                       ? visitor->FindVariableQuiet<float>(MAXACCELERATION)
+                                       : nullptr;
+    if (maxAcceleration &&
         VariableOr<float>(*visitor, MOUNTEDACCELERATION, 0.0f) > 0.5f * *maxAcceleration)
     {
         report.Add("scary", "scary");
@@ -243,7 +246,7 @@ bool ReportShortfalls(MoodReport& report, const GameObjectPtr& visitor,
 }
 } // namespace
 
-void ReportMood(GameObjectPtr visitor, int32_t limit, bool threatened)
+void ReportMood(const GameObjectPtr& visitor, int32_t limit, bool threatened)
 {
     if (!visitor)
     {

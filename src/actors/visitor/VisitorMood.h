@@ -9,4 +9,4 @@
 #include <cstdint>
 
 // threatened: the visitor controller found a threat near the visitor.
-void ReportMood(GameObjectPtr visitor, int32_t limit, bool threatened);
+void ReportMood(const GameObjectPtr& visitor, int32_t limit, bool threatened);

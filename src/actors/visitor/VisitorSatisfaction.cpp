@@ -47,13 +47,14 @@ SatisfactionHandles& Handles()
     return handles;
 }
 
-float VisitRatio(const GameObjectPtr& visitor, HashKey durationKey)
+// Through handles: the leaving evaluation asks on nearly every visitor step.
+template <const HashKey& kDuration> float VisitRatio(const GameObjectPtr& visitor)
 {
     if (!visitor)
     {
         return 0.0f;
     }
-    const int32_t* duration = visitor->FindVariableQuiet<int32_t>(durationKey);
+    const int32_t* duration = FindHot<kDuration, int32_t>(*visitor);
     if (!duration)
     {
         return 0.0f;
@@ -66,8 +67,8 @@ float VisitRatio(const GameObjectPtr& visitor, HashKey durationKey)
     {
         return 0.0f;
     }
-    const float ratio = static_cast<float>(
-        static_cast<double>(VariableOr<int64_t>(*visitor, VISITTIME, 0)) / ticks);
+    const float ratio =
+        static_cast<float>(static_cast<double>(HotOr<VISITTIME, int64_t>(*visitor, 0)) / ticks);
     return std::min(ratio, 1.0f);
 }
 
@@ -119,7 +120,7 @@ bool FindNeedValue(GameObject& visitor, NeedCode code, float& value)
     return NeedValueOf(visitor, code, value);
 }
 
-void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
+void UpdateSatisfactionLevel(const GameObjectPtr& visitor, bool threatened)
 {
     if (!visitor)
     {
@@ -213,17 +214,17 @@ void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
     }
 }
 
-float GetVisitProgress(GameObjectPtr visitor)
+float GetVisitProgress(const GameObjectPtr& visitor)
 {
-    return VisitRatio(visitor, DURATIONVISIT);
+    return VisitRatio<DURATIONVISIT>(visitor);
 }
 
-float GetMaxVisitProgress(GameObjectPtr visitor)
+float GetMaxVisitProgress(const GameObjectPtr& visitor)
 {
-    return VisitRatio(visitor, MAXDURATIONVISIT);
+    return VisitRatio<MAXDURATIONVISIT>(visitor);
 }
 
-float GetWaitSatisfaction(GameObjectPtr visitor)
+float GetWaitSatisfaction(const GameObjectPtr& visitor)
 {
     if (!visitor)
     {
@@ -252,7 +253,7 @@ float GetWaitSatisfaction(GameObjectPtr visitor)
     return 1.0f - t / maxWait;
 }
 
-float GetAdrenalinSatisfaction(GameObjectPtr visitor)
+float GetAdrenalinSatisfaction(const GameObjectPtr& visitor)
 {
     if (!visitor)
     {
@@ -272,7 +273,7 @@ float GetAdrenalinSatisfaction(GameObjectPtr visitor)
     return a;
 }
 
-bool IsSeekingShelter(GameObjectPtr visitor)
+bool IsSeekingShelter(const GameObjectPtr& visitor)
 {
     return visitor && IsSeekingShelter(*visitor);
 }
@@ -305,7 +306,7 @@ bool IsAttractionNeed(NeedCode code)
     }
 }
 
-void UpdateUmbrella(GameObjectPtr visitor)
+void UpdateUmbrella(const GameObjectPtr& visitor)
 {
     InventoryLink* inventory = PARKSERVICES().inventory;
     if (!visitor || !inventory)
@@ -328,7 +329,7 @@ void UpdateUmbrella(GameObjectPtr visitor)
     }
 }
 
-void UpdateCarriedItems(GameObjectPtr visitor)
+void UpdateCarriedItems(const GameObjectPtr& visitor)
 {
     InventoryLink* inventory = PARKSERVICES().inventory;
     if (!visitor || !inventory)
@@ -339,7 +340,7 @@ void UpdateCarriedItems(GameObjectPtr visitor)
     EquipOnce(*inventory, *visitor, FindCarriedItem(*inventory, *visitor, flag));
 }
 
-void UpdateHeldItemLayers(GameObjectPtr visitor)
+void UpdateHeldItemLayers(const GameObjectPtr& visitor)
 {
     if (!visitor)
     {

@@ -3,8 +3,9 @@
 // visitor controller as a product of penalty factors (needs, waiting,
 // adrenalin, diversity, surroundings, threat, disease) and recorded in
 // LISTSATISFACTION; the time ratios it uses; and the small steps that equip
-// umbrellas and carried items by the weather. Handles are taken by value; a
-// null handle changes nothing and reads as no shortfall.
+// umbrellas and carried items by the weather. Handles are taken by reference:
+// the visitor step calls these on every visitor. A null handle changes nothing
+// and reads as no shortfall.
 
 #include "objects/GameObjectPtr.h"
 #include "objects/NeedCode.h"
@@ -23,22 +24,22 @@ bool FindNeedValue(GameObject& visitor, NeedCode code, float& value);
 
 // With threatened the visitor feels a threat near it (the visitor controller
 // knows). Without SATISFACTION nothing changes.
-void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened);
+void UpdateSatisfactionLevel(const GameObjectPtr& visitor, bool threatened);
 // Opens the carried ROOFING item in heavy weather and closes it in fair weather.
-void UpdateUmbrella(GameObjectPtr visitor);
+void UpdateUmbrella(const GameObjectPtr& visitor);
 // Equips the umbrella in heavy weather, else a carried decoration; unequips nothing.
-void UpdateCarriedItems(GameObjectPtr visitor);
+void UpdateCarriedItems(const GameObjectPtr& visitor);
 // The layered hold animation follows the item in the left hand.
-void UpdateHeldItemLayers(GameObjectPtr visitor);
+void UpdateHeldItemLayers(const GameObjectPtr& visitor);
 
 // VISITTIME over DURATIONVISIT (MAXDURATIONVISIT) game days, at most 1.
-float GetVisitProgress(GameObjectPtr visitor);
-float GetMaxVisitProgress(GameObjectPtr visitor);
+float GetVisitProgress(const GameObjectPtr& visitor);
+float GetMaxVisitProgress(const GameObjectPtr& visitor);
 // 1 while not waiting mounted or seated; falls to 0 as MOVETIME reaches MAXWAITTIME.
-float GetWaitSatisfaction(GameObjectPtr visitor);
-float GetAdrenalinSatisfaction(GameObjectPtr visitor);
+float GetWaitSatisfaction(const GameObjectPtr& visitor);
+float GetAdrenalinSatisfaction(const GameObjectPtr& visitor);
 // Heavy weather and no ROOFING item carried.
-bool IsSeekingShelter(GameObjectPtr visitor);
+bool IsSeekingShelter(const GameObjectPtr& visitor);
 bool IsSeekingShelter(const GameObject& visitor);
 // climb, play, ride, watch, stroke, shopping, info and entertainment.
 bool IsAttractionNeed(NeedCode code);
