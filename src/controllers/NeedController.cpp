@@ -155,9 +155,10 @@ void ReportMissingNeedLink(bool& reported, const char* service)
         .Console(std::exchange(reported, true), "# not available", String(service));
 }
 
-// The actor's ANIMATION, read for each of its needs: through a handle resolved once per shape.
-// The need step runs on the main thread only.
-AnimCode ActorAnimation(GameObject& actor)
+// The actor's ANIMATION, or the fallback when the actor lacks it (reported): found for each of
+// its needs through a handle resolved once per shape, and inline, as the search is shorter than
+// a call. The need step runs on the main thread only.
+[[gnu::always_inline]] inline const AnimCode& ActorAnimation(GameObject& actor)
 {
     static VariableHandle<AnimCode> handle(ANIMATION);
     return VariableThrough(actor, handle);
@@ -327,8 +328,10 @@ void NeedController::AdjustDecrease(const GameObjectPtr& object, NeedCode code, 
         amount = 0.0f;
         return;
     }
-    const AnimCode animation = ActorAnimation(*object);
-    const uint8_t kind = AnimationKindOf(animation);
+    // Found for every need, as a missing one is reported for each, but read only by the
+    // needs that depend on it.
+    const AnimCode& animation = ActorAnimation(*object);
+    const auto kind = [&animation] { return AnimationKindOf(animation); };
     bool keep = true;
     switch (code)
     {
@@ -347,12 +350,12 @@ void NeedController::AdjustDecrease(const GameObjectPtr& object, NeedCode code, 
         break;
     }
     case NEED_DRY:
-        keep = kind == AnimCodes::kindInWater || kind == AnimCodes::kindSwimming ||
-               kind == AnimCodes::kindDiving ||
+        keep = kind() == AnimCodes::kindInWater || kind() == AnimCodes::kindSwimming ||
+               kind() == AnimCodes::kindDiving ||
                (!HotFlag<INDOOR>(*object) && AIWEATHERSYSTEM().precipitation > 0.0f);
         break;
     case NEED_ENERGY:
-        keep = kind != AnimCodes::kindOther;
+        keep = kind() != AnimCodes::kindOther;
         break;
     case NEED_COPULATE:
         keep = !IsPregnant(object) && QuietFloat(*object, SATISFACTION, 0.0f) >= 1.0f;
@@ -394,7 +397,7 @@ void NeedController::AdjustDecrease(const GameObjectPtr& object, NeedCode code, 
         }
         else if (IsMountedFood(code))
         {
-            keep = kind != AnimCodes::kindSeated;
+            keep = kind() != AnimCodes::kindSeated;
         }
         break;
     }

@@ -107,6 +107,14 @@ public:
         return entry ? &entry->value : nullptr;
     }
 
+    // The variable at an offset that the object's shape gives (VariableShape::Find), for a
+    // reader that resolves many variables of a shape at once; null for VariableShape::kMissing.
+    template <typename T> T* FindVariableAt(uint32_t offset)
+    {
+        auto* entry = m_variables.FindAt<T>(offset);
+        return entry ? &entry->value : nullptr;
+    }
+
     // Calls visit(key, value) for each variable of the group the object has,
     // resolved once per shape. The visit may change values but must not add or
     // remove variables.

@@ -27,6 +27,7 @@ std::vector<HashKey> NeedCodes::ListPosKey;
 std::vector<HashKey> NeedCodes::SoundSatisfiedKey;
 std::vector<HashKey> NeedCodes::IndicationSatisfiedKey;
 std::vector<HashKey> NeedCodes::IndicationIncreaseKey;
+uint32_t NeedCodes::s_edition = 0;
 
 namespace {
 // The run of the need values in an object's variables.
@@ -73,6 +74,7 @@ void InternFamily(std::vector<HashKey>& family, std::string_view prefix, std::st
 bool NeedCodes::_Initialize()
 {
     Release();
+    ++s_edition;
     Name.assign(kCount, String());
     DefaultAnim.assign(kCount, ANIM_NONE);
     Threshold.assign(kCount, 0.0f);

@@ -28,6 +28,10 @@ public:
     static bool Build();
     static void Release();
 
+    // Counts the times the tables were sized anew: a cache of what the keys name on objects
+    // knows by it that the keys may have changed.
+    static uint32_t Edition() { return s_edition; }
+
     // True for a list need.
     static bool IsFlagSet(NeedCode code) { return ListFlags[code]; }
     // The code of a name (exact, bytewise); false when the name is unknown.
@@ -60,6 +64,9 @@ public:
     static std::vector<HashKey> SoundSatisfiedKey;
     static std::vector<HashKey> IndicationSatisfiedKey;
     static std::vector<HashKey> IndicationIncreaseKey;
+
+private:
+    static uint32_t s_edition;
 };
 
 // The code's name; empty for a nameless code.

@@ -4,6 +4,7 @@
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/controllers/NeedKeyHandles.h"
+#include "ai/controllers/NeedValuePlaces.h"
 #include "app/events/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "objects/HandleReads.h"
@@ -159,13 +160,14 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
         return;
     }
     const bool animal = HotFlag<ANIMAL>(*object);
-    // The notifications may change the list or take it away: after each
-    // decrease it is looked up anew, through a handle that searches only when
-    // the object's variables changed. The step runs on the main thread only.
+    // The notifications may change the list or take it away: after a decrease
+    // that may have run them it is looked up anew, through a handle that searches
+    // only when the object's variables changed. The step runs on the main thread only.
     static VariableHandle<STDvector<NeedCode>> needList(NEEDLIST);
     STDvector<NeedCode>* needs = object->FindVariableQuiet(needList);
-    NeedKeyHandles& rates = NeedKeyHandles::Rates();
-    NeedKeyHandles& satisfactions = NeedKeyHandles::Satisfactions();
+    // Each need's rate and satisfaction, resolved once per shape; anew with the list.
+    static NeedValuePlaces places;
+    places.Use(object->GetShape());
     float previous = 0.0f;
     for (size_t i = 0; needs && i < needs->size(); ++i)
     {
@@ -178,12 +180,18 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
                        static_cast<int32_t>(code), object->recordName);
             continue;
         }
-        const float rate = VariableThrough(*object, rates.For(code));
-        float* satisfaction = object->FindVariableQuiet(satisfactions.For(code));
+        const NeedValuePlaces::Places& place = places.Of(code);
+        const float* rateFound = object->FindVariableAt<float>(place.rate);
+        const float rate =
+            rateFound ? *rateFound : MissingThrough<float>(*object, NeedCodes::NeedKey[code]);
+        float* satisfaction = object->FindVariableAt<float>(place.satisfaction);
         const float value = satisfaction ? *satisfaction : 1.0f;
-        DecreaseNeed(object, code, m_needFactors[code] * m_needScale * rate * seconds,
-                     satisfaction);
-        needs = object->FindVariableQuiet(needList);
+        if (DecreaseNeed(object, code, m_needFactors[code] * m_needScale * rate * seconds,
+                         satisfaction))
+        {
+            needs = object->FindVariableQuiet(needList);
+            places.Use(object->GetShape());
+        }
         // A known need is not ranked against an unknown one before it.
         if (needs && i > 0 && i < needs->size() && IsKnownNeed((*needs)[i - 1]) &&
             NeedBefore(animal, code, value, (*needs)[i - 1], previous))
@@ -239,24 +247,25 @@ bool BaseNeedController::IncreaseNeed(const GameObjectPtr& object, NeedCode code
     return false;
 }
 
-void BaseNeedController::DecreaseNeed(const GameObjectPtr& object, NeedCode code, float amount,
+bool BaseNeedController::DecreaseNeed(const GameObjectPtr& object, NeedCode code, float amount,
                                       float* satisfaction)
 {
     if (!object)
     {
-        return;
+        return false;
     }
     // A missing satisfaction reads as the logged fallback 0 and is left alone.
     if (!satisfaction)
     {
         object->GetVariable<float>(NeedCodes::SatKey[code]);
-        return;
+        return false;
     }
     if (*satisfaction <= 0.0f)
     {
-        return;
+        return false;
     }
     LowerNeed(object, code, amount, *satisfaction);
+    return true;
 }
 
 void BaseNeedController::LowerNeed(const GameObjectPtr& object, NeedCode code, float amount,

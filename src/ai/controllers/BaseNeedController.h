@@ -46,8 +46,9 @@ protected:
     virtual bool IncreaseNeed(const GameObjectPtr& object, NeedCode code, float amount);
     // Lowers the satisfaction by the adjusted amount, not below 0. The caller has found the
     // object's satisfaction variable of the code (null when the object lacks it): the need
-    // decrease reads it before, for the urgency order.
-    void DecreaseNeed(const GameObjectPtr& object, NeedCode code, float amount,
+    // decrease reads it before, for the urgency order. True when the adjustment and the
+    // notification may have run, and with them changes to the object's variables.
+    bool DecreaseNeed(const GameObjectPtr& object, NeedCode code, float amount,
                       float* satisfaction);
     // Fills the current needs; false when nothing is to be satisfied.
     virtual bool CollectSatisfiedNeeds(const GameObjectPtr& object) = 0;

@@ -43,6 +43,9 @@ public:
         return EntryAt<T>(handle.OffsetIn(*m_shape));
     }
 
+    // The entry at an offset the store's shape gave, or null for VariableShape::kMissing.
+    template <typename T> VariableEntry<T>* FindAt(uint32_t offset) { return EntryAt<T>(offset); }
+
     // Calls visit(key, entry) for each variable of the group the store holds.
     // The visit may change values but must not add or remove variables.
     template <typename T, typename Visit> void ForEachIn(VariableGroup<T>& group, Visit&& visit)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     std::vector<std::string> calls;
     std::vector<float> amounts;
     std::vector<int64_t> decreaseTicks;
+    // Runs after each decrease is noted, as a game side that changes the object's variables.
+    std::function<void(GameObject&)> afterDecrease;
 
 protected:
     bool CollectSatisfiedNeeds(const GameObjectPtr&) override
@@ -51,11 +54,15 @@ protected:
         calls.push_back("increased " + std::string(GetNeedName(code)));
         amounts.push_back(amount);
     }
-    void OnNeedDecreased(const GameObjectPtr&, NeedCode code, float amount) override
+    void OnNeedDecreased(const GameObjectPtr& object, NeedCode code, float amount) override
     {
         calls.push_back("decreased " + std::string(GetNeedName(code)));
         amounts.push_back(amount);
         decreaseTicks.push_back(AITIME().GetCount());
+        if (afterDecrease)
+        {
+            afterDecrease(*object);
+        }
     }
 };
 
@@ -197,6 +204,33 @@ TEST_F(NeedController, DecreaseMovesUrgentNeedsForward)
     needs.TimedUpdate();
     EXPECT_EQ(animal->GetVariable<STDvector<NeedCode>>(NEEDLIST),
               (STDvector<NeedCode>{NEED_WATER, NEED_REST}));
+}
+
+// The notice of a decrease may change the object's variables: the needs after it are read
+// where the object keeps them now, and one taken away is missing.
+TEST_F(NeedController, DecreaseReadsTheVariablesLeftByTheNoticeBeforeIt)
+{
+    GameObjectPtr object = MakeObject(2);
+    AddNeed(*object, NEED_RUN, 1.0f, 0.5f, 0.0f);
+    AddNeed(*object, NEED_REST, 1.0f, 0.5f, 0.0f);
+    AddNeed(*object, NEED_EAT, 1.0f, 0.5f, 0.0f);
+    object->AddVariable<STDvector<NeedCode>>("needlist", {NEED_RUN, NEED_REST, NEED_EAT});
+    TestNeedController& needs = Register("unconfiguredneeds");
+    needs.AddObjectById(2);
+    needs.afterDecrease = [](GameObject& decreased) {
+        if (decreased.RemoveVariable<float>(NeedCodes::SatKey[NEED_REST]))
+        {
+            // A variable added after may take the place the satisfaction left.
+            decreased.AddVariable<float>("otherlevel", 0.75f);
+        }
+    };
+    CapturedLog log;
+    SetTick(0);
+    needs.TimedUpdate();
+    EXPECT_EQ(needs.calls, (std::vector<std::string>{"decreased run", "decreased eat"}));
+    EXPECT_EQ(logged(log, "variable \"satrest\" does not exist at game object \"plain\"!, "
+                          "please check hashkey!"),
+              1);
 }
 
 TEST_F(NeedController, SatisfyWalkRaisesCurrentNeedsAndDropsStalledOnes)
