@@ -215,7 +215,16 @@ private:
         bool dead;
     };
 
-    uint32_t NextMark() const;
+    // A mark no polygon carries yet; inline, as every line and area query takes one.
+    uint32_t NextMark() const
+    {
+        if (marks_.size() == polygons_.size() && ++mark_ != 0)
+        {
+            return mark_;
+        }
+        return ResetMarks();
+    }
+    uint32_t ResetMarks() const;
     // The neighbours of a corner whose way to them did not fit its record.
     void FarNeighbours(size_t index, Vec2& prev, Vec2& next) const;
     template <class F> void VisitCells(const Box& box, F&& visit) const;
