@@ -223,7 +223,7 @@ bool Mesh::shapeCanPathfind(iShape* shape) const
 
 iAgent* Mesh::placeAgent(iShape* shape, const cPosition& position)
 {
-    std::shared_ptr<Shape> found = engine_.FindShape(shape, true);
+    std::shared_ptr<Shape> found = engine_.LiveShape(shape);
     if (!found || !isValidPosition(position))
     {
         return nullptr;
@@ -386,7 +386,7 @@ ObstacleSet* Mesh::FindObstacleSet(const iObstacleSet* set) const
 
 const Shape* Mesh::FindShape(const iShape* shape) const
 {
-    return engine_.FindShape(shape).get();
+    return engine_.FindShape(shape);
 }
 
 void Mesh::DestroyAgent(Agent* agent)
