@@ -433,12 +433,8 @@ void Mesh::FinishSearchField(ObstacleField& field) const
     field.Finish(true, [this](Vec2 p) { return OnGround(p); });
 }
 
-const ObstacleField* Mesh::Walls(const Shape& shape) const
+const ObstacleField* Mesh::FindWalls(const Shape& shape) const
 {
-    if (lastWalls_ != nullptr && lastWallsShape_ == shape.Id())
-    {
-        return lastWalls_;
-    }
     auto it = walls_.find(shape.Id());
     if (it != walls_.end())
     {

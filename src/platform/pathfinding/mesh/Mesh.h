@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/pathfinding/PathEngineInterface.h"
+#include "platform/pathfinding/Shape.h"
 #include "platform/pathfinding/mesh/CornerGraphCache.h"
 #include "platform/pathfinding/mesh/FieldList.h"
 #include "platform/pathfinding/mesh/GroundMesh.h"
@@ -26,7 +27,6 @@ class Context;
 class ObstacleSet;
 class Path;
 class PathEngine;
-class Shape;
 
 class Mesh final : public iMesh
 {
@@ -156,7 +156,13 @@ private:
                     const Agent* ignore) const;
 
     // The mesh walls for the shape; null (reported) when the shape may not collide here.
-    const ObstacleField* Walls(const Shape& shape) const;
+    // Inline, as every collision query asks, nearly always with the shape asked before.
+    const ObstacleField* Walls(const Shape& shape) const
+    {
+        return lastWalls_ != nullptr && lastWallsShape_ == shape.Id() ? lastWalls_
+                                                                      : FindWalls(shape);
+    }
+    const ObstacleField* FindWalls(const Shape& shape) const;
     // The fields a query over the area needs; search fields carry their corners.
     bool GatherFields(const Shape& shape, const Context* context, const Box& area, bool forSearch,
                       FieldList& fields) const;
