@@ -329,11 +329,6 @@ int32_t ObstacleField::PolygonAt(Vec2 p, const Agent* ignore) const
     return found;
 }
 
-bool ObstacleField::SegmentBlocked(Vec2 a, Vec2 b, const Agent* ignore) const
-{
-    return SegmentBlocker(a, b, ignore) >= 0;
-}
-
 int32_t ObstacleField::SegmentBlocker(Vec2 a, Vec2 b, const Agent* ignore) const
 {
     int32_t blocker = -1;
