@@ -202,14 +202,10 @@ void AgentCollection::CollectNear(const Box& box, std::vector<Agent*>& out) cons
     out.erase(std::unique(out.begin() + std::ptrdiff_t(first), out.end()), out.end());
 }
 
-const ObstacleField& AgentCollection::FieldFor(const Shape& shape) const
+const ObstacleField& AgentCollection::Rebuild(const Shape& shape) const
 {
     CachedField* found = Cached(shape.Id());
     CachedField& cached = found ? *found : fields_.emplace_back(CachedField{.shapeId = shape.Id()});
-    if (cached.field && cached.version == version_)
-    {
-        return *cached.field;
-    }
     if (!cached.field)
     {
         cached.field = std::make_unique<ObstacleField>();
@@ -226,24 +222,6 @@ const ObstacleField& AgentCollection::FieldFor(const Shape& shape) const
     mesh_.FinishSearchField(*cached.field);
     cached.version = version_;
     return *cached.field;
-}
-
-const ObstacleField* AgentCollection::CurrentField(const Shape& shape) const
-{
-    const CachedField* found = Cached(shape.Id());
-    if (!found || found->version != version_)
-    {
-        return nullptr;
-    }
-    return found->field.get();
-}
-
-AgentCollection::CachedField* AgentCollection::Cached(uint32_t shapeId) const
-{
-    const auto found = std::find_if(fields_.begin(), fields_.end(), [&](const CachedField& cached) {
-        return cached.shapeId == shapeId;
-    });
-    return found == fields_.end() ? nullptr : &*found;
 }
 
 size_t AgentCollection::MemoryBytes() const

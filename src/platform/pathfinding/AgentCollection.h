@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/pathfinding/Shape.h"
 #include "platform/pathfinding/mesh/Geometry.h"
 
 namespace pathfinding {
@@ -14,7 +15,6 @@ namespace pathfinding {
 class Agent;
 class Mesh;
 class ObstacleField;
-class Shape;
 
 class AgentCollection
 {
@@ -40,9 +40,19 @@ public:
     void CollectNear(const Box& box, std::vector<Agent*>& out) const;
 
     // The expanded outlines for the query shape with their search corners, rebuilt when stale.
-    const ObstacleField& FieldFor(const Shape& shape) const;
+    // Inline, as the AI makes sure of the fields before most of its collision queries and
+    // nearly always finds them current.
+    const ObstacleField& FieldFor(const Shape& shape) const
+    {
+        const ObstacleField* current = CurrentField(shape);
+        return current != nullptr ? *current : Rebuild(shape);
+    }
     // The cached field when it is current, else null.
-    const ObstacleField* CurrentField(const Shape& shape) const;
+    const ObstacleField* CurrentField(const Shape& shape) const
+    {
+        const CachedField* found = Cached(shape.Id());
+        return found != nullptr && found->version == version_ ? found->field.get() : nullptr;
+    }
     // Drops what is cached for shapes that are gone.
     void ForgetShapes(const std::vector<uint32_t>& ids) const;
 
@@ -68,7 +78,19 @@ private:
     };
 
     // What is cached for the query shape, or null.
-    CachedField* Cached(uint32_t shapeId) const;
+    CachedField* Cached(uint32_t shapeId) const
+    {
+        for (CachedField& cached : fields_)
+        {
+            if (cached.shapeId == shapeId)
+            {
+                return &cached;
+            }
+        }
+        return nullptr;
+    }
+    // Builds the field for the query shape afresh.
+    const ObstacleField& Rebuild(const Shape& shape) const;
 
     // Brings the current cached fields up to date with a change of one agent, or lets them go
     // stale when they have been patched too often.

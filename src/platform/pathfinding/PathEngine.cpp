@@ -171,15 +171,22 @@ void PathEngine::releaseAll()
     goneShapes_.clear();
 }
 
-std::shared_ptr<Shape> PathEngine::FindShape(const iShape* shape, bool liveOnly) const
+const Shape* PathEngine::FindShape(const iShape* shape) const
 {
     auto it = shapes_.find(shape);
-    if (it != shapes_.end() || liveOnly)
+    if (it != shapes_.end())
     {
-        return it != shapes_.end() ? it->second : nullptr;
+        return it->second.get();
     }
+    // A destroyed shape stays alive through the agents that use it, if any.
     auto known = known_.find(shape);
-    return known != known_.end() ? known->second.lock() : nullptr;
+    return known != known_.end() ? known->second.lock().get() : nullptr;
+}
+
+std::shared_ptr<Shape> PathEngine::LiveShape(const iShape* shape) const
+{
+    auto it = shapes_.find(shape);
+    return it != shapes_.end() ? it->second : nullptr;
 }
 
 void PathEngine::ReleaseShape(Shape* shape)

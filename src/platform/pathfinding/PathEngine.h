@@ -36,8 +36,10 @@ public:
     void releaseAll() override;
 
     // A shape of this library. Agents keep their shape alive after its destroy(); such a shape
-    // still answers queries, but only a shape not yet destroyed is found with liveOnly.
-    std::shared_ptr<Shape> FindShape(const iShape* shape, bool liveOnly = false) const;
+    // still answers queries. FindShape takes no share of the shape, as most lookups use it only
+    // within one call; only a shape not yet destroyed is found by LiveShape, with a share.
+    const Shape* FindShape(const iShape* shape) const;
+    std::shared_ptr<Shape> LiveShape(const iShape* shape) const;
     void ReleaseShape(Shape* shape);
     // Called as a shape ends; what meshes cached for it goes a little later, in batches.
     void NoteShapeGone(uint32_t id) { goneShapes_.push_back(id); }

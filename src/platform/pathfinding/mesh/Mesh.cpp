@@ -223,7 +223,7 @@ bool Mesh::shapeCanPathfind(iShape* shape) const
 
 iAgent* Mesh::placeAgent(iShape* shape, const cPosition& position)
 {
-    std::shared_ptr<Shape> found = engine_.FindShape(shape, true);
+    std::shared_ptr<Shape> found = engine_.LiveShape(shape);
     if (!found || !isValidPosition(position))
     {
         return nullptr;
@@ -386,7 +386,7 @@ ObstacleSet* Mesh::FindObstacleSet(const iObstacleSet* set) const
 
 const Shape* Mesh::FindShape(const iShape* shape) const
 {
-    return engine_.FindShape(shape).get();
+    return engine_.FindShape(shape);
 }
 
 void Mesh::DestroyAgent(Agent* agent)
@@ -433,12 +433,8 @@ void Mesh::FinishSearchField(ObstacleField& field) const
     field.Finish(true, [this](Vec2 p) { return OnGround(p); });
 }
 
-const ObstacleField* Mesh::Walls(const Shape& shape) const
+const ObstacleField* Mesh::FindWalls(const Shape& shape) const
 {
-    if (lastWalls_ != nullptr && lastWallsShape_ == shape.Id())
-    {
-        return lastWalls_;
-    }
     auto it = walls_.find(shape.Id());
     if (it != walls_.end())
     {
@@ -462,7 +458,7 @@ const ObstacleField* Mesh::Walls(const Shape& shape) const
 }
 
 bool Mesh::GatherFields(const Shape& shape, const Context* context, const Box& area, bool forSearch,
-                        Fields& fields) const
+                        FieldList& fields) const
 {
     fields.clear();
     const ObstacleField* walls = Walls(shape);
@@ -512,7 +508,7 @@ bool Mesh::GatherFields(const Shape& shape, const Context* context, const Box& a
     return true;
 }
 
-bool Mesh::Blocked(const Fields& fields, Vec2 p, const Agent* ignore)
+bool Mesh::Blocked(const FieldList& fields, Vec2 p, const Agent* ignore)
 {
     return std::any_of(fields.begin(), fields.end(),
                        [&](const ObstacleField* f) { return f->PolygonAt(p, ignore) >= 0; });
@@ -530,7 +526,7 @@ bool Mesh::ValidPlace(const cPosition& position, const Agent* agent) const
     return (agent != nullptr && position == agent->getPosition()) || isValidPosition(position);
 }
 
-bool Mesh::FreeAt(const Fields& fields, Vec2 p, const Agent* ignore) const
+bool Mesh::FreeAt(const FieldList& fields, Vec2 p, const Agent* ignore) const
 {
     return InCoordinateRange(p.x, p.y) && OnGround(p) && !Blocked(fields, p, ignore);
 }
@@ -546,8 +542,7 @@ bool Mesh::PointCollides(const Shape& shape, const Context* context, const cPosi
     {
         return true;
     }
-    FieldList list;
-    Fields& fields = list.fields;
+    FieldList fields;
     const Vec2 p = PointOf(position);
     return !GatherFields(shape, context, PointBox(p), false, fields) || Blocked(fields, p, ignore);
 }
@@ -567,8 +562,7 @@ bool Mesh::LineCollides(const Shape& shape, const Context* context, const cPosit
 bool Mesh::GroundLineCollides(const Shape& shape, const Context* context, Vec2 a, Vec2 b,
                               const Agent* ignore) const
 {
-    FieldList list;
-    Fields& fields = list.fields;
+    FieldList fields;
     return !GatherFields(shape, context, BoxOfSegment(a, b), false, fields) ||
            SegmentBlocked(fields, a, b, ignore);
 }
@@ -585,8 +579,7 @@ iCollisionResult* Mesh::FirstCollision(const Shape& shape, const Context* contex
     const Vec2 a = PointOf(start);
     // A target beyond any mesh is brought in range; the line still leaves the mesh.
     const Vec2 b = ClampToRange(x, y);
-    FieldList list;
-    Fields& fields = list.fields;
+    FieldList fields;
     if (!GatherFields(shape, context, BoxOfSegment(a, b), false, fields))
     {
         return nullptr;
@@ -628,8 +621,7 @@ cPosition Mesh::ClosestUnobstructed(const Shape& shape, const Context* context,
         return {p.x, p.y, -1};
     }
     const int32_t reach = std::min(maximumDistance, kMaxCoordinate);
-    FieldList list;
-    Fields& fields = list.fields;
+    FieldList fields;
     const Box area = PointBox(p).Grown(reach + 2);
     if (!GatherFields(shape, context, area, false, fields))
     {
@@ -764,14 +756,13 @@ iPath* Mesh::Search(const Shape& shape, const Context* context, const cPosition&
             return nullptr;
         }
     }
-    FieldList list;
-    Fields& fields = list.fields;
+    FieldList fields;
     if (!GatherFields(shape, context, {}, true, fields) ||
         Blocked(fields, PointOf(start), ignore) || (!away && Blocked(fields, target, ignore)))
     {
         return nullptr;
     }
-    space.fields = fields;
+    space.fields = fields.Span();
     space.onGround = [this](Vec2 p) { return OnGround(p); };
     PathSearch search(space, cornerGraphs_, searchScratch_);
     std::vector<Vec2> points;
@@ -889,8 +880,7 @@ iCollisionResult* Mesh::Advance(Agent& agent, Path& path, float distance, const 
     {
         area.Add(p);
     }
-    FieldList list;
-    Fields& fields = list.fields;
+    FieldList fields;
     if (!GatherFields(agent.GetShape(), context, area, false, fields))
     {
         return nullptr;
@@ -1044,8 +1034,7 @@ iPath* Mesh::Curve(const Agent& agent, const Path& path, const Context* context,
         area.Add({box.minX, box.minY});
         area.Add({box.maxX, box.maxY});
     }
-    FieldList list;
-    Fields& fields = list.fields;
+    FieldList fields;
     if (!GatherFields(agent.GetShape(), context, area, false, fields))
     {
         return nullptr;

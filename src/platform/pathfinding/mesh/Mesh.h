@@ -6,15 +6,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/pathfinding/PathEngineInterface.h"
+#include "platform/pathfinding/Shape.h"
 #include "platform/pathfinding/mesh/CornerGraphCache.h"
-#include "platform/pathfinding/mesh/FirstBlockResource.h"
+#include "platform/pathfinding/mesh/FieldList.h"
 #include "platform/pathfinding/mesh/GroundMesh.h"
 #include "platform/pathfinding/search/ObstacleField.h"
 #include "platform/pathfinding/search/PathSearch.h"
@@ -27,7 +27,6 @@ class Context;
 class ObstacleSet;
 class Path;
 class PathEngine;
-class Shape;
 
 class Mesh final : public iMesh
 {
@@ -136,23 +135,6 @@ public:
     size_t MemoryBytes() const;
 
 private:
-    using Fields = std::pmr::vector<const ObstacleField*>;
-    // The fields of one query, a handful, held on the stack: the AI runs
-    // several collision queries per actor and step, and none should allocate.
-    struct FieldList
-    {
-        // Room for the usual few at once: growing one by one from empty cost a
-        // reallocation per field on every query.
-        static constexpr size_t kUsualFields = 16;
-
-        FieldList() { fields.reserve(kUsualFields); }
-        FieldList(const FieldList&) = delete;
-        FieldList& operator=(const FieldList&) = delete;
-
-        FirstBlockResource<kUsualFields * sizeof(const ObstacleField*)> memory;
-        Fields fields{&memory};
-    };
-
     // A place an agent's last advance or line test found free of the walls and of the context's
     // collections, at their versions then. A point test of that agent there over collections
     // each unchanged since (or empty) answers the same: a walker asks so right after each move.
@@ -174,17 +156,23 @@ private:
                     const Agent* ignore) const;
 
     // The mesh walls for the shape; null (reported) when the shape may not collide here.
-    const ObstacleField* Walls(const Shape& shape) const;
+    // Inline, as every collision query asks, nearly always with the shape asked before.
+    const ObstacleField* Walls(const Shape& shape) const
+    {
+        return lastWalls_ != nullptr && lastWallsShape_ == shape.Id() ? lastWalls_
+                                                                      : FindWalls(shape);
+    }
+    const ObstacleField* FindWalls(const Shape& shape) const;
     // The fields a query over the area needs; search fields carry their corners.
     bool GatherFields(const Shape& shape, const Context* context, const Box& area, bool forSearch,
-                      Fields& fields) const;
+                      FieldList& fields) const;
     // Whether the position is valid: the agent's own place always is, as every move of an
     // agent is checked.
     bool ValidPlace(const cPosition& position, const Agent* agent) const;
-    static bool Blocked(const Fields& fields, Vec2 p, const Agent* ignore);
+    static bool Blocked(const FieldList& fields, Vec2 p, const Agent* ignore);
     static bool SegmentBlocked(std::span<const ObstacleField* const> fields, Vec2 a, Vec2 b,
                                const Agent* ignore);
-    bool FreeAt(const Fields& fields, Vec2 p, const Agent* ignore) const;
+    bool FreeAt(const FieldList& fields, Vec2 p, const Agent* ignore) const;
     iPath* MakePath(const std::vector<Vec2>& points, const cPosition& start) const;
     iPath* Search(const Shape& shape, const Context* context, const cPosition& start,
                   const Agent* ignore, bool away, Vec2 target, int32_t distance,

@@ -57,13 +57,10 @@ std::span<const Vec2> ObstacleField::Polygon(size_t index) const
     return {points_.data() + item.first, item.count};
 }
 
-uint32_t ObstacleField::NextMark() const
+uint32_t ObstacleField::ResetMarks() const
 {
-    if (marks_.size() != polygons_.size() || ++mark_ == 0)
-    {
-        marks_.assign(polygons_.size(), 0);
-        mark_ = 1;
-    }
+    marks_.assign(polygons_.size(), 0);
+    mark_ = 1;
     return mark_;
 }
 
@@ -330,11 +327,6 @@ int32_t ObstacleField::PolygonAt(Vec2 p, const Agent* ignore) const
         }
     });
     return found;
-}
-
-bool ObstacleField::SegmentBlocked(Vec2 a, Vec2 b, const Agent* ignore) const
-{
-    return SegmentBlocker(a, b, ignore) >= 0;
 }
 
 int32_t ObstacleField::SegmentBlocker(Vec2 a, Vec2 b, const Agent* ignore) const

@@ -91,7 +91,10 @@ public:
     bool AnyPolygonIn(const Box& box, const Agent* ignore) const;
     // The polygon whose inside holds p, -1 for none; polygons of the ignored agent do not count.
     int32_t PolygonAt(Vec2 p, const Agent* ignore) const;
-    bool SegmentBlocked(Vec2 a, Vec2 b, const Agent* ignore) const;
+    bool SegmentBlocked(Vec2 a, Vec2 b, const Agent* ignore) const
+    {
+        return SegmentBlocker(a, b, ignore) >= 0;
+    }
     // A polygon the segment enters, -1 for none. The search walks from a, so that of several
     // the one nearer to a tends to be found.
     int32_t SegmentBlocker(Vec2 a, Vec2 b, const Agent* ignore) const;
@@ -215,7 +218,16 @@ private:
         bool dead;
     };
 
-    uint32_t NextMark() const;
+    // A mark no polygon carries yet; inline, as every line and area query takes one.
+    uint32_t NextMark() const
+    {
+        if (marks_.size() == polygons_.size() && ++mark_ != 0)
+        {
+            return mark_;
+        }
+        return ResetMarks();
+    }
+    uint32_t ResetMarks() const;
     // The neighbours of a corner whose way to them did not fit its record.
     void FarNeighbours(size_t index, Vec2& prev, Vec2& next) const;
     template <class F> void VisitCells(const Box& box, F&& visit) const;
