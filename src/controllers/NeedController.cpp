@@ -349,11 +349,13 @@ void NeedController::AdjustDecrease(const GameObjectPtr& object, NeedCode code, 
         }
         break;
     }
-    case NEED_DRY:
-        keep = kind() == AnimCodes::kindInWater || kind() == AnimCodes::kindSwimming ||
-               kind() == AnimCodes::kindDiving ||
+    case NEED_DRY: {
+        const uint8_t wet = kind();
+        keep = wet == AnimCodes::kindInWater || wet == AnimCodes::kindSwimming ||
+               wet == AnimCodes::kindDiving ||
                (!HotFlag<INDOOR>(*object) && AIWEATHERSYSTEM().precipitation > 0.0f);
         break;
+    }
     case NEED_ENERGY:
         keep = kind() != AnimCodes::kindOther;
         break;

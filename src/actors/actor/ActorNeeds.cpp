@@ -616,9 +616,7 @@ void StartActorWalking(GameObjectPtr actor, bool fast)
     GameObject& self = *actor;
     const float stopDistance = AnimFloatOr0(self, AnimCodes::DistanceToStandKey, ANIM_RUN);
     const bool near = HasPath(actor) && 2.0f * stopDistance > GetPathLength(actor);
-    // Read in place: every walk start asks, and nearly no actor is diseased.
-    const String* disease = self.FindVariableQuiet<String>(DISEASE);
-    if (disease && !disease->empty())
+    if (!DiseaseOf(self).empty())
     {
         SetWalkAnim(actor, fast && !near ? ANIM_STAGGERRUN : ANIM_STAGGER);
         SetFlyMode(actor, false);
@@ -658,7 +656,7 @@ NeedCode GetMostPressingCareNeed(GameObjectPtr actor, float& level)
     {
         return NEED_NONE;
     }
-    if (!VariableOr<String>(*actor, DISEASE, String()).empty())
+    if (!DiseaseOf(*actor).empty())
     {
         return NEED_CURE;
     }
