@@ -18,6 +18,7 @@
 #include "objects/ControllerName.h"
 #include "objects/variables/HashKey.h"
 #include "objects/variables/HashKeyCache.h"
+#include "objects/variables/VariableBlock.h"
 #include "objects/variables/VariableEntry.h"
 #include "objects/variables/VariableGroup.h"
 #include "objects/variables/VariableHandle.h"
@@ -290,6 +291,19 @@ public:
     // Destroys the current path, then keeps the new one (null allowed).
     void SetPath(iPath* newPath);
     iPath* GetPath() const { return path; }
+
+    // Starts loading the object and its hot variables into the cache: a walk over
+    // thousands of objects asks for the next ones while it steps this one, so that
+    // their memory arrives meanwhile instead of stalling each step.
+    void Prefetch() const
+    {
+        const auto* bytes = reinterpret_cast<const char*>(this);
+        for (size_t line = 0; line < sizeof(GameObject); line += VariableBlock::kCacheLine)
+        {
+            __builtin_prefetch(bytes + line);
+        }
+        m_variables.PrefetchHot();
+    }
     void SetPathInterpolator(NiRefObject* interpolator);
     // The service that turns paths into bytes and back; installed by the
     // collision service while a ground mesh exists.

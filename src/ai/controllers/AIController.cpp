@@ -194,12 +194,17 @@ GameObjectPtr AIController::GetNextObject(Iterator& iterator) const
     return GameObjectPtr();
 }
 
-template <typename Visit> void AIController::ForEachHeld(Visit visit) const
+template <typename Visit, typename Ahead>
+void AIController::ForEachHeld(Visit visit, Ahead ahead) const
 {
     // By index: a visit may add entries, which can move the lists. Mountable
     // objects added meanwhile lead the next walk, the others join this one.
     for (size_t i = m_front.size(); i-- > 0;)
     {
+        if (i >= kLookAhead && m_front[i - kLookAhead].object)
+        {
+            ahead(m_front[i - kLookAhead]);
+        }
         if (m_front[i].object)
         {
             visit(m_front[i]);
@@ -207,6 +212,10 @@ template <typename Visit> void AIController::ForEachHeld(Visit visit) const
     }
     for (size_t i = 0; i < m_back.size(); ++i)
     {
+        if (i + kLookAhead < m_back.size() && m_back[i + kLookAhead].object)
+        {
+            ahead(m_back[i + kLookAhead]);
+        }
         if (m_back[i].object)
         {
             visit(m_back[i]);
@@ -241,15 +250,24 @@ void AIController::TimedUpdate()
     const auto phase = static_cast<uint32_t>(AITIME().GetCount() % m_updateInterval);
     const auto start = std::chrono::steady_clock::now();
     int32_t stepped = 0;
-    ForEachHeld([&](const Entry& entry) {
-        const uint32_t product = static_cast<uint32_t>(m_multiplicator) * entry.id;
-        if (product % interval == phase)
-        {
-            // A copy: the update may remove the object and so empty the entry.
-            Update(entry.object);
-            ++stepped;
-        }
-    });
+    const auto due = [&](const Entry& entry) {
+        return static_cast<uint32_t>(m_multiplicator) * entry.id % interval == phase;
+    };
+    ForEachHeld(
+        [&](const Entry& entry) {
+            if (due(entry))
+            {
+                // A copy: the update may remove the object and so empty the entry.
+                Update(entry.object);
+                ++stepped;
+            }
+        },
+        [&](const Entry& entry) {
+            if (due(entry))
+            {
+                entry.object->Prefetch();
+            }
+        });
     const float seconds =
         std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
     CountWalk(profile, 1, stepped, seconds);
@@ -271,7 +289,7 @@ bool AIController::OnTimerEvent(const EventData& event)
     // A message may add or remove objects: walk a copy of the ids.
     std::vector<uint32_t> ids;
     ids.reserve(m_index.size());
-    ForEachHeld([&ids](const Entry& entry) { ids.push_back(entry.id); });
+    ForEachHeld([&ids](const Entry& entry) { ids.push_back(entry.id); }, [](const Entry&) {});
     bool handled = false;
     for (const uint32_t id : ids)
     {

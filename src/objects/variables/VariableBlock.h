@@ -17,6 +17,7 @@ class VariableBlock
 public:
     static constexpr uint32_t kFirstChunk = 1024;
     static constexpr size_t kMaxChunks = 23; // chunk 22 ends at 2^32
+    static constexpr uint32_t kCacheLine = 64;
 
     VariableBlock() = default;
     VariableBlock(const VariableBlock&) = delete;
@@ -40,6 +41,18 @@ public:
     // The address of offset 0, for offsets below kFirstChunk: a walk over
     // several of them takes it once and adds each offset.
     std::byte* FirstChunk() const { return reinterpret_cast<std::byte*>(m_bases[0]); }
+
+    // Starts loading the first chunk into the cache, when it is allocated.
+    void PrefetchFirstChunk() const
+    {
+        if (const std::byte* first = FirstChunk())
+        {
+            for (uint32_t line = 0; line < kFirstChunk; line += kCacheLine)
+            {
+                __builtin_prefetch(first + line);
+            }
+        }
+    }
 
     // Allocates every chunk below the end offset that is not yet allocated,
     // the first one only when withFirst is set.

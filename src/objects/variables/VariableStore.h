@@ -86,6 +86,8 @@ public:
 
     // The bytes the store holds beyond itself.
     size_t Capacity() const { return m_block.Capacity(); }
+    // Starts loading the variables with fixed places, which every AI step reads.
+    void PrefetchHot() const { m_block.PrefetchFirstChunk(); }
 
 private:
     template <typename T> VariableEntry<T>* EntryAt(uint32_t offset)
