@@ -163,11 +163,12 @@ std::vector<GameObjectPtr> MakePark()
 }
 
 // The memory that 5,000 objects of the mix take, per object, including what
-// their variables hold: the heap's and the value chunks' pools, which lie
-// outside it.
+// their variables hold: the heap's, the objects' and the value chunks' pools,
+// which lie outside it.
 size_t BytesInUse()
 {
-    return mallinfo2().uordblks + VariableChunks::PooledBytesInUse();
+    return mallinfo2().uordblks + VariableChunks::PooledBytesInUse() +
+           GameObject::PooledBytesInUse();
 }
 
 void ParkObjectMemory(benchmark::State& state)

@@ -1,6 +1,7 @@
 #include "objects/GameObject.h"
 
 #include "core/ErrorImpl.h"
+#include "core/memory/SlabPool.h"
 #include "core/records/DataImpl.h"
 #include "objects/HotVariables.h"
 #include "platform/pathfinding/PathEngineInterface.h"
@@ -150,6 +151,35 @@ void GameObject::SetPathInterpolator(NiRefObject* interpolator)
 RecordObjectPtr GameObject::MakeRecordObject(const WString& recordName, const WString& folderName)
 {
     return RecordObjectPtr(NewGameObject(recordName, folderName));
+}
+
+namespace {
+SlabPool& ObjectPool()
+{
+    // Never destroyed: objects held by statics may end after it.
+    static auto* pool = new SlabPool(sizeof(GameObject));
+    return *pool;
+}
+} // namespace
+
+void* GameObject::operator new(size_t size)
+{
+    return size <= sizeof(GameObject) ? ObjectPool().Allocate() : ::operator new(size);
+}
+
+void GameObject::operator delete(void* object, size_t size)
+{
+    if (size <= sizeof(GameObject))
+    {
+        ObjectPool().Deallocate(object);
+        return;
+    }
+    ::operator delete(object);
+}
+
+size_t GameObject::PooledBytesInUse()
+{
+    return ObjectPool().BytesInUse();
 }
 
 GameObject* NewGameObject(const WString& recordName, const WString& folderName)

@@ -27,6 +27,7 @@
 #include "objects/variables/VariableTable.h"
 #include "objects/variables/VariableTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -53,6 +54,13 @@ public:
     GameObject(const GameObject& source);
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject() override;
+
+    // Game objects come from a pool of their own on huge pages, one after another in the
+    // order they are made, which is the order the AI walks them in.
+    static void* operator new(size_t size);
+    static void operator delete(void* object, size_t size);
+    // The bytes of the pooled objects, which the heap's figures leave out.
+    static size_t PooledBytesInUse();
 
     // The hook that adds the game's variable schema to every new object.
     using VariableHook = bool (*)(GameObject& object);
