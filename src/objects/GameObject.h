@@ -300,18 +300,18 @@ public:
     void SetPath(iPath* newPath);
     iPath* GetPath() const { return path; }
 
-    // Starts loading the object and its hot variables into the cache: a walk over
-    // thousands of objects asks for the next ones while it steps this one, so that
-    // their memory arrives meanwhile instead of stalling each step.
-    void Prefetch() const
+    // A walk over thousands of objects asks for the memory of the next ones while it steps
+    // this one, so that it arrives meanwhile instead of stalling each step: first the
+    // object's own lines, then, once they are in, the hot variables their pointers reach.
+    void PrefetchSelf() const
     {
         const auto* bytes = reinterpret_cast<const char*>(this);
         for (size_t line = 0; line < sizeof(GameObject); line += VariableBlock::kCacheLine)
         {
             __builtin_prefetch(bytes + line);
         }
-        m_variables.PrefetchHot();
     }
+    void PrefetchVariables() const { m_variables.PrefetchHot(); }
     void SetPathInterpolator(NiRefObject* interpolator);
     // The service that turns paths into bytes and back; installed by the
     // collision service while a ground mesh exists.

@@ -197,14 +197,19 @@ GameObjectPtr AIController::GetNextObject(Iterator& iterator) const
 template <typename Visit, typename Ahead>
 void AIController::ForEachHeld(Visit visit, Ahead ahead) const
 {
+    const auto lookAhead = [&ahead](const EntryList& entries, size_t at, bool far) {
+        if (at < entries.size() && entries[at].object)
+        {
+            ahead(entries[at], far);
+        }
+    };
     // By index: a visit may add entries, which can move the lists. Mountable
     // objects added meanwhile lead the next walk, the others join this one.
+    // An index below 0 wraps past the end, where lookAhead finds nothing.
     for (size_t i = m_front.size(); i-- > 0;)
     {
-        if (i >= kLookAhead && m_front[i - kLookAhead].object)
-        {
-            ahead(m_front[i - kLookAhead]);
-        }
+        lookAhead(m_front, i - kLookAhead, true);
+        lookAhead(m_front, i - kLookAhead / 2, false);
         if (m_front[i].object)
         {
             visit(m_front[i]);
@@ -212,10 +217,8 @@ void AIController::ForEachHeld(Visit visit, Ahead ahead) const
     }
     for (size_t i = 0; i < m_back.size(); ++i)
     {
-        if (i + kLookAhead < m_back.size() && m_back[i + kLookAhead].object)
-        {
-            ahead(m_back[i + kLookAhead]);
-        }
+        lookAhead(m_back, i + kLookAhead, true);
+        lookAhead(m_back, i + kLookAhead / 2, false);
         if (m_back[i].object)
         {
             visit(m_back[i]);
@@ -262,10 +265,18 @@ void AIController::TimedUpdate()
                 ++stepped;
             }
         },
-        [&](const Entry& entry) {
-            if (due(entry))
+        [&](const Entry& entry, bool far) {
+            if (!due(entry))
             {
-                entry.object->Prefetch();
+                return;
+            }
+            if (far)
+            {
+                entry.object->PrefetchSelf();
+            }
+            else
+            {
+                entry.object->PrefetchVariables();
             }
         });
     const float seconds =
@@ -289,7 +300,7 @@ bool AIController::OnTimerEvent(const EventData& event)
     // A message may add or remove objects: walk a copy of the ids.
     std::vector<uint32_t> ids;
     ids.reserve(m_index.size());
-    ForEachHeld([&ids](const Entry& entry) { ids.push_back(entry.id); }, [](const Entry&) {});
+    ForEachHeld([&ids](const Entry& entry) { ids.push_back(entry.id); }, [](const Entry&, bool) {});
     bool handled = false;
     for (const uint32_t id : ids)
     {

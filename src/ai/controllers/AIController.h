@@ -129,10 +129,11 @@ private:
 
     // The held objects in walk order: the mountable ones first, the last
     // added leading, then the others in the order they joined. Before each
-    // visit, ahead is called with the entry kLookAhead places further on in
-    // its list, so that the walk can ask for its memory early.
+    // visit, ahead(entry, far) is called with the entry kLookAhead places
+    // further on in its list (far) and with the one half as far, so that the
+    // walk can ask for their memory early.
     template <typename Visit, typename Ahead> void ForEachHeld(Visit visit, Ahead ahead) const;
-    static constexpr size_t kLookAhead = 2;
+    static constexpr size_t kLookAhead = 4;
     // Drops the entries of objects that left, once they outnumber the held
     // ones. Only between walks: it moves entries, which iterators index.
     void DropLeftEntries();
