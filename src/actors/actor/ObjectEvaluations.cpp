@@ -2,9 +2,12 @@
 
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
+#include "ai/controllers/NeedKeyHandles.h"
 #include "core/StringConvert.h"
 #include "core/files/PathHelpers.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
+#include "objects/variables/VariableHandle.h"
 #include "park/ParkServices.h"
 #include "park/economy/ItemTableLink.h"
 
@@ -498,7 +501,10 @@ bool GetPathFolder(WString& folder, const String& path)
 
 bool IsLactating(GameObjectPtr object)
 {
-    const int32_t* months = object ? EvalFind<int32_t>(*object, DURATIONLACTATION) : nullptr;
+    // Through a handle: the need choice asks for every deciding actor on every step, on the
+    // main thread.
+    static VariableHandle<int32_t> lactation(DURATIONLACTATION);
+    const int32_t* months = object ? object->FindVariableQuiet(lactation) : nullptr;
     if (!months)
     {
         return false;
@@ -517,7 +523,8 @@ bool IsLactating(GameObjectPtr object)
 
 bool AreFoodNeedsLow(GameObjectPtr object, NeedCode* out, float threshold)
 {
-    const auto* needs = object ? EvalFind<STDvector<NeedCode>>(*object, NEEDLIST) : nullptr;
+    // The list and the levels through handles, as IsLactating.
+    const auto* needs = object ? FindHot<NEEDLIST, STDvector<NeedCode>>(*object) : nullptr;
     if (!needs)
     {
         return false;
@@ -530,7 +537,8 @@ bool AreFoodNeedsLow(GameObjectPtr object, NeedCode* out, float threshold)
         {
             continue;
         }
-        const float* satisfaction = EvalFind<float>(*object, NeedCodes::SatKey[code]);
+        const float* satisfaction =
+            object->FindVariableQuiet(NeedKeyHandles::Satisfactions().For(code));
         if (satisfaction && *satisfaction > threshold)
         {
             return false;
