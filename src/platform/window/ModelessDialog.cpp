@@ -4,19 +4,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 namespace {
 struct ModelessDialogState
 {
     std::map<WORD, DialogTemplate> templates;
+    // The focused window with its key: a window made later at the address of a
+    // destroyed one has another key, so the focus does not pass to it.
     HWND focus = nullptr;
+    uint32_t focusKey = 0;
 };
 
 ModelessDialogState& ModelessDialogs()
 {
     static ModelessDialogState state;
     return state;
+}
+
+HWND LiveFocus()
+{
+    const ModelessDialogState& state = ModelessDialogs();
+    return platform::IsLiveWindow(state.focus) && state.focus->key == state.focusKey ? state.focus
+                                                                                     : nullptr;
 }
 
 RECT DialogUnitsToPixels(const DialogUnitRect& units)
@@ -189,13 +200,13 @@ HWND SetFocus(HWND window)
     {
         return nullptr;
     }
-    HWND& focus = ModelessDialogs().focus;
-    const HWND previous = platform::IsLiveWindow(focus) ? focus : nullptr;
+    const HWND previous = LiveFocus();
     if (previous == window)
     {
         return previous;
     }
-    focus = window;
+    ModelessDialogs().focus = window;
+    ModelessDialogs().focusKey = window ? window->key : 0;
     SendMessageW(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
     SendMessageW(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
     return previous;
@@ -203,8 +214,7 @@ HWND SetFocus(HWND window)
 
 HWND GetFocus()
 {
-    const HWND focus = ModelessDialogs().focus;
-    return platform::IsLiveWindow(focus) ? focus : nullptr;
+    return LiveFocus();
 }
 
 LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value)
