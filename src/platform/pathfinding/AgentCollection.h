@@ -57,6 +57,7 @@ public:
     void ForgetShapes(const std::vector<uint32_t>& ids) const;
 
     size_t MemoryBytes() const;
+    Mesh& OwnerMesh() const { return mesh_; }
 
 private:
     static constexpr int32_t kCellSize = 1024;
@@ -96,16 +97,18 @@ private:
     // stale when they have been patched too often.
     void Patch(Agent* agent, bool remove, bool add);
 
+    // What FieldFor and Size read first, as a query makes sure of the fields of every
+    // collection of its context.
     Mesh& mesh_;
     std::vector<Agent*> agents_;
-    std::unordered_map<const Agent*, size_t> index_;
-    std::unordered_map<uint64_t, std::vector<Agent*>> cells_;
-    std::vector<Agent*> large_;
     uint64_t version_ = 1;
     // By query shape. A collection meets few query shapes (the moving agents' size classes;
     // shapes that go are forgotten), and every collider context has a collection of its own:
     // a short list searched in place touches less memory than a hash table's buckets and nodes.
     mutable std::vector<CachedField> fields_;
+    std::vector<Agent*> large_;
+    std::unordered_map<const Agent*, size_t> index_;
+    std::unordered_map<uint64_t, std::vector<Agent*>> cells_;
 };
 
 } // namespace pathfinding

@@ -20,12 +20,12 @@ Context::~Context()
 
 void Context::destroy()
 {
-    mesh_.DestroyContext(this);
+    OwnerMesh().DestroyContext(this);
 }
 
 void Context::addObstacleSet(iObstacleSet* set)
 {
-    ObstacleSet* found = mesh_.FindObstacleSet(set);
+    ObstacleSet* found = OwnerMesh().FindObstacleSet(set);
     if (found == nullptr || std::find(sets_.begin(), sets_.end(), found) != sets_.end())
     {
         return;
@@ -36,7 +36,7 @@ void Context::addObstacleSet(iObstacleSet* set)
 
 void Context::removeObstacleSet(iObstacleSet* set)
 {
-    ObstacleSet* found = mesh_.FindObstacleSet(set);
+    ObstacleSet* found = OwnerMesh().FindObstacleSet(set);
     auto it = std::find(sets_.begin(), sets_.end(), found);
     if (found == nullptr || it == sets_.end())
     {
@@ -58,7 +58,7 @@ void Context::prepareCollision(iShape* shape)
 
 void Context::preparePathfinding(iShape* shape)
 {
-    const Shape* found = mesh_.FindShape(shape);
+    const Shape* found = OwnerMesh().FindShape(shape);
     if (found == nullptr)
     {
         return;

@@ -11,6 +11,8 @@ class Mesh;
 class ObstacleSet;
 
 // The obstacles of a query: agents of its own and whole obstacle sets, with a query region.
+// A query reads the head of its collection and the sets and region at the end, next to each
+// other.
 class Context final : public AgentGroup<iContext>
 {
 public:
