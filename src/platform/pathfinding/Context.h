@@ -1,7 +1,8 @@
 #pragma once
-#include <vector>
+#include <cstdint>
 
 #include "platform/pathfinding/AgentGroup.h"
+#include "platform/pathfinding/ObstacleSetList.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 #include "platform/pathfinding/mesh/Geometry.h"
 
@@ -49,7 +50,7 @@ public:
 private:
     static const AgentCollection& SetAgents(const ObstacleSet* set);
 
-    std::vector<ObstacleSet*> sets_;
+    ObstacleSetList sets_;
     bool hasRegion_ = false;
     Box region_;
 };

@@ -94,6 +94,53 @@ TEST_F(PathfindingAgents, PreparedFieldsStayApartPerShape)
     obstacle->destroy();
 }
 
+// A context lists its sets in the order they were added, the first in place and the others
+// beyond it: removing one, by the context or by destroying the set, keeps the order of the
+// rest, a set is listed once, and one that is not listed is not removed.
+TEST_F(PathfindingAgents, AContextKeepsTheOrderOfItsSets)
+{
+    std::vector<iObstacleSet*> sets;
+    for (int i = 0; i < 5; ++i)
+    {
+        sets.push_back(mesh->newObstacleSet());
+    }
+    auto listed = [&] {
+        std::vector<iObstacleSet*> out;
+        for (int32_t i = 0; i < context->obstacleSetCount(); ++i)
+        {
+            out.push_back(context->obstacleSetAt(i));
+        }
+        EXPECT_EQ(context->obstacleSetAt(context->obstacleSetCount()), nullptr);
+        EXPECT_EQ(context->obstacleSetAt(-1), nullptr);
+        return out;
+    };
+    context->removeObstacleSet(sets[0]);
+    EXPECT_TRUE(listed().empty());
+    context->addObstacleSet(sets[0]);
+    context->removeObstacleSet(sets[1]);
+    EXPECT_EQ(listed(), (std::vector{sets[0]}));
+    for (iObstacleSet* set : {sets[1], sets[2], sets[0], sets[3], sets[4]})
+    {
+        context->addObstacleSet(set);
+    }
+    EXPECT_EQ(listed(), (std::vector{sets[0], sets[1], sets[2], sets[3], sets[4]}));
+    context->removeObstacleSet(sets[0]);
+    sets[3]->destroy();
+    EXPECT_EQ(listed(), (std::vector{sets[1], sets[2], sets[4]}));
+    context->addObstacleSet(sets[0]);
+    EXPECT_EQ(listed(), (std::vector{sets[1], sets[2], sets[4], sets[0]}));
+    for (iObstacleSet* set : {sets[1], sets[2], sets[4]})
+    {
+        context->removeObstacleSet(set);
+    }
+    EXPECT_EQ(listed(), (std::vector{sets[0]}));
+    for (const int i : {0, 1, 2, 4})
+    {
+        sets[i]->destroy();
+    }
+    EXPECT_TRUE(listed().empty());
+}
+
 // A set that many contexts share (one kind's obstacles in every actor's collider context): each
 // context leaves it on its own, and destroying the set reaches only those that still hold it,
 // never one that left or was destroyed.
