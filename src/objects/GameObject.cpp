@@ -58,8 +58,8 @@ GameObject::GameObject(const WString& recordName_, const WString& folderName_)
 }
 
 GameObject::GameObject(const GameObject& source)
-    : recordName(source.recordName), folderName(source.folderName), id(source.id),
-      boundCenter(source.boundCenter), boundRadius(source.boundRadius),
+    : id(source.id), boundCenter(source.boundCenter), recordName(source.recordName),
+      folderName(source.folderName), boundRadius(source.boundRadius),
       showDistance(source.showDistance), nearDistance(source.nearDistance),
       farDistance(source.farDistance), hideDistance(source.hideDistance),
       shadowCullDistance(source.shadowCullDistance), showDistanceMode(source.showDistanceMode)

@@ -358,21 +358,31 @@ public:
         "d:\\project\\base\\sourcecode\\gameobject\\source\\GameObject";
 
     // ---- Fields --------------------------------------------------------------
-    WString recordName;
-    WString folderName;
+    // The fields an AI step reads first, then the variable store that it reads
+    // with them, then the rest: a walker's step touches few cache lines of its
+    // object.
     uint32_t id = 0;
     // Key of the object's AI controller; set by the controller that takes it.
     ControllerName controllerName;
+    // Objects of the pathfinding library, owned: destroyed with the object.
+    iAgent* agent = nullptr;
+    iPath* path = nullptr;
+    iContext* colliderContext = nullptr;
+    NiPoint3 boundCenter;
     bool inCellPartition = false;
-    float collisionExtent = 0.0f;
     // Changed flag of the path, taken by the online update messages.
     bool pathChanged = false;
-    // Objects of the pathfinding library, owned: destroyed with the object.
-    iContext* colliderContext = nullptr;
-    iAgent* agent = nullptr;
+
+private:
+    VariableKeySet m_keys;
+    VariableStore m_variables;
+
+public:
+    WString recordName;
+    WString folderName;
+    // Owned like the agent.
     iShape* obstacleShape = nullptr;
-    iPath* path = nullptr;
-    NiPoint3 boundCenter;
+    float collisionExtent = 0.0f;
     float boundRadius = 0.0f;
     // A path interpolator of the graphic objects, shared through its own count.
     NiRefPtr<NiRefObject> pathInterpolator;
@@ -457,9 +467,6 @@ private:
     void ReportMissingVariable(uint32_t line, HashKey key) const;
     void ReportMissingName(uint32_t line, std::string_view name) const;
     void ReportExistingVariable(uint32_t line, std::string_view name) const;
-
-    VariableStore m_variables;
-    VariableKeySet m_keys;
 };
 
 // The free forms of the typed operations.

@@ -65,10 +65,7 @@ bool CCellPartitionSystemImpl::Reset()
     {
         group.second.clear();
     }
-    for (auto& filing : m_filings)
-    {
-        filing.second.grouped = false;
-    }
+    m_filings.ForEach([](Filing& filing) { filing.grouped = false; });
     const int32_t n = TERRAIN().GetVerticesPerSide();
     m_cells.resize(static_cast<size_t>(n) * static_cast<size_t>(n));
     return true;
@@ -80,10 +77,7 @@ void CCellPartitionSystemImpl::Release()
     {
         group.second.clear();
     }
-    for (auto& filing : m_filings)
-    {
-        filing.second.grouped = false;
-    }
+    m_filings.ForEach([](Filing& filing) { filing.grouped = false; });
     m_groupKeys.clear();
     m_groupKeys.shrink_to_fit();
 }
@@ -131,6 +125,7 @@ bool CCellPartitionSystemImpl::AddObject(GameObjectPtr object)
     const int32_t id = CellPartitionId(target);
     Filing filing;
     filing.cell = cell;
+    std::vector<int32_t> footprint;
     if (IsCell(cell))
     {
         m_cells[static_cast<size_t>(cell)].objectIds.insert(id);
@@ -142,7 +137,7 @@ bool CCellPartitionSystemImpl::AddObject(GameObjectPtr object)
                 if (IsCell(covered))
                 {
                     m_cells[static_cast<size_t>(covered)].obstacleIds.insert(id);
-                    filing.obstacleCells.push_back(covered);
+                    footprint.push_back(covered);
                 }
             }
             if (target.HasVariable<float>(MAXINFLUENCERADIUS))
@@ -157,7 +152,17 @@ bool CCellPartitionSystemImpl::AddObject(GameObjectPtr object)
             }
         }
     }
-    m_filings[id] = std::move(filing);
+    // A filing kept under the id before is replaced, footprint and all.
+    filing.covers = !footprint.empty();
+    if (filing.covers)
+    {
+        m_footprints.insert_or_assign(target.id, std::move(footprint));
+    }
+    else if (const Filing* before = m_filings.Find(target.id); before && before->covers)
+    {
+        m_footprints.erase(target.id);
+    }
+    m_filings.Put(target.id, filing);
     target.inCellPartition = true;
     return true;
 }
@@ -165,32 +170,35 @@ bool CCellPartitionSystemImpl::AddObject(GameObjectPtr object)
 void CCellPartitionSystemImpl::Unfile(GameObject& object)
 {
     const int32_t id = CellPartitionId(object);
-    const auto found = m_filings.find(id);
-    if (found != m_filings.end())
+    if (const Filing* filing = m_filings.Find(object.id))
     {
         // The cells the object was filed under, not those of its current size and
         // heading: a caller may have turned or resized it since.
-        const Filing& filing = found->second;
-        if (IsCell(filing.cell))
+        if (IsCell(filing->cell))
         {
-            m_cells[static_cast<size_t>(filing.cell)].objectIds.erase(id);
+            m_cells[static_cast<size_t>(filing->cell)].objectIds.erase(id);
         }
-        for (const int32_t covered : filing.obstacleCells)
+        if (filing->covers)
         {
-            if (IsCell(covered))
+            const auto footprint = m_footprints.find(object.id);
+            for (const int32_t covered : footprint->second)
             {
-                m_cells[static_cast<size_t>(covered)].obstacleIds.erase(id);
+                if (IsCell(covered))
+                {
+                    m_cells[static_cast<size_t>(covered)].obstacleIds.erase(id);
+                }
             }
+            m_footprints.erase(footprint);
         }
-        if (filing.grouped)
+        if (filing->grouped)
         {
-            const auto group = m_groups.find(filing.groupKey);
+            const auto group = m_groups.find(filing->groupKey);
             if (group != m_groups.end())
             {
                 group->second.erase(id);
             }
         }
-        m_filings.erase(found);
+        m_filings.Erase(object.id);
     }
     CellPartitionWriteCell(object, -1);
     object.inCellPartition = false;
@@ -246,16 +254,12 @@ bool CCellPartitionSystemImpl::MoveToCell(GameObject& object)
 {
     // A walker changes cells on most steps: only its own cell's entry moves, and
     // its filing is kept, so that no set or map node is freed and made again.
-    const auto found = m_filings.find(CellPartitionId(object));
-    if (found == m_filings.end())
+    Filing* const found = m_filings.Find(object.id);
+    if (!found || found->covers || found->grouped)
     {
         return false;
     }
-    Filing& filing = found->second;
-    if (!filing.obstacleCells.empty() || filing.grouped)
-    {
-        return false;
-    }
+    Filing& filing = *found;
     const NiPoint3& position = VariableThrough(object, PartitionHandles().translation);
     const int32_t cell = GetCellIndex(position.x, position.y);
     CellPartitionWriteCell(object, cell);

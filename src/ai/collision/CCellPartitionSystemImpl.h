@@ -6,6 +6,7 @@
 // (they carry MAXINFLUENCERADIUS) are grouped by the first registered group
 // kind they have, or under key 0 when they have none.
 
+#include "ai/collision/ObjectIdTable.h"
 #include "core/Singleton.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
@@ -67,11 +68,14 @@ private:
         IdSet obstacleIds;
         IdSet objectIds;
     };
-    // Where an object was filed, so that it leaves exactly those sets.
+    // Where an object was filed, so that it leaves exactly those sets. Small,
+    // as a walker's every move reads it: the footprint of an obstacle is kept
+    // apart (m_footprints).
     struct Filing
     {
         int32_t cell = -1;
-        std::vector<int32_t> obstacleCells;
+        // Filed under the cells of its footprint too.
+        bool covers = false;
         bool grouped = false;
         int32_t groupKey = 0;
     };
@@ -89,7 +93,9 @@ private:
     std::vector<CellEntry> m_cells;
     std::vector<int32_t> m_groupKeys;
     std::map<int32_t, IdSet> m_groups;
-    std::unordered_map<int32_t, Filing> m_filings;
+    ObjectIdTable<Filing> m_filings;
+    // The footprint cells of the filings that cover any, by object id.
+    std::unordered_map<uint32_t, std::vector<int32_t>> m_footprints;
 };
 
 inline CCellPartitionSystemImpl& CELLPARTITIONSYSTEM()

@@ -164,6 +164,7 @@ void AgentCollection::Patch(Agent* agent, bool remove, bool add)
         cached.version = next;
     }
     version_ = next;
+    lastField_ = nullptr;
 }
 
 void AgentCollection::ForgetShapes(const std::vector<uint32_t>& ids) const
@@ -171,6 +172,7 @@ void AgentCollection::ForgetShapes(const std::vector<uint32_t>& ids) const
     std::erase_if(fields_, [&](const CachedField& cached) {
         return std::find(ids.begin(), ids.end(), cached.shapeId) != ids.end();
     });
+    lastField_ = nullptr;
 }
 
 void AgentCollection::CollectNear(const Box& box, std::vector<Agent*>& out) const
@@ -221,6 +223,7 @@ const ObstacleField& AgentCollection::Rebuild(const Shape& shape) const
     }
     mesh_.FinishSearchField(*cached.field);
     cached.version = version_;
+    Remember(shape.Id(), cached.field.get());
     return *cached.field;
 }
 

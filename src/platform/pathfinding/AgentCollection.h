@@ -50,13 +50,23 @@ public:
     // The cached field when it is current, else null.
     const ObstacleField* CurrentField(const Shape& shape) const
     {
+        if (lastField_ != nullptr && lastShapeId_ == shape.Id())
+        {
+            return lastField_;
+        }
         const CachedField* found = Cached(shape.Id());
-        return found != nullptr && found->version == version_ ? found->field.get() : nullptr;
+        if (found == nullptr || found->version != version_ || !found->field)
+        {
+            return nullptr;
+        }
+        Remember(shape.Id(), found->field.get());
+        return lastField_;
     }
     // Drops what is cached for shapes that are gone.
     void ForgetShapes(const std::vector<uint32_t>& ids) const;
 
     size_t MemoryBytes() const;
+    Mesh& OwnerMesh() const { return mesh_; }
 
 private:
     static constexpr int32_t kCellSize = 1024;
@@ -91,21 +101,33 @@ private:
     }
     // Builds the field for the query shape afresh.
     const ObstacleField& Rebuild(const Shape& shape) const;
+    void Remember(uint32_t shapeId, const ObstacleField* field) const
+    {
+        lastShapeId_ = shapeId;
+        lastField_ = field;
+    }
 
     // Brings the current cached fields up to date with a change of one agent, or lets them go
     // stale when they have been patched too often.
     void Patch(Agent* agent, bool remove, bool add);
 
+    // What FieldFor and Size read first, as a query makes sure of the fields of every
+    // collection of its context.
     Mesh& mesh_;
     std::vector<Agent*> agents_;
-    std::unordered_map<const Agent*, size_t> index_;
-    std::unordered_map<uint64_t, std::vector<Agent*>> cells_;
-    std::vector<Agent*> large_;
     uint64_t version_ = 1;
+    // The current field found or built last, while the collection stays unchanged (null
+    // after any change): a collider context's collection meets one query shape, and finds
+    // its field here without reading the list.
+    mutable const ObstacleField* lastField_ = nullptr;
+    mutable uint32_t lastShapeId_ = 0;
     // By query shape. A collection meets few query shapes (the moving agents' size classes;
     // shapes that go are forgotten), and every collider context has a collection of its own:
     // a short list searched in place touches less memory than a hash table's buckets and nodes.
     mutable std::vector<CachedField> fields_;
+    std::vector<Agent*> large_;
+    std::unordered_map<const Agent*, size_t> index_;
+    std::unordered_map<uint64_t, std::vector<Agent*>> cells_;
 };
 
 } // namespace pathfinding

@@ -7,17 +7,17 @@ namespace pathfinding {
 
 template <class Interface> void AgentGroup<Interface>::addAgent(iAgent* agent)
 {
-    agents_.Add(mesh_.FindAgent(agent));
+    agents_.Add(OwnerMesh().FindAgent(agent));
 }
 
 template <class Interface> void AgentGroup<Interface>::removeAgent(iAgent* agent)
 {
-    agents_.Remove(mesh_.FindAgent(agent));
+    agents_.Remove(OwnerMesh().FindAgent(agent));
 }
 
 template <class Interface> bool AgentGroup<Interface>::includes(iAgent* agent) const
 {
-    const Agent* found = mesh_.FindAgent(agent);
+    const Agent* found = OwnerMesh().FindAgent(agent);
     return found != nullptr && agents_.Includes(found);
 }
 

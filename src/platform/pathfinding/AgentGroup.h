@@ -19,9 +19,10 @@ public:
     iAgent* getAgent(int32_t index) const override;
 
 protected:
-    explicit AgentGroup(Mesh& mesh) : mesh_(mesh), agents_(mesh) {}
+    explicit AgentGroup(Mesh& mesh) : agents_(mesh) {}
 
-    Mesh& mesh_;
+    Mesh& OwnerMesh() const { return agents_.OwnerMesh(); }
+
     AgentCollection agents_;
 };
 

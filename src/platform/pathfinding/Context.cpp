@@ -1,7 +1,5 @@
 #include "platform/pathfinding/Context.h"
 
-#include <algorithm>
-
 #include "platform/pathfinding/Agent.h"
 #include "platform/pathfinding/mesh/Mesh.h"
 #include "platform/pathfinding/search/ObstacleSet.h"
@@ -20,29 +18,27 @@ Context::~Context()
 
 void Context::destroy()
 {
-    mesh_.DestroyContext(this);
+    OwnerMesh().DestroyContext(this);
 }
 
 void Context::addObstacleSet(iObstacleSet* set)
 {
-    ObstacleSet* found = mesh_.FindObstacleSet(set);
-    if (found == nullptr || std::find(sets_.begin(), sets_.end(), found) != sets_.end())
+    ObstacleSet* found = OwnerMesh().FindObstacleSet(set);
+    if (found == nullptr || sets_.Contains(found))
     {
         return;
     }
-    sets_.push_back(found);
+    sets_.PushBack(found);
     found->AttachedTo(this);
 }
 
 void Context::removeObstacleSet(iObstacleSet* set)
 {
-    ObstacleSet* found = mesh_.FindObstacleSet(set);
-    auto it = std::find(sets_.begin(), sets_.end(), found);
-    if (found == nullptr || it == sets_.end())
+    ObstacleSet* found = OwnerMesh().FindObstacleSet(set);
+    if (found == nullptr || !sets_.Erase(found))
     {
         return;
     }
-    sets_.erase(it);
     found->DetachedFrom(this);
 }
 
@@ -58,7 +54,7 @@ void Context::prepareCollision(iShape* shape)
 
 void Context::preparePathfinding(iShape* shape)
 {
-    const Shape* found = mesh_.FindShape(shape);
+    const Shape* found = OwnerMesh().FindShape(shape);
     if (found == nullptr)
     {
         return;
@@ -74,11 +70,7 @@ void Context::setQueryRegion(int32_t minX, int32_t minY, int32_t maxX, int32_t m
 
 void Context::ForgetSet(ObstacleSet* set)
 {
-    auto it = std::find(sets_.begin(), sets_.end(), set);
-    if (it != sets_.end())
-    {
-        sets_.erase(it);
-    }
+    sets_.Erase(set);
 }
 
 const AgentCollection& Context::SetAgents(const ObstacleSet* set)

@@ -1,7 +1,8 @@
 #pragma once
-#include <vector>
+#include <cstdint>
 
 #include "platform/pathfinding/AgentGroup.h"
+#include "platform/pathfinding/ObstacleSetList.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 #include "platform/pathfinding/mesh/Geometry.h"
 
@@ -11,6 +12,8 @@ class Mesh;
 class ObstacleSet;
 
 // The obstacles of a query: agents of its own and whole obstacle sets, with a query region.
+// A query reads the head of its collection and the sets and region at the end, next to each
+// other.
 class Context final : public AgentGroup<iContext>
 {
 public:
@@ -47,7 +50,7 @@ public:
 private:
     static const AgentCollection& SetAgents(const ObstacleSet* set);
 
-    std::vector<ObstacleSet*> sets_;
+    ObstacleSetList sets_;
     bool hasRegion_ = false;
     Box region_;
 };

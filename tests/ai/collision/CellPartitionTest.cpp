@@ -320,6 +320,32 @@ TEST_F(CellPartitionTest, AWalkerIsFiledUnderOneCellOnEveryStep)
     EXPECT_EQ(CellOf(item), -1);
 }
 
+// Filed again as a plain object, a former obstacle keeps no footprint and walks
+// from cell to cell; also for an id beyond those the partition keeps in its table.
+TEST_F(CellPartitionTest, AFormerObstacleWalksUnderOneCell)
+{
+    CCellPartitionSystemImpl& partition = CELLPARTITIONSYSTEM();
+    for (const uint32_t id : {46u, (1u << 20) + 46u})
+    {
+        SCOPED_TRACE(id);
+        const auto key = static_cast<int32_t>(id);
+        GameObjectPtr item = Register(MakeItem(id, 400.0f, 400.0f, 70.0f, 20.0f, true));
+        ASSERT_TRUE(partition.AddObject(item));
+        EXPECT_EQ(ObstacleCellsOf(key), CellBlock(3, 5, 3, 5));
+        ASSERT_TRUE(partition.RemoveObject(id));
+        item->GetVariable<bool>(OBSTACLE) = false;
+        ASSERT_TRUE(partition.AddObject(item));
+        EXPECT_TRUE(ObstacleCellsOf(key).empty());
+        partition.MoveObject(NiPoint3(460.0f, 380.0f, 0.0f), item);
+        EXPECT_EQ(CellOf(item), 41);
+        EXPECT_EQ(ObjectCellsOf(key), IdSet{41});
+        EXPECT_TRUE(ObstacleCellsOf(key).empty());
+        ASSERT_TRUE(partition.RemoveObject(id));
+        EXPECT_TRUE(ObjectCellsOf(key).empty());
+        EXPECT_FALSE(partition.RemoveObject(id));
+    }
+}
+
 TEST_F(CellPartitionTest, MovingAnObstacleRefilesItsFootprint)
 {
     CCellPartitionSystemImpl& partition = CELLPARTITIONSYSTEM();

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "PathfindingTestSupport.h"
+#include "platform/pathfinding/Agent.h"
+#include "platform/pathfinding/AgentCollection.h"
 #include "platform/pathfinding/PathEngine.h"
 #include "platform/pathfinding/PathEngineModule.h"
 #include "platform/pathfinding/mesh/Mesh.h"
+#include "platform/pathfinding/search/ObstacleField.h"
 
 namespace pathfinding::test {
 namespace {
@@ -92,6 +95,94 @@ TEST_F(PathfindingAgents, PreparedFieldsStayApartPerShape)
     EXPECT_TRUE(mesh->testPointCollision(box, context, At(339, 300)));
     EXPECT_FALSE(mesh->testPointCollision(walker, context, At(339, 300)));
     obstacle->destroy();
+}
+
+// A collection finds the field it handed out last without a search; every change of the
+// collection (an agent added, moved or removed) and every forgotten shape ends that, and two
+// query shapes in turn each get their own field.
+TEST_F(PathfindingAgents, ACollectionsFieldFollowsEveryChange)
+{
+    Mesh& owner = *static_cast<Mesh*>(mesh);
+    const Shape& walkerShape = *owner.FindShape(walker);
+    const Shape& boxShape = *owner.FindShape(box);
+    AgentCollection collection(owner);
+    iAgent* placed = mesh->placeAgent(box, At(500, 500));
+    Agent* obstacle = owner.FindAgent(placed);
+    auto blocked = [&](const Shape& shape, int32_t x, int32_t y) {
+        const cPosition at = At(x, y);
+        return collection.FieldFor(shape).PolygonAt({at.x, at.y}, nullptr) >= 0;
+    };
+    EXPECT_FALSE(blocked(walkerShape, 500, 500));
+    EXPECT_EQ(&collection.FieldFor(walkerShape), collection.CurrentField(walkerShape));
+    ASSERT_TRUE(collection.Add(obstacle));
+    EXPECT_TRUE(blocked(walkerShape, 520, 510));
+    EXPECT_TRUE(blocked(boxShape, 520, 510));
+    EXPECT_NE(&collection.FieldFor(walkerShape), &collection.FieldFor(boxShape));
+    obstacle->moveTo(At(200, 200));
+    EXPECT_FALSE(blocked(walkerShape, 520, 510));
+    EXPECT_TRUE(blocked(walkerShape, 230, 200));
+    // Moved on step by step until the field is no longer patched but built again.
+    for (int32_t x = 210; x <= 440; x += 10)
+    {
+        obstacle->moveTo(At(x, 200));
+        EXPECT_TRUE(blocked(walkerShape, x + 20, 200)) << x;
+    }
+    EXPECT_FALSE(blocked(walkerShape, 200, 200));
+    obstacle->moveTo(At(200, 200));
+    collection.ForgetShapes({walkerShape.Id()});
+    EXPECT_TRUE(blocked(walkerShape, 230, 200));
+    EXPECT_TRUE(blocked(boxShape, 230, 200));
+    ASSERT_TRUE(collection.Remove(obstacle));
+    EXPECT_FALSE(blocked(walkerShape, 230, 200));
+    EXPECT_FALSE(blocked(boxShape, 230, 200));
+    placed->destroy();
+}
+
+// A context lists its sets in the order they were added, the first in place and the others
+// beyond it: removing one, by the context or by destroying the set, keeps the order of the
+// rest, a set is listed once, and one that is not listed is not removed.
+TEST_F(PathfindingAgents, AContextKeepsTheOrderOfItsSets)
+{
+    std::vector<iObstacleSet*> sets;
+    for (int i = 0; i < 5; ++i)
+    {
+        sets.push_back(mesh->newObstacleSet());
+    }
+    auto listed = [&] {
+        std::vector<iObstacleSet*> out;
+        for (int32_t i = 0; i < context->obstacleSetCount(); ++i)
+        {
+            out.push_back(context->obstacleSetAt(i));
+        }
+        EXPECT_EQ(context->obstacleSetAt(context->obstacleSetCount()), nullptr);
+        EXPECT_EQ(context->obstacleSetAt(-1), nullptr);
+        return out;
+    };
+    context->removeObstacleSet(sets[0]);
+    EXPECT_TRUE(listed().empty());
+    context->addObstacleSet(sets[0]);
+    context->removeObstacleSet(sets[1]);
+    EXPECT_EQ(listed(), (std::vector{sets[0]}));
+    for (iObstacleSet* set : {sets[1], sets[2], sets[0], sets[3], sets[4]})
+    {
+        context->addObstacleSet(set);
+    }
+    EXPECT_EQ(listed(), (std::vector{sets[0], sets[1], sets[2], sets[3], sets[4]}));
+    context->removeObstacleSet(sets[0]);
+    sets[3]->destroy();
+    EXPECT_EQ(listed(), (std::vector{sets[1], sets[2], sets[4]}));
+    context->addObstacleSet(sets[0]);
+    EXPECT_EQ(listed(), (std::vector{sets[1], sets[2], sets[4], sets[0]}));
+    for (iObstacleSet* set : {sets[1], sets[2], sets[4]})
+    {
+        context->removeObstacleSet(set);
+    }
+    EXPECT_EQ(listed(), (std::vector{sets[0]}));
+    for (const int i : {0, 1, 2, 4})
+    {
+        sets[i]->destroy();
+    }
+    EXPECT_TRUE(listed().empty());
 }
 
 // A set that many contexts share (one kind's obstacles in every actor's collider context): each

@@ -22,7 +22,7 @@ ObstacleSet::~ObstacleSet()
 
 void ObstacleSet::destroy()
 {
-    mesh_.DestroyObstacleSet(this);
+    OwnerMesh().DestroyObstacleSet(this);
 }
 
 void ObstacleSet::AttachedTo(Context* context)
