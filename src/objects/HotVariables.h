@@ -7,9 +7,18 @@
 #include "objects/variables/HashKey.h"
 #include "objects/variables/VariableHandle.h"
 
+#include <cstdint>
+
+// The runs of variables that a step reads together (VariableHotPlaces::DeclareRun),
+// each declared where its keys are.
+inline constexpr uint32_t kNeedValuesRun = 1;
+inline constexpr uint32_t kActorStepRun = 2;
+inline constexpr uint32_t kVisitorStepRun = 3;
+
 // Gives the variables that the AI step reads on every object and step their
 // fixed places at the start of the value block, so that a step reads a few
-// neighbouring cache lines of an object. Runs once, before the first object
+// neighbouring cache lines of an object, and the other variables an actor's
+// step reads places side by side in runs. Runs once, before the first object
 // gets variables; later calls do nothing.
 void PlaceHotVariables();
 

@@ -11,6 +11,7 @@
 #include "objects/variables/VariableGroup.h"
 #include "objects/variables/VariableHandle.h"
 #include "objects/variables/VariableHotPlaces.h"
+#include "objects/variables/VariableTypeOps.h"
 #include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
@@ -543,77 +544,164 @@ TEST(VariableShape, FixedPlacesStayWithinTheFirstChunk)
     }
 }
 
-// The variables of a run lie side by side, in the order an object gets them, whatever it
-// gets between them; no other variable takes a run's place, and a removed member's place
-// goes to the next member. Members beyond the places kept go to another run of places.
+// The members of a run, of any types, lie side by side in the order an object gets them,
+// each aligned for its type, whatever it gets between them, and so they do on an object of
+// another shape; no other variable takes a run's place, and a removed member's place goes
+// to the next member of its type.
 TEST(VariableShape, RunMembersLieSideBySide)
 {
-    constexpr int kMembers = 20;
-    const size_t type = kTableIndex<float>;
-    const auto member = [](int i) { return "runmember" + std::to_string(i); };
-    for (int i = 0; i < kMembers; ++i)
+    constexpr uint32_t kRun = 7;
+    struct Member
     {
-        VariableHotPlaces::DeclareRun(type, Key(member(i)), 7);
+        size_t type;
+        std::string name;
+    };
+    std::vector<Member> members;
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::string n = std::to_string(i);
+        members.push_back({kTableIndex<float>, "runf" + n});
+        members.push_back({kTableIndex<String>, "runs" + n});
+        members.push_back({kTableIndex<STDvector<int32_t>>, "runv" + n});
     }
-    VariableHotPlaces::DeclareRun(type, Key(member(0)), 8); // the first run stays
-    EXPECT_EQ(VariableHotPlaces::RunOf(type, Key(member(0))), 7u);
-    EXPECT_EQ(VariableHotPlaces::RunOf(type, Key("runoutsider")), 0u);
+    for (const Member& member : members)
+    {
+        VariableHotPlaces::DeclareRun(member.type, Key(member.name), kRun);
+    }
+    VariableHotPlaces::DeclareRun(members[0].type, Key(members[0].name), 8); // the first stays
+    EXPECT_EQ(VariableHotPlaces::RunOf(members[0].type, Key(members[0].name)), kRun);
+    EXPECT_EQ(VariableHotPlaces::RunOf(kTableIndex<float>, Key("runoutsider")), 0u);
+
+    const auto add = [](GameObject& object, const Member& member, int value) {
+        if (member.type == kTableIndex<float>)
+        {
+            object.AddVariable<float>(member.name, static_cast<float>(value));
+        }
+        else if (member.type == kTableIndex<String>)
+        {
+            object.AddVariable<String>(member.name, Text(value));
+        }
+        else
+        {
+            object.AddVariable<STDvector<int32_t>>(member.name, {value});
+        }
+    };
+    const auto offsetOf = [](const GameObject& object, const Member& member) {
+        return object.GetShape().Find(member.type, Key(member.name));
+    };
+    // The members in the order given lie one after the other; the range they take.
+    const auto expectSideBySide = [&](const GameObject& object, const std::vector<Member>& order) {
+        uint32_t end = offsetOf(object, order[0]);
+        const uint32_t first = end;
+        for (const Member& member : order)
+        {
+            const VariableTypeOps& ops = VariableTypeOpsOf(member.type);
+            const auto place = static_cast<uint32_t>((end + ops.align - 1) / ops.align * ops.align);
+            EXPECT_EQ(offsetOf(object, member), place) << member.name;
+            end = place + static_cast<uint32_t>(ops.size);
+        }
+        for (const auto& slot : object.GetShape().Slots())
+        {
+            const bool member = HashKeyCache::GetName(slot.key).starts_with("run") &&
+                                !HashKeyCache::GetName(slot.key).starts_with("runbetween") &&
+                                !HashKeyCache::GetName(slot.key).starts_with("runoutsider");
+            EXPECT_EQ(slot.offset >= first && slot.offset < end, member)
+                << HashKeyCache::GetName(slot.key).c_str();
+        }
+    };
 
     GameObjectPtr object = Bare();
-    for (int i = 0; i < kMembers; ++i)
+    for (size_t i = 0; i < members.size(); ++i)
     {
-        object->AddVariable<float>(member(i), static_cast<float>(i));
+        add(*object, members[i], static_cast<int>(i));
         AddMixed(*object, "runbetween" + std::to_string(i), 1);
     }
-    const auto offsetOf = [&object](const std::string& name) {
-        return object->GetShape().Find(kTableIndex<float>, Key(name));
-    };
-    const uint32_t first = offsetOf(member(0));
-    const uint32_t place = sizeof(StoredVariable<float>);
-    int beside = 1;
-    while (beside < kMembers && offsetOf(member(beside)) == first + beside * place)
+    expectSideBySide(*object, members);
+    // Another shape, the members in another order.
+    GameObjectPtr other = Bare();
+    AddMixed(*other, "runbetween", 3);
+    std::vector<Member> reversed(members.rbegin(), members.rend());
+    for (const Member& member : reversed)
     {
-        ++beside;
+        add(*other, member, 0);
     }
-    ASSERT_GE(beside, 8);
-    ASSERT_LT(beside, kMembers);
-    const uint32_t runEnd = first + beside * place;
-    for (int i = beside; i < kMembers; ++i)
-    {
-        EXPECT_EQ(offsetOf(member(i)), offsetOf(member(beside)) + (i - beside) * place) << i;
-    }
-    for (const auto& slot : object->GetShape().Slots())
-    {
-        const bool inFirstRun = slot.offset >= first && slot.offset < runEnd;
-        EXPECT_EQ(inFirstRun, HashKeyCache::GetName(slot.key).starts_with("runmember") &&
-                                  slot.offset < offsetOf(member(beside)))
-            << HashKeyCache::GetName(slot.key).c_str();
-    }
+    expectSideBySide(*other, reversed);
 
-    // The places kept for the second run: as many as for the first.
-    const uint32_t secondRun = offsetOf(member(beside));
-    const auto inRun = [&](uint32_t offset) {
-        return (offset >= first && offset < runEnd) ||
-               (offset >= secondRun && offset < secondRun + (runEnd - first));
-    };
-    const uint32_t left = offsetOf(member(3));
-    ASSERT_TRUE(object->RemoveVariable<float>(member(3)));
+    const uint32_t left = offsetOf(*object, members[3]);
+    ASSERT_TRUE(object->RemoveVariable<float>(members[3].name));
     object->AddVariable<float>("runoutsider", 30.0f);
-    EXPECT_FALSE(inRun(offsetOf("runoutsider")));
-    object->AddVariable<float>(member(3), 33.0f);
-    EXPECT_TRUE(inRun(offsetOf(member(3))));
-    object->AddVariable<float>("runoutsider2", 31.0f);
-    EXPECT_NE(offsetOf("runoutsider2"), left);
+    EXPECT_NE(offsetOf(*object, {kTableIndex<float>, "runoutsider"}), left);
+    add(*object, members[3], 3);
+    EXPECT_EQ(offsetOf(*object, members[3]), left);
 
     GameObjectPtr copy = new GameObject(*object);
     EXPECT_EQ(&copy->GetShape(), &object->GetShape());
-    for (int i = 0; i < kMembers; ++i)
+    for (int i = 0; i < 4; ++i)
     {
-        EXPECT_EQ(copy->GetVariable<float>(Key(member(i))), i == 3 ? 33.0f : float(i));
+        const std::string n = std::to_string(i);
+        EXPECT_EQ(copy->GetVariable<float>(Key("runf" + n)), float(3 * i));
+        EXPECT_EQ(copy->GetVariable<String>(Key("runs" + n)), Text(3 * i + 1));
+        EXPECT_EQ(copy->GetVariable<STDvector<int32_t>>(Key("runv" + n)),
+                  STDvector<int32_t>{3 * i + 2});
+    }
+    for (size_t i = 0; i < members.size(); ++i)
+    {
         ExpectMixed(*copy, "runbetween" + std::to_string(i), 1);
     }
     EXPECT_EQ(copy->GetVariable<float>(Key("runoutsider")), 30.0f);
-    EXPECT_EQ(copy->GetVariable<float>(Key("runoutsider2")), 31.0f);
+}
+
+// The room a run's first member brings holds the members declared by then: one declared
+// later goes to a room of its own, after the object's variables, beside the others
+// declared with it; an object that gets its first member only then has room for all.
+TEST(VariableShape, RunMembersDeclaredLaterGetARoomOfTheirOwn)
+{
+    constexpr uint32_t kRun = 9;
+    using List = STDvector<int32_t>;
+    const size_t type = kTableIndex<List>;
+    const auto size = static_cast<uint32_t>(VariableTypeOpsOf(type).size);
+    const auto member = [](int i) { return "latemember" + std::to_string(i); };
+    for (int i = 0; i < 2; ++i)
+    {
+        VariableHotPlaces::DeclareRun(type, Key(member(i)), kRun);
+    }
+    GameObjectPtr early = Bare();
+    early->AddVariable<List>(member(0), {0});
+    AddMixed(*early, "latebetween", 2);
+    early->AddVariable<List>(member(1), {1});
+    for (int i = 2; i < 4; ++i)
+    {
+        VariableHotPlaces::DeclareRun(type, Key(member(i)), kRun);
+    }
+    const size_t endBefore = early->GetShape().BlockSize();
+    early->AddVariable<List>(member(2), {2});
+    early->AddVariable<List>(member(3), {3});
+
+    GameObjectPtr late = Bare();
+    AddMixed(*late, "latebetween", 2);
+    for (int i = 3; i >= 0; --i)
+    {
+        late->AddVariable<List>(member(i), {i});
+    }
+
+    const auto offsetOf = [&](const GameObjectPtr& object, int i) {
+        return object->GetShape().Find(type, Key(member(i)));
+    };
+    EXPECT_EQ(offsetOf(early, 1), offsetOf(early, 0) + size);
+    EXPECT_GE(offsetOf(early, 2), endBefore);
+    EXPECT_EQ(offsetOf(early, 3), offsetOf(early, 2) + size);
+    for (int i = 2; i >= 0; --i)
+    {
+        EXPECT_EQ(offsetOf(late, i), offsetOf(late, i + 1) + size) << i;
+    }
+    for (const GameObjectPtr& object : {early, late})
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            EXPECT_EQ(object->GetVariable<List>(Key(member(i))), List{i});
+        }
+        ExpectMixed(*object, "latebetween", 2);
+    }
 }
 
 TEST(VariableShape, RecordVariablesBesideTheSchemasGiveTheirOwnShape)

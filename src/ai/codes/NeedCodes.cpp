@@ -1,6 +1,7 @@
 #include "ai/codes/NeedCodes.h"
 
 #include "ai/codes/CodeTableData.h"
+#include "objects/HotVariables.h"
 #include "objects/variables/HashKeyCache.h"
 #include "objects/variables/VariableHotPlaces.h"
 #include "objects/variables/VariableTypes.h"
@@ -30,9 +31,6 @@ std::vector<HashKey> NeedCodes::IndicationIncreaseKey;
 uint32_t NeedCodes::s_edition = 0;
 
 namespace {
-// The run of the need values in an object's variables.
-constexpr uint32_t kNeedValuesRun = 1;
-
 std::vector<HashKey>* const kNeedKeyFamilies[] = {&NeedCodes::NeedKey,
                                                   &NeedCodes::SatKey,
                                                   &NeedCodes::UseKey,

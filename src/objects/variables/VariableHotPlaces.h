@@ -6,8 +6,8 @@
 // lies after the first chunk, which is therefore reserved for these places:
 // a place is given once and never changes, so a shape built before a later
 // declaration stays valid. Variables whose keys are known only later (from a
-// table built at start) are declared members of a run instead: they lie side
-// by side after the first chunk.
+// table built at start), or that the first chunk has no room for, are
+// declared members of a run instead: they lie side by side after it.
 
 #include "objects/variables/HashKey.h"
 
@@ -29,12 +29,15 @@ public:
     static uint32_t Find(size_t type, HashKey key);
 
     // Makes the variable of table type and key a member of the run (a number from 1): the
-    // variables of a run that a step reads together on every object lie side by side, in
-    // places that an object keeps for them from the first one it gets. A variable stays in
-    // the run it was first declared for.
+    // variables of a run that a step reads together lie side by side, in the room that an
+    // object keeps for the run from the first member it gets. A variable stays in the run
+    // it was first declared for.
     static void DeclareRun(size_t type, HashKey key, uint32_t run);
     // The variable's run, or 0 when it belongs to none.
     static uint32_t RunOf(size_t type, HashKey key);
+    // The bytes that the run's members declared so far take side by side in any order:
+    // each member's size rounded up to the largest alignment of a variable.
+    static size_t RunBytes(uint32_t run);
 
 private:
     static VariableHotPlaces& Instance();
@@ -42,5 +45,6 @@ private:
     std::mutex m_mutex;
     std::unordered_map<uint64_t, uint32_t> m_places;
     std::unordered_map<uint64_t, uint32_t> m_runs;
+    std::unordered_map<uint32_t, size_t> m_runBytes;
     size_t m_end = 0;
 };

@@ -20,38 +20,64 @@ struct Layout
 {
     std::vector<VariableShape::Slot> slots;
     std::vector<VariableShape::Hole> holes;
+    std::vector<VariableShape::RunRoom> rooms;
     size_t blockSize = 0;
 };
 
-// The bytes of places a run's first variable keeps for the run, itself
-// included: three cache lines, sixteen floats.
-constexpr size_t kRunBytes = 192;
+// The most room a run's first member keeps for the run, eight cache lines: the
+// members of a larger run (the needs of every kind of actor) that an object
+// has fill one room after another.
+constexpr size_t kMaxRunRoom = 512;
+constexpr size_t kCacheLine = 64;
 
-// The first offset from end on where count variables of the type fit side by
-// side, aligned and within one chunk of the block.
-size_t PlaceAfter(size_t end, uint32_t type, size_t count = 1)
+// The first offset from end on, a multiple of align, where size bytes lie
+// within one chunk of the block.
+size_t PlaceAfter(size_t end, size_t size, size_t align)
 {
-    const VariableTypeOps& ops = VariableTypeOpsOf(type);
-    size_t offset = (end + ops.align - 1) / ops.align * ops.align;
-    const size_t chunk = VariableBlock::ChunkOf(static_cast<uint32_t>(offset));
-    const size_t next = VariableBlock::ChunkStart(chunk + 1);
-    return offset + count * ops.size > next ? next : offset;
+    const size_t offset = (end + align - 1) / align * align;
+    const size_t next =
+        VariableBlock::ChunkStart(VariableBlock::ChunkOf(static_cast<uint32_t>(offset)) + 1);
+    return offset + size > next ? next : offset;
 }
 
 // The type under which a free place of the variable is kept among the holes: a
 // run's places carry their run beside the type, so that only the run's own
 // variables take them.
-uint32_t PlaceTypeOf(uint32_t type, HashKey key)
+uint32_t PlaceTypeOf(uint32_t type, uint32_t run)
 {
-    const uint32_t run = VariableHotPlaces::RunOf(type, key);
     return run == 0 ? type : run << 8 | type;
+}
+
+// The place of a run's member that no removed member left: in the free part
+// of a room kept for the run, else at the start of a new room after the
+// others, on a cache line of its own, with room for the run's other members.
+uint32_t PlaceInRun(Layout& layout, uint32_t type, uint32_t run)
+{
+    const VariableTypeOps& ops = VariableTypeOpsOf(type);
+    for (auto& room : layout.rooms)
+    {
+        const size_t offset = (room.offset + ops.align - 1) / ops.align * ops.align;
+        if (room.run == run && offset + ops.size <= room.end)
+        {
+            room.offset = static_cast<uint32_t>(offset + ops.size);
+            return static_cast<uint32_t>(offset);
+        }
+    }
+    const size_t size = std::max(ops.size, std::min(VariableHotPlaces::RunBytes(run), kMaxRunRoom));
+    const size_t offset = PlaceAfter(std::max<size_t>(layout.blockSize, VariableBlock::kFirstChunk),
+                                     size, kCacheLine);
+    layout.rooms.push_back(
+        {run, static_cast<uint32_t>(offset + ops.size), static_cast<uint32_t>(offset + size)});
+    layout.blockSize = offset + size;
+    return static_cast<uint32_t>(offset);
 }
 
 Layout LayoutAfter(const VariableShape& from, uint64_t move)
 {
     const auto type = static_cast<uint32_t>((move & (kRemovalBit - 1)) - 1);
     const auto key = static_cast<HashKey>(move >> 8);
-    Layout layout{from.Slots(), from.Holes(), from.BlockSize()};
+    const uint32_t run = VariableHotPlaces::RunOf(type, key);
+    Layout layout{from.Slots(), from.Holes(), from.Rooms(), from.BlockSize()};
     if (move & kRemovalBit)
     {
         const auto removed =
@@ -60,7 +86,7 @@ Layout LayoutAfter(const VariableShape& from, uint64_t move)
         // A fixed place stays the variable's own, for when it comes back.
         if (removed->offset >= VariableBlock::kFirstChunk)
         {
-            layout.holes.push_back({PlaceTypeOf(type, key), removed->offset});
+            layout.holes.push_back({PlaceTypeOf(type, run), removed->offset});
         }
         layout.slots.erase(removed);
         return layout;
@@ -72,7 +98,7 @@ Layout LayoutAfter(const VariableShape& from, uint64_t move)
         layout.blockSize = std::max(layout.blockSize, fixed + VariableTypeOpsOf(type).size);
         return layout;
     }
-    const uint32_t placeType = PlaceTypeOf(type, key);
+    const uint32_t placeType = PlaceTypeOf(type, run);
     const auto hole = std::find_if(layout.holes.begin(), layout.holes.end(),
                                    [&](const auto& h) { return h.type == placeType; });
     if (hole != layout.holes.end())
@@ -81,17 +107,16 @@ Layout LayoutAfter(const VariableShape& from, uint64_t move)
         layout.holes.erase(hole);
         return layout;
     }
-    // A run's first variable keeps the places after it for the run's others.
-    const size_t size = VariableTypeOpsOf(type).size;
-    const size_t count = placeType == type ? 1 : std::max<size_t>(1, kRunBytes / size);
-    const size_t offset =
-        PlaceAfter(std::max<size_t>(layout.blockSize, VariableBlock::kFirstChunk), type, count);
-    layout.slots.push_back({key, type, static_cast<uint32_t>(offset)});
-    for (size_t place = 1; place < count; ++place)
+    if (run != 0)
     {
-        layout.holes.push_back({placeType, static_cast<uint32_t>(offset + place * size)});
+        layout.slots.push_back({key, type, PlaceInRun(layout, type, run)});
+        return layout;
     }
-    layout.blockSize = offset + count * size;
+    const VariableTypeOps& ops = VariableTypeOpsOf(type);
+    const size_t offset = PlaceAfter(std::max<size_t>(layout.blockSize, VariableBlock::kFirstChunk),
+                                     ops.size, ops.align);
+    layout.slots.push_back({key, type, static_cast<uint32_t>(offset)});
+    layout.blockSize = offset + ops.size;
     return layout;
 }
 } // namespace
@@ -176,7 +201,7 @@ private:
     const VariableShape& Intern(Layout layout)
     {
         std::vector<uint64_t> name;
-        name.reserve(2 * layout.slots.size() + layout.holes.size() + 2);
+        name.reserve(2 * layout.slots.size() + layout.holes.size() + 2 * layout.rooms.size() + 3);
         for (const auto& slot : layout.slots)
         {
             name.push_back(VariableShape::TagOf(slot.type, slot.key));
@@ -187,12 +212,19 @@ private:
         {
             name.push_back(static_cast<uint64_t>(hole.type) << 32 | hole.offset);
         }
+        name.push_back(UINT64_MAX);
+        for (const auto& room : layout.rooms)
+        {
+            name.push_back(static_cast<uint64_t>(room.run) << 32 | room.offset);
+            name.push_back(room.end);
+        }
         name.push_back(layout.blockSize);
         auto& shape = m_shapes[std::move(name)];
         if (!shape)
         {
             shape.reset(new VariableShape(++m_lastId, std::move(layout.slots),
-                                          std::move(layout.holes), layout.blockSize));
+                                          std::move(layout.holes), std::move(layout.rooms),
+                                          layout.blockSize));
         }
         return *shape;
     }
@@ -205,8 +237,9 @@ private:
 };
 
 VariableShape::VariableShape(uint64_t id, std::vector<Slot> slots, std::vector<Hole> holes,
-                             size_t blockSize)
-    : m_slots(std::move(slots)), m_holes(std::move(holes)), m_id(id), m_blockSize(blockSize)
+                             std::vector<RunRoom> rooms, size_t blockSize)
+    : m_slots(std::move(slots)), m_holes(std::move(holes)), m_rooms(std::move(rooms)), m_id(id),
+      m_blockSize(blockSize)
 {
     const size_t capacity = std::bit_ceil(std::max<size_t>(2 * m_slots.size(), 8));
     m_entries.resize(capacity);

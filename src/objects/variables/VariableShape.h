@@ -6,12 +6,12 @@
 // the object's value block (VariableBlock) through a small open-addressing
 // table. A variable keeps its offset while the object has it. One with a fixed
 // place (VariableHotPlaces) goes there, in the block's first chunk; a member of
-// a run (VariableHotPlaces) goes into a place kept for its run, the first
-// member keeping places beside it for the others; any other goes into the
-// place a removed one of its type left, else after the others and after the
-// first chunk, aligned for its type and within one chunk of the block. The
-// offsets are thus apart from the order of the slots, which the walks over the
-// variables, their copies and their saves follow.
+// a run (VariableHotPlaces) goes into the room kept for its run, which the
+// first member brings for the others, side by side in the order they come; any
+// other goes into the place a removed one of its type left, else after the
+// others and after the first chunk, aligned for its type and within one chunk
+// of the block. The offsets are thus apart from the order of the slots, which
+// the walks over the variables, their copies and their saves follow.
 //
 // Adding or removing a variable moves an object to another shape; the shape
 // keeps the moves taken from it, so that objects built alike find their next
@@ -42,12 +42,19 @@ public:
         uint32_t type;
         uint32_t offset;
     };
-    // The place a removed variable left, for the next one of its type, or a place
-    // kept for a run (its type then carries the run above the table type).
+    // The place a removed variable left, for the next one of its type; a run
+    // member's place carries its run above the table type, for the run's own.
     struct Hole
     {
         uint32_t type;
         uint32_t offset;
+    };
+    // The free part of the room kept for a run's members: from offset up to end.
+    struct RunRoom
+    {
+        uint32_t run;
+        uint32_t offset;
+        uint32_t end;
     };
 
     VariableShape(const VariableShape&) = delete;
@@ -107,6 +114,7 @@ public:
     // Every variable, in the order in which they were added.
     const std::vector<Slot>& Slots() const { return m_slots; }
     const std::vector<Hole>& Holes() const { return m_holes; }
+    const std::vector<RunRoom>& Rooms() const { return m_rooms; }
     // The offsets of the variables of one type, in the order in which they were added.
     std::span<const uint32_t> OffsetsOf(size_t type) const { return m_offsetsByType[type]; }
     // The end of the last variable in the block.
@@ -123,7 +131,8 @@ private:
     };
 
     friend class VariableShapeRegistry;
-    VariableShape(uint64_t id, std::vector<Slot> slots, std::vector<Hole> holes, size_t blockSize);
+    VariableShape(uint64_t id, std::vector<Slot> slots, std::vector<Hole> holes,
+                  std::vector<RunRoom> rooms, size_t blockSize);
 
     bool Unused() const { return m_users.load(std::memory_order_acquire) == 0; }
 
@@ -155,6 +164,7 @@ private:
 
     std::vector<Slot> m_slots;
     std::vector<Hole> m_holes;
+    std::vector<RunRoom> m_rooms;
     std::array<std::vector<uint32_t>, kVariableTableCount> m_offsetsByType;
     // Beside the lookup table, which a handle reads when the id is new to it.
     uint64_t m_id;
