@@ -53,6 +53,15 @@ public:
             }
         }
     }
+    // Starts loading the bytes from begin up to end, which lie in one allocated chunk.
+    void Prefetch(uint32_t begin, uint32_t end) const
+    {
+        const std::byte* const start = At(begin);
+        for (uint32_t line = 0; line < end - begin; line += kCacheLine)
+        {
+            __builtin_prefetch(start + line);
+        }
+    }
 
     // Allocates every chunk below the end offset that is not yet allocated,
     // the first one only when withFirst is set.

@@ -49,12 +49,13 @@ public:
         uint32_t type;
         uint32_t offset;
     };
-    // The free part of the room kept for a run's members: from offset up to end.
+    // The room kept for a run's members, from begin up to end; its free part starts at offset.
     struct RunRoom
     {
         uint32_t run;
         uint32_t offset;
         uint32_t end;
+        uint32_t begin;
     };
 
     VariableShape(const VariableShape&) = delete;

@@ -86,8 +86,16 @@ public:
 
     // The bytes the store holds beyond itself.
     size_t Capacity() const { return m_block.Capacity(); }
-    // Starts loading the variables with fixed places, which every AI step reads.
-    void PrefetchHot() const { m_block.PrefetchFirstChunk(); }
+    // Starts loading the variables with fixed places and the runs' members, which the AI
+    // step reads on every object.
+    void PrefetchHot() const
+    {
+        m_block.PrefetchFirstChunk();
+        for (const VariableShape::RunRoom& room : m_shape->Rooms())
+        {
+            m_block.Prefetch(room.begin, room.offset);
+        }
+    }
 
 private:
     template <typename T> VariableEntry<T>* EntryAt(uint32_t offset)
