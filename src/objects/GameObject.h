@@ -10,6 +10,7 @@
 // the last handle lets go. A failed lookup never stops the caller: it writes a
 // debug entry and hands back a default value.
 
+#include "core/Prefetch.h"
 #include "core/Strings.h"
 #include "core/records/RecordObject.h"
 #include "engine/main/math/NiPoint3.h"
@@ -18,7 +19,6 @@
 #include "objects/ControllerName.h"
 #include "objects/variables/HashKey.h"
 #include "objects/variables/HashKeyCache.h"
-#include "objects/variables/VariableBlock.h"
 #include "objects/variables/VariableEntry.h"
 #include "objects/variables/VariableGroup.h"
 #include "objects/variables/VariableHandle.h"
@@ -301,17 +301,22 @@ public:
     iPath* GetPath() const { return path; }
 
     // A walk over thousands of objects asks for the memory of the next ones while it steps
-    // this one, so that it arrives meanwhile instead of stalling each step: first the
-    // object's own lines, then, once they are in, the hot variables their pointers reach.
-    void PrefetchSelf() const
+    // this one: first the object's own lines, then, once they are in, what their pointers
+    // reach: the hot variables and the first two lines of the agent and of the collider
+    // context, which hold what a step's collision queries read of them.
+    void PrefetchSelf() const { PrefetchBytes(this, sizeof(GameObject)); }
+    void PrefetchReached() const
     {
-        const auto* bytes = reinterpret_cast<const char*>(this);
-        for (size_t line = 0; line < sizeof(GameObject); line += VariableBlock::kCacheLine)
+        m_variables.PrefetchHot();
+        for (const void* pathfinding :
+             {static_cast<const void*>(agent), static_cast<const void*>(colliderContext)})
         {
-            __builtin_prefetch(bytes + line);
+            if (pathfinding)
+            {
+                PrefetchBytes(pathfinding, 2 * kCacheLineBytes);
+            }
         }
     }
-    void PrefetchVariables() const { m_variables.PrefetchHot(); }
     void SetPathInterpolator(NiRefObject* interpolator);
     // The service that turns paths into bytes and back; installed by the
     // collision service while a ground mesh exists.

@@ -276,7 +276,7 @@ void AIController::TimedUpdate()
             }
             else
             {
-                entry.object->PrefetchVariables();
+                entry.object->PrefetchReached();
             }
         });
     const float seconds =

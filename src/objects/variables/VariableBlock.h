@@ -7,6 +7,8 @@
 // variable stays valid until the variable is removed, as callers that keep a
 // reference while they add more variables need.
 
+#include "core/Prefetch.h"
+
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -17,7 +19,6 @@ class VariableBlock
 public:
     static constexpr uint32_t kFirstChunk = 1024;
     static constexpr size_t kMaxChunks = 23; // chunk 22 ends at 2^32
-    static constexpr uint32_t kCacheLine = 64;
 
     VariableBlock() = default;
     VariableBlock(const VariableBlock&) = delete;
@@ -47,21 +48,11 @@ public:
     {
         if (const std::byte* first = FirstChunk())
         {
-            for (uint32_t line = 0; line < kFirstChunk; line += kCacheLine)
-            {
-                __builtin_prefetch(first + line);
-            }
+            PrefetchBytes(first, kFirstChunk);
         }
     }
     // Starts loading the bytes from begin up to end, which lie in one allocated chunk.
-    void Prefetch(uint32_t begin, uint32_t end) const
-    {
-        const std::byte* const start = At(begin);
-        for (uint32_t line = 0; line < end - begin; line += kCacheLine)
-        {
-            __builtin_prefetch(start + line);
-        }
-    }
+    void Prefetch(uint32_t begin, uint32_t end) const { PrefetchBytes(At(begin), end - begin); }
 
     // Allocates every chunk below the end offset that is not yet allocated,
     // the first one only when withFirst is set.

@@ -1,5 +1,7 @@
 #include "objects/variables/VariableShape.h"
 
+#include "core/Prefetch.h"
+
 #include "objects/variables/VariableBlock.h"
 #include "objects/variables/VariableHotPlaces.h"
 #include "objects/variables/VariableTypeOps.h"
@@ -28,7 +30,6 @@ struct Layout
 // members of a larger run (the needs of every kind of actor) that an object
 // has fill one room after another.
 constexpr size_t kMaxRunRoom = 512;
-constexpr size_t kCacheLine = 64;
 
 // The first offset from end on, a multiple of align, where size bytes lie
 // within one chunk of the block.
@@ -65,7 +66,7 @@ uint32_t PlaceInRun(Layout& layout, uint32_t type, uint32_t run)
     }
     const size_t size = std::max(ops.size, std::min(VariableHotPlaces::RunBytes(run), kMaxRunRoom));
     const size_t offset = PlaceAfter(std::max<size_t>(layout.blockSize, VariableBlock::kFirstChunk),
-                                     size, kCacheLine);
+                                     size, kCacheLineBytes);
     layout.rooms.push_back({run, static_cast<uint32_t>(offset + ops.size),
                             static_cast<uint32_t>(offset + size), static_cast<uint32_t>(offset)});
     layout.blockSize = offset + size;
