@@ -3,15 +3,17 @@
 // it arrives while the loop works on what it has instead of stalling it.
 
 #include <cstddef>
+#include <cstdint>
 
 inline constexpr size_t kCacheLineBytes = 64;
 
-// Every cache line of the bytes from start on.
+// Every cache line that holds some of the bytes from start on.
 inline void PrefetchBytes(const void* start, size_t bytes)
 {
-    const auto* first = static_cast<const char*>(start);
-    for (size_t line = 0; line < bytes; line += kCacheLineBytes)
+    const auto first = reinterpret_cast<uintptr_t>(start) & ~uintptr_t{kCacheLineBytes - 1};
+    const uintptr_t end = reinterpret_cast<uintptr_t>(start) + bytes;
+    for (uintptr_t line = first; line < end; line += kCacheLineBytes)
     {
-        __builtin_prefetch(first + line);
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
     }
 }

@@ -302,7 +302,7 @@ public:
 
     // A walk over thousands of objects asks for the memory of the next ones while it steps
     // this one: first the object's own lines, then, once they are in, what their pointers
-    // reach: the hot variables and the first two lines of the agent and of the collider
+    // reach: the hot variables and the first 128 bytes of the agent and of the collider
     // context, which hold what a step's collision queries read of them.
     void PrefetchSelf() const { PrefetchBytes(this, sizeof(GameObject)); }
     void PrefetchReached() const
