@@ -262,8 +262,8 @@ NiColor RadarMap::GetSurfaceColor(int32_t surface) const
 
 bool RadarMap::FindObjectColor(int32_t cell, NiColor& color) const
 {
-    const CCellPartitionSystemImpl::CellIds& ids = CELLPARTITIONSYSTEM().GetObjectIds(cell);
-    if (ids.Empty() || m_kTypes.empty())
+    const CCellPartitionSystemImpl::IdSet& ids = CELLPARTITIONSYSTEM().GetObjectIds(cell);
+    if (ids.empty() || m_kTypes.empty())
     {
         return false;
     }

@@ -17,12 +17,6 @@ const CCellPartitionSystemImpl::IdSet& CellPartitionEmptySet()
     return empty;
 }
 
-const CCellPartitionSystemImpl::CellIds& CellPartitionNoIds()
-{
-    static const CCellPartitionSystemImpl::CellIds empty;
-    return empty;
-}
-
 int32_t CellPartitionId(const GameObject& object)
 {
     return static_cast<int32_t>(object.id);
@@ -134,7 +128,7 @@ bool CCellPartitionSystemImpl::AddObject(GameObjectPtr object)
     std::vector<int32_t> footprint;
     if (IsCell(cell))
     {
-        m_cells[static_cast<size_t>(cell)].objectIds.Insert(id);
+        m_cells[static_cast<size_t>(cell)].objectIds.insert(id);
         if (target.GetFlag(OBSTACLE))
         {
             const float pad = TERRAIN().GetCellSize() * 0.5f;
@@ -142,7 +136,7 @@ bool CCellPartitionSystemImpl::AddObject(GameObjectPtr object)
             {
                 if (IsCell(covered))
                 {
-                    m_cells[static_cast<size_t>(covered)].obstacleIds.Insert(id);
+                    m_cells[static_cast<size_t>(covered)].obstacleIds.insert(id);
                     footprint.push_back(covered);
                 }
             }
@@ -182,7 +176,7 @@ void CCellPartitionSystemImpl::Unfile(GameObject& object)
         // heading: a caller may have turned or resized it since.
         if (IsCell(filing->cell))
         {
-            m_cells[static_cast<size_t>(filing->cell)].objectIds.Erase(id);
+            m_cells[static_cast<size_t>(filing->cell)].objectIds.erase(id);
         }
         if (filing->covers)
         {
@@ -191,7 +185,7 @@ void CCellPartitionSystemImpl::Unfile(GameObject& object)
             {
                 if (IsCell(covered))
                 {
-                    m_cells[static_cast<size_t>(covered)].obstacleIds.Erase(id);
+                    m_cells[static_cast<size_t>(covered)].obstacleIds.erase(id);
                 }
             }
             m_footprints.erase(footprint);
@@ -259,7 +253,7 @@ void CCellPartitionSystemImpl::MoveObject(const NiPoint3& position, GameObjectPt
 bool CCellPartitionSystemImpl::MoveToCell(GameObject& object)
 {
     // A walker changes cells on most steps: only its own cell's entry moves, and
-    // its filing is kept, so that no map node is freed and made again.
+    // its filing is kept, so that no set or map node is freed and made again.
     Filing* const found = m_filings.Find(object.id);
     if (!found || found->covers || found->grouped)
     {
@@ -274,13 +268,22 @@ bool CCellPartitionSystemImpl::MoveToCell(GameObject& object)
         return true;
     }
     const int32_t id = CellPartitionId(object);
+    IdSet::node_type node;
     if (IsCell(filing.cell))
     {
-        m_cells[static_cast<size_t>(filing.cell)].objectIds.Erase(id);
+        node = m_cells[static_cast<size_t>(filing.cell)].objectIds.extract(id);
     }
     if (IsCell(cell))
     {
-        m_cells[static_cast<size_t>(cell)].objectIds.Insert(id);
+        IdSet& ids = m_cells[static_cast<size_t>(cell)].objectIds;
+        if (node)
+        {
+            ids.insert(std::move(node));
+        }
+        else
+        {
+            ids.insert(id);
+        }
     }
     filing.cell = cell;
     return true;
@@ -311,7 +314,7 @@ void CCellPartitionSystemImpl::GetObjectsInCells(IdSet& out, const IdSet& cells,
     {
         for (const int32_t cell : cells)
         {
-            const CellIds& ids = GetObstacleIds(cell);
+            const IdSet& ids = GetObstacleIds(cell);
             out.insert(ids.begin(), ids.end());
         }
     }
@@ -332,15 +335,14 @@ void CCellPartitionSystemImpl::GetObjectsInCells(IdSet& out, const IdSet& cells,
     }
 }
 
-const CCellPartitionSystemImpl::CellIds&
-CCellPartitionSystemImpl::GetObstacleIds(int32_t cell) const
+const CCellPartitionSystemImpl::IdSet& CCellPartitionSystemImpl::GetObstacleIds(int32_t cell) const
 {
-    return IsCell(cell) ? m_cells[static_cast<size_t>(cell)].obstacleIds : CellPartitionNoIds();
+    return IsCell(cell) ? m_cells[static_cast<size_t>(cell)].obstacleIds : CellPartitionEmptySet();
 }
 
-const CCellPartitionSystemImpl::CellIds& CCellPartitionSystemImpl::GetObjectIds(int32_t cell) const
+const CCellPartitionSystemImpl::IdSet& CCellPartitionSystemImpl::GetObjectIds(int32_t cell) const
 {
-    return IsCell(cell) ? m_cells[static_cast<size_t>(cell)].objectIds : CellPartitionNoIds();
+    return IsCell(cell) ? m_cells[static_cast<size_t>(cell)].objectIds : CellPartitionEmptySet();
 }
 
 const CCellPartitionSystemImpl::IdSet& CCellPartitionSystemImpl::GetGroup(int32_t key) const

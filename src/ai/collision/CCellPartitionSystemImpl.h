@@ -8,7 +8,6 @@
 
 #include "ai/collision/ObjectIdTable.h"
 #include "core/Singleton.h"
-#include "core/SortedSet.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
 
@@ -22,9 +21,6 @@ class CCellPartitionSystemImpl
 {
 public:
     using IdSet = std::set<int32_t>;
-    // The ids filed under one cell: a walker leaves one cell and joins the next on
-    // most steps, so they are kept in one vector each rather than in tree nodes.
-    using CellIds = SortedSet<int32_t>;
 
     CCellPartitionSystemImpl() = default;
     virtual ~CCellPartitionSystemImpl() = default;
@@ -55,8 +51,8 @@ public:
     void GetObjectsInCells(IdSet& out, const IdSet& cells, bool actors, bool obstacles) const;
 
     // Read-only views; an empty set for an index outside the table or a key without a group.
-    const CellIds& GetObstacleIds(int32_t cell) const;
-    const CellIds& GetObjectIds(int32_t cell) const;
+    const IdSet& GetObstacleIds(int32_t cell) const;
+    const IdSet& GetObjectIds(int32_t cell) const;
     const IdSet& GetGroup(int32_t key) const;
     bool IsObjectPartitioned(GameObjectPtr object) const;
     // The vertices under the object's turned rectangle widened on each side by pad,
@@ -69,8 +65,8 @@ public:
 private:
     struct CellEntry
     {
-        CellIds obstacleIds;
-        CellIds objectIds;
+        IdSet obstacleIds;
+        IdSet objectIds;
     };
     // Where an object was filed, so that it leaves exactly those sets. Small,
     // as a walker's every move reads it: the footprint of an obstacle is kept

@@ -79,7 +79,7 @@ void ObjectScanController::VisitCell(GameObjectPtr object, int32_t cell)
 bool ObjectScanController::IsFeatureCell(int32_t cell)
 {
     const CollisionSystemImpl& collision = COLLISIONSYSTEM();
-    if (!CELLPARTITIONSYSTEM().GetObjectIds(cell).Empty() || !collision.IsLoaded())
+    if (!CELLPARTITIONSYSTEM().GetObjectIds(cell).empty() || !collision.IsLoaded())
     {
         return false;
     }
@@ -101,7 +101,7 @@ bool ObjectScanController::IsFreeFeatureCellObject(const GameObject& object)
     {
         return false;
     }
-    return CELLPARTITIONSYSTEM().GetObjectIds(object.Table<GameInt>().at(CELL).value).Empty();
+    return CELLPARTITIONSYSTEM().GetObjectIds(object.Table<GameInt>().at(CELL).value).empty();
 }
 
 bool ObjectScanController::HasInteractorSide(const GameObject& object)

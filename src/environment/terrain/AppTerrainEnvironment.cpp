@@ -110,8 +110,8 @@ bool AppTerrain::EvaluateEnvironment(GameObjectPtr object, float radius, Environ
     uint32_t occupied = 0;
     for (const int32_t cell : cells)
     {
-        const CCellPartitionSystemImpl::CellIds& ids = CELLPARTITIONSYSTEM().GetObjectIds(cell);
-        if (ids.Empty())
+        const CCellPartitionSystemImpl::IdSet& ids = CELLPARTITIONSYSTEM().GetObjectIds(cell);
+        if (ids.empty())
         {
             continue;
         }

@@ -11,7 +11,6 @@
 
 namespace {
 using IdSet = CCellPartitionSystemImpl::IdSet;
-using CellIds = CCellPartitionSystemImpl::CellIds;
 
 // Cells of the rows and columns given, on the 9 x 9 test terrain.
 IdSet CellBlock(int32_t firstColumn, int32_t lastColumn, int32_t firstRow, int32_t lastRow)
@@ -86,7 +85,7 @@ protected:
         IdSet cells;
         for (int32_t cell = 0; cell < 81; ++cell)
         {
-            if (CELLPARTITIONSYSTEM().GetObstacleIds(cell).Contains(id))
+            if (CELLPARTITIONSYSTEM().GetObstacleIds(cell).contains(id))
             {
                 cells.insert(cell);
             }
@@ -98,7 +97,7 @@ protected:
         IdSet cells;
         for (int32_t cell = 0; cell < 81; ++cell)
         {
-            if (CELLPARTITIONSYSTEM().GetObjectIds(cell).Contains(id))
+            if (CELLPARTITIONSYSTEM().GetObjectIds(cell).contains(id))
             {
                 cells.insert(cell);
             }
@@ -517,8 +516,8 @@ TEST_F(CellPartitionTest, OutOfRangeQueriesAnswerWithAnEmptySet)
     CCellPartitionSystemImpl& partition = CELLPARTITIONSYSTEM();
     for (const int32_t cell : {-1, 81, 1 << 30})
     {
-        EXPECT_TRUE(partition.GetObjectIds(cell).Empty()) << cell;
-        EXPECT_TRUE(partition.GetObstacleIds(cell).Empty()) << cell;
+        EXPECT_TRUE(partition.GetObjectIds(cell).empty()) << cell;
+        EXPECT_TRUE(partition.GetObstacleIds(cell).empty()) << cell;
     }
     EXPECT_TRUE(partition.GetGroup(12345).empty());
     EXPECT_EQ(partition.GetCellCount(), 81u);
@@ -539,14 +538,14 @@ TEST_F(CellPartitionTest, ResetResizesKeepingCellsAndEmptiesGroups)
     ASSERT_TRUE(TERRAIN().Initialize(1, 5, 100.0f, 1));
     ASSERT_TRUE(partition.Reset());
     EXPECT_EQ(partition.GetCellCount(), 25u);
-    EXPECT_EQ(partition.GetObjectIds(1), CellIds{71});
-    EXPECT_TRUE(partition.GetObjectIds(40).Empty());
+    EXPECT_EQ(partition.GetObjectIds(1), IdSet{71});
+    EXPECT_TRUE(partition.GetObjectIds(40).empty());
     EXPECT_TRUE(partition.GetGroup(static_cast<int32_t>(HEATRADIATOR)).empty());
     EXPECT_EQ(partition.GetGroupKeys().size(), 2u);
     // Removing after the table shrank touches only cells that exist.
     EXPECT_TRUE(partition.RemoveObject(72));
     EXPECT_TRUE(partition.RemoveObject(71));
-    EXPECT_TRUE(partition.GetObjectIds(1).Empty());
+    EXPECT_TRUE(partition.GetObjectIds(1).empty());
 }
 
 TEST_F(CellPartitionTest, InitializeAppendsKeysAndReleaseForgetsThem)
@@ -564,5 +563,5 @@ TEST_F(CellPartitionTest, InitializeAppendsKeysAndReleaseForgetsThem)
     EXPECT_TRUE(partition.GetGroupKeys().empty());
     EXPECT_TRUE(partition.GetGroup(static_cast<int32_t>(HEATRADIATOR)).empty());
     // Cells are the terrain's: they stay until the next Reset.
-    EXPECT_EQ(partition.GetObjectIds(40), CellIds{81});
+    EXPECT_EQ(partition.GetObjectIds(40), IdSet{81});
 }
