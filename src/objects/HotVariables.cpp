@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <mutex>
+#include <span>
 
 namespace {
 struct HotVariable
@@ -133,14 +134,14 @@ void DeclareAll()
         Hot<float>(PREFERREDDIRECTION),
         Hot<STDvector<GameInt>>(LASTWAYCELLLIST),
     };
-    for (const HotVariable& variable : actorStep)
-    {
-        VariableHotPlaces::DeclareRun(variable.type, variable.key, kActorStepRun);
-    }
-    for (const HotVariable& variable : visitorStep)
-    {
-        VariableHotPlaces::DeclareRun(variable.type, variable.key, kVisitorStepRun);
-    }
+    const auto declareRun = [](std::span<const HotVariable> members, uint32_t run) {
+        for (const HotVariable& variable : members)
+        {
+            VariableHotPlaces::DeclareRun(variable.type, variable.key, run);
+        }
+    };
+    declareRun(actorStep, kActorStepRun);
+    declareRun(visitorStep, kVisitorStepRun);
 }
 } // namespace
 

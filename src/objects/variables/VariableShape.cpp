@@ -67,8 +67,9 @@ uint32_t PlaceInRun(Layout& layout, uint32_t type, uint32_t run)
     const size_t size = std::max(ops.size, std::min(VariableHotPlaces::RunBytes(run), kMaxRunRoom));
     const size_t offset = PlaceAfter(std::max<size_t>(layout.blockSize, VariableBlock::kFirstChunk),
                                      size, kCacheLineBytes);
-    layout.rooms.push_back({run, static_cast<uint32_t>(offset + ops.size),
-                            static_cast<uint32_t>(offset + size), static_cast<uint32_t>(offset)});
+    layout.rooms.push_back({run, static_cast<uint32_t>(offset),
+                            static_cast<uint32_t>(offset + ops.size),
+                            static_cast<uint32_t>(offset + size)});
     layout.blockSize = offset + size;
     return static_cast<uint32_t>(offset);
 }

@@ -53,9 +53,9 @@ public:
     struct RunRoom
     {
         uint32_t run;
+        uint32_t begin;
         uint32_t offset;
         uint32_t end;
-        uint32_t begin;
     };
 
     VariableShape(const VariableShape&) = delete;
