@@ -50,7 +50,8 @@ TEST_F(GroundViewerTest, ResolutionIsClampedAndMissingSettingsKeepDefaults)
         EXPECT_EQ(ground.numCaustLoopsPerSec, 1.0f);
         EXPECT_EQ(ground.pickShader, GroundViewer::kPickShader);
     }
-    NiNode* root = viewer->GetRootNode();
+    // Held, so that a rebuilt root cannot take the freed one's address.
+    const NiNodePtr root = viewer->GetRootNode();
     EXPECT_TRUE(viewer->SetLevel(3));
     EXPECT_EQ(viewer->GetRootNode(), root);
     EXPECT_TRUE(viewer->SetLevel(2));
@@ -75,7 +76,7 @@ TEST_F(GroundViewerTest, FittingTheTerrainBuildsOnlyForANewSize)
     EXPECT_TRUE(viewer->FitTerrain(false));
     EXPECT_TRUE(viewer->IsBuilt());
     const int32_t smallTile = viewer->GetVertsPerTile();
-    NiNode* root = viewer->GetRootNode();
+    const NiNodePtr root = viewer->GetRootNode();
     EXPECT_TRUE(viewer->FitTerrain(false));
     EXPECT_EQ(viewer->GetRootNode(), root);
 
