@@ -20,6 +20,7 @@
 #include "core/KeyNames.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HandleReads.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
 #include "objects/variables/VariableHandle.h"
@@ -42,7 +43,7 @@ bool IsStandOrIdle(AnimCode code)
 
 void AdvanceWayPointKeyCounter(GameObject& object)
 {
-    uint16_t* counter = object.FindVariableQuiet<uint16_t>(LASTWAYPOINTACTIONKEYRESET);
+    uint16_t* counter = FindHot<LASTWAYPOINTACTIONKEYRESET, uint16_t>(object);
     if (!counter || *counter == 0)
     {
         return;

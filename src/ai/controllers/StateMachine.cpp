@@ -3,6 +3,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/HandleReads.h"
 #include "objects/Keywords.h"
+#include "objects/variables/VariableHandle.h"
 #include "park/ParkServices.h"
 #include "park/TargetStateListener.h"
 
@@ -12,7 +13,10 @@ void StateMachine::SetTargetState(GameObjectPtr object, int32_t state)
     {
         return;
     }
-    int32_t& target = object->GetVariable<int32_t>(AISTATETARGET);
+    // Through a handle: the actor steps set the target on most updates, nearly always to the
+    // state already requested.
+    static VariableHandle<int32_t> requested(AISTATETARGET);
+    int32_t& target = VariableThrough(*object, requested);
     if (target == state)
     {
         return;
