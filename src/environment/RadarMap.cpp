@@ -262,7 +262,7 @@ NiColor RadarMap::GetSurfaceColor(int32_t surface) const
 
 bool RadarMap::FindObjectColor(int32_t cell, NiColor& color) const
 {
-    const CCellPartitionSystemImpl::IdSet& ids = CELLPARTITIONSYSTEM().GetObjectIds(cell);
+    const CellIdSet& ids = CELLPARTITIONSYSTEM().GetObjectIds(cell);
     if (ids.empty() || m_kTypes.empty())
     {
         return false;

@@ -17,6 +17,12 @@ const CCellPartitionSystemImpl::IdSet& CellPartitionEmptySet()
     return empty;
 }
 
+const CellIdSet& CellPartitionNoIds()
+{
+    static const CellIdSet empty;
+    return empty;
+}
+
 int32_t CellPartitionId(const GameObject& object)
 {
     return static_cast<int32_t>(object.id);
@@ -253,7 +259,7 @@ void CCellPartitionSystemImpl::MoveObject(const NiPoint3& position, GameObjectPt
 bool CCellPartitionSystemImpl::MoveToCell(GameObject& object)
 {
     // A walker changes cells on most steps: only its own cell's entry moves, and
-    // its filing is kept, so that no set or map node is freed and made again.
+    // its filing is kept, so that no map node is freed and made again.
     Filing* const found = m_filings.Find(object.id);
     if (!found || found->covers || found->grouped)
     {
@@ -268,22 +274,13 @@ bool CCellPartitionSystemImpl::MoveToCell(GameObject& object)
         return true;
     }
     const int32_t id = CellPartitionId(object);
-    IdSet::node_type node;
     if (IsCell(filing.cell))
     {
-        node = m_cells[static_cast<size_t>(filing.cell)].objectIds.extract(id);
+        m_cells[static_cast<size_t>(filing.cell)].objectIds.erase(id);
     }
     if (IsCell(cell))
     {
-        IdSet& ids = m_cells[static_cast<size_t>(cell)].objectIds;
-        if (node)
-        {
-            ids.insert(std::move(node));
-        }
-        else
-        {
-            ids.insert(id);
-        }
+        m_cells[static_cast<size_t>(cell)].objectIds.insert(id);
     }
     filing.cell = cell;
     return true;
@@ -314,7 +311,7 @@ void CCellPartitionSystemImpl::GetObjectsInCells(IdSet& out, const IdSet& cells,
     {
         for (const int32_t cell : cells)
         {
-            const IdSet& ids = GetObstacleIds(cell);
+            const CellIdSet& ids = GetObstacleIds(cell);
             out.insert(ids.begin(), ids.end());
         }
     }
@@ -335,14 +332,14 @@ void CCellPartitionSystemImpl::GetObjectsInCells(IdSet& out, const IdSet& cells,
     }
 }
 
-const CCellPartitionSystemImpl::IdSet& CCellPartitionSystemImpl::GetObstacleIds(int32_t cell) const
+const CellIdSet& CCellPartitionSystemImpl::GetObstacleIds(int32_t cell) const
 {
-    return IsCell(cell) ? m_cells[static_cast<size_t>(cell)].obstacleIds : CellPartitionEmptySet();
+    return IsCell(cell) ? m_cells[static_cast<size_t>(cell)].obstacleIds : CellPartitionNoIds();
 }
 
-const CCellPartitionSystemImpl::IdSet& CCellPartitionSystemImpl::GetObjectIds(int32_t cell) const
+const CellIdSet& CCellPartitionSystemImpl::GetObjectIds(int32_t cell) const
 {
-    return IsCell(cell) ? m_cells[static_cast<size_t>(cell)].objectIds : CellPartitionEmptySet();
+    return IsCell(cell) ? m_cells[static_cast<size_t>(cell)].objectIds : CellPartitionNoIds();
 }
 
 const CCellPartitionSystemImpl::IdSet& CCellPartitionSystemImpl::GetGroup(int32_t key) const

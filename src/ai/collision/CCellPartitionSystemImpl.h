@@ -6,6 +6,7 @@
 // (they carry MAXINFLUENCERADIUS) are grouped by the first registered group
 // kind they have, or under key 0 when they have none.
 
+#include "ai/collision/CellIdSet.h"
 #include "ai/collision/ObjectIdTable.h"
 #include "core/Singleton.h"
 #include "engine/main/math/NiPoint3.h"
@@ -51,8 +52,8 @@ public:
     void GetObjectsInCells(IdSet& out, const IdSet& cells, bool actors, bool obstacles) const;
 
     // Read-only views; an empty set for an index outside the table or a key without a group.
-    const IdSet& GetObstacleIds(int32_t cell) const;
-    const IdSet& GetObjectIds(int32_t cell) const;
+    const CellIdSet& GetObstacleIds(int32_t cell) const;
+    const CellIdSet& GetObjectIds(int32_t cell) const;
     const IdSet& GetGroup(int32_t key) const;
     bool IsObjectPartitioned(GameObjectPtr object) const;
     // The vertices under the object's turned rectangle widened on each side by pad,
@@ -63,11 +64,13 @@ public:
     size_t GetCellCount() const { return m_cells.size(); }
 
 private:
-    struct CellEntry
+    // One cache line a cell: a walker's move reads and writes two of them.
+    struct alignas(64) CellEntry
     {
-        IdSet obstacleIds;
-        IdSet objectIds;
+        CellIdSet obstacleIds;
+        CellIdSet objectIds;
     };
+    static_assert(sizeof(CellEntry) == 64);
     // Where an object was filed, so that it leaves exactly those sets. Small,
     // as a walker's every move reads it: the footprint of an obstacle is kept
     // apart (m_footprints).

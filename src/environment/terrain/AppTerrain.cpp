@@ -333,7 +333,7 @@ void AppTerrain::PutObjectsOnGround(const CellSet& cells)
     for (const int32_t cell : cells)
     {
         // Aligning may re-file an object; walk a copy of the cell's ids.
-        const CCellPartitionSystemImpl::IdSet ids = CELLPARTITIONSYSTEM().GetObjectIds(cell);
+        const CellIdSet ids = CELLPARTITIONSYSTEM().GetObjectIds(cell);
         for (const int32_t id : ids)
         {
             const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(static_cast<uint32_t>(id));

@@ -110,7 +110,7 @@ bool AppTerrain::EvaluateEnvironment(GameObjectPtr object, float radius, Environ
     uint32_t occupied = 0;
     for (const int32_t cell : cells)
     {
-        const CCellPartitionSystemImpl::IdSet& ids = CELLPARTITIONSYSTEM().GetObjectIds(cell);
+        const CellIdSet& ids = CELLPARTITIONSYSTEM().GetObjectIds(cell);
         if (ids.empty())
         {
             continue;
