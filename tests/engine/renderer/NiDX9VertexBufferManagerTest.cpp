@@ -150,9 +150,9 @@ TEST_F(NiDX9VertexBufferManagerTest, PacksEveryPartAndRepacksOnlyWhatChanged)
 TEST_F(NiDX9VertexBufferManagerTest, ANewLayoutTakesNewSpaceFromTheGroup)
 {
     ASSERT_NE(m_kManager.PackGeometry(*MakeShape(false, false, 0), nullptr, 0, *m_pkData), nullptr);
-    IDirect3DVertexBuffer9* first = m_pkData->GetStreamBuffer(0)->GetVertexBuffer();
     ASSERT_NE(m_kManager.PackGeometry(*MakeShape(true, false, 0), nullptr, 0, *m_pkData), nullptr);
-    EXPECT_NE(m_pkData->GetStreamBuffer(0)->GetVertexBuffer(), first);
+    // The space comes from the new layout's pool; the freed buffer's address may come back.
+    EXPECT_EQ(m_kGroup.GetPool(D3DFVF_XYZ | D3DFVF_NORMAL | 0x100)->GetChunkCount(), 1u);
     EXPECT_EQ(m_pkData->GetStreamBuffer(0)->m_uiSize, 3u * 32u);
     EXPECT_EQ(m_kGroup.GetPool(D3DFVF_XYZ | 0x100)->GetChunkCount(), 0u); // old space freed
 }
