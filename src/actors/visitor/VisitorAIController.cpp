@@ -20,6 +20,7 @@
 #include "actors/visitor/VisitorSatisfaction.h"
 #include "actors/visitor/VisitorSeats.h"
 #include "actors/visitor/VisitorWalking.h"
+#include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "engine/main/math/MathHelpers.h"
@@ -60,10 +61,12 @@ bool IsWatchingAnimation(AnimCode code)
 }
 
 // Neither an animation, a transition, a blend nor a seat holds the visitor, and it is outdoors.
+// Every visitor asks on every step: its animation is read once for both animation tests.
 bool IsFreeToReact(const GameObjectPtr& visitor)
 {
-    return IsAnimationRunning(visitor) == 0.0f && !IsInTransitionAnimation(visitor) &&
-           IsBlendRunning(visitor) == 0.0f && !IsAnimationOfKind7(visitor) &&
+    const AnimCode animation = HotOr<ANIMATION, AnimCode>(*visitor, ANIM_NONE);
+    return IsAnimationRunning(visitor) == 0.0f && !AnimCodes::IsEnterLeaveAnim(animation) &&
+           IsBlendRunning(visitor) == 0.0f && !AnimCodes::IsSeatedAnim(animation) &&
            !HotFlag<INDOOR>(*visitor);
 }
 

@@ -630,18 +630,15 @@ bool CollisionPathQueries::CanEnterCell(GameObjectPtr object, int32_t cell, floa
     {
         return false;
     }
+    // The cell's own surface record first: a cell off the ways needs no ground sample.
+    const int32_t side = TERRAIN().GetVerticesPerSide();
+    if (cell < 0 || cell >= side * side || !cells.IsWayCell(cell) || cells.IsCellLocked(cell))
+    {
+        return false;
+    }
     const cPosition at = ground.GetCellPosition(cell);
     const NiPoint3 point(static_cast<float>(at.x), static_cast<float>(at.y), 0.0f);
     if (!groundPose.CanStandAt(animCode, object, point, heading))
-    {
-        return false;
-    }
-    const int32_t side = TERRAIN().GetVerticesPerSide();
-    if (cell < 0 || cell >= side * side)
-    {
-        return false;
-    }
-    if (!cells.IsWayCell(cell) || cells.IsCellLocked(cell))
     {
         return false;
     }
