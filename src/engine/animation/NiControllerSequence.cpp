@@ -780,6 +780,8 @@ bool NiControllerSequence::BindInterpolators(NiAVObject* target)
     {
         m_pkAccumRoot = palette->GetAVObject(m_pcAccumRootName.get());
     }
+    // Binding leaves the slots in their order, which is streamed and so
+    // must not follow where the blend interpolators lie in memory.
     bool changed = false;
     BindMultiTargetController(target, *palette, cumulative, changed);
     for (uint32_t i = 0; i < m_uiArraySize; ++i)
@@ -792,7 +794,6 @@ bool NiControllerSequence::BindInterpolators(NiAVObject* target)
         bool rigid = false;
         target->SetPartialUpdateFlags(selected, false, rigid);
     }
-    SortByBlendInterpolator();
     return true;
 }
 
@@ -945,22 +946,6 @@ void NiControllerSequence::BindSlot(uint32_t index, NiAVObject* target, NiAVObje
     controller->SetManagerControlled(true);
     item.m_spInterpCtlr = controller;
     item.m_pkBlendInterp = blend;
-}
-
-void NiControllerSequence::SortByBlendInterpolator()
-{
-    for (uint32_t j = 0; j < m_uiArraySize; ++j)
-    {
-        for (uint32_t k = 0; k < j; ++k)
-        {
-            if (std::less<const void*>()(m_kInterpArray[j].m_pkBlendInterp,
-                                         m_kInterpArray[k].m_pkBlendInterp))
-            {
-                std::swap(m_kInterpArray[j], m_kInterpArray[k]);
-                std::swap(m_kIDTagArray[j], m_kIDTagArray[k]);
-            }
-        }
-    }
 }
 
 void NiControllerSequence::ReleaseBindings()

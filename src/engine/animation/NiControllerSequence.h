@@ -203,7 +203,6 @@ protected:
                                                                 bool cumulative, bool& made);
     void BindSlot(uint32_t index, NiAVObject* target, NiAVObjectPalette& palette, bool cumulative,
                   bool& retargeted);
-    void SortByBlendInterpolator();
     void LoadSlots(NiSceneStream& stream);
     void LoadOldForm(NiSceneStream& stream);
     int32_t AddToPalette(const char* text);

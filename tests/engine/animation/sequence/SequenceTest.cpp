@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 // A sequence whose slots the tests wire to blend interpolators by hand.
@@ -317,6 +318,38 @@ TEST_F(SequenceTest, BindingPutsOneMultiTargetControllerBehindTheManager)
     actor.m_spRoot->Update(0.0f);
     EXPECT_EQ(actor.m_kBones[1]->GetTranslate(), NiPoint3(3.0f, 0.0f, 0.0f));
     EXPECT_FALSE(actor.m_spManager->AddSequence(walk));
+}
+
+TEST_F(SequenceTest, BindingKeepsTheOrderOfTheSlots)
+{
+    Actor actor;
+    NiRefPtr<NiControllerSequence> walk = actor.Pose("walk", 1.0f);
+    ASSERT_TRUE(actor.m_spManager->AddSequence(walk));
+    // Bind a second sequence whose first slot drives the bone with the blend
+    // interpolator at the higher address.
+    const auto blendOf = [&](const NiNode* bone) {
+        for (uint32_t i = 0; i < walk->GetArraySize(); ++i)
+        {
+            if (std::strcmp(walk->GetIDTag(i)->Get(NiControllerSequence::IDTag::OBJECT_NAME),
+                            bone->GetName()) == 0)
+            {
+                return walk->GetItem(i)->m_pkBlendInterp;
+            }
+        }
+        return static_cast<NiBlendInterpolator*>(nullptr);
+    };
+    if (std::less<const void*>()(blendOf(actor.m_kBones[0]), blendOf(actor.m_kBones[1])))
+    {
+        std::swap(actor.m_kBones[0], actor.m_kBones[1]);
+    }
+    NiRefPtr<NiControllerSequence> run = actor.Pose("run", 2.0f);
+    ASSERT_TRUE(actor.m_spManager->AddSequence(run));
+    for (uint32_t i = 0; i < 2; ++i)
+    {
+        EXPECT_STREQ(run->GetIDTag(i)->Get(NiControllerSequence::IDTag::OBJECT_NAME),
+                     actor.m_kBones[i]->GetName());
+        EXPECT_EQ(run->GetItem(i)->m_pkBlendInterp, blendOf(actor.m_kBones[i]));
+    }
 }
 
 TEST_F(SequenceTest, ARemovedSequencesSlotIsReused)
