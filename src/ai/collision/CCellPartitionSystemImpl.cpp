@@ -258,8 +258,8 @@ void CCellPartitionSystemImpl::MoveObject(const NiPoint3& position, GameObjectPt
 
 bool CCellPartitionSystemImpl::MoveToCell(GameObject& object)
 {
-    // A walker changes cells on most steps: only its own cell's entry moves, and
-    // its filing is kept, so that no map node is freed and made again.
+    // A walker changes cells on most steps: only its id moves between the two
+    // cells, and its filing stays where it is, with its cell changed.
     Filing* const found = m_filings.Find(object.id);
     if (!found || found->covers || found->grouped)
     {

@@ -28,7 +28,7 @@ void Context::addObstacleSet(iObstacleSet* set)
     {
         return;
     }
-    sets_.PushBack(found);
+    sets_.push_back(found);
     found->AttachedTo(this);
 }
 
