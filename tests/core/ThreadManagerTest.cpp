@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -42,6 +44,18 @@ size_t ThreadCount()
 {
     const std::filesystem::directory_iterator tasks("/proc/self/task");
     return size_t(std::distance(begin(tasks), end(tasks)));
+}
+
+// The thread count once it has fallen to `expected`, or after five seconds. A
+// joined thread has left its code but the kernel lists it until it has reaped
+// it, which on a busy machine can come a little later.
+size_t ThreadCountAfterExits(size_t expected)
+{
+    for (int wait = 0; wait < 500 && ThreadCount() > expected; ++wait)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return ThreadCount();
 }
 
 void RunBatches(ThreadManager& manager, size_t batchSize, int batches)
@@ -144,7 +158,8 @@ TEST(ThreadManagerThreads, StopEndsTheWorkerThreads)
     EXPECT_GE(running, before + 4);
     RunBatches(manager, 16, 10);
     manager.Stop();
-    EXPECT_EQ(ThreadCount(), running - 4) << "no worker outlives Stop";
+    // At most: a thread an earlier case joined may still have been listed.
+    EXPECT_LE(ThreadCountAfterExits(running - 4), running - 4) << "no worker outlives Stop";
     EXPECT_EQ(manager.GetWorkerCount(), 4u) << "callers still size their buffers by it";
 }
 
