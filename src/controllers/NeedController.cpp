@@ -517,18 +517,19 @@ bool NeedController::OnNeedSatisfied(const GameObjectPtr& object, NeedCode code)
 
 void NeedController::OnNeedIncreased(const GameObjectPtr& object, NeedCode code, float amount)
 {
-    ForwardNeedChange(object, code, amount, &ActorController::ProgressSkills,
-                      LocationServiceLocationManagerLink::kNeedIncreased);
+    ForwardNeedChange<&ActorController::ProgressSkills>(
+        object, code, amount, LocationServiceLocationManagerLink::kNeedIncreased);
 }
 
 void NeedController::OnNeedDecreased(const GameObjectPtr& object, NeedCode code, float amount)
 {
-    ForwardNeedChange(object, code, amount, &ActorController::NoteNeedDecrease,
-                      LocationServiceLocationManagerLink::kNeedDecreased);
+    ForwardNeedChange<&ActorController::NoteNeedDecrease>(
+        object, code, amount, LocationServiceLocationManagerLink::kNeedDecreased);
 }
 
+template <auto kNote>
 void NeedController::ForwardNeedChange(const GameObjectPtr& object, NeedCode code, float amount,
-                                       ActorNeedNote note, uint8_t kind)
+                                       uint8_t kind)
 {
     if (!object)
     {
@@ -536,12 +537,17 @@ void NeedController::ForwardNeedChange(const GameObjectPtr& object, NeedCode cod
     }
     if (ActorController* controller = ActorControllerOf(*object))
     {
-        (controller->*note)(object, code, amount);
+        (controller->*kNote)(object, code, amount);
     }
-    if (!TestAppFlag(kLocationServiceRole))
+    if (TestAppFlag(kLocationServiceRole))
     {
-        return;
+        SendNeedChange(*object, code, amount, kind);
     }
+}
+
+void NeedController::SendNeedChange(const GameObject& object, NeedCode code, float amount,
+                                    uint8_t kind)
+{
     LocationServiceLocationManagerLink* server = PARKSERVICES().locationService;
     if (!server)
     {
@@ -549,5 +555,5 @@ void NeedController::ForwardNeedChange(const GameObjectPtr& object, NeedCode cod
         ReportMissingNeedLink(reported, "location service");
         return;
     }
-    server->SendObjectOperation(object->id, kind, NeedCodes::SatKey[code], amount);
+    server->SendObjectOperation(object.id, kind, NeedCodes::SatKey[code], amount);
 }

@@ -7,10 +7,10 @@
 // a replay changes no need.
 
 #include "ai/controllers/BaseNeedController.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectPtr.h"
 
 #include <cstdint>
-
-class ActorController;
 
 class NeedController : public BaseNeedController
 {
@@ -33,9 +33,11 @@ private:
     void AlignListValues(GameObject& object);
     // The rider's share of a ride's speed and acceleration.
     static float AdrenalinFactor(GameObject& rider);
-    using ActorNeedNote = void (ActorController::*)(GameObjectPtr, NeedCode, float);
-    // The change to the object's actor controller (through note) and, on a
-    // location-service server, as an operation of the kind to every client.
-    void ForwardNeedChange(const GameObjectPtr& object, NeedCode code, float amount,
-                           ActorNeedNote note, uint8_t kind);
+    // The change to the object's actor controller (through kNote) and, on a
+    // location-service server, as an operation of the kind to every client. The
+    // note is a template argument: the call resolves without a member pointer, as
+    // the need decrease reports most of an object's needs on each of its steps.
+    template <auto kNote>
+    void ForwardNeedChange(const GameObjectPtr& object, NeedCode code, float amount, uint8_t kind);
+    static void SendNeedChange(const GameObject& object, NeedCode code, float amount, uint8_t kind);
 };
