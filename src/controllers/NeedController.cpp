@@ -5,7 +5,6 @@
 #include "actors/actor/ControllerOf.h"
 #include "actors/actor/ObjectEvaluations.h"
 #include "actors/actor/ObjectValues.h"
-#include "actors/motion/ObjectMotion.h"
 #include "actors/visitor/DiseaseTable.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
@@ -302,10 +301,10 @@ bool NeedController::CollectSatisfiedNeeds(const GameObjectPtr& object)
             m_currentNeeds.Insert(NEED_WORK);
         }
     }
-    // The seated test first: it reads the animation, and most actors are not seated, so
+    // The seated test first, on the animation read above: most actors are not seated, so
     // their interactor need not be looked up.
     const GameObjectPtr interactor =
-        IsAnimationOfKind7(object) ? GetInteractor(object) : GameObjectPtr();
+        AnimCodes::IsSeatedAnim(animation) ? GetInteractor(object) : GameObjectPtr();
     if (interactor && interactor->GetFlag(VEHICLE))
     {
         if (HasOffer(interactor, NEED_RIDE))
