@@ -168,7 +168,11 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
     // Each need's rate and satisfaction, resolved once per shape; anew with the list.
     static NeedValuePlaces places;
     places.Use(object->GetShape());
-    float previous = 0.0f;
+    // The need ranked last and its urgency: the next need is ranked against it, and finds it
+    // in the place before its own unless the notifications changed the list.
+    NeedCode previous = NEED_CODE_COUNT;
+    float previousUrgency = 0.0f;
+    float previousValue = 0.0f;
     for (size_t i = 0; needs && i < needs->size(); ++i)
     {
         const NeedCode code = (*needs)[i];
@@ -192,33 +196,36 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
             needs = object->FindVariableQuiet(needList);
             places.Use(object->GetShape());
         }
+        const float urgency = Urgency(animal, code, value);
         // A known need is not ranked against an unknown one before it.
-        if (needs && i > 0 && i < needs->size() && IsKnownNeed((*needs)[i - 1]) &&
-            NeedBefore(animal, code, value, (*needs)[i - 1], previous))
+        if (needs && i > 0 && i < needs->size() && IsKnownNeed((*needs)[i - 1]))
         {
-            std::swap((*needs)[i - 1], (*needs)[i]);
+            const NeedCode before = (*needs)[i - 1];
+            const float beforeUrgency =
+                before == previous ? previousUrgency : Urgency(animal, before, previousValue);
+            if (beforeUrgency > urgency)
+            {
+                std::swap((*needs)[i - 1], (*needs)[i]);
+                continue;
+            }
         }
-        else
-        {
-            previous = value;
-        }
+        previous = code;
+        previousUrgency = urgency;
+        previousValue = value;
     }
 }
 
-bool BaseNeedController::NeedBefore(bool animal, NeedCode a, float x, NeedCode b, float y)
+float BaseNeedController::Urgency(bool animal, NeedCode code, float value)
 {
-    const auto urgency = [animal](NeedCode code, float value) {
-        if (NeedCodes::PriorityFlags[code] && value < 0.6f)
-        {
-            value -= 1.0f;
-        }
-        if (animal && IsAnimalFoodNeed(code) && value < 0.6f)
-        {
-            value -= 1.0f;
-        }
-        return value;
-    };
-    return urgency(b, y) > urgency(a, x);
+    if (NeedCodes::PriorityFlags[code] && value < 0.6f)
+    {
+        value -= 1.0f;
+    }
+    if (animal && IsAnimalFoodNeed(code) && value < 0.6f)
+    {
+        value -= 1.0f;
+    }
+    return value;
 }
 
 bool BaseNeedController::IncreaseNeed(const GameObjectPtr& object, NeedCode code, float amount)

@@ -68,10 +68,9 @@ private:
     [[gnu::noinline]] void LowerNeed(const GameObjectPtr& object, NeedCode code, float amount,
                                      float& satisfaction);
     void DecreaseNeeds(const GameObjectPtr& object, float seconds);
-    // True when need a at satisfaction x is more urgent than need b at y, for
-    // an animal or another object. Inline: the need pass asks for each need of every object.
-    [[gnu::always_inline]] static inline bool NeedBefore(bool animal, NeedCode a, float x,
-                                                         NeedCode b, float y);
+    // How urgent the need is at the satisfaction, for an animal or another object: the lower,
+    // the more urgent. Inline: the need pass asks for each need of every object.
+    [[gnu::always_inline]] static inline float Urgency(bool animal, NeedCode code, float value);
     static bool IsFrozen(GameObject& object);
 
     float m_updateSeconds = 0.0f;

@@ -206,6 +206,44 @@ TEST_F(NeedController, DecreaseMovesUrgentNeedsForward)
               (STDvector<NeedCode>{NEED_WATER, NEED_REST}));
 }
 
+// A need moves one place per decrease: the one it passed is ranked against the next need
+// with its own satisfaction, not with that of the need now before it.
+TEST_F(NeedController, DecreaseRanksEachNeedAgainstTheOneItPassed)
+{
+    GameObjectPtr object = MakeObject(2);
+    AddNeed(*object, NEED_RUN, 0.0f, 0.9f, 0.0f);
+    AddNeed(*object, NEED_JUMP, 0.0f, 0.8f, 0.0f);
+    AddNeed(*object, NEED_FLY, 0.0f, 0.85f, 0.0f);
+    object->AddVariable<STDvector<NeedCode>>("needlist", {NEED_RUN, NEED_JUMP, NEED_FLY});
+    TestNeedController& needs = Register("unconfiguredneeds");
+    needs.AddObjectById(2);
+    SetTick(0);
+    needs.TimedUpdate();
+    EXPECT_EQ(object->GetVariable<STDvector<NeedCode>>(NEEDLIST),
+              (STDvector<NeedCode>{NEED_JUMP, NEED_FLY, NEED_RUN}));
+}
+
+// A notice that puts another need before the one decreased: that need is ranked, with the
+// satisfaction read before, not the need the list held there.
+TEST_F(NeedController, DecreaseRanksAgainstTheNeedTheNoticeLeftBefore)
+{
+    GameObjectPtr object = MakeObject(2);
+    AddNeed(*object, NEED_RUN, 0.0f, 0.5f, 0.0f);
+    AddNeed(*object, NEED_JUMP, 0.001f, 0.45f, 0.0f);
+    object->AddVariable<STDvector<NeedCode>>("needlist", {NEED_RUN, NEED_JUMP});
+    TestNeedController& needs = Register("unconfiguredneeds");
+    needs.AddObjectById(2);
+    // The rest need has priority: at 0.5 it is more urgent than the jump need at 0.45.
+    needs.afterDecrease = [](GameObject& decreased) {
+        decreased.GetVariable<STDvector<NeedCode>>(NEEDLIST)[0] = NEED_REST;
+    };
+    SetTick(0);
+    needs.TimedUpdate();
+    EXPECT_EQ(needs.calls, std::vector<std::string>{"decreased jump"});
+    EXPECT_EQ(object->GetVariable<STDvector<NeedCode>>(NEEDLIST),
+              (STDvector<NeedCode>{NEED_REST, NEED_JUMP}));
+}
+
 // The notice of a decrease may change the object's variables: the needs after it are read
 // where the object keeps them now, and one taken away is missing.
 TEST_F(NeedController, DecreaseReadsTheVariablesLeftByTheNoticeBeforeIt)
