@@ -35,9 +35,11 @@ private:
     static float AdrenalinFactor(GameObject& rider);
     // The change to the object's actor controller (through kNote) and, on a
     // location-service server, as an operation of the kind to every client. The
-    // note is a template argument: the call resolves without a member pointer, as
-    // the need decrease reports most of an object's needs on each of its steps.
+    // note is a template argument and the forward inline: the call resolves without a
+    // member pointer or a further call, as the need decrease reports most of an
+    // object's needs on each of its steps.
     template <auto kNote>
-    void ForwardNeedChange(const GameObjectPtr& object, NeedCode code, float amount, uint8_t kind);
+    [[gnu::always_inline]] inline void ForwardNeedChange(const GameObjectPtr& object, NeedCode code,
+                                                         float amount, uint8_t kind);
     static void SendNeedChange(const GameObject& object, NeedCode code, float amount, uint8_t kind);
 };
