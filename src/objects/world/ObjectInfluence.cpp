@@ -1,19 +1,10 @@
 #include "objects/world/ObjectInfluence.h"
 
-#include <cstdint>
-
 namespace {
 ObjectInfluence::Registry& InstalledRegistry()
 {
     static ObjectInfluence::Registry registry = nullptr;
     return registry;
-}
-
-// Starts at 1: a name keeps nothing under generation 0.
-uint64_t& AnswerGeneration()
-{
-    static uint64_t generation = 1;
-    return generation;
 }
 } // namespace
 
@@ -35,23 +26,20 @@ ObjectInfluence* ObjectInfluence::Find(const ControllerName& name)
     return registry ? Find(name, registry) : nullptr;
 }
 
-ObjectInfluence* ObjectInfluence::Find(const ControllerName& name, Registry lookup)
+// A name keeps an answer only while it is the name the answer was found for, and only for a
+// lookup that was called: the kept answers found inline are those this would give.
+ObjectInfluence* ObjectInfluence::FindAndKeep(const ControllerName& name, Registry lookup)
 {
     if (name.empty() || !lookup)
     {
         return nullptr;
     }
-    const uint64_t generation = AnswerGeneration();
-    ObjectInfluence* answer = nullptr;
-    if (!name.FindKept(lookup, generation, answer))
-    {
-        answer = lookup(name.str());
-        name.Keep(lookup, generation, answer);
-    }
+    ObjectInfluence* const answer = lookup(name.str());
+    name.Keep(lookup, s_answerGeneration, answer);
     return answer;
 }
 
 void ObjectInfluence::ForgetAnswers()
 {
-    ++AnswerGeneration();
+    ++s_answerGeneration;
 }

@@ -10,6 +10,8 @@
 #include "objects/GameObjectPtr.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
+#include <cstdint>
+
 class ObjectInfluence
 {
 public:
@@ -32,9 +34,27 @@ public:
     // generation changes: through the installed registry, or through the given
     // lookup (which answers even while none is installed).
     static ObjectInfluence* Find(const ControllerName& name);
-    static ObjectInfluence* Find(const ControllerName& name, Registry lookup);
+    // Inline: the AI step asks for the controllers of its objects many times on each step,
+    // and a kept answer needs no call.
+    static ObjectInfluence* Find(const ControllerName& name, Registry lookup)
+    {
+        ObjectInfluence* answer = nullptr;
+        if (name.FindKept(lookup, s_answerGeneration, answer)) [[likely]]
+        {
+            return answer;
+        }
+        return FindAndKeep(name, lookup);
+    }
 
     // Answers kept with names are stale: whoever changes what a lookup answers
     // (a controller registered, initialised, released or destroyed) calls this.
     static void ForgetAnswers();
+
+private:
+    // The answer for a name that keeps none for this lookup and generation.
+    static ObjectInfluence* FindAndKeep(const ControllerName& name, Registry lookup);
+
+    // Starts at 1: a name keeps nothing under generation 0. The AI step and every
+    // lookup run on the main thread.
+    static inline uint64_t s_answerGeneration = 1;
 };
