@@ -130,6 +130,21 @@ uint32_t FindCarriedItem(const InventoryLink& inventory, const GameObject& visit
     return found != nullptr;
 }
 
+// GetAdrenalinSatisfaction of a visitor whose adrenalin value is read already.
+float AdrenalinSatisfaction(const GameObjectPtr& visitor, float adrenalin)
+{
+    const float level =
+        static_cast<float>(HotOr<ATTRACTIVENESSLEVEL, uint32_t>(*visitor, 0)) * 0.1f;
+    float a = std::min(1.0f, (1.0f - GetVisitProgress(visitor)) * 2.0f + adrenalin);
+    if (level > a)
+    {
+        // The same level is added back, not subtracted: a visitor asking for more
+        // than it gets ends up near 1 - level + a.
+        a = a + (1.0f - level);
+    }
+    return a;
+}
+
 void EquipOnce(InventoryLink& inventory, const GameObject& visitor, uint32_t item)
 {
     if (item != 0 && !inventory.IsEquipped(visitor.id, item, 0))
@@ -193,7 +208,7 @@ void UpdateSatisfactionLevel(const GameObjectPtr& visitor, bool threatened)
     float adrenalin = 0.0f;
     if (NeedValueOf(self, NEED_ADRENALIN, adrenalin))
     {
-        const float a = GetAdrenalinSatisfaction(visitor);
+        const float a = AdrenalinSatisfaction(visitor, adrenalin);
         if (a < 0.5f)
         {
             s *= a + 0.5f;
@@ -297,18 +312,9 @@ float GetAdrenalinSatisfaction(const GameObjectPtr& visitor)
     {
         return 1.0f;
     }
-    const float level =
-        static_cast<float>(VariableOr<uint32_t>(*visitor, ATTRACTIVENESSLEVEL, 0)) * 0.1f;
     float adrenalin = 0.0f;
     NeedValueOf(*visitor, NEED_ADRENALIN, adrenalin);
-    float a = std::min(1.0f, (1.0f - GetVisitProgress(visitor)) * 2.0f + adrenalin);
-    if (level > a)
-    {
-        // The same level is added back, not subtracted: a visitor asking for more
-        // than it gets ends up near 1 - level + a.
-        a = a + (1.0f - level);
-    }
-    return a;
+    return AdrenalinSatisfaction(visitor, adrenalin);
 }
 
 bool IsSeekingShelter(const GameObjectPtr& visitor)
