@@ -206,6 +206,15 @@ public:
     {
         return ClearChanged(m_variables.Find(handle), handle.Key());
     }
+    // The same at an offset that the object's shape gives (VariableShape::Find), for a reader
+    // that resolves many variables of a shape at once; nothing for VariableShape::kMissing.
+    template <typename T> void SetChangedAt(uint32_t offset)
+    {
+        if (auto* entry = m_variables.FindAt<T>(offset))
+        {
+            entry->changed = true;
+        }
+    }
 
     // ---- Adding and removing ----------------------------------------------
     // Adds the variable with the default unless the table of T holds the name;

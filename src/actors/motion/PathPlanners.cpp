@@ -16,6 +16,7 @@
 #include "core/ErrorImpl.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 #include "objects/links/ObjectLinks.h"
@@ -70,7 +71,7 @@ PlanContext ContextOf(const GameObject& actor, bool honourWayMode, bool honourIn
 
 bool IsPlanningActor(const GameObjectPtr& actor)
 {
-    return actor && actor->GetFlag(ACTOR) && !IsRecordReplaying();
+    return actor && HotFlag<ACTOR>(*actor) && !IsRecordReplaying();
 }
 
 // A squared distance of two path positions, in 64 bits: coordinates from data and peers may
@@ -576,7 +577,7 @@ bool MoveToPosition(GameObjectPtr actor, const cPosition& position, float headin
     }
     GameObject& self = *actor;
     // Most asks fail the target check: the context is made only for a path.
-    if (!CheckTargetPosition(actor, position, heading, interactor, code, !self.GetFlag(INDOOR)))
+    if (!CheckTargetPosition(actor, position, heading, interactor, code, !HotFlag<INDOOR>(self)))
     {
         return false;
     }

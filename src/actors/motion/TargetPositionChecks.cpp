@@ -9,6 +9,8 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HandleReads.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
 #include "park/world/PathInterpolatorLink.h"
@@ -218,20 +220,21 @@ std::vector<uint32_t> CandidateDoors(const GameObjectPtr& actor, const GameObjec
 bool CheckTargetPosition(GameObjectPtr actor, const cPosition& position, float heading,
                          GameObjectPtr interactor, AnimCode code, bool collision)
 {
-    if (!actor || !actor->GetFlag(ACTOR) || IsRecordReplaying())
+    // The actor's variables through handles: an actor step asks several times.
+    if (!actor || !HotFlag<ACTOR>(*actor) || IsRecordReplaying())
     {
         return false;
     }
     GameObject& self = *actor;
     // A seated actor changing between seated animations, and hanging, are
     // always allowed.
-    if ((IsSeatedCode(self.GetVariable<AnimCode>(ANIMATION)) && IsSeatedCode(code)) ||
-        code == ANIM_HANG)
+    static VariableHandle<AnimCode> animation(ANIMATION);
+    if ((IsSeatedCode(VariableThrough(self, animation)) && IsSeatedCode(code)) || code == ANIM_HANG)
     {
         return true;
     }
     CollisionSystemImpl& collisions = COLLISIONSYSTEM();
-    const bool outdoors = !self.GetFlag(INDOOR);
+    const bool outdoors = !HotFlag<INDOOR>(self);
     // Most targets asked for fail the stand test: it comes before the context name is made.
     if (outdoors && !collisions.CanStandAt(
                         code, actor, NiPoint3(float(position.x), float(position.y), 0.0f), heading))

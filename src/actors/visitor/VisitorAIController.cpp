@@ -61,13 +61,17 @@ bool IsWatchingAnimation(AnimCode code)
 }
 
 // Neither an animation, a transition, a blend nor a seat holds the visitor, and it is outdoors.
-// Every visitor asks on every step: its animation is read once for both animation tests.
+// Every visitor asks on every step: its animation is read once for both animation tests, and
+// MOVETIME once for the running animation and blend (IsAnimationRunning, IsBlendRunning).
 bool IsFreeToReact(const GameObjectPtr& visitor)
 {
-    const AnimCode animation = HotOr<ANIMATION, AnimCode>(*visitor, ANIM_NONE);
-    return IsAnimationRunning(visitor) == 0.0f && !AnimCodes::IsEnterLeaveAnim(animation) &&
-           IsBlendRunning(visitor) == 0.0f && !AnimCodes::IsSeatedAnim(animation) &&
-           !HotFlag<INDOOR>(*visitor);
+    GameObject& self = *visitor;
+    const AnimCode animation = HotOr<ANIMATION, AnimCode>(self, ANIM_NONE);
+    const float moveTime = HotOr<MOVETIME, float>(self, 0.0f);
+    return !(HotOr<ANIMTIME, float>(self, 0.0f) > moveTime) &&
+           !AnimCodes::IsEnterLeaveAnim(animation) &&
+           !(HotOr<BLENDTIME, float>(self, 0.0f) > moveTime) &&
+           !AnimCodes::IsSeatedAnim(animation) && !HotFlag<INDOOR>(self);
 }
 
 float ReadConfigFloat(DataRef& config, const char* key, float fallback)

@@ -5,12 +5,14 @@
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/controllers/NeedKeyHandles.h"
+#include "ai/controllers/NeedValuePlaces.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "objects/GameObject.h"
 #include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectSubordinator.h"
-#include "objects/variables/VariableHandle.h"
+#include "objects/variables/VariableShape.h"
+#include "objects/variables/VariableTypes.h"
 #include "park/ParkServices.h"
 #include "park/economy/InventoryLink.h"
 
@@ -22,30 +24,59 @@ constexpr float kHeavyWeather = 0.9f;
 constexpr float kFairWeather = 0.8f;
 constexpr uint32_t kHoldLayerType = 600;
 
-// The variables of the satisfaction, resolved once per shape of the visitors
-// it runs on (the AI steps on the main thread only).
-struct SatisfactionHandles
+// The places of the satisfaction's variables in the value blocks of one shape: the pass reads
+// them on every visitor step, on thousands of visitors of a few shapes, so they are resolved
+// when a visitor of another shape comes instead of once a variable (the AI steps on the main
+// thread only).
+class SatisfactionPlaces
 {
-    VariableHandle<float> satisfaction{SATISFACTION};
-    VariableHandle<STDvector<float>> history{LISTSATISFACTION};
-    VariableHandle<STDvector<NeedCode>> needs{NEEDLIST};
-    VariableHandle<bool> rioter{RIOTER};
-    VariableHandle<float> speedDiversity{SPEEDDIVERSITY};
-    // The diversity values that recover on every update, in the order they count.
-    std::array<VariableHandle<float>, 5> diversities{
-        VariableHandle<float>(SATDIVERSITYDRINK), VariableHandle<float>(SATDIVERSITYCOMFORT),
-        VariableHandle<float>(SATDIVERSITYEAT), VariableHandle<float>(SATDIVERSITYSWEETIE),
-        VariableHandle<float>(SATDIVERSITYSHOPPING)};
-    std::array<VariableHandle<float>, 4> surroundings{
-        VariableHandle<float>(ANIMALWORLD), VariableHandle<float>(SATDECORATION),
-        VariableHandle<float>(SATPLANTS), VariableHandle<float>(SATCLEANNESS)};
-};
+public:
+    // Makes the places those of the shape.
+    void Use(const VariableShape& shape)
+    {
+        if (shape.Id() != m_shapeId) [[unlikely]]
+        {
+            Resolve(shape);
+        }
+    }
 
-SatisfactionHandles& Handles()
-{
-    static SatisfactionHandles handles;
-    return handles;
-}
+    uint32_t satisfaction = VariableShape::kMissing;
+    uint32_t history = VariableShape::kMissing;
+    uint32_t needs = VariableShape::kMissing;
+    uint32_t rioter = VariableShape::kMissing;
+    uint32_t speedDiversity = VariableShape::kMissing;
+    // The diversity values that recover on every update, in the order they count.
+    std::array<uint32_t, 5> diversities{};
+    std::array<uint32_t, 4> surroundings{};
+
+private:
+    // Out of line: a shape is new seldom.
+    [[gnu::noinline]] void Resolve(const VariableShape& shape)
+    {
+        static constexpr std::array<const HashKey*, 5> kDiversities = {
+            &SATDIVERSITYDRINK, &SATDIVERSITYCOMFORT, &SATDIVERSITYEAT, &SATDIVERSITYSWEETIE,
+            &SATDIVERSITYSHOPPING};
+        static constexpr std::array<const HashKey*, 4> kSurroundings = {
+            &ANIMALWORLD, &SATDECORATION, &SATPLANTS, &SATCLEANNESS};
+        const size_t floats = kTableIndex<float>;
+        m_shapeId = shape.Id();
+        satisfaction = shape.Find(floats, SATISFACTION);
+        history = shape.Find(kTableIndex<STDvector<float>>, LISTSATISFACTION);
+        needs = shape.Find(kTableIndex<STDvector<NeedCode>>, NEEDLIST);
+        rioter = shape.Find(kTableIndex<bool>, RIOTER);
+        speedDiversity = shape.Find(floats, SPEEDDIVERSITY);
+        for (size_t i = 0; i < diversities.size(); ++i)
+        {
+            diversities[i] = shape.Find(floats, *kDiversities[i]);
+        }
+        for (size_t i = 0; i < surroundings.size(); ++i)
+        {
+            surroundings[i] = shape.Find(floats, *kSurroundings[i]);
+        }
+    }
+
+    uint64_t m_shapeId = 0; // no shape's
+};
 
 // Through handles: the leaving evaluation asks on nearly every visitor step.
 template <const HashKey& kDuration> float VisitRatio(const GameObjectPtr& visitor)
@@ -99,6 +130,21 @@ uint32_t FindCarriedItem(const InventoryLink& inventory, const GameObject& visit
     return found != nullptr;
 }
 
+// GetAdrenalinSatisfaction of a visitor whose adrenalin value is read already.
+float AdrenalinSatisfaction(const GameObjectPtr& visitor, float adrenalin)
+{
+    const float level =
+        static_cast<float>(HotOr<ATTRACTIVENESSLEVEL, uint32_t>(*visitor, 0)) * 0.1f;
+    float a = std::min(1.0f, (1.0f - GetVisitProgress(visitor)) * 2.0f + adrenalin);
+    if (level > a)
+    {
+        // The same level is added back, not subtracted: a visitor asking for more
+        // than it gets ends up near 1 - level + a.
+        a = a + (1.0f - level);
+    }
+    return a;
+}
+
 void EquipOnce(InventoryLink& inventory, const GameObject& visitor, uint32_t item)
 {
     if (item != 0 && !inventory.IsEquipped(visitor.id, item, 0))
@@ -127,24 +173,31 @@ void UpdateSatisfactionLevel(const GameObjectPtr& visitor, bool threatened)
         return;
     }
     GameObject& self = *visitor;
-    SatisfactionHandles& handles = Handles();
+    static SatisfactionPlaces places;
+    places.Use(self.GetShape());
     // Found once: the pass only reads and changes values, so the variable stays where it is.
-    float* satisfaction = self.FindVariableQuiet(handles.satisfaction);
+    float* satisfaction = self.FindVariableAt<float>(places.satisfaction);
     if (!satisfaction)
     {
         return;
     }
     float s = 1.0f;
-    if (const auto* needs = self.FindVariableQuiet(handles.needs))
+    if (const auto* needs = self.FindVariableAt<STDvector<NeedCode>>(places.needs))
     {
+        static NeedValuePlaces needPlaces;
+        needPlaces.Use(self.GetShape());
         for (const NeedCode code : *needs)
         {
-            float v = 0.0f;
-            if (!NeedValueOf(self, code, v) || v >= 0.5f)
+            if (!IsSatisfactionNeed(code))
             {
                 continue;
             }
-            s *= code == NEED_RIDE ? 2.0f * v : v + 0.5f;
+            const float* v = self.FindVariableAt<float>(needPlaces.Of(code).satisfaction);
+            if (!v || *v >= 0.5f)
+            {
+                continue;
+            }
+            s *= code == NEED_RIDE ? 2.0f * *v : *v + 0.5f;
         }
     }
     const float wait = GetWaitSatisfaction(visitor);
@@ -155,20 +208,20 @@ void UpdateSatisfactionLevel(const GameObjectPtr& visitor, bool threatened)
     float adrenalin = 0.0f;
     if (NeedValueOf(self, NEED_ADRENALIN, adrenalin))
     {
-        const float a = GetAdrenalinSatisfaction(visitor);
+        const float a = AdrenalinSatisfaction(visitor, adrenalin);
         if (a < 0.5f)
         {
             s *= a + 0.5f;
         }
     }
-    const bool* rioter = self.FindVariableQuiet(handles.rioter);
+    const bool* rioter = self.FindVariableAt<bool>(places.rioter);
     if (!rioter || !*rioter)
     {
-        const float* speedValue = self.FindVariableQuiet(handles.speedDiversity);
+        const float* speedValue = self.FindVariableAt<float>(places.speedDiversity);
         const float speed = speedValue ? *speedValue : 0.01f;
-        for (VariableHandle<float>& handle : handles.diversities)
+        for (const uint32_t place : places.diversities)
         {
-            if (float* d = self.FindVariableQuiet(handle))
+            if (float* d = self.FindVariableAt<float>(place))
             {
                 if (*d < 1.0f)
                 {
@@ -178,13 +231,13 @@ void UpdateSatisfactionLevel(const GameObjectPtr& visitor, bool threatened)
                 if (recovered != *d)
                 {
                     *d = recovered;
-                    self.SetChanged(handle);
+                    self.SetChangedAt<float>(place);
                 }
             }
         }
-        for (VariableHandle<float>& handle : handles.surroundings)
+        for (const uint32_t place : places.surroundings)
         {
-            const float* x = self.FindVariableQuiet(handle);
+            const float* x = self.FindVariableAt<float>(place);
             if (x && *x < 0.5f)
             {
                 s *= 0.5f * *x + 0.75f;
@@ -200,8 +253,8 @@ void UpdateSatisfactionLevel(const GameObjectPtr& visitor, bool threatened)
         s = IsSevereDisease(disease) ? 0.0f : s * 0.4f;
     }
     *satisfaction = s;
-    self.SetChanged(handles.satisfaction);
-    if (auto* history = self.FindVariableQuiet(handles.history))
+    self.SetChangedAt<float>(places.satisfaction);
+    if (auto* history = self.FindVariableAt<STDvector<float>>(places.history))
     {
         history->push_back(s);
         if (history->size() > kSatisfactionHistorySize)
@@ -210,7 +263,7 @@ void UpdateSatisfactionLevel(const GameObjectPtr& visitor, bool threatened)
                            history->begin() + static_cast<std::ptrdiff_t>(
                                                   history->size() - kSatisfactionHistorySize));
         }
-        self.SetChanged(handles.history);
+        self.SetChangedAt<STDvector<float>>(places.history);
     }
 }
 
@@ -259,18 +312,9 @@ float GetAdrenalinSatisfaction(const GameObjectPtr& visitor)
     {
         return 1.0f;
     }
-    const float level =
-        static_cast<float>(VariableOr<uint32_t>(*visitor, ATTRACTIVENESSLEVEL, 0)) * 0.1f;
     float adrenalin = 0.0f;
     NeedValueOf(*visitor, NEED_ADRENALIN, adrenalin);
-    float a = std::min(1.0f, (1.0f - GetVisitProgress(visitor)) * 2.0f + adrenalin);
-    if (level > a)
-    {
-        // The same level is added back, not subtracted: a visitor asking for more
-        // than it gets ends up near 1 - level + a.
-        a = a + (1.0f - level);
-    }
-    return a;
+    return AdrenalinSatisfaction(visitor, adrenalin);
 }
 
 bool IsSeekingShelter(const GameObjectPtr& visitor)

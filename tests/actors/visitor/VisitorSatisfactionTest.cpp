@@ -79,6 +79,32 @@ TEST_F(VisitorSatisfactionTest, DiversityRecoversAndARioterSkipsDiversityEnviron
     EXPECT_EQ(rioter->GetVariable<float>(SATDIVERSITYEAT), 0.5f);
 }
 
+// The pass finds its variables by the places of the visitor's shape: a visitor that gains a
+// variable, and one of the former shape after it, are each read by their own places.
+TEST_F(VisitorSatisfactionTest, VisitorsOfEachShapeAreReadByTheirOwnPlacesAndMarkedChanged)
+{
+    GameObjectPtr plain = MakeVisitor(11, {{NEED_EAT, 0.0f}});
+    GameObjectPtr growing = MakeVisitor(12, {{NEED_EAT, 0.0f}});
+    UpdateSatisfactionLevel(growing, false);
+    EXPECT_FLOAT_EQ(SatisfactionOf(*growing), 0.5f);
+
+    growing->AddVariable<float>("satdecoration", 0.0f);
+    growing->AddVariable<float>("satdiversityeat", 0.995f);
+    growing->TakeChanged<float>(SATISFACTION);
+    UpdateSatisfactionLevel(growing, false);
+    EXPECT_FLOAT_EQ(SatisfactionOf(*growing), 0.5f * (0.5f * 0.995f + 0.5f) * 0.75f);
+    EXPECT_TRUE(growing->TakeChanged<float>(SATISFACTION));
+    EXPECT_TRUE(growing->TakeChanged<float>(SATDIVERSITYEAT));
+    EXPECT_TRUE(growing->TakeChanged<STDvector<float>>(LISTSATISFACTION));
+    // A diversity already recovered stays unchanged.
+    UpdateSatisfactionLevel(growing, false);
+    EXPECT_FALSE(growing->TakeChanged<float>(SATDIVERSITYEAT));
+
+    UpdateSatisfactionLevel(plain, false);
+    EXPECT_FLOAT_EQ(SatisfactionOf(*plain), 0.5f);
+    EXPECT_EQ(plain->GetVariable<STDvector<float>>(LISTSATISFACTION), STDvector<float>{0.5f});
+}
+
 TEST_F(VisitorSatisfactionTest, TheHistoryKeepsTheNewestValuesOnly)
 {
     GameObjectPtr visitor = MakeVisitor(10, {{NEED_EAT, 0.0f}});
