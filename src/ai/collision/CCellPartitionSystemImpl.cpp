@@ -234,8 +234,8 @@ void CCellPartitionSystemImpl::MoveObject(const NiPoint3& position, GameObjectPt
     {
         return;
     }
-    const bool cellChanges =
-        GetCellIndex(position.x, position.y) != VariableThrough(target, handles.cell);
+    const int32_t cell = GetCellIndex(position.x, position.y);
+    const bool cellChanges = cell != VariableThrough(target, handles.cell);
     const bool* obstacleFlag = target.FindVariableQuiet(handles.obstacle);
     const bool obstacle = obstacleFlag && *obstacleFlag;
     const bool refile = target.inCellPartition && (cellChanges || obstacle);
@@ -246,7 +246,7 @@ void CCellPartitionSystemImpl::MoveObject(const NiPoint3& position, GameObjectPt
     {
         return;
     }
-    if (!obstacle && MoveToCell(target))
+    if (!obstacle && MoveToCell(target, cell))
     {
         return;
     }
@@ -256,7 +256,7 @@ void CCellPartitionSystemImpl::MoveObject(const NiPoint3& position, GameObjectPt
     AddObject(object);
 }
 
-bool CCellPartitionSystemImpl::MoveToCell(GameObject& object)
+bool CCellPartitionSystemImpl::MoveToCell(GameObject& object, int32_t cell)
 {
     // A walker changes cells on most steps: only its id moves between the two
     // cells, and its filing stays where it is, with its cell changed.
@@ -266,8 +266,6 @@ bool CCellPartitionSystemImpl::MoveToCell(GameObject& object)
         return false;
     }
     Filing& filing = *found;
-    const NiPoint3& position = VariableThrough(object, PartitionHandles().translation);
-    const int32_t cell = GetCellIndex(position.x, position.y);
     CellPartitionWriteCell(object, cell);
     if (cell == filing.cell)
     {

@@ -89,9 +89,9 @@ private:
     }
     void Unfile(GameObject& object);
     // Re-files an object that covers no footprint and belongs to no group under
-    // the cell of its TRANSLATION, as Unfile and AddObject would; false (nothing
-    // done) for any other object.
-    bool MoveToCell(GameObject& object);
+    // cell, the cell of its TRANSLATION, as Unfile and AddObject would; false
+    // (nothing done) for any other object.
+    bool MoveToCell(GameObject& object, int32_t cell);
 
     std::vector<CellEntry> m_cells;
     std::vector<int32_t> m_groupKeys;

@@ -7,23 +7,23 @@ namespace pathfinding {
 
 template <class Interface> void AgentGroup<Interface>::addAgent(iAgent* agent)
 {
-    agents_.Add(OwnerMesh().FindAgent(agent));
+    Collection().Add(Collection().OwnerMesh().FindAgent(agent));
 }
 
 template <class Interface> void AgentGroup<Interface>::removeAgent(iAgent* agent)
 {
-    agents_.Remove(OwnerMesh().FindAgent(agent));
+    Collection().Remove(Collection().OwnerMesh().FindAgent(agent));
 }
 
 template <class Interface> bool AgentGroup<Interface>::includes(iAgent* agent) const
 {
-    const Agent* found = OwnerMesh().FindAgent(agent);
-    return found != nullptr && agents_.Includes(found);
+    const Agent* found = Collection().OwnerMesh().FindAgent(agent);
+    return found != nullptr && Collection().Includes(found);
 }
 
 template <class Interface> iAgent* AgentGroup<Interface>::getAgent(int32_t index) const
 {
-    return agents_.At(index);
+    return Collection().At(index);
 }
 
 template class AgentGroup<iContext>;

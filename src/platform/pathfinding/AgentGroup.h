@@ -6,10 +6,9 @@
 
 namespace pathfinding {
 
-class Mesh;
-
 // The agent calls that contexts and obstacle sets share: the agents handed in are looked up in
-// the mesh that owns the group, so an agent of another mesh is refused.
+// the mesh that owns the group, so an agent of another mesh is refused. Each group holds its
+// collection itself, where its own layout wants it.
 template <class Interface> class AgentGroup : public Interface
 {
 public:
@@ -19,11 +18,8 @@ public:
     iAgent* getAgent(int32_t index) const override;
 
 protected:
-    explicit AgentGroup(Mesh& mesh) : agents_(mesh) {}
-
-    Mesh& OwnerMesh() const { return agents_.OwnerMesh(); }
-
-    AgentCollection agents_;
+    virtual AgentCollection& Collection() = 0;
+    virtual const AgentCollection& Collection() const = 0;
 };
 
 extern template class AgentGroup<iContext>;

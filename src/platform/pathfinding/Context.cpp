@@ -6,7 +6,7 @@
 
 namespace pathfinding {
 
-Context::Context(Mesh& mesh) : AgentGroup(mesh) {}
+Context::Context(Mesh& mesh) : agents_(mesh) {}
 
 Context::~Context()
 {

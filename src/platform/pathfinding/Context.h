@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/pathfinding/AgentCollection.h"
 #include "platform/pathfinding/AgentGroup.h"
 #include "platform/pathfinding/ObstacleSetList.h"
 #include "platform/pathfinding/PathEngineInterface.h"
@@ -12,8 +13,8 @@ class Mesh;
 class ObstacleSet;
 
 // The obstacles of a query: agents of its own and whole obstacle sets, with a query region.
-// A query reads the head of its collection and the sets and region at the end, next to each
-// other.
+// A query reads the sets, the region and the head of the collection: they lie first, within the
+// context's first two cache lines, and the rest of the collection after them.
 class Context final : public AgentGroup<iContext>
 {
 public:
@@ -48,11 +49,15 @@ public:
     void ForgetSet(ObstacleSet* set);
 
 private:
+    AgentCollection& Collection() override { return agents_; }
+    const AgentCollection& Collection() const override { return agents_; }
+    Mesh& OwnerMesh() const { return agents_.OwnerMesh(); }
     static const AgentCollection& SetAgents(const ObstacleSet* set);
 
     ObstacleSetList sets_;
     bool hasRegion_ = false;
     Box region_;
+    AgentCollection agents_;
 };
 
 } // namespace pathfinding

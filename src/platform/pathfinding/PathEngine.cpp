@@ -167,16 +167,24 @@ void PathEngine::releaseAll()
     // Meshes first: their agents hold on to shapes.
     meshes_.clear();
     shapes_.clear();
+    lastShapeKey_ = nullptr;
+    lastShape_ = nullptr;
     known_.clear();
     goneShapes_.clear();
 }
 
 const Shape* PathEngine::FindShape(const iShape* shape) const
 {
+    if (shape != nullptr && shape == lastShapeKey_)
+    {
+        return lastShape_;
+    }
     auto it = shapes_.find(shape);
     if (it != shapes_.end())
     {
-        return it->second.get();
+        lastShapeKey_ = shape;
+        lastShape_ = it->second.get();
+        return lastShape_;
     }
     // A destroyed shape stays alive through the agents that use it, if any.
     auto known = known_.find(shape);
@@ -191,6 +199,8 @@ std::shared_ptr<Shape> PathEngine::LiveShape(const iShape* shape) const
 
 void PathEngine::ReleaseShape(Shape* shape)
 {
+    lastShapeKey_ = nullptr;
+    lastShape_ = nullptr;
     shapes_.erase(shape);
     auto known = known_.find(shape);
     if (known != known_.end() && known->second.expired())

@@ -60,6 +60,10 @@ private:
     std::vector<uint32_t> goneShapes_;
     uint32_t nextShapeId_ = 1;
     std::unordered_map<const iShape*, std::shared_ptr<Shape>> shapes_;
+    // The shape not yet destroyed that FindShape found last: every move of an actor asks for
+    // its shape, and most actors share a few. Forgotten when a shape is destroyed.
+    mutable const iShape* lastShapeKey_ = nullptr;
+    mutable const Shape* lastShape_ = nullptr;
     // Every shape made, including destroyed ones that agents still use.
     std::unordered_map<const iShape*, std::weak_ptr<Shape>> known_;
     std::unordered_map<const iMesh*, std::unique_ptr<Mesh>> meshes_;

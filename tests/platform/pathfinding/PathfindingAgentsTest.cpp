@@ -373,6 +373,29 @@ TEST_F(PathfindingAgents, CachesOfGoneShapesAreDropped)
     EXPECT_LT(concrete->MemoryBytes(), settled + 8 * 1024);
 }
 
+TEST_F(PathfindingAgents, ShapeLookupsFollowDestroys)
+{
+    // The shape found last answers the next lookup of it without a search: a destroy ends
+    // that, while an agent that uses the destroyed shape still keeps it found.
+    EXPECT_NE(engine.FindShape(walker), engine.FindShape(box));
+    EXPECT_EQ(engine.FindShape(walker), engine.FindShape(walker));
+    const int32_t outline[] = {-12, -12, -12, 12, 12, 12, 12, -12};
+    iShape* alone = engine.newShape(4, outline);
+    ASSERT_NE(engine.FindShape(alone), nullptr);
+    alone->destroy();
+    EXPECT_EQ(engine.FindShape(alone), nullptr) << "no agent kept it";
+
+    iShape* used = engine.newShape(4, outline);
+    iAgent* agent = mesh->placeAgent(used, At(300, 300));
+    const Shape* kept = engine.FindShape(used);
+    ASSERT_NE(kept, nullptr);
+    used->destroy();
+    EXPECT_EQ(engine.FindShape(used), kept) << "its agent keeps it";
+    EXPECT_EQ(engine.LiveShape(used), nullptr);
+    agent->destroy();
+    EXPECT_EQ(engine.FindShape(used), nullptr);
+}
+
 TEST(PathfindingModule, LoadsByNameAndOrdinal)
 {
     EXPECT_NE(PathEngineModule::Load(u"pathEngine"), nullptr);

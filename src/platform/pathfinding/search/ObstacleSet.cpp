@@ -8,7 +8,7 @@
 
 namespace pathfinding {
 
-ObstacleSet::ObstacleSet(Mesh& mesh) : AgentGroup(mesh) {}
+ObstacleSet::ObstacleSet(Mesh& mesh) : agents_(mesh) {}
 
 ObstacleSet::~ObstacleSet()
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include <unordered_set>
 
+#include "platform/pathfinding/AgentCollection.h"
 #include "platform/pathfinding/AgentGroup.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
@@ -24,6 +25,11 @@ public:
     void DetachedFrom(Context* context);
 
 private:
+    AgentCollection& Collection() override { return agents_; }
+    const AgentCollection& Collection() const override { return agents_; }
+    Mesh& OwnerMesh() const { return agents_.OwnerMesh(); }
+
+    AgentCollection agents_;
     // A set of one collision kind is attached to the collider context of every actor of a park
     // and leaves one whenever the actor queries another kind: a detach looks its context up
     // directly instead of searching and moving a list of thousands. Only the destructor walks it,
