@@ -140,7 +140,8 @@ private:
     // The detail sample at column i and row j, held in sample; blended from the stored
     // heights on its first read.
     float DetailSample(float& sample, int32_t i, int32_t j);
-    // Recomputes the sampling constants below from the grid size, world size and detail level.
+    // Recomputes the sample bound and the detail cell sizes from the grid size, world size and
+    // detail level.
     void UpdateSampleLayout();
     int32_t DetailSide() const { return m_detailLevel * (m_n - 1) + 1; }
     // Column or row bounds of a span on the vertex grid, clamped to the grid.
@@ -194,11 +195,11 @@ private:
     uint16_t m_detailLevel = 1;
     // The size of a detail cell, and its inverse; set by UpdateSampleLayout.
     float m_detailCell = 0.0f;
+    float m_inverseDetailCell = 0.0f;
     const GroundSurfaceQueries* m_surfaces = nullptr;
     NiPoint3 m_selectedCellCentre{0.0f, 0.0f, 0.0f};
     float m_selectedCellHalfWidth = 0.0f;
     float m_selectedCellHalfHeight = 0.0f;
-    float m_inverseDetailCell = 0.0f;
 };
 
 inline TerrainImpl& TERRAIN()

@@ -308,7 +308,7 @@ TEST_F(TerrainTest, ChangingTheDetailLevelResizesTheDetailCells)
     SetHeight(*terrain, 1, 1, 0.0f);
     SetHeight(*terrain, 2, 1, 4.0f);
     // On a level terrain the detail cells follow the new level, and back.
-    for (const auto [detail, height] : {std::pair{4, 0.625f}, {1, 1.0f}, {2, 1.0f}})
+    for (const auto& [detail, height] : {std::pair{4, 0.625f}, {1, 1.0f}, {2, 1.0f}})
     {
         ASSERT_TRUE(terrain->SetDetailLevel(static_cast<uint16_t>(detail)));
         EXPECT_NEAR(terrain->GetHeight(1.25f, 1.0f, false), height, 1e-5f) << detail;
