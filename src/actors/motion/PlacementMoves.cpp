@@ -95,10 +95,10 @@ bool HasSlopeForms(AnimCode code)
            code != ANIM_SIDEWALKLEFT && code != ANIM_SIDEWALKRIGHT;
 }
 
-void ChooseVerticalFormWith(GameObjectPtr actor, float groundHeight, float swimHeight,
+void ChooseVerticalFormWith(const GameObjectPtr& actor, float groundHeight, float swimHeight,
                             StepMove& stepMove, AnimCode& next);
 // Switches a walk to a stand when the rest of the path is shorter than the stopping distance.
-void StopBeforePathEnd(GameObjectPtr actor, StepMove& stepMove, AnimCode& next);
+void StopBeforePathEnd(const GameObjectPtr& actor, StepMove& stepMove, AnimCode& next);
 
 // A walker whose WALKANIM is not walk shows it in place of walk and the slope walks.
 void ApplyWalkAnim(GameObject& actor, AnimCode& next)
@@ -111,7 +111,7 @@ void ApplyWalkAnim(GameObject& actor, AnimCode& next)
     }
 }
 
-void FinishWalkingForm(GameObjectPtr actor, StepMove& stepMove, AnimCode& next)
+void FinishWalkingForm(const GameObjectPtr& actor, StepMove& stepMove, AnimCode& next)
 {
     ApplyWalkAnim(*actor, next);
     const int32_t kind = AnimKindOf(next);
@@ -661,7 +661,7 @@ TargetGround GetTargetGround(GameObjectPtr actor)
     return target;
 }
 
-void ChooseVerticalFormWith(GameObjectPtr actor, float groundHeight, float swimHeight,
+void ChooseVerticalFormWith(const GameObjectPtr& actor, float groundHeight, float swimHeight,
                             StepMove& stepMove, AnimCode& next)
 {
     if (!actor)
@@ -674,10 +674,11 @@ void ChooseVerticalFormWith(GameObjectPtr actor, float groundHeight, float swimH
     const float g = groundHeight;
     const float w = swimHeight;
     const float z = HeightOf(walker);
-    const float diveDepth = HotOr<DIVEDEPTH, float>(walker, 50.0f);
     const bool flies = HotFlag<FLYMODE>(walker);
     const bool water = w > g;
-    const bool canDive = HotFlag<DIVEMODE>(walker) && g <= w - diveDepth;
+    // Only the water branches ask whether the object dives, and only a diver for its depth.
+    const auto diveDepth = [&] { return HotOr<DIVEDEPTH, float>(walker, 50.0f); };
+    const auto canDive = [&] { return HotFlag<DIVEMODE>(walker) && g <= w - diveDepth(); };
     // Only the water branches ask what the target stands on: most steps are on dry ground.
     std::optional<TargetGround> targetGround;
     const auto target = [&]() -> const TargetGround& {
@@ -753,7 +754,7 @@ void ChooseVerticalFormWith(GameObjectPtr actor, float groundHeight, float swimH
             {
                 next = ANIM_DIVEDOWN;
             }
-            else if (canDive)
+            else if (canDive())
             {
                 next = next == ANIM_WALK ? ANIM_DIVEDOWN : DeadInWater(WaterForm(next));
             }
@@ -778,9 +779,9 @@ void ChooseVerticalFormWith(GameObjectPtr actor, float groundHeight, float swimH
             {
                 next = ANIM_DIVEUP;
             }
-            else if (canDive)
+            else if (canDive())
             {
-                next = next == ANIM_WALK   ? (w - diveDepth < z ? ANIM_DIVEDOWN : ANIM_DIVE)
+                next = next == ANIM_WALK   ? (w - diveDepth() < z ? ANIM_DIVEDOWN : ANIM_DIVE)
                        : next == ANIM_SWIM ? ANIM_DIVEUP
                                            : WaterForm(next);
             }
@@ -800,7 +801,7 @@ void ChooseVerticalFormWith(GameObjectPtr actor, float groundHeight, float swimH
             {
                 next = ANIM_DIVEUP;
             }
-            else if (canDive)
+            else if (canDive())
             {
                 next = next == ANIM_WALK   ? ANIM_DIVE
                        : next == ANIM_SWIM ? ANIM_DIVEUP
@@ -883,9 +884,9 @@ void ChooseVerticalFormWith(GameObjectPtr actor, float groundHeight, float swimH
         {
             next = ANIM_DIVEDOWN;
         }
-        else if (canDive)
+        else if (canDive())
         {
-            next = next == ANIM_WALK ? (w - diveDepth < z ? ANIM_DIVEDOWN : ANIM_DIVE)
+            next = next == ANIM_WALK ? (w - diveDepth() < z ? ANIM_DIVEDOWN : ANIM_DIVE)
                                      : WaterForm(next);
         }
         else
@@ -900,7 +901,7 @@ void ChooseVerticalFormWith(GameObjectPtr actor, float groundHeight, float swimH
         {
             next = WaterForm(next);
         }
-        else if (canDive)
+        else if (canDive())
         {
             const AnimCode turned = WaterForm(next);
             next = next == ANIM_WALK                                         ? ANIM_DIVE
@@ -920,7 +921,7 @@ void ChooseVerticalFormWith(GameObjectPtr actor, float groundHeight, float swimH
     }
 }
 
-void StopBeforePathEnd(GameObjectPtr actor, StepMove& stepMove, AnimCode& next)
+void StopBeforePathEnd(const GameObjectPtr& actor, StepMove& stepMove, AnimCode& next)
 {
     if (!actor)
     {

@@ -70,17 +70,6 @@ bool GroundPoseFlag(const GameObjectPtr& object, HashKey key)
     return object && object->GetFlag(key);
 }
 
-bool GroundPoseFloat(const GameObjectPtr& object, HashKey key, float& value)
-{
-    const float* found = object ? object->FindVariableQuiet<float>(key) : nullptr;
-    if (!found)
-    {
-        return false;
-    }
-    value = *found;
-    return true;
-}
-
 // STANDSPACE, or no footprint.
 NiPoint3 GroundPoseStandSpace(const GameObjectPtr& object)
 {
@@ -137,15 +126,37 @@ bool GroundPoseSameFootprint(const NiPoint3& a, const NiPoint3& b)
            std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
 }
 
+// The variables of the pose of an object's own place and of its swim depth, resolved once per
+// shape: the motion step and the stand test ask for them, on the main thread only.
+struct GroundPoseHandles
+{
+    VariableHandle<NiPoint3> translation{TRANSLATION};
+    VariableHandle<NiPoint3> rotation{ROTATION};
+    VariableHandle<NiPoint3> standSpace{STANDSPACE};
+    VariableHandle<float> morphScale{MORPHSCALE};
+    VariableHandle<float> swimDepth{SWIMDEPTH};
+    VariableHandle<bool> obstacle{OBSTACLE};
+    VariableHandle<bool> enrooted{ENROOTED};
+};
+
+GroundPoseHandles& PoseHandles()
+{
+    static GroundPoseHandles handles;
+    return handles;
+}
+
 // SWIMDEPTH scaled by MORPHSCALE (when the object has one); false when the object does not
-// swim.
+// swim. Through the handles: the stand test asks it of most targets an actor checks.
 bool GroundPoseSwimDepth(const GameObjectPtr& object, float& depth)
 {
-    if (!GroundPoseFloat(object, SWIMDEPTH, depth))
+    GroundPoseHandles& handles = PoseHandles();
+    const float* swimDepth = object ? object->FindVariableQuiet(handles.swimDepth) : nullptr;
+    if (!swimDepth)
     {
         return false;
     }
-    if (const float* morphScale = GroundPoseMorphScale(object))
+    depth = *swimDepth;
+    if (const float* morphScale = object->FindVariableQuiet(handles.morphScale))
     {
         depth *= *morphScale;
     }
@@ -215,25 +226,6 @@ NiPoint3 GroundPoseDirection(const NiPoint3& a, const NiPoint3& b, float& length
         return NiPoint3(0.0f, 0.0f, 0.0f);
     }
     return NiPoint3(dx / length, dy / length, 0.0f);
-}
-
-// The variables of the pose of an object's own place, resolved once per shape: that pose is
-// asked for by the motion step, on the main thread only.
-struct GroundPoseHandles
-{
-    VariableHandle<NiPoint3> translation{TRANSLATION};
-    VariableHandle<NiPoint3> rotation{ROTATION};
-    VariableHandle<NiPoint3> standSpace{STANDSPACE};
-    VariableHandle<float> morphScale{MORPHSCALE};
-    VariableHandle<float> swimDepth{SWIMDEPTH};
-    VariableHandle<bool> obstacle{OBSTACLE};
-    VariableHandle<bool> enrooted{ENROOTED};
-};
-
-GroundPoseHandles& PoseHandles()
-{
-    static GroundPoseHandles handles;
-    return handles;
 }
 
 // The point's value; a missing one is reported as GetVariable reports it.

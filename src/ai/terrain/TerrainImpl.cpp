@@ -118,6 +118,7 @@ void TerrainImpl::Reset()
     m_tiles = 0;
     m_cellsPerTileSide = 0;
     m_groundGrid.Reset();
+    UpdateSampleLayout();
 }
 
 bool TerrainImpl::IsValidSize(int32_t tiles, int32_t cellsPerTileSide, float cellSize)
@@ -173,8 +174,10 @@ bool TerrainImpl::Initialize(int32_t tiles, int32_t cellsPerTileSide, float cell
     }
     m_groundGrid.SetAutoRockCosine(m_autoRockCosine);
     const bool singleRock = m_surfaces ? m_surfaces->GetUseSingleRockSurface() : true;
-    if (!m_groundGrid.Initialize(std::max(m_n, 1), m_defaultHeight * m_inverseWorldSize,
-                                 singleRock))
+    const bool gridReady =
+        m_groundGrid.Initialize(std::max(m_n, 1), m_defaultHeight * m_inverseWorldSize, singleRock);
+    UpdateSampleLayout();
+    if (!gridReady)
     {
         ERRORLOG().At(kSource, __LINE__).Debug(u"Terrain could not init m_GroundGrid!");
         return false;
@@ -245,12 +248,72 @@ float TerrainImpl::StoredHeight(int32_t column, int32_t row)
     return m_groundGrid.Heights().GetCell(column + row * m_n) * m_worldSize;
 }
 
-bool TerrainImpl::GetHeightAndNormal(float x, float y, bool coarse, float& height, NiPoint3* normal)
+void TerrainImpl::UpdateSampleLayout()
 {
     const int32_t m = m_groundGrid.GetGridSize();
-    const float bound = m >= 2 ? m_worldSize - m_worldSize / static_cast<float>(m - 1) : 0.0f;
-    // The strip of the last cell along the high edges counts as outside too; NaN is outside.
-    if (m < 2 || !(x >= 0.0f) || !(y >= 0.0f) || x >= bound || y >= bound)
+    m_sampleBound = m >= 2 ? m_worldSize - m_worldSize / static_cast<float>(m - 1)
+                           : -std::numeric_limits<float>::infinity();
+    const int32_t w = DetailSide();
+    m_detailCell = w >= 2 ? m_worldSize / static_cast<float>(w - 1) : 0.0f;
+    m_inverseDetailCell = w >= 2 ? 1.0f / m_detailCell : 0.0f;
+}
+
+// Inlined into the height query, its only caller, on every sample of the detailed ground.
+[[gnu::always_inline]] bool TerrainImpl::GetDetailQuad(float x, float y,
+                                                       std::array<NiPoint3, 4>& quad)
+{
+    const int32_t w = DetailSide();
+    // A field of one sample has no quad.
+    if (m_detailHeights.empty() || w < 2)
+    {
+        return false;
+    }
+    int32_t i = 0;
+    int32_t j = 0;
+    if (!DetailIndex(x * m_inverseDetailCell, w - 2, i) ||
+        !DetailIndex(y * m_inverseDetailCell, w - 2, j))
+    {
+        return false;
+    }
+    // i and j lie in [0, w - 2], so all four corners lie within the w x w samples, read in
+    // the order base, A, B, C: a corner that stays unknown ends the read.
+    float* const base = &m_detailHeights[static_cast<std::size_t>(j) * w + i];
+    const int32_t corners[4][3] = {{i, j, 0}, {i, j + 1, w}, {i + 1, j, 1}, {i + 1, j + 1, w + 1}};
+    float h[4];
+    for (int k = 0; k < 4; ++k)
+    {
+        h[k] = DetailSample(base[corners[k][2]], corners[k][0], corners[k][1]);
+        if (std::isnan(h[k]))
+        {
+            return false;
+        }
+    }
+    const float cell = m_detailCell;
+    const float x0 = static_cast<float>(i) * cell;
+    const float x1 = static_cast<float>(i + 1) * cell;
+    const float y0 = static_cast<float>(j) * cell;
+    const float y1 = static_cast<float>(j + 1) * cell;
+    quad = {NiPoint3{x0, y0, h[0]}, NiPoint3{x0, y1, h[1]}, NiPoint3{x1, y0, h[2]},
+            NiPoint3{x1, y1, h[3]}};
+    return true;
+}
+
+float TerrainImpl::DetailSample(float& sample, int32_t i, int32_t j)
+{
+    if (std::isnan(sample))
+    {
+        sample = BlendedDetailSample(i, j, m_detailLevel, m_n, [this](int32_t column, int32_t row) {
+            return StoredHeight(column, row);
+        });
+    }
+    return sample;
+}
+
+bool TerrainImpl::GetHeightAndNormal(float x, float y, bool coarse, float& height, NiPoint3* normal)
+{
+    // The strip of the last cell along the high edges counts as outside too; NaN is outside,
+    // and so is every point while the grid has fewer than two vertices a side.
+    if (!(x >= 0.0f) || !(y >= 0.0f) || x >= m_sampleBound || y >= m_sampleBound)
     {
         height = m_defaultHeight;
         if (normal)
@@ -285,9 +348,10 @@ bool TerrainImpl::GetHeightAndNormal(float x, float y, bool coarse, float& heigh
         return false;
     }
     // The square is split along its diagonal from base to C.
-    const NiPoint3& p0 = quad[0];
-    const NiPoint3& p1 = (y - p0.y) > (x - p0.x) ? quad[1] : quad[3];
-    const NiPoint3& p2 = (y - p0.y) > (x - p0.x) ? quad[3] : quad[2];
+    const NiPoint3 p0 = quad[0];
+    const bool north = (y - p0.y) > (x - p0.x);
+    const NiPoint3 p1 = north ? quad[1] : quad[3];
+    const NiPoint3 p2 = north ? quad[3] : quad[2];
     NiPoint3 n = (p1 - p0).Cross(p2 - p1);
     const float length = n.Length();
     if (!(length > 0.0f))
@@ -319,49 +383,6 @@ float TerrainImpl::GetHeight(float x, float y, bool coarse)
     return GetHeightAndNormal(x, y, coarse, height, nullptr) ? height : 0.0f;
 }
 
-bool TerrainImpl::GetDetailQuad(float x, float y, std::array<NiPoint3, 4>& quad)
-{
-    const int32_t w = DetailSide();
-    // A field of one sample has no quad.
-    if (m_detailHeights.empty() || w < 2)
-    {
-        return false;
-    }
-    const int32_t m = w - 1;
-    const float cell = m_worldSize / static_cast<float>(m);
-    int32_t i = 0;
-    int32_t j = 0;
-    if (!DetailIndex(x * (1.0f / cell), m - 1, i) || !DetailIndex(y * (1.0f / cell), m - 1, j))
-    {
-        return false;
-    }
-    // i and j lie in [0, m - 1], so all four corners lie within the w x w samples.
-    const int32_t corners[4][2] = {{i, j}, {i, j + 1}, {i + 1, j}, {i + 1, j + 1}};
-    for (int k = 0; k < 4; ++k)
-    {
-        const float h = DetailSample(corners[k][0], corners[k][1], w);
-        if (std::isnan(h))
-        {
-            return false;
-        }
-        quad[k] = NiPoint3{static_cast<float>(corners[k][0]) * cell,
-                           static_cast<float>(corners[k][1]) * cell, h};
-    }
-    return true;
-}
-
-float TerrainImpl::DetailSample(int32_t i, int32_t j, int32_t w)
-{
-    float& sample = m_detailHeights[static_cast<std::size_t>(j) * w + i];
-    if (std::isnan(sample))
-    {
-        sample = BlendedDetailSample(i, j, m_detailLevel, m_n, [this](int32_t column, int32_t row) {
-            return StoredHeight(column, row);
-        });
-    }
-    return sample;
-}
-
 bool TerrainImpl::SetDetailLevel(uint16_t detailLevel)
 {
     // Level 0 would give a field of one sample; a level whose field exceeds the limit
@@ -379,6 +400,7 @@ bool TerrainImpl::SetDetailLevel(uint16_t detailLevel)
     }
     std::fill(m_detailHeights.begin(), m_detailHeights.end(),
               std::numeric_limits<float>::quiet_NaN());
+    UpdateSampleLayout();
     return true;
 }
 

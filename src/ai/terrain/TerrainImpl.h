@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -136,9 +137,12 @@ private:
     bool IsVertex(int32_t index) const { return index >= 0 && index < m_n * m_n; }
     float StoredHeight(int32_t column, int32_t row);
     bool GetDetailQuad(float x, float y, std::array<NiPoint3, 4>& quad);
-    // The detail sample at column i and row j of the w x w field, both within it; blended
-    // from the stored heights on its first read.
-    float DetailSample(int32_t i, int32_t j, int32_t w);
+    // The detail sample at column i and row j, held in sample; blended from the stored
+    // heights on its first read.
+    float DetailSample(float& sample, int32_t i, int32_t j);
+    // Recomputes the sample bound and the detail cell sizes from the grid size, world size and
+    // detail level.
+    void UpdateSampleLayout();
     int32_t DetailSide() const { return m_detailLevel * (m_n - 1) + 1; }
     // Column or row bounds of a span on the vertex grid, clamped to the grid.
     bool SpanOnGrid(float low, float high, int32_t& first, int32_t& last) const;
@@ -178,6 +182,9 @@ private:
     float m_minHeight = -200.0f;
     float m_maxHeight = 10000.0f;
     float m_plateauStepHeight = 200.0f;
+    // x or y at or above it lies outside the sampled ground, every point does on a grid of
+    // fewer than two vertices a side; set by UpdateSampleLayout, so that no query divides.
+    float m_sampleBound = -std::numeric_limits<float>::infinity();
     GroundLockCounter m_lockCounter;
     float m_waterLevel = -10000.0f;
     FootprintRectangle m_footprint;
@@ -186,6 +193,9 @@ private:
     bool m_loadOverride = false;
     std::vector<float> m_detailHeights;
     uint16_t m_detailLevel = 1;
+    // The size of a detail cell, and its inverse; set by UpdateSampleLayout.
+    float m_detailCell = 0.0f;
+    float m_inverseDetailCell = 0.0f;
     const GroundSurfaceQueries* m_surfaces = nullptr;
     NiPoint3 m_selectedCellCentre{0.0f, 0.0f, 0.0f};
     float m_selectedCellHalfWidth = 0.0f;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 const char* const kSettingNames[] = {"autorockcosangle", "defaultterrainheight", "minterrainheight",
@@ -298,6 +299,19 @@ TEST_F(TerrainTest, DetailSamplesBlendBetweenVertices)
         float height = -1.0f;
         ASSERT_TRUE(terrain->GetHeightAndNormal(c.x, 1.0f, false, height, nullptr));
         EXPECT_NEAR(height, c.height, 1e-5f) << c.detail << " at " << c.x;
+    }
+}
+
+TEST_F(TerrainTest, ChangingTheDetailLevelResizesTheDetailCells)
+{
+    auto terrain = MakeTerrain(2, 5, 1);
+    SetHeight(*terrain, 1, 1, 0.0f);
+    SetHeight(*terrain, 2, 1, 4.0f);
+    // On a level terrain the detail cells follow the new level, and back.
+    for (const auto& [detail, height] : {std::pair{4, 0.625f}, {1, 1.0f}, {2, 1.0f}})
+    {
+        ASSERT_TRUE(terrain->SetDetailLevel(static_cast<uint16_t>(detail)));
+        EXPECT_NEAR(terrain->GetHeight(1.25f, 1.0f, false), height, 1e-5f) << detail;
     }
 }
 

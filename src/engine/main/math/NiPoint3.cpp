@@ -2,19 +2,7 @@
 
 #include "engine/main/math/NiStreamFloats.h"
 
-#include <cmath>
-
 const NiPoint3 NiPoint3::ZERO(0.0f, 0.0f, 0.0f);
-
-float NiPoint3::Length() const
-{
-    return std::sqrt(SqrLength());
-}
-
-NiPoint3 NiPoint3::Cross(const NiPoint3& o) const
-{
-    return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x};
-}
 
 float NiPoint3::Unitize()
 {

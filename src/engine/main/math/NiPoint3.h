@@ -1,6 +1,8 @@
 #pragma once
 // A point, direction or vector in three dimensions.
 
+#include <cmath>
+
 class NiSceneStream;
 
 class NiPoint3
@@ -33,8 +35,11 @@ public:
     float operator*(const NiPoint3& o) const { return x * o.x + y * o.y + z * o.z; }
 
     float SqrLength() const { return x * x + y * y + z * z; }
-    float Length() const;
-    NiPoint3 Cross(const NiPoint3& o) const;
+    float Length() const { return std::sqrt(SqrLength()); }
+    NiPoint3 Cross(const NiPoint3& o) const
+    {
+        return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x};
+    }
     // Brings the point to unit length and returns the old length; a length not
     // above 0.000001 gives the zero point and 0.
     float Unitize();
