@@ -17,6 +17,7 @@
 #include <vector>
 
 class ObjectInfluence;
+template <typename Entry> class CandidateList;
 
 class InteractorListController : public AIController
 {
@@ -63,6 +64,9 @@ private:
     // entries, and nothing they read, nor which objects exist, changes before the
     // update ends.
     bool KeepsRatedValueInUpdate(const GameObjectPtr& actor, uint32_t id, NeedCode need);
+    // RateNextInteractor of a bound list with an entry at its cursor.
+    void RateAtCursor(const GameObjectPtr& actor, CandidateList<uint32_t>& list, NeedCode need,
+                      int32_t budget);
     // The rating passes of the lists of the needs copied into m_needCodes.
     void RateNeedLists(const GameObjectPtr& actor, bool staff);
 
