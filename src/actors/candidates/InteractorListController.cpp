@@ -220,7 +220,7 @@ void WrapInteractorListCursor(GameObjectPtr actor, const CandidateListKeys& keys
     }
 }
 
-void InteractorListController::ClassifyNewInteractors(GameObjectPtr actor)
+void InteractorListController::ClassifyNewInteractors(const GameObjectPtr& actor)
 {
     GameObjectManager& objects = GAMEOBJECTMANAGER();
     while (true)
@@ -488,8 +488,9 @@ void InteractorListController::RateNeedLists(const GameObjectPtr& actor, bool st
 {
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
     const std::vector<NeedCode>& codes = m_needCodes;
-    const bool visitor = HotFlag<VISITOR>(*actor);
-    const bool grounded = HotFlag<GRAVITYMODE>(*actor);
+    // Each flag read only where the budget asks it.
+    const bool visitor = !staff && HotFlag<VISITOR>(*actor);
+    const bool grounded = !staff && !visitor && HotFlag<GRAVITYMODE>(*actor);
     // A list with nothing left to rate is passed over: rating it would do nothing. A list is
     // bound once for its ratings in a pass.
     const auto rateOnce = [&](const CandidateListKeys& keys, NeedCode rated, int32_t budget) {

@@ -29,7 +29,7 @@ public:
     void Update(GameObjectPtr actor) override;
 
     // Sorts NEWINTERACTORLIST (taken from its end) into the actor's lists.
-    void ClassifyNewInteractors(GameObjectPtr actor);
+    void ClassifyNewInteractors(const GameObjectPtr& actor);
     // Drops entries whose object is gone or out of range, keeping the cursor
     // on the same unrated entry.
     void PruneInteractorList(const GameObjectPtr& actor, const CandidateListKeys& keys);
