@@ -177,6 +177,52 @@ TEST_F(CandidateListTest, AListWithEntriesIsBoundWhole)
     EXPECT_EQ(Values(), (STDvector<float>{0.25f}));
 }
 
+// A list is bound for rating only while an entry with a value lies at its cursor; the
+// cursor counts against the shorter of the entry and value lists.
+TEST_F(CandidateListTest, AListIsBoundForRatingOnlyWithAnEntryAtItsCursor)
+{
+    const struct
+    {
+        STDvector<uint32_t> ids;
+        STDvector<float> values;
+        uint32_t cursor;
+        bool unrated;
+    } cases[] = {{{}, {}, 0, false},
+                 {{3, 4}, {0.5f, 0.5f}, 1, true},
+                 {{3, 4}, {0.5f, 0.5f}, 2, false},
+                 {{3, 4}, {0.5f, 0.5f}, 9, false},
+                 {{3, 4}, {0.5f}, 1, false},
+                 {{3, 4}, {}, 0, false},
+                 {{3}, {0.5f, 0.5f}, 1, false}};
+    for (const auto& entry : cases)
+    {
+        Ids() = entry.ids;
+        Values() = entry.values;
+        Cursor() = entry.cursor;
+        const std::optional<CandidateList<uint32_t>> list =
+            CandidateList<uint32_t>::WithUnrated(*object, keys);
+        ASSERT_EQ(list.has_value(), entry.unrated)
+            << entry.ids.size() << " " << entry.values.size() << " " << entry.cursor;
+        if (list)
+        {
+            EXPECT_EQ(list->Cursor(), entry.cursor);
+            EXPECT_EQ(list->Size(), 2u);
+        }
+    }
+    const CandidateListKeys missing{LISTDOOR, LISTDOORVALUE, LISTDOORPOS};
+    EXPECT_FALSE(CandidateList<uint32_t>::WithUnrated(*object, missing)) << "missing";
+
+    // Without a cursor the first entry is the next to rate; without values none is.
+    GameObjectPtr bare(new GameObject(u"animal", u"test"));
+    bare->AddVariable<STDvector<uint32_t>>("listherd", {5});
+    EXPECT_FALSE(CandidateList<uint32_t>::WithUnrated(*bare, keys)) << "no values";
+    bare->AddVariable<STDvector<float>>("listherdvalue", {0.0f});
+    std::optional<CandidateList<uint32_t>> list = CandidateList<uint32_t>::WithUnrated(*bare, keys);
+    ASSERT_TRUE(list) << "no cursor";
+    list->StoreAtCursor(0.75f);
+    EXPECT_EQ(bare->GetVariable<STDvector<float>>(LISTHERDVALUE), (STDvector<float>{0.75f}));
+}
+
 TEST_F(CandidateListTest, RangeTestsAreSquareAndSixtyFourBit)
 {
     const struct

@@ -184,9 +184,11 @@ bool WaitsForTraining(GameObject& actor, NeedCode need)
     return training != NEED_NONE && HasLevel(actor, training) && LevelOf(actor, training) < 1.0f;
 }
 
-WayCell OwnCell(const GameObject& actor)
+// Through handles: a choice may try the own cell for several needs.
+WayCell OwnCell(GameObject& actor)
 {
-    return {VariableOr<cPosition>(actor, POSITION, cPosition{}), PointOf(actor, ROTATION).z};
+    return {HotOr<POSITION, cPosition>(actor, cPosition{}),
+            HotOr<ROTATION, NiPoint3>(actor, NiPoint3(0.0f, 0.0f, 0.0f)).z};
 }
 
 // The need served at the cell: the walk there is the answer; false when the
@@ -475,7 +477,7 @@ bool WalkToPressingNeed(ActorController& controller, const GameObjectPtr& actor,
                         const STDvector<NeedCode>& needs, bool cellsOnly, NeedCode& need)
 {
     const bool starving = AreFoodNeedsLow(actor, nullptr, kStarvingLevel);
-    const uint32_t limit = FlagOf(*actor, STAFF) ? kStaffNeedCandidateLimit : kNeedCandidateLimit;
+    const uint32_t limit = HotFlag<STAFF>(*actor) ? kStaffNeedCandidateLimit : kNeedCandidateLimit;
     for (const bool firstPass : {true, false})
     {
         for (const NeedCode candidate : needs)

@@ -97,12 +97,31 @@ public:
         return CandidateList(object, handles, entries);
     }
 
-    // The list has an entry at or past its cursor, which a rating step would rate: told apart
-    // before a rating is set up, as most lists a step rates have none.
-    static bool HasUnrated(GameObject& object, const CandidateListKeys& keys)
+    // The list bound only when it has an entry at its cursor, which a rating step would rate:
+    // most lists a step rates have none. The cursor is held against the entries before the
+    // values are looked up, as a fully rated list, the usual case, is told by those two.
+    static std::optional<CandidateList> WithUnrated(GameObject& object,
+                                                    const CandidateListKeys& keys)
     {
-        const std::optional<CandidateList> list = WithEntries(object, keys);
-        return list && !list->CursorAtEnd();
+        CandidateListHandles<Entry>& handles =
+            CandidateListHandles<Entry>::For(keys, object.GetShape());
+        STDvector<Entry>* entries = object.FindVariableQuiet(handles.entries);
+        if (!entries || entries->empty())
+        {
+            return std::nullopt;
+        }
+        uint32_t* cursor = object.FindVariableQuiet(handles.cursor);
+        const uint32_t at = cursor ? *cursor : 0;
+        if (at >= entries->size())
+        {
+            return std::nullopt;
+        }
+        STDvector<float>* values = object.FindVariableQuiet(handles.values);
+        if (!values || at >= values->size())
+        {
+            return std::nullopt;
+        }
+        return CandidateList(entries, values, cursor);
     }
 
     // The object has the entry list.
@@ -227,8 +246,12 @@ private:
     }
     CandidateList(GameObject& object, CandidateListHandles<Entry>& handles,
                   STDvector<Entry>* entries)
-        : m_entries(entries), m_values(object.FindVariableQuiet(handles.values)),
-          m_cursor(object.FindVariableQuiet(handles.cursor))
+        : CandidateList(entries, object.FindVariableQuiet(handles.values),
+                        object.FindVariableQuiet(handles.cursor))
+    {
+    }
+    CandidateList(STDvector<Entry>* entries, STDvector<float>* values, uint32_t* cursor)
+        : m_entries(entries), m_values(values), m_cursor(cursor)
     {
     }
 

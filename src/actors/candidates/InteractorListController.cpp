@@ -220,7 +220,7 @@ void WrapInteractorListCursor(GameObjectPtr actor, const CandidateListKeys& keys
     }
 }
 
-void InteractorListController::ClassifyNewInteractors(GameObjectPtr actor)
+void InteractorListController::ClassifyNewInteractors(const GameObjectPtr& actor)
 {
     GameObjectManager& objects = GAMEOBJECTMANAGER();
     while (true)
@@ -409,7 +409,13 @@ bool InteractorListController::RateNextInteractor(const GameObjectPtr& actor,
     {
         return false;
     }
-    InteractorList& list = *bound;
+    RateAtCursor(actor, *bound, need, budget);
+    return true;
+}
+
+void InteractorListController::RateAtCursor(const GameObjectPtr& actor, InteractorList& list,
+                                            NeedCode need, int32_t budget)
+{
     GameObjectManager& objects = GAMEOBJECTMANAGER();
     // A rated entry already at 0 stays so whatever its re-check answers, and the re-check
     // only reads (it makes no path search, nor changes the list): it is made for the others only.
@@ -427,19 +433,19 @@ bool InteractorListController::RateNextInteractor(const GameObjectPtr& actor,
     if (!object || !IsInMaxRange(actor, object))
     {
         list.Remove(cursor);
-        return true;
+        return;
     }
     if (budget == 0)
     {
         list.SetCursor(cursor + 1);
-        return true;
+        return;
     }
     float value = 1.0f;
     const AnimCode code = InteractorOffer(actor, object, need, value);
     if (need != NEED_NONE && code == ANIM_NONE)
     {
         list.Remove(cursor);
-        return true;
+        return;
     }
     if (!IsInInfluence(actor, object))
     {
@@ -453,7 +459,6 @@ bool InteractorListController::RateNextInteractor(const GameObjectPtr& actor,
                     : 0.0f;
     }
     list.StoreAtCursor(value);
-    return true;
 }
 
 void InteractorListController::RateNextInteractorByDistance(const GameObjectPtr& actor,
@@ -483,8 +488,28 @@ void InteractorListController::RateNeedLists(const GameObjectPtr& actor, bool st
 {
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
     const std::vector<NeedCode>& codes = m_needCodes;
-    const bool visitor = HotFlag<VISITOR>(*actor);
-    const bool grounded = HotFlag<GRAVITYMODE>(*actor);
+    // Each flag read only where the budget asks it.
+    const bool visitor = !staff && HotFlag<VISITOR>(*actor);
+    const bool grounded = !staff && !visitor && HotFlag<GRAVITYMODE>(*actor);
+    // A list with nothing left to rate is passed over: rating it would do nothing. A list is
+    // bound once for its ratings in a pass.
+    const auto rateOnce = [&](const CandidateListKeys& keys, NeedCode rated, int32_t budget) {
+        if (std::optional<InteractorList> list = InteractorList::WithUnrated(*actor, keys))
+        {
+            RateAtCursor(actor, *list, rated, budget);
+        }
+    };
+    const auto rateUntilSearched = [&](const CandidateListKeys& keys, NeedCode rated,
+                                       int32_t budget) {
+        std::optional<InteractorList> list = InteractorList::WithUnrated(*actor, keys);
+        // A list with nothing left to rate stays so for the rest of the pass.
+        for (int32_t call = 0; list && call < kMaxRatingsPerPass && !collision.WasPathQueried() &&
+                               !list->CursorAtEnd();
+             ++call)
+        {
+            RateAtCursor(actor, *list, rated, budget);
+        }
+    };
     for (size_t k = 0; k < codes.size(); ++k)
     {
         const NeedCode need = codes[k];
@@ -515,42 +540,21 @@ void InteractorListController::RateNeedLists(const GameObjectPtr& actor, bool st
         }
         const CandidateListKeys own = NeedListKeys(need);
         const CandidateListKeys* actors = ActorListRatedWith(need);
-        // A list with nothing left to rate is passed over: rating it would do nothing.
-        const auto rateOnce = [&](const CandidateListKeys& keys, NeedCode rated) {
-            if (InteractorList::HasUnrated(*actor, keys))
-            {
-                RateNextInteractor(actor, keys, rated, budget);
-            }
-        };
-        const auto rateUntilSearched = [&](const CandidateListKeys& keys) {
-            if (!InteractorList::HasUnrated(*actor, keys))
-            {
-                return;
-            }
-            // A list with nothing left to rate stays so for the rest of the pass.
-            for (int32_t call = 0; call < kMaxRatingsPerPass && !collision.WasPathQueried(); ++call)
-            {
-                if (!RateNextInteractor(actor, keys, need, budget))
-                {
-                    break;
-                }
-            }
-        };
         for (int32_t pass = 0; pass < passes; ++pass)
         {
             collision.SetPathQueried(false);
-            rateUntilSearched(own);
+            rateUntilSearched(own, need, budget);
             if (need == NEED_WORK)
             {
-                rateUntilSearched(INTERACTOR_LIST_KEYS(LISTWORKACTOR));
+                rateUntilSearched(INTERACTOR_LIST_KEYS(LISTWORKACTOR), need, budget);
             }
             else if (actors)
             {
-                rateOnce(*actors, need);
+                rateOnce(*actors, need, budget);
             }
             if (need == NEED_JUMP && VariableOr<float>(*actor, TRAINLEVEL, 0.0f) >= 5.0f)
             {
-                rateOnce(NeedListKeys(NEED_PERFORM), NEED_PERFORM);
+                rateOnce(NeedListKeys(NEED_PERFORM), NEED_PERFORM, budget);
             }
         }
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class ObjectInfluence;
+template <typename Entry> class CandidateList;
 
 class InteractorListController : public AIController
 {
@@ -28,7 +29,7 @@ public:
     void Update(GameObjectPtr actor) override;
 
     // Sorts NEWINTERACTORLIST (taken from its end) into the actor's lists.
-    void ClassifyNewInteractors(GameObjectPtr actor);
+    void ClassifyNewInteractors(const GameObjectPtr& actor);
     // Drops entries whose object is gone or out of range, keeping the cursor
     // on the same unrated entry.
     void PruneInteractorList(const GameObjectPtr& actor, const CandidateListKeys& keys);
@@ -63,6 +64,9 @@ private:
     // entries, and nothing they read, nor which objects exist, changes before the
     // update ends.
     bool KeepsRatedValueInUpdate(const GameObjectPtr& actor, uint32_t id, NeedCode need);
+    // RateNextInteractor of a bound list with an entry at its cursor.
+    void RateAtCursor(const GameObjectPtr& actor, CandidateList<uint32_t>& list, NeedCode need,
+                      int32_t budget);
     // The rating passes of the lists of the needs copied into m_needCodes.
     void RateNeedLists(const GameObjectPtr& actor, bool staff);
 
