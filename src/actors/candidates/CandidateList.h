@@ -89,8 +89,8 @@ public:
     {
         CandidateListHandles<Entry>& handles =
             CandidateListHandles<Entry>::For(keys, object.GetShape());
-        STDvector<Entry>* entries = object.FindVariableQuiet(handles.entries);
-        if (!entries || entries->empty())
+        STDvector<Entry>* entries = NonEmptyEntries(object, handles);
+        if (!entries)
         {
             return std::nullopt;
         }
@@ -105,8 +105,8 @@ public:
     {
         CandidateListHandles<Entry>& handles =
             CandidateListHandles<Entry>::For(keys, object.GetShape());
-        STDvector<Entry>* entries = object.FindVariableQuiet(handles.entries);
-        if (!entries || entries->empty())
+        STDvector<Entry>* entries = NonEmptyEntries(object, handles);
+        if (!entries)
         {
             return std::nullopt;
         }
@@ -243,6 +243,13 @@ private:
     CandidateList(GameObject& object, CandidateListHandles<Entry>& handles)
         : CandidateList(object, handles, object.FindVariableQuiet(handles.entries))
     {
+    }
+    // The entry list when it holds entries, else null.
+    static STDvector<Entry>* NonEmptyEntries(GameObject& object,
+                                             CandidateListHandles<Entry>& handles)
+    {
+        STDvector<Entry>* entries = object.FindVariableQuiet(handles.entries);
+        return entries && !entries->empty() ? entries : nullptr;
     }
     CandidateList(GameObject& object, CandidateListHandles<Entry>& handles,
                   STDvector<Entry>* entries)
