@@ -35,6 +35,8 @@ public:
     // The context a query of the object works in: the kind's fixed context, or with own the
     // object's collider context holding the kind's obstacle set.
     iContext* GetQueryContext(std::string_view kind, const GameObjectPtr& object, bool own) const;
+    // Bounds the path searches in the context; only they read the region, so they alone
+    // apply it, just before they search.
     void ApplyQueryRegion(iContext* context, const cPosition& position) const;
     // Puts the agent into (or takes it out of) the full contexts, or with full false the
     // obstacle sets, of the kinds that the object's COLLISIONCONTEXTADD names.
@@ -44,8 +46,8 @@ public:
     // Slots of the set and context tables.
     size_t TableSlots() const { return built ? 3 * kinds.size() : 0; }
 
-    // The query region and path-query flag; callers set them around a series of queries and
-    // restore them afterwards.
+    // The range and centre of the path searches' query region; callers set them around a
+    // series of queries and restore them afterwards.
     int32_t GetQueryRange() const { return queryRange; }
     void SetQueryRange(int32_t range) { queryRange = range; }
     const cPosition& GetQueryCentre() const { return queryCentre; }

@@ -44,19 +44,6 @@ int32_t ObstaclesUserData(const GameObject& object)
     return static_cast<int32_t>(object.id);
 }
 
-// The kind's context limited to the query region around the position; null when the kind has
-// none.
-iContext* ObstaclesRegionContext(const CollisionKindContexts& contexts, std::string_view kind,
-                                 bool full, const cPosition& around)
-{
-    iContext* context = contexts.GetKindContext(kind, full);
-    if (context != nullptr)
-    {
-        contexts.ApplyQueryRegion(context, around);
-    }
-    return context;
-}
-
 // The agents a context can report: its own agents and those of its obstacle sets.
 int32_t ObstaclesContextAgentCount(const iContext& context)
 {
@@ -285,7 +272,7 @@ bool CollisionObstacles::PlaceObjectAtXY(GameObjectPtr object, float x, float y)
     return PlaceObjectAt(object, x, y, z);
 }
 
-bool CollisionObstacles::UpdateObjectCell(GameObjectPtr object, const cPosition& position,
+bool CollisionObstacles::UpdateObjectCell(const GameObjectPtr& object, const cPosition& position,
                                           float fineX, float fineY)
 {
     if (!object)
@@ -320,20 +307,21 @@ bool CollisionObstacles::UpdateObjectCell(GameObjectPtr object, const cPosition&
     return true;
 }
 
-bool CollisionObstacles::TestAgentCollision(std::string_view kind, GameObjectPtr object, bool full)
+bool CollisionObstacles::TestAgentCollision(std::string_view kind, const GameObjectPtr& object,
+                                            bool full)
 {
     return object && object->agent != nullptr &&
            TestAgentCollisionAt(kind, object, object->agent->getPosition(), full);
 }
 
-bool CollisionObstacles::TestAgentCollisionAt(std::string_view kind, GameObjectPtr object,
+bool CollisionObstacles::TestAgentCollisionAt(std::string_view kind, const GameObjectPtr& object,
                                               const cPosition& position, bool full)
 {
     if (!object || object->agent == nullptr || position.cell == -1)
     {
         return false;
     }
-    iContext* context = ObstaclesRegionContext(contexts, kind, full, position);
+    iContext* context = contexts.GetKindContext(kind, full);
     return context != nullptr && object->agent->testCollisionAt(context, position);
 }
 
@@ -349,7 +337,7 @@ bool CollisionObstacles::TestAgentCollisionTo(std::string_view kind, GameObjectP
     {
         return false;
     }
-    iContext* context = ObstaclesRegionContext(contexts, kind, full, at);
+    iContext* context = contexts.GetKindContext(kind, full);
     return context != nullptr && object->agent->testCollisionTo(context, target);
 }
 
@@ -400,7 +388,7 @@ GameObjectPtr CollisionObstacles::FirstColliderBetween(std::string_view kind, Ga
     {
         return {};
     }
-    iContext* context = ObstaclesRegionContext(contexts, kind, full, start);
+    iContext* context = contexts.GetKindContext(kind, full);
     if (context == nullptr)
     {
         return {};
@@ -450,7 +438,7 @@ bool CollisionObstacles::CollectCollidingObjects(std::string_view kind, GameObje
         ground.Mesh()->preprocessCollision(preprocessed, nullptr);
     }
     const cPosition at = agent->getPosition();
-    iContext* context = at.cell != -1 ? ObstaclesRegionContext(contexts, kind, full, at) : nullptr;
+    iContext* context = at.cell != -1 ? contexts.GetKindContext(kind, full) : nullptr;
     if (agent->collisionReady() && context != nullptr)
     {
         // Room for every agent the context could report, so none is cut off.

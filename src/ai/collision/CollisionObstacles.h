@@ -36,7 +36,7 @@ public:
     GameObjectPtr SetObstacleRotation(GameObjectPtr object, float heading);
     bool PlaceObjectAt(GameObjectPtr object, float x, float y, float z);
     bool PlaceObjectAtXY(GameObjectPtr object, float x, float y);
-    bool UpdateObjectCell(GameObjectPtr object, const cPosition& position, float fineX,
+    bool UpdateObjectCell(const GameObjectPtr& object, const cPosition& position, float fineX,
                           float fineY);
 
     // Ground-fixed obstacles sit in the kinds' obstacle sets, loose ones in the full contexts.
@@ -47,8 +47,8 @@ public:
     // Ends the object's collision state: cell partition, contexts, colliders, agent, shape.
     bool RemoveObjectAgents(GameObjectPtr object);
 
-    bool TestAgentCollision(std::string_view kind, GameObjectPtr object, bool full);
-    bool TestAgentCollisionAt(std::string_view kind, GameObjectPtr object,
+    bool TestAgentCollision(std::string_view kind, const GameObjectPtr& object, bool full);
+    bool TestAgentCollisionAt(std::string_view kind, const GameObjectPtr& object,
                               const cPosition& position, bool full);
     bool TestAgentCollisionTo(std::string_view kind, GameObjectPtr object, const cPosition& target,
                               bool full);

@@ -311,7 +311,7 @@ bool CollisionPathQueries::FindFreePosition(GameObjectPtr object, std::string_vi
     }
     if (radius == 0.0f)
     {
-        return !obstacles.TestAgentCollisionAt(kind, std::move(object), position, full);
+        return !obstacles.TestAgentCollisionAt(kind, object, position, full);
     }
     iAgent* agent = object ? object->agent : nullptr;
     if (!agent)
@@ -323,7 +323,6 @@ bool CollisionPathQueries::FindFreePosition(GameObjectPtr object, std::string_vi
     bool removed = false;
     if (context)
     {
-        contexts.ApplyQueryRegion(context, agent->getPosition());
         removed = context->includes(agent);
         if (removed)
         {
@@ -368,10 +367,6 @@ void CollisionPathQueries::CurvePath(GameObjectPtr object, std::string_view kind
         endY = CollisionGroundMesh::TruncToMesh(-100.0f * std::sin(targetDirection));
     }
     iContext* context = contexts.GetQueryContext(kind, object, own);
-    if (context)
-    {
-        contexts.ApplyQueryRegion(context, agent->getPosition());
-    }
     iPath* curved = agent->curvePath(object->path, context, startX, startY, endX, endY,
                                      sectionLength, turnRatio1, turnRatio2);
     object->SetPath(curved);
@@ -508,7 +503,6 @@ bool CollisionPathQueries::MoveBy(GameObjectPtr object, std::string_view kind, b
         context = contexts.GetQueryContext(kind, object, own);
         if (context)
         {
-            contexts.ApplyQueryRegion(context, place);
             context->prepareCollision(agent->getShape());
         }
     }
@@ -597,7 +591,6 @@ bool CollisionPathQueries::AdvanceAlongPath(GameObjectPtr object, std::string_vi
     iContext* context = contexts.GetQueryContext(kind, object, own);
     if (context)
     {
-        contexts.ApplyQueryRegion(context, agent->getPosition());
         context->prepareCollision(agent->getShape());
     }
     float fractionX = 0.0f;
