@@ -97,8 +97,8 @@ public:
     iShape* GetLayerShape(int32_t edgeLayer) const { return shapes.GetLayerShape(edgeLayer); }
     int32_t GetRefreshCursor() const { return layers.GetRefreshCursor(); }
 
-    // The query region and path-query flag; callers set them around a series of queries and
-    // restore them afterwards.
+    // The range and centre of the path searches' query region; callers set them around a
+    // series of queries and restore them afterwards.
     int32_t GetQueryRange() const { return contexts.GetQueryRange(); }
     void SetQueryRange(int32_t range) { contexts.SetQueryRange(range); }
     const cPosition& GetQueryCentre() const { return contexts.GetQueryCentre(); }
