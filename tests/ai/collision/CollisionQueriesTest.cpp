@@ -239,6 +239,29 @@ TEST_F(CollisionQueriesTest, FindPathObeysTheBudgetSwitch)
     EXPECT_EQ(System().GetPathSearchCount(), searches + 1);
 }
 
+TEST_F(CollisionQueriesTest, APathSearchIsBoundedByTheQueryRegionSetWhenItRuns)
+{
+    GameObjectPtr visitor = MakeVisitor(1, 100.5f, 400.5f);
+    const cPosition target = At(300, 400);
+
+    // 100 around the start leaves the target 200 away outside.
+    System().SetQueryRange(100);
+    EXPECT_EQ(System().FindPath(visitor, "visitor", false, target), nullptr);
+    // The collision queries in between leave the region to the next search.
+    EXPECT_FALSE(System().TestAgentCollision("visitor", visitor, false));
+    System().SetQueryRange(0);
+    iPath* path = System().FindPath(visitor, "visitor", false, target);
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->position(path->size() - 1).x, 300);
+    path->destroy();
+
+    System().SetQueryRange(300);
+    path = System().FindPath(visitor, "visitor", false, target);
+    System().SetQueryRange(0);
+    ASSERT_NE(path, nullptr);
+    path->destroy();
+}
+
 TEST_F(CollisionQueriesTest, MeasurePathToComparesTheEndWithTheTarget)
 {
     MakeCentralWall();
