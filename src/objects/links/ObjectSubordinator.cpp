@@ -337,24 +337,25 @@ uint32_t ObjectSubordinator::FindSubordinateInSlot(GameObject& parent, const Str
     // The step and every other caller run on the main thread.
     static SubordinateListHandles lists;
     const IdList& limbs = VariableThrough(parent, lists.limbs);
-    if (const uint32_t id = limbs.empty() ? 0 : FirstInSlot(limbs, slot, false))
+    if (const uint32_t* held = limbs.empty() ? nullptr : FirstInSlot(limbs, slot, false))
     {
-        return id;
+        return *held;
     }
     const IdList& children = VariableThrough(parent, lists.children);
-    if (const uint32_t id = children.empty() ? 0 : FirstInSlot(children, slot, false))
+    if (const uint32_t* held = children.empty() ? nullptr : FirstInSlot(children, slot, false))
     {
-        return id;
+        return *held;
     }
     const IdList* layers = parent.FindVariableQuiet(lists.layers);
-    return layers && !layers->empty() ? FirstInSlot(*layers, slot, true) : 0;
+    const uint32_t* held = layers && !layers->empty() ? FirstInSlot(*layers, slot, true) : nullptr;
+    return held ? *held : 0;
 }
 
-uint32_t ObjectSubordinator::FirstInSlot(const IdList& ids, const String& slot, bool layers)
+const uint32_t* ObjectSubordinator::FirstInSlot(const IdList& ids, const String& slot, bool layers)
 {
     static VariableHandle<STDvector<String>> slotList(PARENTSLOTLIST);
     static VariableHandle<uint32_t> textureSet(TEXTURESETINDEX);
-    for (const uint32_t id : ids)
+    for (const uint32_t& id : ids)
     {
         const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
         if (!object || (layers && !object->FindVariableQuiet(textureSet)))
@@ -364,10 +365,10 @@ uint32_t ObjectSubordinator::FirstInSlot(const IdList& ids, const String& slot, 
         const auto* slots = object->FindVariableQuiet(slotList);
         if (slots && std::find(slots->begin(), slots->end(), slot) != slots->end())
         {
-            return id;
+            return &id;
         }
     }
-    return 0;
+    return nullptr;
 }
 
 bool ObjectSubordinator::CollectSubordinateIds(GameObjectPtr object, IdSet& ids) const

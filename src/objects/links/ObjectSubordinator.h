@@ -93,9 +93,9 @@ private:
     // node is not found) and turns it to the node's or the parent's heading.
     void PlaceChild(GameObject& parent, GameObject& child);
     // The first of the ids whose object lists the slot (a layer also needs a texture set);
-    // 0 when none. Out of line: the callers mostly meet empty lists.
-    [[gnu::noinline]] static uint32_t FirstInSlot(const IdList& ids, const String& slot,
-                                                  bool layers);
+    // null when none. Out of line: the callers mostly meet empty lists.
+    [[gnu::noinline]] static const uint32_t* FirstInSlot(const IdList& ids, const String& slot,
+                                                         bool layers);
     bool IsAncestorOrSelf(uint32_t candidateId, uint32_t objectId) const;
     static void Notify(const ListenerList& listeners, uint32_t parentId, uint32_t childId);
 
