@@ -19,6 +19,7 @@
 #include "objects/links/ObjectLinks.h"
 #include "objects/links/ObjectSubordinator.h"
 #include "objects/variables/HashKeyCache.h"
+#include "objects/variables/VariableHandle.h"
 #include "park/ParkServices.h"
 #include "park/online/LocationServiceLocationManagerLink.h"
 #include "park/online/LocationStatesLink.h"
@@ -161,6 +162,15 @@ void ReportMissingNeedLink(bool& reported, const char* service)
 {
     static VariableHandle<AnimCode> handle(ANIMATION);
     return VariableThrough(actor, handle);
+}
+
+// The actor's ANIMAL flag, off when it lacks it: inline for the same reason, as the food needs
+// ask for it on each decrease.
+[[gnu::always_inline]] inline bool IsAnimal(GameObject& actor)
+{
+    static VariableHandle<bool> handle(ANIMAL);
+    const bool* animal = actor.FindVariableQuiet(handle);
+    return animal && *animal;
 }
 } // namespace
 
@@ -385,7 +395,7 @@ void NeedController::AdjustDecrease(const GameObjectPtr& object, NeedCode code, 
         keep = HoldsDecayedObject(*object);
         break;
     case NEED_MILK:
-        keep = !HotFlag<ANIMAL>(*object) || IsLactating(object);
+        keep = !IsAnimal(*object) || IsLactating(object);
         break;
     case NEED_CLEANHOOVES:
     case NEED_CLEANFUR:
@@ -394,7 +404,7 @@ void NeedController::AdjustDecrease(const GameObjectPtr& object, NeedCode code, 
     default:
         if (IsLactationFood(code))
         {
-            keep = !(HotFlag<ANIMAL>(*object) && IsLactating(object));
+            keep = !(IsAnimal(*object) && IsLactating(object));
         }
         else if (IsMountedFood(code))
         {

@@ -187,7 +187,7 @@ public:
     {
         m_told.push_back("raised " + std::to_string(need) + " " + Hundredths(amount));
     }
-    void NoteNeedDecrease(GameObjectPtr, NeedCode need, float amount) override
+    void NoteNeedDecrease(const GameObjectPtr&, NeedCode need, float amount) override
     {
         m_told.push_back("lowered " + std::to_string(need) + " " + Hundredths(amount));
     }

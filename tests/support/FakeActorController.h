@@ -43,7 +43,7 @@ public:
     {
         calls.push_back("progress " + std::to_string(object->id) + " " + std::to_string(need));
     }
-    void NoteNeedDecrease(GameObjectPtr object, NeedCode need, float /*amount*/) override
+    void NoteNeedDecrease(const GameObjectPtr& object, NeedCode need, float /*amount*/) override
     {
         calls.push_back("decrease " + std::to_string(object->id) + " " + std::to_string(need));
     }

@@ -397,7 +397,7 @@ void ActorController::ProgressSkills(GameObjectPtr object, NeedCode need, float 
     ProgressActorSkills(std::move(object), need, amount, stepSeconds);
 }
 
-void ActorController::NoteNeedDecrease(GameObjectPtr, NeedCode, float) {}
+void ActorController::NoteNeedDecrease(const GameObjectPtr&, NeedCode, float) {}
 
 AnimCode ActorController::ChooseNeed(GameObjectPtr object, GameObjectPtr target, float& urgency)
 {

@@ -100,7 +100,7 @@ public:
     // A need rose by amount: skill progress and the need's indication.
     virtual void ProgressSkills(GameObjectPtr object, NeedCode need, float amount);
     // A need fell by amount; the base does nothing.
-    virtual void NoteNeedDecrease(GameObjectPtr object, NeedCode need, float amount);
+    virtual void NoteNeedDecrease(const GameObjectPtr& object, NeedCode need, float amount);
     // The action of the most urgent need the target serves (0: none); urgency
     // is 1 - level of that need, -1 when none.
     virtual AnimCode ChooseNeed(GameObjectPtr object, GameObjectPtr target, float& urgency);

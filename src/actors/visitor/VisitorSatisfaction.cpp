@@ -397,10 +397,15 @@ void UpdateHeldItemLayers(const GameObjectPtr& visitor)
     {
         return;
     }
-    auto* weights = FindHot<LAYERANIMWEIGHTLIST, STDvector<float>>(self);
     static const String kHoldSlot("lefthand");
     const bool holding = OBJECTSUBORDINATOR().FindSubordinateInSlot(self, kHoldSlot) != 0;
-    if (holding && types->empty())
+    // Nearly always the layers are as the hand: the weights are looked up only for a change.
+    if (holding != types->empty())
+    {
+        return;
+    }
+    auto* weights = FindHot<LAYERANIMWEIGHTLIST, STDvector<float>>(self);
+    if (holding)
     {
         types->push_back(kHoldLayerType);
         if (weights)
@@ -408,17 +413,13 @@ void UpdateHeldItemLayers(const GameObjectPtr& visitor)
             weights->push_back(1.0f);
         }
     }
-    else if (!holding && !types->empty())
+    else
     {
         types->clear();
         if (weights)
         {
             weights->clear();
         }
-    }
-    else
-    {
-        return;
     }
     self.SetChanged<STDvector<uint32_t>>(LAYERANIMTYPELIST);
     if (weights)

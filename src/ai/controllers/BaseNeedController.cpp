@@ -88,6 +88,8 @@ bool BaseNeedController::Initialize()
         }
     }
 
+    RefreshDecreasePhase(AITIME().GetCount());
+
     const float tick = EVENTSYSTEM().GetTimerInterval();
     m_updateSeconds = static_cast<float>(m_updateInterval) * tick;
     m_decreaseSeconds = static_cast<float>(m_decreaseInterval) * tick;
@@ -102,13 +104,24 @@ void BaseNeedController::UpdateNeeds(GameObjectPtr object)
     {
         return;
     }
-    // The whole count, as for the update phase of the base class.
-    const auto phase = static_cast<uint32_t>(AITIME().GetCount() % m_decreaseInterval);
+    // Every object of a step has the same count, and so the same phase.
+    const int64_t count = AITIME().GetCount();
+    if (count != m_phaseCount) [[unlikely]]
+    {
+        RefreshDecreasePhase(count);
+    }
     const uint32_t product = static_cast<uint32_t>(m_multiplicator) * object->id;
-    if (product % static_cast<uint32_t>(m_decreaseInterval) == phase)
+    if (product % static_cast<uint32_t>(m_decreaseInterval) == m_decreasePhase)
     {
         DecreaseNeeds(object, m_decreaseSeconds);
     }
+}
+
+void BaseNeedController::RefreshDecreasePhase(int64_t count)
+{
+    // The whole count, as for the update phase of the base class.
+    m_phaseCount = count;
+    m_decreasePhase = static_cast<uint32_t>(count % m_decreaseInterval);
 }
 
 bool BaseNeedController::IsFrozen(GameObject& object)

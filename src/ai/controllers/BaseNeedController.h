@@ -72,10 +72,16 @@ private:
     // the more urgent. Inline: the need pass asks for each need of every object.
     [[gnu::always_inline]] static inline float Urgency(bool animal, NeedCode code, float value);
     static bool IsFrozen(GameObject& object);
+    // Makes the decrease phase that of the count.
+    void RefreshDecreasePhase(int64_t count);
 
     float m_updateSeconds = 0.0f;
     float m_decreaseSeconds = 0.0f;
     int32_t m_decreaseInterval = 1;
+    // The count's remainder by the decrease interval, kept for the count it was taken of; the
+    // decrease interval changes only with a new phase.
+    int64_t m_phaseCount = 0;
+    uint32_t m_decreasePhase = 0;
     std::array<float, ANIM_CODE_COUNT> m_exertionFactors{};
     float m_needScale = 1.0f;
     float m_speedScale = 1.0f;

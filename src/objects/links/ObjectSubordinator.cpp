@@ -22,7 +22,15 @@ constexpr char kObjectSubordinatorLogSource[] =
     "d:\\project\\base\\sourcecode\\gameobject\\source\\ObjectSubordinator";
 constexpr uint32_t kLineUsersaveWarning = 208;
 
-using IdList = STDvector<uint32_t>;
+using IdList = ObjectSubordinator::IdList;
+
+// The parent's lists that the slot search reads, through handles.
+struct SubordinateListHandles
+{
+    VariableHandle<IdList> limbs{LIMBIDLIST};
+    VariableHandle<IdList> children{CHILDIDLIST};
+    VariableHandle<IdList> layers{LAYERIDLIST};
+};
 
 // The variable, or null after the accessor's missing-variable report. Callers
 // that write use this, so that nothing is written into the shared default.
@@ -324,43 +332,43 @@ uint32_t ObjectSubordinator::FindSubordinateInSlot(uint32_t parentId, const Stri
 
 uint32_t ObjectSubordinator::FindSubordinateInSlot(GameObject& parent, const String& slot) const
 {
-    // Through handles: the AI step asks for what each visitor and actor holds on every step.
+    // Through handles: the AI step asks for what each visitor and actor holds on every step,
+    // and most hold nothing, so an empty list answers without a call or further handles.
     // The step and every other caller run on the main thread.
-    static VariableHandle<IdList> limbs(LIMBIDLIST);
-    static VariableHandle<IdList> children(CHILDIDLIST);
-    static VariableHandle<IdList> layerList(LAYERIDLIST);
+    static SubordinateListHandles lists;
+    const IdList& limbs = VariableThrough(parent, lists.limbs);
+    if (const uint32_t* held = limbs.empty() ? nullptr : FirstInSlot(limbs, slot, false))
+    {
+        return *held;
+    }
+    const IdList& children = VariableThrough(parent, lists.children);
+    if (const uint32_t* held = children.empty() ? nullptr : FirstInSlot(children, slot, false))
+    {
+        return *held;
+    }
+    const IdList* layers = parent.FindVariableQuiet(lists.layers);
+    const uint32_t* held = layers && !layers->empty() ? FirstInSlot(*layers, slot, true) : nullptr;
+    return held ? *held : 0;
+}
+
+const uint32_t* ObjectSubordinator::FirstInSlot(const IdList& ids, const String& slot, bool layers)
+{
     static VariableHandle<STDvector<String>> slotList(PARENTSLOTLIST);
     static VariableHandle<uint32_t> textureSet(TEXTURESETINDEX);
-    const auto inSlot = [&slot](uint32_t id, bool layer) {
+    for (const uint32_t& id : ids)
+    {
         const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
-        if (!object || (layer && !object->FindVariableQuiet(textureSet)))
+        if (!object || (layers && !object->FindVariableQuiet(textureSet)))
         {
-            return false;
+            continue;
         }
         const auto* slots = object->FindVariableQuiet(slotList);
-        return slots && std::find(slots->begin(), slots->end(), slot) != slots->end();
-    };
-    for (VariableHandle<IdList>* list : {&limbs, &children})
-    {
-        for (const uint32_t id : VariableThrough(parent, *list))
+        if (slots && std::find(slots->begin(), slots->end(), slot) != slots->end())
         {
-            if (inSlot(id, false))
-            {
-                return id;
-            }
+            return &id;
         }
     }
-    if (const IdList* layers = parent.FindVariableQuiet(layerList))
-    {
-        for (const uint32_t id : *layers)
-        {
-            if (inSlot(id, true))
-            {
-                return id;
-            }
-        }
-    }
-    return 0;
+    return nullptr;
 }
 
 bool ObjectSubordinator::CollectSubordinateIds(GameObjectPtr object, IdSet& ids) const

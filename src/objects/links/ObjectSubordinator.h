@@ -31,6 +31,7 @@ public:
     using Listener = Callback2Param<bool, uint32_t, uint32_t>;
     using ListenerList = std::vector<std::unique_ptr<Listener>>;
     using IdSet = std::set<uint32_t>;
+    using IdList = STDvector<uint32_t>;
 
     ObjectSubordinator() = default;
     // Deletes the attach listeners, then the detach listeners.
@@ -91,6 +92,10 @@ private:
     // Stands the child at its node of the parent (or at the parent when the
     // node is not found) and turns it to the node's or the parent's heading.
     void PlaceChild(GameObject& parent, GameObject& child);
+    // The first of the ids whose object lists the slot (a layer also needs a texture set);
+    // null when none. Out of line: the callers mostly meet empty lists.
+    [[gnu::noinline]] static const uint32_t* FirstInSlot(const IdList& ids, const String& slot,
+                                                         bool layers);
     bool IsAncestorOrSelf(uint32_t candidateId, uint32_t objectId) const;
     static void Notify(const ListenerList& listeners, uint32_t parentId, uint32_t childId);
 

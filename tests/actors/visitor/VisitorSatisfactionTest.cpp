@@ -171,4 +171,44 @@ TEST_F(VisitorSatisfactionTest, TheUmbrellaOpensInHeavyWeatherAndClosesInFairWea
     SetWeather(0.95f, 20.0f);
     EXPECT_TRUE(IsSeekingShelter(visitor));
 }
+
+// The hold layer comes with an item in the left hand, of any kind of subordinate, and goes with
+// it; the layer lists are marked changed only when they change.
+TEST_F(VisitorSatisfactionTest, TheHoldLayerFollowsTheLeftHand)
+{
+    using Ids = STDvector<uint32_t>;
+    GameObjectPtr visitor = MakeVisitor(8);
+    for (const char* list : {"limbidlist", "childidlist", "layeridlist", "layeranimtypelist"})
+    {
+        visitor->AddVariable<Ids>(list, {});
+    }
+    visitor->AddVariable<STDvector<float>>("layeranimweightlist", {});
+    GameObjectPtr bag = MakeObject(9, u"bag");
+    bag->AddVariable<STDvector<String>>("parentslotlist", {String("lefthand")});
+    GameObjectPtr cola = MakeObject(10, u"cola");
+    cola->AddVariable<STDvector<String>>("parentslotlist", {String("righthand")});
+    Ids& limbs = visitor->GetVariable<Ids>(LIMBIDLIST);
+    Ids& children = visitor->GetVariable<Ids>(CHILDIDLIST);
+    const Ids& types = visitor->GetVariable<Ids>(LAYERANIMTYPELIST);
+    const STDvector<float>& weights = visitor->GetVariable<STDvector<float>>(LAYERANIMWEIGHTLIST);
+
+    limbs = {10};
+    UpdateHeldItemLayers(visitor);
+    EXPECT_TRUE(types.empty());
+    EXPECT_FALSE(visitor->IsChanged<Ids>(LAYERANIMTYPELIST));
+    EXPECT_FALSE(visitor->IsChanged<STDvector<float>>(LAYERANIMWEIGHTLIST));
+
+    children = {9};
+    UpdateHeldItemLayers(visitor);
+    UpdateHeldItemLayers(visitor);
+    EXPECT_EQ(types, Ids{600});
+    EXPECT_EQ(weights, STDvector<float>{1.0f});
+    EXPECT_TRUE(visitor->IsChanged<Ids>(LAYERANIMTYPELIST));
+    EXPECT_TRUE(visitor->IsChanged<STDvector<float>>(LAYERANIMWEIGHTLIST));
+
+    children.clear();
+    UpdateHeldItemLayers(visitor);
+    EXPECT_TRUE(types.empty());
+    EXPECT_TRUE(weights.empty());
+}
 } // namespace
