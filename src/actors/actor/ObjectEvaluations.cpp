@@ -12,6 +12,7 @@
 #include "park/economy/ItemTableLink.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -172,10 +173,25 @@ template <typename Offer> float PotentialValue(const GameObjectPtr& object, cons
     return std::trunc(std::min(provides ? offer(*base) : *base, kMaxAttractiveness));
 }
 
+// Whether each code below the last food code is one: 17 to 23, 25 to 32, eat, drink and 54 to 68.
+// A table: the need choice asks for each need of every deciding actor on every step.
+constexpr auto kFoodNeeds = [] {
+    std::array<bool, 69> food{};
+    const auto mark = [&food](size_t first, size_t last) {
+        std::fill(food.begin() + first, food.begin() + last + 1, true);
+    };
+    mark(17, 23);
+    mark(25, 32);
+    mark(NEED_EAT, NEED_EAT);
+    mark(NEED_DRINK, NEED_DRINK);
+    mark(54, 68);
+    return food;
+}();
+
 bool IsFoodNeed(NeedCode code)
 {
-    return (code >= 17 && code <= 23) || (code >= 25 && code <= 32) || code == NEED_EAT ||
-           code == NEED_DRINK || (code >= 54 && code <= 68);
+    const auto index = static_cast<uint32_t>(code);
+    return index < kFoodNeeds.size() && kFoodNeeds[index];
 }
 
 struct BlogLists
