@@ -515,17 +515,19 @@ bool GetPathFolder(WString& folder, const String& path)
     return true;
 }
 
-bool IsLactating(GameObjectPtr object)
+namespace {
+// IsLactating of an object at hand, which the food needs' question asks without a handle's copy.
+bool Lactates(GameObject& object)
 {
     // Through a handle: the need choice asks for every deciding actor on every step, on the
     // main thread.
     static VariableHandle<int32_t> lactation(DURATIONLACTATION);
-    const int32_t* months = object ? object->FindVariableQuiet(lactation) : nullptr;
+    const int32_t* months = object.FindVariableQuiet(lactation);
     if (!months)
     {
         return false;
     }
-    const int64_t age = object->GetVariable<int64_t>(LIFECOUNT);
+    const int64_t age = object.GetVariable<int64_t>(LIFECOUNT);
     const int64_t ticksPerDay = GLOBALDATE().GetTicksPerDay();
     int64_t limit = 0;
     // A limit beyond 64 bits is longer than any age.
@@ -536,6 +538,12 @@ bool IsLactating(GameObjectPtr object)
     }
     return age < limit;
 }
+} // namespace
+
+bool IsLactating(GameObjectPtr object)
+{
+    return object && Lactates(*object);
+}
 
 bool AreFoodNeedsLow(GameObjectPtr object, NeedCode* out, float threshold)
 {
@@ -545,7 +553,7 @@ bool AreFoodNeedsLow(GameObjectPtr object, NeedCode* out, float threshold)
     {
         return false;
     }
-    const bool lactating = IsLactating(object);
+    const bool lactating = Lactates(*object);
     bool counted = false;
     for (const NeedCode code : *needs)
     {
