@@ -219,8 +219,7 @@ AnimCode GetVisitorNeedOffer(const GameObjectPtr& visitor, GameObjectPtr o, Need
         return ANIM_NONE;
     }
     // Through handles: the candidate lists ask each object met for each of the visitor's needs.
-    if (!HotFlag<ACTIVE>(*o) || !NeedCodes::IsFlagSet(need) ||
-        !visitor->FindVariableQuiet(NeedKeyHandles::Rates().For(need)))
+    if (!HotFlag<ACTIVE>(*o) || !NeedCodes::IsFlagSet(need))
     {
         return ANIM_NONE;
     }
@@ -232,8 +231,9 @@ AnimCode GetVisitorNeedOffer(const GameObjectPtr& visitor, GameObjectPtr o, Need
             o = building;
         }
     }
+    // The offer before the visitor's need: most objects met serve few of the needs asked for.
     const float* provision = o->FindVariableQuiet<float>(NeedCodes::OfferKey[need]);
-    if (!provision)
+    if (!provision || !visitor->FindVariableQuiet(NeedKeyHandles::Rates().For(need)))
     {
         return ANIM_NONE;
     }
