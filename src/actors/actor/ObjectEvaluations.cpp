@@ -517,7 +517,8 @@ bool GetPathFolder(WString& folder, const String& path)
 
 namespace {
 // IsLactating of an object at hand, which the food needs' question asks without a handle's copy.
-bool Lactates(GameObject& object)
+// Inline in both: the need pass asks IsLactating too, for every deciding actor on every step.
+[[gnu::always_inline]] inline bool Lactates(GameObject& object)
 {
     // Through a handle: the need choice asks for every deciding actor on every step, on the
     // main thread.
