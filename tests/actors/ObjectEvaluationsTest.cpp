@@ -304,6 +304,24 @@ TEST_F(ObjectEvaluationsTest, TrainingNeedsAndPathFolders)
     EXPECT_EQ(folder, u"c:\\park\\data");
 }
 
+TEST_F(ObjectEvaluationsTest, FoodNeedCodesAtTheirBounds)
+{
+    // A food need without a level counts as low, so the answer tells whether the code is one.
+    const auto isFood = [](int32_t code) {
+        GameObjectPtr object(new GameObject(u"animal", u"test"));
+        object->AddVariable<STDvector<NeedCode>>("needlist", {static_cast<NeedCode>(code)});
+        return AreFoodNeedsLow(object, nullptr, 0.25f);
+    };
+    for (const int32_t code : {17, 23, 25, 32, 36, 37, 54, 68})
+    {
+        EXPECT_TRUE(isFood(code)) << code;
+    }
+    for (const int32_t code : {-1, 0, 16, 24, 33, 35, 38, 53, 69, 500})
+    {
+        EXPECT_FALSE(isFood(code)) << code;
+    }
+}
+
 TEST_F(ObjectEvaluationsTest, StarvingAndLactation)
 {
     GLOBALDATE().SetTicksPerDay(10);

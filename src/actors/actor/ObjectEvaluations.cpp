@@ -12,6 +12,7 @@
 #include "park/economy/ItemTableLink.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -172,10 +173,25 @@ template <typename Offer> float PotentialValue(const GameObjectPtr& object, cons
     return std::trunc(std::min(provides ? offer(*base) : *base, kMaxAttractiveness));
 }
 
+// Whether each code below the last food code is one: 17 to 23, 25 to 32, eat, drink and 54 to 68.
+// A table: the need choice asks for each need of every deciding actor on every step.
+constexpr auto kFoodNeeds = [] {
+    std::array<bool, 69> food{};
+    const auto mark = [&food](size_t first, size_t last) {
+        std::fill(food.begin() + first, food.begin() + last + 1, true);
+    };
+    mark(17, 23);
+    mark(25, 32);
+    mark(NEED_EAT, NEED_EAT);
+    mark(NEED_DRINK, NEED_DRINK);
+    mark(54, 68);
+    return food;
+}();
+
 bool IsFoodNeed(NeedCode code)
 {
-    return (code >= 17 && code <= 23) || (code >= 25 && code <= 32) || code == NEED_EAT ||
-           code == NEED_DRINK || (code >= 54 && code <= 68);
+    const auto index = static_cast<uint32_t>(code);
+    return index < kFoodNeeds.size() && kFoodNeeds[index];
 }
 
 struct BlogLists
@@ -499,17 +515,20 @@ bool GetPathFolder(WString& folder, const String& path)
     return true;
 }
 
-bool IsLactating(GameObjectPtr object)
+namespace {
+// IsLactating of an object at hand, which the food needs' question asks without a handle's copy.
+// Inline in both: the need pass asks IsLactating too, for every deciding actor on every step.
+[[gnu::always_inline]] inline bool Lactates(GameObject& object)
 {
     // Through a handle: the need choice asks for every deciding actor on every step, on the
     // main thread.
     static VariableHandle<int32_t> lactation(DURATIONLACTATION);
-    const int32_t* months = object ? object->FindVariableQuiet(lactation) : nullptr;
+    const int32_t* months = object.FindVariableQuiet(lactation);
     if (!months)
     {
         return false;
     }
-    const int64_t age = object->GetVariable<int64_t>(LIFECOUNT);
+    const int64_t age = object.GetVariable<int64_t>(LIFECOUNT);
     const int64_t ticksPerDay = GLOBALDATE().GetTicksPerDay();
     int64_t limit = 0;
     // A limit beyond 64 bits is longer than any age.
@@ -520,6 +539,12 @@ bool IsLactating(GameObjectPtr object)
     }
     return age < limit;
 }
+} // namespace
+
+bool IsLactating(GameObjectPtr object)
+{
+    return object && Lactates(*object);
+}
 
 bool AreFoodNeedsLow(GameObjectPtr object, NeedCode* out, float threshold)
 {
@@ -529,7 +554,7 @@ bool AreFoodNeedsLow(GameObjectPtr object, NeedCode* out, float threshold)
     {
         return false;
     }
-    const bool lactating = IsLactating(object);
+    const bool lactating = Lactates(*object);
     bool counted = false;
     for (const NeedCode code : *needs)
     {

@@ -101,12 +101,11 @@ float LimitOffer(const GameObjectPtr& visitor, const GameObject& object, NeedCod
     {
         return 0.0f;
     }
-    const bool alreadyIn = VariableOr<uint32_t>(*visitor, INTERACTORID, 0) == object.id &&
-                           (FlagOf(*visitor, INDOOR) || IsAnimationOfKind7(visitor));
-    if (object.HasVariable<int32_t>(MAXINTERACTORCOUNT) &&
-        (FlagOf(object, VEHICLE) || FlagOf(object, BUILDING)) && !alreadyIn &&
-        VariableOr<int32_t>(object, INTERACTORCOUNT, 0) >=
-            int64_t(VariableOr<int32_t>(object, MAXINTERACTORCOUNT, 0)) + 2)
+    const bool alreadyIn = HotOr<INTERACTORID, uint32_t>(*visitor, 0) == object.id &&
+                           (HotFlag<INDOOR>(*visitor) || IsAnimationOfKind7(visitor));
+    const int32_t* maxCount = object.FindVariableQuiet<int32_t>(MAXINTERACTORCOUNT);
+    if (maxCount && (FlagOf(object, VEHICLE) || FlagOf(object, BUILDING)) && !alreadyIn &&
+        VariableOr<int32_t>(object, INTERACTORCOUNT, 0) >= int64_t(*maxCount) + 2)
     {
         return 0.0f;
     }
@@ -195,7 +194,9 @@ float GetVisitorNeedLevel(const GameObjectPtr& visitor, NeedCode need, float fal
 
 GameObjectPtr GetCarriedItem(const GameObjectPtr& visitor)
 {
-    return visitor ? AppGameObject::FindEquippedItem(visitor, "righthand", false) : nullptr;
+    // The slot's text made once: the need choice asks on nearly every visitor step.
+    static const String kRightHand = "righthand";
+    return visitor ? AppGameObject::FindEquippedItem(visitor, kRightHand, false) : nullptr;
 }
 
 bool OffersNeed(VisitorAIController& controller, const GameObjectPtr& visitor,
@@ -217,12 +218,12 @@ AnimCode GetVisitorNeedOffer(const GameObjectPtr& visitor, GameObjectPtr o, Need
     {
         return ANIM_NONE;
     }
-    if (!FlagOf(*o, ACTIVE) || !NeedCodes::IsFlagSet(need) ||
-        !visitor->FindVariableQuiet<float>(NeedCodes::NeedKey[need]))
+    // Through handles: the candidate lists ask each object met for each of the visitor's needs.
+    if (!HotFlag<ACTIVE>(*o) || !NeedCodes::IsFlagSet(need))
     {
         return ANIM_NONE;
     }
-    if (FlagOf(*o, DOOR))
+    if (HotFlag<DOOR>(*o))
     {
         if (GameObjectPtr building =
                 GAMEOBJECTMANAGER().FindObject(FindLinkedObjectWithFlag(o, BUILDING, 0)))
@@ -230,8 +231,9 @@ AnimCode GetVisitorNeedOffer(const GameObjectPtr& visitor, GameObjectPtr o, Need
             o = building;
         }
     }
+    // The offer before the visitor's need: most objects met serve few of the needs asked for.
     const float* provision = o->FindVariableQuiet<float>(NeedCodes::OfferKey[need]);
-    if (!provision)
+    if (!provision || !visitor->FindVariableQuiet(NeedKeyHandles::Rates().For(need)))
     {
         return ANIM_NONE;
     }
@@ -246,10 +248,10 @@ AnimCode GetVisitorNeedOffer(const GameObjectPtr& visitor, GameObjectPtr o, Need
     {
         code = *mounted;
     }
-    const AnimCode mount = VariableOr<AnimCode>(*o, ANIMMOUNT, ANIM_NONE);
-    if (AnimKindOf(code) == 7 && !IsTransitionCode(code) && mount != ANIM_NONE)
+    if (AnimKindOf(code) == 7 && !IsTransitionCode(code))
     {
-        code = mount;
+        const AnimCode* mount = o->FindVariableQuiet<AnimCode>(ANIMMOUNT);
+        code = mount && *mount != ANIM_NONE ? *mount : code;
     }
     NiPoint3 offset;
     const bool usable =
@@ -313,8 +315,10 @@ AnimCode GetVisitorNeedOffer(const GameObjectPtr& visitor, GameObjectPtr o, Need
                                                                                    : r * 0.1f;
         }
     }
-    const int32_t maxCount = VariableOr<int32_t>(*o, MAXINTERACTORCOUNT, 0);
-    if (r > 0.0f && FlagOf(*o, BUILDING) && !FlagOf(*visitor, INDOOR) && maxCount > 0)
+    const int32_t maxCount = r > 0.0f && FlagOf(*o, BUILDING) && !HotFlag<INDOOR>(*visitor)
+                                 ? VariableOr<int32_t>(*o, MAXINTERACTORCOUNT, 0)
+                                 : 0;
+    if (maxCount > 0)
     {
         const float crowding = static_cast<float>(VariableOr<int32_t>(*o, INTERACTORCOUNT, 0)) /
                                static_cast<float>(maxCount);

@@ -4,7 +4,6 @@
 #include "actors/actor/ActorVariables.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
-#include "ai/controllers/NeedKeyHandles.h"
 #include "ai/controllers/NeedValuePlaces.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "objects/GameObject.h"
@@ -114,6 +113,11 @@ uint32_t FindCarriedItem(const InventoryLink& inventory, const GameObject& visit
     return inventory.FindItemWithFlag(visitor.id, flag);
 }
 
+// The places of the need levels in the visitors' shape, shared by the readers of the levels: the
+// satisfaction, mood and leaving passes read a level for each need of every visitor on every
+// update, so that they share one small table instead of a handle for each need.
+constinit NeedValuePlaces s_levelPlaces;
+
 // FindNeedValue, inline for the satisfaction's pass, which reads a value for each need of
 // every visitor on every update.
 [[gnu::always_inline]] inline bool NeedValueOf(GameObject& visitor, NeedCode code, float& value)
@@ -122,7 +126,8 @@ uint32_t FindCarriedItem(const InventoryLink& inventory, const GameObject& visit
     {
         return false;
     }
-    const float* found = visitor.FindVariableQuiet(NeedKeyHandles::Satisfactions().For(code));
+    s_levelPlaces.Use(visitor.GetShape());
+    const float* found = visitor.FindVariableAt<float>(s_levelPlaces.Of(code).satisfaction);
     if (found)
     {
         value = *found;
@@ -184,15 +189,14 @@ void UpdateSatisfactionLevel(const GameObjectPtr& visitor, bool threatened)
     float s = 1.0f;
     if (const auto* needs = self.FindVariableAt<STDvector<NeedCode>>(places.needs))
     {
-        static NeedValuePlaces needPlaces;
-        needPlaces.Use(self.GetShape());
+        s_levelPlaces.Use(self.GetShape());
         for (const NeedCode code : *needs)
         {
             if (!IsSatisfactionNeed(code))
             {
                 continue;
             }
-            const float* v = self.FindVariableAt<float>(needPlaces.Of(code).satisfaction);
+            const float* v = self.FindVariableAt<float>(s_levelPlaces.Of(code).satisfaction);
             if (!v || *v >= 0.5f)
             {
                 continue;
