@@ -87,14 +87,12 @@ public:
     static std::optional<CandidateList> WithEntries(GameObject& object,
                                                     const CandidateListKeys& keys)
     {
-        CandidateListHandles<Entry>& handles =
-            CandidateListHandles<Entry>::For(keys, object.GetShape());
-        STDvector<Entry>* entries = NonEmptyEntries(object, handles);
+        const auto [handles, entries] = NonEmptyEntries(object, keys);
         if (!entries)
         {
             return std::nullopt;
         }
-        return CandidateList(object, handles, entries);
+        return CandidateList(object, *handles, entries);
     }
 
     // The list bound only when it has an entry at its cursor, which a rating step would rate:
@@ -103,20 +101,18 @@ public:
     static std::optional<CandidateList> WithUnrated(GameObject& object,
                                                     const CandidateListKeys& keys)
     {
-        CandidateListHandles<Entry>& handles =
-            CandidateListHandles<Entry>::For(keys, object.GetShape());
-        STDvector<Entry>* entries = NonEmptyEntries(object, handles);
+        const auto [handles, entries] = NonEmptyEntries(object, keys);
         if (!entries)
         {
             return std::nullopt;
         }
-        uint32_t* cursor = object.FindVariableQuiet(handles.cursor);
+        uint32_t* cursor = object.FindVariableQuiet(handles->cursor);
         const uint32_t at = cursor ? *cursor : 0;
         if (at >= entries->size())
         {
             return std::nullopt;
         }
-        STDvector<float>* values = object.FindVariableQuiet(handles.values);
+        STDvector<float>* values = object.FindVariableQuiet(handles->values);
         if (!values || at >= values->size())
         {
             return std::nullopt;
@@ -244,12 +240,15 @@ private:
         : CandidateList(object, handles, object.FindVariableQuiet(handles.entries))
     {
     }
-    // The entry list when it holds entries, else null.
-    static STDvector<Entry>* NonEmptyEntries(GameObject& object,
-                                             CandidateListHandles<Entry>& handles)
+    // The handles of the keys for the object's shape, and the entry list when it holds
+    // entries, else null.
+    static std::pair<CandidateListHandles<Entry>*, STDvector<Entry>*>
+    NonEmptyEntries(GameObject& object, const CandidateListKeys& keys)
     {
+        CandidateListHandles<Entry>& handles =
+            CandidateListHandles<Entry>::For(keys, object.GetShape());
         STDvector<Entry>* entries = object.FindVariableQuiet(handles.entries);
-        return entries && !entries->empty() ? entries : nullptr;
+        return {&handles, entries && !entries->empty() ? entries : nullptr};
     }
     CandidateList(GameObject& object, CandidateListHandles<Entry>& handles,
                   STDvector<Entry>* entries)
