@@ -104,6 +104,25 @@ TEST_F(PathBuildControllerTest, CursorTargetFacesTheBuildObjectAndLaysOutAlongTh
     }
 }
 
+// The search is bounded around the build object, wherever an earlier query left the centre of
+// the query region.
+TEST_F(PathBuildControllerTest, APathIsSearchedAroundTheBuildObjectNotALeftOverCentre)
+{
+    const GameObjectPtr elsewhere = BuildObject(1300.0f, 1300.0f);
+    COLLISIONSYSTEM().SetQueryCentre(elsewhere->GetVariable<cPosition>(POSITION));
+    const GameObjectPtr object = BuildObject(300.0f, 400.0f);
+    RecordingPathController stroke;
+    stroke.SetMaxLength(300.0f);
+    ASSERT_TRUE(stroke.StartStroke(object));
+    CursorAt(500.0f, 400.0f);
+    EXPECT_TRUE(stroke.MoveStroke(object));
+    EXPECT_TRUE(stroke.HasPath());
+    EXPECT_EQ(PathEnd(object).x, 500);
+    EXPECT_EQ(COLLISIONSYSTEM().GetQueryCentre(), elsewhere->GetVariable<cPosition>(POSITION))
+        << "the centre is left as it was found";
+    stroke.EndStroke();
+}
+
 TEST_F(PathBuildControllerTest, TargetsBeyondTheMaximumLengthArePulledBackOntoTheLine)
 {
     EXPECT_FLOAT_EQ(controller.GetMaxLength(), 7000.0f);

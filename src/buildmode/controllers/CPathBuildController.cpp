@@ -356,6 +356,10 @@ bool CPathBuildController::FindPathTo(const GameObjectPtr& buildObject, cPositio
     const std::string kind = CollisionTypeOf(*buildObject);
     cPathQueryCallBack& callBack = collision.GetQueryCallBack();
     const int32_t savedEffort = callBack.budget;
+    // The search is bounded around the build object, not around the centre an earlier query
+    // of the AI left.
+    const cPosition savedCentre = collision.GetQueryCentre();
+    collision.SetQueryCentre(GameObject::GetPosition(buildObject));
     collision.SetQueryRange(int32_t(m_maxLength));
     callBack.budget = m_queryEffort;
     iPath* path = nullptr;
@@ -372,6 +376,7 @@ bool CPathBuildController::FindPathTo(const GameObjectPtr& buildObject, cPositio
     }
     callBack.budget = savedEffort;
     collision.SetQueryRange(0);
+    collision.SetQueryCentre(savedCentre);
     if (!path)
     {
         return false;
