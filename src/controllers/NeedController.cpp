@@ -163,15 +163,6 @@ void ReportMissingNeedLink(bool& reported, const char* service)
     static VariableHandle<AnimCode> handle(ANIMATION);
     return VariableThrough(actor, handle);
 }
-
-// The actor's ANIMAL flag, off when it lacks it: inline for the same reason, as the food needs
-// ask for it on each decrease.
-[[gnu::always_inline]] inline bool IsAnimal(GameObject& actor)
-{
-    static VariableHandle<bool> handle(ANIMAL);
-    const bool* animal = actor.FindVariableQuiet(handle);
-    return animal && *animal;
-}
 } // namespace
 
 void NeedController::Update(GameObjectPtr object)
@@ -395,7 +386,7 @@ void NeedController::AdjustDecrease(const GameObjectPtr& object, NeedCode code, 
         keep = HoldsDecayedObject(*object);
         break;
     case NEED_MILK:
-        keep = !IsAnimal(*object) || IsLactating(object);
+        keep = !HotFlag<ANIMAL>(*object) || IsLactating(object);
         break;
     case NEED_CLEANHOOVES:
     case NEED_CLEANFUR:
@@ -404,7 +395,7 @@ void NeedController::AdjustDecrease(const GameObjectPtr& object, NeedCode code, 
     default:
         if (IsLactationFood(code))
         {
-            keep = !(IsAnimal(*object) && IsLactating(object));
+            keep = !(HotFlag<ANIMAL>(*object) && IsLactating(object));
         }
         else if (IsMountedFood(code))
         {

@@ -404,8 +404,8 @@ bool InteractorListController::RateNextInteractor(const GameObjectPtr& actor,
                                                   const CandidateListKeys& keys, NeedCode need,
                                                   int32_t budget)
 {
-    std::optional<InteractorList> bound = InteractorList::WithEntries(*actor, keys);
-    if (!bound || bound->CursorAtEnd())
+    std::optional<InteractorList> bound = InteractorList::WithUnrated(*actor, keys);
+    if (!bound)
     {
         return false;
     }

@@ -189,19 +189,14 @@ void UpdateSatisfactionLevel(const GameObjectPtr& visitor, bool threatened)
     float s = 1.0f;
     if (const auto* needs = self.FindVariableAt<STDvector<NeedCode>>(places.needs))
     {
-        s_levelPlaces.Use(self.GetShape());
         for (const NeedCode code : *needs)
         {
-            if (!IsSatisfactionNeed(code))
+            float v = 0.0f;
+            if (!NeedValueOf(self, code, v) || v >= 0.5f)
             {
                 continue;
             }
-            const float* v = self.FindVariableAt<float>(s_levelPlaces.Of(code).satisfaction);
-            if (!v || *v >= 0.5f)
-            {
-                continue;
-            }
-            s *= code == NEED_RIDE ? 2.0f * *v : *v + 0.5f;
+            s *= code == NEED_RIDE ? 2.0f * v : v + 0.5f;
         }
     }
     const float wait = GetWaitSatisfaction(visitor);
