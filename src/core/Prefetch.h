@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 inline constexpr size_t kCacheLineBytes = 64;
 
@@ -16,4 +17,19 @@ inline void PrefetchBytes(const void* start, size_t bytes)
     {
         __builtin_prefetch(reinterpret_cast<const void*>(line));
     }
+}
+
+// The same for a size known at compile time, unrolled: the AI walk prefetches several
+// blocks an object. One prefetch a line's length from start on, and one of the last byte,
+// whose line the end reaches when start lies inside its line.
+template <size_t Bytes> inline void PrefetchBytes(const void* start)
+{
+    static_assert(Bytes > 0);
+    const auto* bytes = static_cast<const char*>(start);
+    const auto lines = [bytes]<size_t... Line>(std::index_sequence<Line...>)
+    {
+        (__builtin_prefetch(bytes + Line * kCacheLineBytes), ...);
+    };
+    lines(std::make_index_sequence<(Bytes + kCacheLineBytes - 1) / kCacheLineBytes>());
+    __builtin_prefetch(bytes + Bytes - 1);
 }

@@ -313,7 +313,7 @@ public:
     // this one: first the object's own lines, then, once they are in, what their pointers
     // reach: the hot variables and the first 128 bytes of the agent and of the collider
     // context, which hold what a step's collision queries read of them.
-    void PrefetchSelf() const { PrefetchBytes(this, sizeof(GameObject)); }
+    void PrefetchSelf() const { PrefetchBytes<sizeof(GameObject)>(this); }
     void PrefetchReached() const
     {
         m_variables.PrefetchHot();
@@ -322,7 +322,7 @@ public:
         {
             if (pathfinding)
             {
-                PrefetchBytes(pathfinding, 2 * kCacheLineBytes);
+                PrefetchBytes<2 * kCacheLineBytes>(pathfinding);
             }
         }
     }

@@ -48,7 +48,7 @@ public:
     {
         if (const std::byte* first = FirstChunk())
         {
-            PrefetchBytes(first, kFirstChunk);
+            PrefetchBytes<kFirstChunk>(first);
         }
     }
     // Starts loading the bytes from begin up to end, which lie in one allocated chunk.
