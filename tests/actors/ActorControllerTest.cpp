@@ -25,7 +25,7 @@ namespace {
 class ScriptedActorController : public ActorController
 {
 public:
-    bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
+    bool HandleState(const GameObjectPtr& object, int32_t event, ActorMessage* message,
                      int32_t state) override
     {
         std::string call =

@@ -23,7 +23,7 @@ public:
     {
         return m_uiMember ? GAMEOBJECTMANAGER().FindObject(m_uiMember) : GameObjectPtr();
     }
-    bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* /*message*/,
+    bool HandleState(const GameObjectPtr& object, int32_t event, ActorMessage* /*message*/,
                      int32_t /*state*/) override
     {
         events.push_back(std::to_string(object->id) + ":" + std::to_string(event));

@@ -201,7 +201,7 @@ bool ActorController::TakesOtherEvent(int32_t event, int32_t state, const ActorM
            message->type == kGlobalMessageType;
 }
 
-bool ActorController::HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
+bool ActorController::HandleState(const GameObjectPtr& object, int32_t event, ActorMessage* message,
                                   int32_t state)
 {
     if (!object || IsAIGuardActive())

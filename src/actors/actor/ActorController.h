@@ -68,7 +68,7 @@ public:
     virtual bool AnswerTrueHookB();
     // The base state table of every actor (states 0 to 5, 16, 18 and 22);
     // nothing is taken under the AI guard.
-    bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
+    bool HandleState(const GameObjectPtr& object, int32_t event, ActorMessage* message,
                      int32_t state) override;
     virtual bool OnInitialize() { return true; }
     virtual void OnRelease() {}

@@ -130,12 +130,12 @@ void AvatarController::Update(GameObjectPtr object)
     UpdateAvatarWayGuide(std::move(object));
 }
 
-bool AvatarController::HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
-                                   int32_t state)
+bool AvatarController::HandleState(const GameObjectPtr& object, int32_t event,
+                                   ActorMessage* message, int32_t state)
 {
     if (!object || IsAIGuardActive() || event != kEventUpdate)
     {
-        return ActorController::HandleState(std::move(object), event, message, state);
+        return ActorController::HandleState(object, event, message, state);
     }
     switch (state)
     {
@@ -148,7 +148,7 @@ bool AvatarController::HandleState(GameObjectPtr object, int32_t event, ActorMes
         UpdateMovingState(object);
         return true;
     default:
-        return ActorController::HandleState(std::move(object), event, message, state);
+        return ActorController::HandleState(object, event, message, state);
     }
 }
 

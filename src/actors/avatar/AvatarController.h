@@ -27,7 +27,7 @@ public:
     // Nothing under the AI guard; else the actor's update, the riding step
     // and the way-guide step.
     void Update(GameObjectPtr object) override;
-    bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
+    bool HandleState(const GameObjectPtr& object, int32_t event, ActorMessage* message,
                      int32_t state) override;
     // The user's own avatar blocked by a portal uses it.
     void DirectToObject(GameObjectPtr object, GameObjectPtr other, float value,

@@ -96,14 +96,14 @@ void StaffAIController::UpdateSatisfaction(GameObjectPtr object)
     *satisfaction = work <= 0.5f ? 0.75f + 0.5f * work : 1.0f;
 }
 
-bool StaffAIController::HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
-                                    int32_t state)
+bool StaffAIController::HandleState(const GameObjectPtr& object, int32_t event,
+                                    ActorMessage* message, int32_t state)
 {
     if (object && IsAIGuardActive())
     {
         return true;
     }
-    return WorkAreaActorController::HandleState(std::move(object), event, message, state);
+    return WorkAreaActorController::HandleState(object, event, message, state);
 }
 
 void StaffAIController::UpdateDefaultStep(const GameObjectPtr& object)

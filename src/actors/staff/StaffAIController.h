@@ -21,7 +21,7 @@ public:
     void Update(GameObjectPtr object) override;
     // The work area's state table with state 7 and the decay's removal; under the AI guard
     // every call is taken and does nothing.
-    bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
+    bool HandleState(const GameObjectPtr& object, int32_t event, ActorMessage* message,
                      int32_t state) override;
 
     // ---- Behaviour -----------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "actors/candidates/InfluenceSearchArea.h"
 
-bool WorkAreaActorController::HandleState(GameObjectPtr object, int32_t event,
+bool WorkAreaActorController::HandleState(const GameObjectPtr& object, int32_t event,
                                           ActorMessage* message, int32_t state)
 {
     if (!object)

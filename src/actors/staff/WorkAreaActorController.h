@@ -40,7 +40,7 @@ public:
     // message is taken as every actor takes it, and every update of the deciding, interactor
     // and moving states searches its paths within the work area. Other states go to
     // HandleOtherState.
-    bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
+    bool HandleState(const GameObjectPtr& object, int32_t event, ActorMessage* message,
                      int32_t state) override;
 
 protected:

@@ -125,8 +125,8 @@ void VisitorAIController::Update(GameObjectPtr object)
     ActorController::Update(std::move(object));
 }
 
-bool VisitorAIController::HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
-                                      int32_t state)
+bool VisitorAIController::HandleState(const GameObjectPtr& object, int32_t event,
+                                      ActorMessage* message, int32_t state)
 {
     // Messages, the AI guard and the acting, decaying and held states are the actor's.
     if (!object || IsAIGuardActive() || event != kEventUpdate)

@@ -30,7 +30,7 @@ public:
     bool AddObject(GameObjectPtr object) override;
     // Umbrella, satisfaction, carried items, VISITTIME, then the state machine.
     void Update(GameObjectPtr object) override;
-    bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
+    bool HandleState(const GameObjectPtr& object, int32_t event, ActorMessage* message,
                      int32_t state) override;
 
     void DirectToObject(GameObjectPtr object, GameObjectPtr other, float heading,

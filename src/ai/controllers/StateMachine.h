@@ -32,8 +32,9 @@ public:
     // Performs the pending changes, leave before enter, until none is pending,
     // the object is gone or the limit is reached.
     void ProcessStateChange(const GameObjectPtr& object);
-    // True when the state took the event.
-    virtual bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
+    // True when the state took the event. The caller keeps its handle of the object for the
+    // call, so that a handler may remove the object.
+    virtual bool HandleState(const GameObjectPtr& object, int32_t event, ActorMessage* message,
                              int32_t state) = 0;
 
     // Whether the object manager still holds this very object.
