@@ -253,32 +253,43 @@ void AIController::TimedUpdate()
     const auto phase = static_cast<uint32_t>(AITIME().GetCount() % m_updateInterval);
     const auto start = std::chrono::steady_clock::now();
     int32_t stepped = 0;
-    const auto due = [&](const Entry& entry) {
-        return static_cast<uint32_t>(m_multiplicator) * entry.id % interval == phase;
+    const auto walk = [&](auto due) {
+        ForEachHeld(
+            [&](const Entry& entry) {
+                if (due(entry))
+                {
+                    // A copy: the update may remove the object and so empty the entry.
+                    Update(entry.object);
+                    ++stepped;
+                }
+            },
+            [&](const Entry& entry, bool far) {
+                if (!due(entry))
+                {
+                    return;
+                }
+                if (far)
+                {
+                    entry.object->PrefetchSelf();
+                }
+                else
+                {
+                    entry.object->PrefetchReached();
+                }
+            });
     };
-    ForEachHeld(
-        [&](const Entry& entry) {
-            if (due(entry))
-            {
-                // A copy: the update may remove the object and so empty the entry.
-                Update(entry.object);
-                ++stepped;
-            }
-        },
-        [&](const Entry& entry, bool far) {
-            if (!due(entry))
-            {
-                return;
-            }
-            if (far)
-            {
-                entry.object->PrefetchSelf();
-            }
-            else
-            {
-                entry.object->PrefetchReached();
-            }
+    // At an interval of 1 every object is due on every tick: that walk skips the
+    // division, which it would otherwise do three times an object.
+    if (interval == 1)
+    {
+        walk([](const Entry&) { return true; });
+    }
+    else
+    {
+        walk([&](const Entry& entry) {
+            return static_cast<uint32_t>(m_multiplicator) * entry.id % interval == phase;
         });
+    }
     const float seconds =
         std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
     CountWalk(profile, 1, stepped, seconds);
