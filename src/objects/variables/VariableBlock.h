@@ -52,7 +52,10 @@ public:
         }
     }
     // Starts loading the bytes from begin up to end, which lie in one allocated chunk.
-    void Prefetch(uint32_t begin, uint32_t end) const { PrefetchBytes(At(begin), end - begin); }
+    void Prefetch(uint32_t begin, uint32_t end) const
+    {
+        PrefetchShortBytes(At(begin), end - begin);
+    }
 
     // Allocates every chunk below the end offset that is not yet allocated,
     // the first one only when withFirst is set.
