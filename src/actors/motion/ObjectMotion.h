@@ -44,9 +44,9 @@ void GetInterpolatedMove(const GameObjectPtr& object, NiPoint3& translation, NiP
 float GetBlendTime(GameObjectPtr object, AnimCode from, AnimCode to, uint16_t& mode);
 void ClearBlendTime(GameObjectPtr object);
 float GetMoveTime(GameObjectPtr object);
-// 1.0 while BLENDTIME is above MOVETIME, else 0.0. Inline: the motion step asks it several
-// times an object and step.
-inline float IsBlendRunning(const GameObjectPtr& object)
+// 1.0 while BLENDTIME is above MOVETIME, else 0.0. Always inline: the motion step asks it
+// several times an object and step, and a call costs as much as the two reads.
+[[gnu::always_inline]] inline float IsBlendRunning(const GameObjectPtr& object)
 {
     if (!object)
     {
