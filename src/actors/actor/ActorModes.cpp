@@ -102,7 +102,7 @@ void SetTargetAnimSequence(GameObjectPtr object, AnimCode code)
     }
 }
 
-void AdvanceMoveTime(GameObjectPtr object)
+void AdvanceMoveTime(const GameObjectPtr& object)
 {
     // Through a handle: the AI step advances the time of every moving object each step.
     static VariableHandle<float> moveTime(MOVETIME);

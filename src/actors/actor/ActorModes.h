@@ -27,4 +27,4 @@ AnimCode GetTargetAnim(GameObjectPtr object);
 // Writes TARGETANIM when it differs, unmarked: the callers mark it themselves.
 void SetTargetAnimSequence(GameObjectPtr object, AnimCode code);
 // MOVETIME grows by one timer tick of the event system.
-void AdvanceMoveTime(GameObjectPtr object);
+void AdvanceMoveTime(const GameObjectPtr& object);

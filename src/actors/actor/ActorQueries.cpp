@@ -81,6 +81,21 @@ float GetObjectHeading(const GameObjectPtr& object)
     return object ? PointOf(*object, ROTATION).z : 0.0f;
 }
 
+namespace {
+// The interactor under the actor's INTERACTORID id: a ground layer's cell or an object.
+GameObjectPtr InteractorOf(GameObject& actor, uint32_t id)
+{
+    const int32_t layer = GroundLayerOfInteractorId(static_cast<int32_t>(id));
+    if (layer != 0)
+    {
+        const cPosition spot = HotOr<INTERACTORPOS, cPosition>(actor, cPosition{});
+        const int32_t cell = CELLPARTITIONSYSTEM().GetCellIndex(float(spot.x), float(spot.y));
+        return COLLISIONSYSTEM().QueryByKind(layer, cell);
+    }
+    return GAMEOBJECTMANAGER().FindObject(id);
+}
+} // namespace
+
 GameObjectPtr GetInteractor(const GameObjectPtr& actor)
 {
     if (!actor)
@@ -89,18 +104,7 @@ GameObjectPtr GetInteractor(const GameObjectPtr& actor)
     }
     // The actor's interactor variables through handles: every actor asks every step.
     const uint32_t* id = FindHot<INTERACTORID, uint32_t>(*actor);
-    if (!id)
-    {
-        return {};
-    }
-    const int32_t layer = GroundLayerOfInteractorId(static_cast<int32_t>(*id));
-    if (layer != 0)
-    {
-        const cPosition spot = VariableOr<cPosition>(*actor, INTERACTORPOS, cPosition{});
-        const int32_t cell = CELLPARTITIONSYSTEM().GetCellIndex(float(spot.x), float(spot.y));
-        return COLLISIONSYSTEM().QueryByKind(layer, cell);
-    }
-    return GAMEOBJECTMANAGER().FindObject(*id);
+    return id ? InteractorOf(*actor, *id) : GameObjectPtr{};
 }
 
 bool IsInteractorValid(const GameObjectPtr& actor)
@@ -109,10 +113,16 @@ bool IsInteractorValid(const GameObjectPtr& actor)
     {
         return false;
     }
-    const GameObjectPtr interactor = GetInteractor(actor);
+    // An actor without INTERACTORID has no interactor and needs none.
+    const uint32_t* id = FindHot<INTERACTORID, uint32_t>(*actor);
+    if (!id)
+    {
+        return true;
+    }
+    const GameObjectPtr interactor = InteractorOf(*actor, *id);
     if (!interactor)
     {
-        return HotOr<INTERACTORID, uint32_t>(*actor, 0) == 0;
+        return *id == 0;
     }
     const int32_t allowed = HotOr<INTERACTORDIFF, int32_t>(*actor, -1);
     if (allowed < 0)

@@ -77,9 +77,9 @@ struct CurrentMove
     NiPoint3 r{0.0f, 0.0f, 0.0f};
 };
 
-inline CurrentMove GetCurrentMove(GameObjectPtr object)
+inline CurrentMove GetCurrentMove(const GameObjectPtr& object)
 {
     CurrentMove move;
-    GetInterpolatedMove(std::move(object), move.t, move.r);
+    GetInterpolatedMove(object, move.t, move.r);
     return move;
 }

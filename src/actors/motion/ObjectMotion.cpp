@@ -170,7 +170,7 @@ void ReadTransitionTime(const GameObject& object, const std::vector<HashKey>& fa
 
 // The non-actor step: play the target animation while it may be switched to, stand once it has
 // run out.
-AnimCode ChooseObjectAnimation(GameObjectPtr object)
+AnimCode ChooseObjectAnimation(const GameObjectPtr& object)
 {
     const AnimCode current = AnimationOf(*object);
     if (IsBlendRunning(object) != 0.0f)
@@ -192,7 +192,7 @@ AnimCode ChooseObjectAnimation(GameObjectPtr object)
 }
 
 // Applies the current blended move through the collision-aware mover.
-void MoveByBlendedMove(GameObjectPtr object)
+void MoveByBlendedMove(const GameObjectPtr& object)
 {
     NiPoint3 translation = NiPoint3::ZERO;
     NiPoint3 rotation = NiPoint3::ZERO;
@@ -204,12 +204,12 @@ void MoveByBlendedMove(GameObjectPtr object)
 
 // The actor step outside transition and mounted animations; current is the animation shown.
 // The walks read the step's blended move through stepMove.
-void StepFreeActor(GameObjectPtr object, AnimCode current, AnimCode& next, StepMove& stepMove)
+void StepFreeActor(const GameObjectPtr& object, AnimCode current, AnimCode& next,
+                   StepMove& stepMove)
 {
     GameObject& actor = *object;
     StoreHot<MOUNTEDVELOCITY>(actor, 0.0f);
     StoreHot<MOUNTEDACCELERATION>(actor, 0.0f);
-    const bool gravity = HotFlag<GRAVITYMODE>(actor);
     if (current == ANIM_DEAD || current == ANIM_WDEAD)
     {
         next = current;
@@ -225,7 +225,7 @@ void StepFreeActor(GameObjectPtr object, AnimCode current, AnimCode& next, StepM
     }
     else if (AnimKindOf(current) == AnimCodes::kindJumping)
     {
-        if (gravity)
+        if (HotFlag<GRAVITYMODE>(actor))
         {
             next = current;
             if (IsBlendRunning(object) == 0.0f)
@@ -241,7 +241,7 @@ void StepFreeActor(GameObjectPtr object, AnimCode current, AnimCode& next, StepM
     }
     else if (current == ANIM_DIVEUP)
     {
-        if (gravity)
+        if (HotFlag<GRAVITYMODE>(actor))
         {
             MoveByBlendedMove(object);
         }
@@ -274,7 +274,7 @@ bool IsPlacedByAnimation(AnimCode code)
 }
 } // namespace
 
-void UpdateObjectMotion(GameObjectPtr object)
+void UpdateObjectMotion(const GameObjectPtr& object)
 {
     if (!object || RepairMotionValues(*object))
     {
@@ -325,7 +325,7 @@ void UpdateObjectMotion(GameObjectPtr object)
     {
         // Most steps show the animation they showed: SetAnimation would find so itself.
         const AnimCode previous = AnimationOf(target);
-        if (previous != next && SetAnimation(object, next) && !target.GetFlag(CAMERA) &&
+        if (previous != next && SetAnimation(object, next) && !HotFlag<CAMERA>(target) &&
             next != ANIM_JUMP)
         {
             NiPoint3 translation = NiPoint3::ZERO;
@@ -350,12 +350,12 @@ bool SetAnimation(GameObjectPtr object, AnimCode code)
     {
         return false;
     }
-    StoreIfPresent(target, ANIMTIME, 0.0f);
+    StoreHot<ANIMTIME>(target, 0.0f);
     target.SetPathInterpolator(nullptr);
     float length = 0.0f;
     if (FirstPresentTime(target, {CodeKey(AnimCodes::TimeKey, code)}, length))
     {
-        StoreIfPresent(target, ANIMTIME, length);
+        StoreHot<ANIMTIME>(target, length);
     }
     else if (AnimCodes::IsEnterLeaveAnim(code))
     {
@@ -363,16 +363,16 @@ bool SetAnimation(GameObjectPtr object, AnimCode code)
         {
             PathInterpolatorLinkPtr copy = path->Copy();
             copy->SetTime(0.0f);
-            StoreIfPresent(target, ANIMTIME, copy->GetLength());
+            StoreHot<ANIMTIME>(target, copy->GetLength());
             target.SetPathInterpolator(copy.Get());
         }
     }
-    if (target.GetFlag(ACTOR))
+    if (HotFlag<ACTOR>(target))
     {
-        StoreIfPresent(target, BASETRANSLATION, VariableOr(target, TRANSLATION, NiPoint3::ZERO));
-        StoreIfPresent(target, BASEROTATION, VariableOr(target, ROTATION, NiPoint3::ZERO));
+        StoreHot<BASETRANSLATION>(target, HotOr<TRANSLATION>(target, NiPoint3::ZERO));
+        StoreHot<BASEROTATION>(target, HotOr<ROTATION>(target, NiPoint3::ZERO));
     }
-    StoreIfPresent(target, ANIMATION, code);
+    StoreHot<ANIMATION>(target, code);
     DispatchAnimationSwitch(object, code, old);
     return true;
 }
@@ -385,22 +385,22 @@ void BeginMove(GameObjectPtr object, const NiPoint3& translation, const NiPoint3
         return;
     }
     GameObject& target = *object;
-    if (target.GetFlag(ACTOR))
+    if (HotFlag<ACTOR>(target))
     {
-        NiPoint3 lastTranslation = VariableOr(target, LASTMOVETRANSLATION, NiPoint3::ZERO);
-        NiPoint3 lastRotation = VariableOr(target, LASTMOVEROTATION, NiPoint3::ZERO);
+        NiPoint3 lastTranslation = HotOr<LASTMOVETRANSLATION>(target, NiPoint3::ZERO);
+        NiPoint3 lastRotation = HotOr<LASTMOVEROTATION>(target, NiPoint3::ZERO);
         GetInterpolatedMove(object, lastTranslation, lastRotation);
-        StoreIfPresent(target, LASTMOVETRANSLATION, lastTranslation);
-        StoreIfPresent(target, LASTMOVEROTATION, lastRotation);
-        StoreIfPresent(target, MOVETRANSLATION, translation);
-        StoreIfPresent(target, MOVEROTATION, rotation);
-        StoreIfPresent(target, BLENDTIME, std::max(blendTime, 0.0f));
-        StoreIfPresent(target, MOVEINTERPOLATION, int16_t(mode));
+        StoreHot<LASTMOVETRANSLATION>(target, lastTranslation);
+        StoreHot<LASTMOVEROTATION>(target, lastRotation);
+        StoreHot<MOVETRANSLATION>(target, translation);
+        StoreHot<MOVEROTATION>(target, rotation);
+        StoreHot<BLENDTIME>(target, std::max(blendTime, 0.0f));
+        StoreHot<MOVEINTERPOLATION>(target, int16_t(mode));
     }
-    StoreIfPresent(target, MOVETIME, 0.0f);
+    StoreHot<MOVETIME>(target, 0.0f);
 }
 
-void GetInterpolatedMove(GameObjectPtr object, NiPoint3& translation, NiPoint3& rotation)
+void GetInterpolatedMove(const GameObjectPtr& object, NiPoint3& translation, NiPoint3& rotation)
 {
     if (!object)
     {
@@ -530,7 +530,7 @@ float GetMoveTime(GameObjectPtr object)
     return object ? VariableOr(*object, MOVETIME, 0.0f) : 0.0f;
 }
 
-float IsAnimationRunning(GameObjectPtr object)
+float IsAnimationRunning(const GameObjectPtr& object)
 {
     if (!object)
     {

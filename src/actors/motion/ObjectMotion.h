@@ -29,7 +29,7 @@ enum MoveInterpolation : uint16_t
 
 // One motion step of the object. An object whose motion variables are not finite is left
 // alone (logged).
-void UpdateObjectMotion(GameObjectPtr object);
+void UpdateObjectMotion(const GameObjectPtr& object);
 // Shows the animation: its length, path interpolator of a transition animation, base placement
 // of an actor, and the switch told to the object's controllers. False when it already shows it.
 bool SetAnimation(GameObjectPtr object, AnimCode code);
@@ -38,15 +38,15 @@ void BeginMove(GameObjectPtr object, const NiPoint3& translation, const NiPoint3
                float blendTime, uint16_t mode);
 // The move current now, blended by MOVETIME over BLENDTIME. An unknown mode leaves the outputs
 // as they were.
-void GetInterpolatedMove(GameObjectPtr object, NiPoint3& translation, NiPoint3& rotation);
+void GetInterpolatedMove(const GameObjectPtr& object, NiPoint3& translation, NiPoint3& rotation);
 // The blend time from animation from to animation to, from the object's transition times,
 // and the transition's interpolation mode.
 float GetBlendTime(GameObjectPtr object, AnimCode from, AnimCode to, uint16_t& mode);
 void ClearBlendTime(GameObjectPtr object);
 float GetMoveTime(GameObjectPtr object);
-// 1.0 while BLENDTIME is above MOVETIME, else 0.0. Inline: the motion step asks it several
-// times an object and step.
-inline float IsBlendRunning(const GameObjectPtr& object)
+// 1.0 while BLENDTIME is above MOVETIME, else 0.0. Always inline: the motion step asks it
+// several times an object and step, and a call costs as much as the two reads.
+[[gnu::always_inline]] inline float IsBlendRunning(const GameObjectPtr& object)
 {
     if (!object)
     {
@@ -56,7 +56,7 @@ inline float IsBlendRunning(const GameObjectPtr& object)
                                                                                           : 0.0f;
 }
 // 1.0 while ANIMTIME is above MOVETIME, else 0.0.
-float IsAnimationRunning(GameObjectPtr object);
+float IsAnimationRunning(const GameObjectPtr& object);
 // Whether an object showing current may switch to target now.
 bool CanSwitchAnimation(AnimCode current, AnimCode target);
 // ANIMATION is jump or an enter or leave animation.

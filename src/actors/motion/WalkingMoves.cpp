@@ -32,21 +32,32 @@ bool HasPath(const GameObject& actor)
     return path && path->size() > 1;
 }
 
-float HeadingOf(GameObject& actor)
+// The heading of a rotation that the caller has found; 0 without one.
+float HeadingAt(const NiPoint3* rotation)
 {
-    return HotOr<ROTATION>(actor, NiPoint3(0.0f, 0.0f, 0.0f)).z;
+    return rotation ? rotation->z : 0.0f;
 }
 
-// The heading wrapped into [0, 2 pi); written and marked changed only when it differs.
-void SetHeading(GameObject& actor, float heading)
+float HeadingOf(GameObject& actor)
+{
+    return HeadingAt(FindHot<ROTATION, NiPoint3>(actor));
+}
+
+// The heading wrapped into [0, 2 pi) and written to the actor's rotation, which the caller has
+// found; written and marked changed only when it differs.
+void SetHeadingOf(GameObject& actor, NiPoint3* rotation, float heading)
 {
     WrapAngle(heading);
-    NiPoint3* rotation = FindHot<ROTATION, NiPoint3>(actor);
     if (rotation && rotation->z != heading)
     {
         rotation->z = heading;
         actor.SetChanged<NiPoint3>(ROTATION);
     }
+}
+
+void SetHeading(GameObject& actor, float heading)
+{
+    SetHeadingOf(actor, FindHot<ROTATION, NiPoint3>(actor), heading);
 }
 
 float TargetDirOf(GameObject& actor)
@@ -64,9 +75,9 @@ AnimCode TargetAnimation(GameObject& actor)
     return HotOr<TARGETANIM>(actor, ANIM_NONE);
 }
 
-bool ShowsFormOf(GameObject& actor, AnimCode code)
+// Whether the shown animation is code or its water form.
+bool ShowsFormOf(AnimCode shown, AnimCode code)
 {
-    const AnimCode shown = ShownAnimation(actor);
     return shown == code || shown == WaterAnimCode(code);
 }
 
@@ -130,7 +141,8 @@ PathHeading PathHeadingOf(const GameObjectPtr& actor)
     return {heading, SignedAngleDelta(heading - current)};
 }
 
-void WalkAlongPath(GameObjectPtr actor, const NiPoint3& move, AnimCode& next, StepMove& stepMove)
+void WalkAlongPath(const GameObjectPtr& actor, const NiPoint3& move, AnimCode& next,
+                   StepMove& stepMove)
 {
     GameObject& walker = *actor;
     GameObjectPtr hit;
@@ -173,7 +185,7 @@ void WalkAlongPath(GameObjectPtr actor, const NiPoint3& move, AnimCode& next, St
 }
 
 // Standing on the target: the action animation starts once the actor faces TARGETDIR.
-void ActAtTarget(GameObjectPtr actor, const NiPoint3& turn, float tolerance, AnimCode& next)
+void ActAtTarget(const GameObjectPtr& actor, const NiPoint3& turn, float tolerance, AnimCode& next)
 {
     GameObject& walker = *actor;
     const float wanted = TargetDirOf(walker);
@@ -216,7 +228,7 @@ void ActAtTarget(GameObjectPtr actor, const NiPoint3& turn, float tolerance, Ani
         return;
     }
     next = target;
-    if (!ShowsFormOf(walker, next))
+    if (!ShowsFormOf(ShownAnimation(walker), next))
     {
         // The action takes over: the target is reached and no longer pulls the actor.
         if (cPosition* goal = walker.FindVariableQuiet<cPosition>(TARGETPOS))
@@ -229,13 +241,15 @@ void ActAtTarget(GameObjectPtr actor, const NiPoint3& turn, float tolerance, Ani
 }
 // The curve move of the step with the step's blended move, which the caller has read; what may
 // change the move (the scripts told, an action begun, a stand down) forgets stepMove.
-void MoveAlongCurve(GameObjectPtr actor, const CurrentMove& current, AnimCode& next,
+void MoveAlongCurve(const GameObjectPtr& actor, const CurrentMove& current, AnimCode& next,
                     StepMove& stepMove)
 {
     GameObject& walker = *actor;
     const NiPoint3& move = current.t;
     const NiPoint3& turn = current.r;
-    float heading = HeadingOf(walker) + turn.z;
+    // Found once for the read and the write of the heading.
+    NiPoint3* rotation = FindHot<ROTATION, NiPoint3>(walker);
+    float heading = HeadingAt(rotation) + turn.z;
     const float radius = HotOr<CURVERADIUS>(walker, 0.0f);
     const float step = move.x;
     // A circle smaller than the step cannot be followed: the step goes straight.
@@ -244,7 +258,7 @@ void MoveAlongCurve(GameObjectPtr actor, const CurrentMove& current, AnimCode& n
         const float bend = std::atan2(step, std::sqrt(radius * radius - step * step));
         heading += radius > 0.0f ? bend : -bend;
     }
-    SetHeading(walker, heading);
+    SetHeadingOf(walker, rotation, heading);
 
     float angle = -1.0f;
     GameObjectPtr touched;
@@ -279,7 +293,7 @@ void MoveAlongCurve(GameObjectPtr actor, const CurrentMove& current, AnimCode& n
             else
             {
                 next = target;
-                if (!ShowsFormOf(walker, target))
+                if (!ShowsFormOf(shown, target))
                 {
                     stepMove.Forget();
                     StartActionAnimation(actor, next);
@@ -325,7 +339,7 @@ float ClampedAsin(float x)
     return std::asin(x);
 }
 
-float GetTurnTolerance(GameObjectPtr actor)
+float GetTurnTolerance(const GameObjectPtr& actor)
 {
     const float* degrees = actor ? FindHot<TURNTOLERANCE, float>(*actor) : nullptr;
     if (!degrees || !std::isfinite(*degrees))
@@ -336,7 +350,7 @@ float GetTurnTolerance(GameObjectPtr actor)
                     kDefaultTurnTolerance);
 }
 
-float GetTargetDirDelta(GameObjectPtr actor)
+float GetTargetDirDelta(const GameObjectPtr& actor)
 {
     if (!actor)
     {
@@ -355,7 +369,7 @@ float GetPathHeadingDelta(GameObjectPtr actor)
     return PathHeadingOf(actor).delta;
 }
 
-void UpdateWalkToTarget(GameObjectPtr actor, AnimCode& next, StepMove& stepMove)
+void UpdateWalkToTarget(const GameObjectPtr& actor, AnimCode& next, StepMove& stepMove)
 {
     if (!actor)
     {
@@ -403,7 +417,7 @@ void UpdateWalkToTarget(GameObjectPtr actor, AnimCode& next, StepMove& stepMove)
     }
 }
 
-void UpdateTurnToTargetDir(GameObjectPtr actor, AnimCode& next, StepMove& stepMove)
+void UpdateTurnToTargetDir(const GameObjectPtr& actor, AnimCode& next, StepMove& stepMove)
 {
     next = ANIM_STAND;
     if (!actor)
@@ -420,7 +434,9 @@ void UpdateTurnToTargetDir(GameObjectPtr actor, AnimCode& next, StepMove& stepMo
         return;
     }
     const NiPoint3& turn = current.r;
-    const float delta = GetTargetDirDelta(actor);
+    // Found once for the heading's read and writes; the delta is GetTargetDirDelta's.
+    NiPoint3* rotation = FindHot<ROTATION, NiPoint3>(walker);
+    const float delta = SignedAngleDelta(wanted - HeadingAt(rotation));
     if (turn.z == 0.0f)
     {
         const float tolerance = GetTurnTolerance(actor);
@@ -434,7 +450,7 @@ void UpdateTurnToTargetDir(GameObjectPtr actor, AnimCode& next, StepMove& stepMo
         }
         else
         {
-            SetHeading(walker, wanted);
+            SetHeadingOf(walker, rotation, wanted);
             MoveAlongCurve(actor, current, next, stepMove);
         }
         return;
@@ -444,7 +460,7 @@ void UpdateTurnToTargetDir(GameObjectPtr actor, AnimCode& next, StepMove& stepMo
         next = ContinueTurn(walker, delta, wanted, turn.z);
         return;
     }
-    SetHeading(walker, wanted);
+    SetHeadingOf(walker, rotation, wanted);
     next = ANIM_STAND;
 }
 

@@ -11,10 +11,10 @@ class StepMove;
 // One motion step towards a valid TARGETPOS: turn animations, heading corrections and the
 // advance along the path; next is the animation to show. stepMove is the step's blended move,
 // kept for the placement after the walk unless the walk may have changed it.
-void UpdateWalkToTarget(GameObjectPtr actor, AnimCode& next, StepMove& stepMove);
+void UpdateWalkToTarget(const GameObjectPtr& actor, AnimCode& next, StepMove& stepMove);
 // One motion step of an actor without a valid TARGETPOS: turn to TARGETDIR, then curve; stepMove
 // as for UpdateWalkToTarget.
-void UpdateTurnToTargetDir(GameObjectPtr actor, AnimCode& next, StepMove& stepMove);
+void UpdateTurnToTargetDir(const GameObjectPtr& actor, AnimCode& next, StepMove& stepMove);
 // One free move by the current blended move, bent by CURVERADIUS.
 void UpdateCurveMove(GameObjectPtr actor, AnimCode& next);
 // Advances the actor along its path by distance and changes its height by vertical; hit is the
@@ -22,7 +22,7 @@ void UpdateCurveMove(GameObjectPtr actor, AnimCode& next);
 bool AdvanceOnPath(GameObjectPtr actor, float distance, float vertical, GameObjectPtr& hit);
 
 // The signed angle in (-pi, pi] from the heading to TARGETDIR; 0 without a wanted heading.
-float GetTargetDirDelta(GameObjectPtr actor);
+float GetTargetDirDelta(const GameObjectPtr& actor);
 // The signed angle in (-pi, pi] from the heading to the heading along the path.
 float GetPathHeadingDelta(GameObjectPtr actor);
 // The difference of two headings as a signed angle in (-pi, pi]; 0 for a non-finite input.
@@ -30,7 +30,7 @@ float SignedAngleDelta(float difference);
 // The arcsine, clamped at -pi/2 and pi/2 outside [-1, 1].
 float ClampedAsin(float x);
 // The heading difference below which an actor walks instead of playing a turn animation.
-float GetTurnTolerance(GameObjectPtr actor);
+float GetTurnTolerance(const GameObjectPtr& actor);
 
 bool NeedsPathToTarget(GameObjectPtr actor);
 bool IsMovingToTarget(GameObjectPtr actor);

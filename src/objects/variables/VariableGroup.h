@@ -38,25 +38,32 @@ public:
 
     Places In(const VariableShape& shape)
     {
-        if (shape.Id() != m_shapeId)
+        if (shape.Id() != m_shapeId) [[unlikely]]
         {
-            m_shapeId = shape.Id();
-            m_present.clear();
-            m_inFirstChunk = true;
-            for (const HashKey key : m_keys)
-            {
-                const uint32_t offset = shape.Find(kTableIndex<T>, key);
-                if (offset != VariableShape::kMissing)
-                {
-                    m_present.push_back({key, offset});
-                    m_inFirstChunk = m_inFirstChunk && offset < VariableBlock::kFirstChunk;
-                }
-            }
+            Resolve(shape);
         }
         return {m_present, m_inFirstChunk};
     }
 
 private:
+    // Out of line, as VariableHandle's: the loop meets a new shape seldom, and the search
+    // inlined would keep the check of the shape from being inlined into the loop.
+    [[gnu::noinline]] void Resolve(const VariableShape& shape)
+    {
+        m_shapeId = shape.Id();
+        m_present.clear();
+        m_inFirstChunk = true;
+        for (const HashKey key : m_keys)
+        {
+            const uint32_t offset = shape.Find(kTableIndex<T>, key);
+            if (offset != VariableShape::kMissing)
+            {
+                m_present.push_back({key, offset});
+                m_inFirstChunk = m_inFirstChunk && offset < VariableBlock::kFirstChunk;
+            }
+        }
+    }
+
     std::vector<HashKey> m_keys;
     uint64_t m_shapeId = 0; // no shape's
     std::vector<Present> m_present;
