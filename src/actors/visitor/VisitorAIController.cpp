@@ -27,6 +27,8 @@
 #include "objects/GameObjectManager.h"
 #include "objects/HotVariables.h"
 #include "objects/Keywords.h"
+#include "objects/variables/VariableShape.h"
+#include "objects/variables/VariableTypes.h"
 #include "parkdata/AppGameObject.h"
 
 #include <cmath>
@@ -60,18 +62,62 @@ bool IsWatchingAnimation(AnimCode code)
     return code == ANIM_WATCH || code == ANIM_SHOT || code == ANIM_APPLAUSE || code == ANIM_CHEER;
 }
 
+// The places of the variables IsFreeToReact reads in the value blocks of one shape: every
+// visitor asks on every step, so they are resolved when a visitor of another shape comes
+// instead of once a variable (the AI steps on the main thread only).
+class ReactionPlaces
+{
+public:
+    // Makes the places those of the shape.
+    void Use(const VariableShape& shape)
+    {
+        if (shape.Id() != m_shapeId) [[unlikely]]
+        {
+            Resolve(shape);
+        }
+    }
+
+    uint32_t animation = VariableShape::kMissing;
+    uint32_t moveTime = VariableShape::kMissing;
+    uint32_t animTime = VariableShape::kMissing;
+    uint32_t blendTime = VariableShape::kMissing;
+    uint32_t indoor = VariableShape::kMissing;
+
+private:
+    // Out of line: a shape is new seldom.
+    [[gnu::noinline]] void Resolve(const VariableShape& shape)
+    {
+        m_shapeId = shape.Id();
+        animation = shape.Find(kTableIndex<AnimCode>, ANIMATION);
+        moveTime = shape.Find(kTableIndex<float>, MOVETIME);
+        animTime = shape.Find(kTableIndex<float>, ANIMTIME);
+        blendTime = shape.Find(kTableIndex<float>, BLENDTIME);
+        indoor = shape.Find(kTableIndex<bool>, INDOOR);
+    }
+
+    uint64_t m_shapeId = 0; // no shape's
+};
+
+template <typename T> T ValueAtOr(GameObject& object, uint32_t place, T fallback)
+{
+    const T* value = object.FindVariableAt<T>(place);
+    return value ? *value : fallback;
+}
+
 // Neither an animation, a transition, a blend nor a seat holds the visitor, and it is outdoors.
 // Every visitor asks on every step: its animation is read once for both animation tests, and
 // MOVETIME once for the running animation and blend (IsAnimationRunning, IsBlendRunning).
 bool IsFreeToReact(const GameObjectPtr& visitor)
 {
     GameObject& self = *visitor;
-    const AnimCode animation = HotOr<ANIMATION, AnimCode>(self, ANIM_NONE);
-    const float moveTime = HotOr<MOVETIME, float>(self, 0.0f);
-    return !(HotOr<ANIMTIME, float>(self, 0.0f) > moveTime) &&
+    static ReactionPlaces places;
+    places.Use(self.GetShape());
+    const AnimCode animation = ValueAtOr<AnimCode>(self, places.animation, ANIM_NONE);
+    const float moveTime = ValueAtOr<float>(self, places.moveTime, 0.0f);
+    return !(ValueAtOr<float>(self, places.animTime, 0.0f) > moveTime) &&
            !AnimCodes::IsEnterLeaveAnim(animation) &&
-           !(HotOr<BLENDTIME, float>(self, 0.0f) > moveTime) &&
-           !AnimCodes::IsSeatedAnim(animation) && !HotFlag<INDOOR>(self);
+           !(ValueAtOr<float>(self, places.blendTime, 0.0f) > moveTime) &&
+           !AnimCodes::IsSeatedAnim(animation) && !ValueAtOr<bool>(self, places.indoor, false);
 }
 
 float ReadConfigFloat(DataRef& config, const char* key, float fallback)

@@ -1,7 +1,6 @@
 #include "actors/visitor/VisitorSatisfaction.h"
 
 #include "actors/actor/ActorConditions.h"
-#include "actors/actor/ActorVariables.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/controllers/NeedValuePlaces.h"
@@ -282,18 +281,19 @@ float GetWaitSatisfaction(const GameObjectPtr& visitor)
     {
         return 1.0f;
     }
-    const float maxWait = VariableOr<float>(*visitor, MAXWAITTIME, 0.0f);
+    // Through handles: the satisfaction pass asks on every visitor step.
+    const float maxWait = HotOr<MAXWAITTIME, float>(*visitor, 0.0f);
     if (!(maxWait > 0.0f))
     {
         return 1.0f;
     }
-    const AnimCode animation = VariableOr<AnimCode>(*visitor, ANIMATION, AnimCode{});
+    const AnimCode animation = HotOr<ANIMATION, AnimCode>(*visitor, AnimCode{});
     if (animation != ANIM_STANDMOUNTED && animation != ANIM_SSERIOUS &&
         animation != ANIM_RIDESERIOUS)
     {
         return 1.0f;
     }
-    const float t = VariableOr<float>(*visitor, MOVETIME, 0.0f);
+    const float t = HotOr<MOVETIME, float>(*visitor, 0.0f);
     if (t <= 0.0f)
     {
         return 1.0f;

@@ -228,6 +228,44 @@ TEST_F(VisitorDecisionsTest, AThreatExactlyAtTheEscapeDistanceMakesTheVisitorFle
     EXPECT_FALSE(FleeFromThreat(*visitors, visitor));
 }
 
+// The global state flees only while nothing holds the visitor. It finds the variables it asks
+// by the places of each visitor's shape: visitors of two shapes taking turns are each judged by
+// their own, and a visitor without the animation's time is not held by it.
+TEST_F(VisitorDecisionsTest, TheGlobalStateFleesOnlyWhileNothingHoldsTheVisitorOfEitherShape)
+{
+    const auto makeThreatened = [&](float y) {
+        GameObjectPtr visitor = Visitor(400.0f, y, {});
+        Put<bool>(visitor, "gravitymode", true);
+        GameObjectPtr animal = Threat(visitor, 500.0f, y);
+        Put<float>(visitor, "escapedistance",
+                   static_cast<float>(Var<cPosition>(animal, POSITION).x -
+                                      Var<cPosition>(visitor, POSITION).x));
+        Put<float>(visitor, "movetime", 1.0f);
+        return visitor;
+    };
+    const auto flees = [&](const GameObjectPtr& visitor) {
+        Put<bool>(visitor, "aistatechange", false);
+        visitors->HandleState(visitor, StateMachine::kEventUpdate, nullptr,
+                              StateMachine::kDefaultState);
+        return Var<bool>(visitor, AISTATECHANGE) &&
+               StateMachine::GetTargetState(visitor) == ActorController::kMovingState;
+    };
+    GameObjectPtr held = makeThreatened(400.0f);
+    Put<float>(held, "animtime", 2.0f);
+    GameObjectPtr blending = makeThreatened(600.0f);
+    Put<float>(blending, "blendtime", 2.0f);
+    GameObjectPtr free = makeThreatened(800.0f);
+    free->RemoveVariable<float>(ANIMTIME);
+    ASSERT_NE(held->GetShape().Id(), free->GetShape().Id());
+
+    EXPECT_TRUE(flees(free));
+    EXPECT_FALSE(flees(held));
+    EXPECT_FALSE(flees(blending));
+    // Once the animation has run its time, the same visitor is free.
+    Put<float>(held, "animtime", 1.0f);
+    EXPECT_TRUE(flees(held));
+}
+
 TEST_F(VisitorDecisionsTest, FarThreatsAreNotThreatsWhateverTheSquaresWidth)
 {
     // 46,341 units apart: the square no longer fits a signed 32-bit integer.
