@@ -183,7 +183,7 @@ std::string_view CollisionTypeOf(GameObject& object)
     return type ? std::string_view(*type) : std::string_view();
 }
 
-bool RunCollisionMove(GameObjectPtr object, const CollisionMove& move, bool testOnly)
+bool RunCollisionMove(const GameObjectPtr& object, const CollisionMove& move, bool testOnly)
 {
     if (!object)
     {
@@ -217,7 +217,7 @@ void StandAtTarget(GameObjectPtr actor)
     }
 }
 
-bool IsStrandedWaterNavigator(GameObjectPtr object)
+bool IsStrandedWaterNavigator(const GameObjectPtr& object)
 {
     if (!object || !HotFlag<WATERNAVIGATOR>(*object) || HotFlag<INDOOR>(*object))
     {

@@ -34,13 +34,13 @@ bool IsAtTargetPosition(GameObjectPtr actor);
 // Runs the move in the object's test set (none indoors; no collider test in the client and
 // location-service roles) with the search bounded around the mover; after a real move in a named
 // set, an object that was not colliding is marked COLLIDING when it overlaps there.
-bool RunCollisionMove(GameObjectPtr object, const CollisionMove& move, bool testOnly);
+bool RunCollisionMove(const GameObjectPtr& object, const CollisionMove& move, bool testOnly);
 // The object's COLLISIONTYPE, empty when it has none. A view of the variable: nothing that a
 // move or a collision query runs sets it.
 std::string_view CollisionTypeOf(GameObject& object);
 // TARGETANIM becomes stand, marked changed.
 void StandAtTarget(GameObjectPtr actor);
 // A water navigator outdoors where there is no water: it does not move over land.
-bool IsStrandedWaterNavigator(GameObjectPtr object);
+bool IsStrandedWaterNavigator(const GameObjectPtr& object);
 // The ground height under the object's footprint, raised to its MINHEIGHT.
 float GroundHeightUnder(GameObjectPtr object);

@@ -33,6 +33,7 @@ int32_t CellPartitionId(const GameObject& object)
 struct CellPartitionHandles
 {
     VariableHandle<NiPoint3> translation{TRANSLATION};
+    VariableHandle<NiPoint3> dimension{DIMENSION};
     VariableHandle<GameInt> cell{CELL};
     VariableHandle<bool> obstacle{OBSTACLE};
 };
@@ -221,7 +222,7 @@ bool CCellPartitionSystemImpl::RemoveObject(uint32_t id)
     return true;
 }
 
-void CCellPartitionSystemImpl::MoveObject(const NiPoint3& position, GameObjectPtr object)
+void CCellPartitionSystemImpl::MoveObject(const NiPoint3& position, const GameObjectPtr& object)
 {
     if (!object)
     {
@@ -229,7 +230,8 @@ void CCellPartitionSystemImpl::MoveObject(const NiPoint3& position, GameObjectPt
     }
     GameObject& target = *object;
     CellPartitionHandles& handles = PartitionHandles();
-    NiPoint3& translation = VariableThrough(target, handles.translation);
+    NiPoint3* const own = target.FindVariableQuiet(handles.translation);
+    NiPoint3& translation = own ? *own : VariableThrough(target, handles.translation);
     if (translation.x == position.x && translation.y == position.y && translation.z == position.z)
     {
         return;
@@ -240,8 +242,11 @@ void CCellPartitionSystemImpl::MoveObject(const NiPoint3& position, GameObjectPt
     const bool obstacle = obstacleFlag && *obstacleFlag;
     const bool refile = target.inCellPartition && (cellChanges || obstacle);
     translation = position;
-    // The top point follows: the same place raised by the object's height.
-    target.UpdateBoundingSphereCenter();
+    // The top point follows: the same place raised by the object's height, as
+    // UpdateBoundingSphereCenter sets it, with the translation just written at hand.
+    const NiPoint3 base = own ? position : NiPoint3();
+    const NiPoint3* dimension = target.FindVariableQuiet(handles.dimension);
+    target.boundCenter = NiPoint3(base.x, base.y, base.z + (dimension ? dimension->z : 0.0f));
     if (!refile)
     {
         return;
@@ -346,7 +351,7 @@ const CCellPartitionSystemImpl::IdSet& CCellPartitionSystemImpl::GetGroup(int32_
     return found == m_groups.end() ? CellPartitionEmptySet() : found->second;
 }
 
-bool CCellPartitionSystemImpl::IsObjectPartitioned(GameObjectPtr object) const
+bool CCellPartitionSystemImpl::IsObjectPartitioned(const GameObjectPtr& object) const
 {
     return object && object->inCellPartition;
 }

@@ -45,7 +45,7 @@ public:
     // False when no object has the id or it is not partitioned.
     bool RemoveObject(uint32_t id);
     // Sets TRANSLATION, re-filing the object when its cell changes or it is an obstacle.
-    void MoveObject(const NiPoint3& position, GameObjectPtr object);
+    void MoveObject(const NiPoint3& position, const GameObjectPtr& object);
     // True when a cell of the object's footprint lies outside the terrain or is locked.
     bool IsFootprintBlocked(GameObjectPtr object) const;
     // Adds to out the obstacle ids and/or the ids of ACTOR objects in the cells.
@@ -55,7 +55,7 @@ public:
     const CellIdSet& GetObstacleIds(int32_t cell) const;
     const CellIdSet& GetObjectIds(int32_t cell) const;
     const IdSet& GetGroup(int32_t key) const;
-    bool IsObjectPartitioned(GameObjectPtr object) const;
+    bool IsObjectPartitioned(const GameObjectPtr& object) const;
     // The vertices under the object's turned rectangle widened on each side by pad,
     // with or without the locked ones; the object's CELL when it covers none.
     IdSet Footprint(GameObject& object, float pad, bool respectLocks) const;

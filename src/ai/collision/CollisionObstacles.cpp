@@ -279,8 +279,11 @@ bool CollisionObstacles::UpdateObjectCell(const GameObjectPtr& object, const cPo
     {
         return false;
     }
-    // A path planned from the old place is of no use any more.
-    object->SetPath(nullptr);
+    // A path planned from the old place is of no use any more; most movers hold none.
+    if (object->path != nullptr)
+    {
+        object->SetPath(nullptr);
+    }
 
     PlaceHandles& place = ObjectPlace();
     cPosition& current = VariableThrough(*object, place.position);

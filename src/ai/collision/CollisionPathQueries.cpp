@@ -465,8 +465,8 @@ float CollisionPathQueries::GetHeadingAlongPath(GameObject& object)
     return QueryPointOf(object, ROTATION).z;
 }
 
-bool CollisionPathQueries::MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx,
-                                  float dy, bool testOnly, float& slidDx, float& slidDy,
+bool CollisionPathQueries::MoveBy(const GameObjectPtr& object, std::string_view kind, bool own,
+                                  float dx, float dy, bool testOnly, float& slidDx, float& slidDy,
                                   GameObjectPtr& blocker)
 {
     if (!object)

@@ -59,7 +59,7 @@ public:
     // legs stop being counted once they pass it.
     float GetPathLengthUpTo(iPath* path, float limit);
     float GetHeadingAlongPath(GameObject& object);
-    bool MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx, float dy,
+    bool MoveBy(const GameObjectPtr& object, std::string_view kind, bool own, float dx, float dy,
                 bool testOnly, float& slidDx, float& slidDy, GameObjectPtr& blocker);
     bool AdvanceAlongPath(GameObjectPtr object, std::string_view kind, bool own, float distance,
                           GameObjectPtr& blocker);

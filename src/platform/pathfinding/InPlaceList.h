@@ -69,7 +69,8 @@ private:
     T** data_ = inPlace_;
     uint32_t size_ = 0;
     uint32_t capacity_ = kInPlace;
-    T* inPlace_[kInPlace] = {};
+    // Left unset: only the first size_ entries are ever read, and every query sets up a list.
+    T* inPlace_[kInPlace];
 };
 
 } // namespace pathfinding
