@@ -259,7 +259,7 @@ void VisitorAIController::UpdateDecideState(const GameObjectPtr& object)
         SetTargetState(object, kMovingState);
         return;
     }
-    const int32_t cell = VariableOr<GameInt>(*object, CELL, -1);
+    const int32_t cell = HotOr<CELL, GameInt>(*object, -1);
     const bool onWay = cell >= 0 && COLLISIONSYSTEM().IsWayCell(cell);
     if ((!onWay || !GetWayMode(object)) && ReturnToLastWayCell(object, cell))
     {
