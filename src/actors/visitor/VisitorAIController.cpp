@@ -287,7 +287,7 @@ void VisitorAIController::UpdateDecideState(const GameObjectPtr& object)
 
 bool VisitorAIController::ReturnToLastWayCell(const GameObjectPtr& object, int32_t cell)
 {
-    const GameInt* last = object->FindVariableQuiet<GameInt>(LASTWAYCELL);
+    const GameInt* last = FindHot<LASTWAYCELL, GameInt>(*object);
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
     if (!last || *last < 0 || *last == cell || *last >= collision.GetCellCount())
     {

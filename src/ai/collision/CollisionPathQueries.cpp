@@ -623,8 +623,7 @@ bool CollisionPathQueries::CanEnterCell(GameObjectPtr object, int32_t cell, floa
         return false;
     }
     // The cell's own surface record first: a cell off the ways needs no ground sample.
-    const int32_t side = TERRAIN().GetVerticesPerSide();
-    if (cell < 0 || cell >= side * side || !cells.IsWayCell(cell) || cells.IsCellLocked(cell))
+    if (!cells.IsOpenWayCell(cell))
     {
         return false;
     }
