@@ -10,17 +10,24 @@
 namespace {
 // Only actors change, nothing changes during a replay, and a real change is
 // marked and broadcast. Through a handle of the key's own: the decisions set
-// the walking modes of many actors a step. A missing mode is reported as a
-// search by key reports it.
+// the walking modes of many actors a step, most of them to the mode they
+// have, which is left as it is without asking about a replay. A missing mode
+// is reported as a search by key reports it.
 template <const HashKey& kKey, typename T>
 void SetActorMode(const GameObjectPtr& object, const T& value)
 {
-    if (!object || !HotFlag<ACTOR>(*object) || IsRecordReplaying())
+    if (!object || !HotFlag<ACTOR>(*object))
     {
         return;
     }
     static VariableHandle<T> handle(kKey);
-    T& stored = VariableThrough(*object, handle);
+    T* current = object->FindVariableQuiet(handle);
+    if ((current && *current == value) || IsRecordReplaying())
+    {
+        return;
+    }
+    // A missing mode reports and reads as the shared fallback, which may equal the value.
+    T& stored = current ? *current : MissingThrough<T>(*object, kKey);
     if (stored == value)
     {
         return;
