@@ -3,25 +3,37 @@
 #include "actors/messages/ObjectChangeBroadcast.h"
 #include "app/events/EventSystem.h"
 #include "objects/HandleReads.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/variables/VariableHandle.h"
 
 namespace {
 // Only actors change, nothing changes during a replay, and a real change is
-// marked and broadcast.
-template <typename T> void SetActorMode(GameObjectPtr object, HashKey key, const T& value)
+// marked and broadcast. Through a handle of the key's own: the decisions set
+// the walking modes of many actors a step, most of them to the mode they
+// have, which is left as it is without asking about a replay. A missing mode
+// is reported as a search by key reports it.
+template <const HashKey& kKey, typename T>
+void SetActorMode(const GameObjectPtr& object, const T& value)
 {
-    if (!object || !object->GetFlag(ACTOR) || IsRecordReplaying())
+    if (!object || !HotFlag<ACTOR>(*object))
     {
         return;
     }
-    T& stored = object->GetVariable<T>(key);
+    static VariableHandle<T> handle(kKey);
+    T* current = object->FindVariableQuiet(handle);
+    if ((current && *current == value) || IsRecordReplaying())
+    {
+        return;
+    }
+    // A missing mode reports and reads as the shared fallback, which may equal the value.
+    T& stored = current ? *current : MissingThrough<T>(*object, kKey);
     if (stored == value)
     {
         return;
     }
     stored = value;
-    object->SetChanged<T>(key);
+    object->SetChanged(handle);
     BroadcastObjectChanges(object);
 }
 
@@ -36,42 +48,42 @@ template <const HashKey& kKey, typename T> T GetActorMode(const GameObjectPtr& o
 
 void SetWalkAnim(GameObjectPtr object, AnimCode code)
 {
-    SetActorMode(std::move(object), WALKANIM, code);
+    SetActorMode<WALKANIM>(object, code);
 }
 
 void SetGravityMode(GameObjectPtr object, bool on)
 {
-    SetActorMode(std::move(object), GRAVITYMODE, on);
+    SetActorMode<GRAVITYMODE>(object, on);
 }
 
 void SetFlyMode(GameObjectPtr object, bool on)
 {
-    SetActorMode(std::move(object), FLYMODE, on);
+    SetActorMode<FLYMODE>(object, on);
 }
 
 void SetSmoothMode(GameObjectPtr object, uint16_t mode)
 {
-    SetActorMode(std::move(object), SMOOTHMODE, mode);
+    SetActorMode<SMOOTHMODE>(object, mode);
 }
 
 void SetSlideMode(GameObjectPtr object, bool on)
 {
-    SetActorMode(std::move(object), SLIDEMODE, on);
+    SetActorMode<SLIDEMODE>(object, on);
 }
 
 void SetWayMode(GameObjectPtr object, bool on)
 {
-    SetActorMode(std::move(object), WAYMODE, on);
+    SetActorMode<WAYMODE>(object, on);
 }
 
 void SetWaterMode(GameObjectPtr object, bool on)
 {
-    SetActorMode(std::move(object), WATERMODE, on);
+    SetActorMode<WATERMODE>(object, on);
 }
 
 void SetDiveMode(GameObjectPtr object, bool on)
 {
-    SetActorMode(std::move(object), DIVEMODE, on);
+    SetActorMode<DIVEMODE>(object, on);
 }
 
 AnimCode GetWalkAnim(GameObjectPtr object)

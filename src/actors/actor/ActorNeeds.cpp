@@ -616,8 +616,10 @@ void StartActorWalking(GameObjectPtr actor, bool fast)
         return;
     }
     GameObject& self = *actor;
-    const float stopDistance = AnimFloatOr0(self, AnimCodes::DistanceToStandKey, ANIM_RUN);
-    const bool near = HasPath(actor) && 2.0f * stopDistance > GetPathLength(actor);
+    // Without a path the stop distance is not needed.
+    const bool near =
+        HasPath(actor) &&
+        2.0f * AnimFloatOr0(self, AnimCodes::DistanceToStandKey, ANIM_RUN) > GetPathLength(actor);
     if (!DiseaseOf(self).empty())
     {
         SetWalkAnim(actor, fast && !near ? ANIM_STAGGERRUN : ANIM_STAGGER);
@@ -625,9 +627,13 @@ void StartActorWalking(GameObjectPtr actor, bool fast)
         SetDiveMode(actor, false);
         return;
     }
+    // The interactor is looked up only for a fight, which few walks start from.
     GameObjectPtr interactor;
-    GAMEOBJECTMANAGER().GetObject(VariableOr<uint32_t>(self, INTERACTORID, 0), interactor);
-    if (GetTargetAnim(actor) == ANIM_FIGHT && interactor && interactor->GetFlag(ACTOR))
+    if (GetTargetAnim(actor) == ANIM_FIGHT)
+    {
+        GAMEOBJECTMANAGER().GetObject(HotOr<INTERACTORID, uint32_t>(self, 0), interactor);
+    }
+    if (interactor && interactor->GetFlag(ACTOR))
     {
         NiPoint3 sneak(0.0f, 0.0f, 0.0f);
         NiPoint3 rotation(0.0f, 0.0f, 0.0f);

@@ -4,8 +4,10 @@
 // recording, then clears the changed flags. The action helpers write a
 // variable, mark it changed and call BroadcastObjectChanges once at the end.
 
+#include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/variables/HashKey.h"
+#include "objects/variables/VariableHandle.h"
 
 #include <cstdint>
 
@@ -37,5 +39,24 @@ template <typename T> bool WriteChanged(GameObject& object, HashKey key, const T
     }
     stored = value;
     object.SetChanged<T>(key);
+    return true;
+}
+
+// The same through a handle, for writers that run on many actors a step; a missing variable
+// is reported as a search by key reports it.
+template <typename T>
+bool WriteChanged(GameObject& object, VariableHandle<T>& handle, const T& value)
+{
+    T* stored = object.FindVariableQuiet(handle);
+    if (!stored) [[unlikely]]
+    {
+        return WriteChanged(object, handle.Key(), value);
+    }
+    if (*stored == value)
+    {
+        return false;
+    }
+    *stored = value;
+    object.SetChanged(handle);
     return true;
 }

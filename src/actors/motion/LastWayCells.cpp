@@ -4,6 +4,7 @@
 #include "actors/motion/TargetPositionChecks.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "objects/GameObject.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ bool IsInLastWayCellList(GameObjectPtr object, int32_t cell)
     {
         return false;
     }
-    const auto* list = object->FindVariableQuiet<STDvector<GameInt>>(LASTWAYCELLLIST);
+    const auto* list = FindHot<LASTWAYCELLLIST, STDvector<GameInt>>(*object);
     return list && std::any_of(list->begin(), list->end(),
                                [cell](GameInt entry) { return entry.value == cell; });
 }

@@ -7,7 +7,10 @@
 #include "actors/motion/TransformHelpers.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
+#include "objects/HandleReads.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
+#include "objects/variables/VariableHandle.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
 namespace {
@@ -15,7 +18,15 @@ const NiPoint3 kNoMove(0.0f, 0.0f, 0.0f);
 
 bool MayChangeTargets(const GameObjectPtr& actor)
 {
-    return actor && actor->GetFlag(ACTOR) && !IsRecordReplaying();
+    return actor && HotFlag<ACTOR>(*actor) && !IsRecordReplaying();
+}
+
+// WriteChanged through a handle of the key's own: a decision writes the targets of many
+// actors a step.
+template <const HashKey& kKey, typename T> bool WriteHot(GameObject& actor, const T& value)
+{
+    static VariableHandle<T> handle(kKey);
+    return WriteChanged(actor, handle, value);
 }
 
 // The interactor block: with an interactor its id, place and heading at this
@@ -26,14 +37,14 @@ void WriteInteractor(GameObject& actor, const GameObjectPtr& interactor, int32_t
 {
     if (!interactor)
     {
-        WriteChanged<uint32_t>(actor, INTERACTORID, 0);
+        WriteHot<INTERACTORID, uint32_t>(actor, 0);
         return;
     }
-    WriteChanged<uint32_t>(actor, INTERACTORID, interactor->id);
-    WriteChanged<cPosition>(actor, INTERACTORPOS, interactor->GetVariable<cPosition>(POSITION));
-    WriteChanged<float>(actor, INTERACTORDIR, interactor->GetVariable<NiPoint3>(ROTATION).z);
-    WriteChanged<int32_t>(actor, INTERACTORDIFF, difference);
-    WriteChanged<String>(actor, INTERACTORNODENAME, nodeName);
+    WriteHot<INTERACTORID, uint32_t>(actor, interactor->id);
+    WriteHot<INTERACTORPOS, cPosition>(actor, interactor->GetVariable<cPosition>(POSITION));
+    WriteHot<INTERACTORDIR, float>(actor, interactor->GetVariable<NiPoint3>(ROTATION).z);
+    WriteHot<INTERACTORDIFF, int32_t>(actor, difference);
+    WriteHot<INTERACTORNODENAME, String>(actor, nodeName);
 }
 
 // The targets of a stand, a turn or a curve: no path, no target position.
@@ -41,9 +52,9 @@ void WriteSpotTargets(GameObject& actor, float heading, AnimCode code, float rad
 {
     DropPath(actor);
     ClearTargetPosition(actor);
-    WriteChanged<float>(actor, TARGETDIR, heading);
-    WriteChanged<AnimCode>(actor, TARGETANIM, code);
-    WriteChanged<float>(actor, CURVERADIUS, radius);
+    WriteHot<TARGETDIR, float>(actor, heading);
+    WriteHot<TARGETANIM, AnimCode>(actor, code);
+    WriteHot<CURVERADIUS, float>(actor, radius);
 }
 
 bool IsMountAnimation(AnimCode code)
@@ -61,9 +72,9 @@ void SetMoveTarget(GameObjectPtr actor, const NiPoint3& translation, const NiPoi
     }
     GameObject& target = *actor;
     DropPath(target);
-    WriteChanged<float>(target, CURVERADIUS, 0.0f);
+    WriteHot<CURVERADIUS, float>(target, 0.0f);
     ClearTargetPosition(target);
-    WriteChanged<float>(target, TARGETDIR, -1.0f);
+    WriteHot<TARGETDIR, float>(target, -1.0f);
     NiPoint3& moveTranslation = target.GetVariable<NiPoint3>(TARGETMOVETRANSLATION);
     NiPoint3& moveRotation = target.GetVariable<NiPoint3>(TARGETMOVEROTATION);
     // A pending blend restarts a plain move even towards the same offsets.
@@ -95,11 +106,12 @@ void DropPath(GameObject& actor, bool anyLength)
 
 void ClearTargetPosition(GameObject& actor)
 {
-    cPosition& target = actor.GetVariable<cPosition>(TARGETPOS);
+    static VariableHandle<cPosition> handle(TARGETPOS);
+    cPosition& target = VariableThrough(actor, handle);
     if (COLLISIONSYSTEM().IsPathPositionValid(target))
     {
         target.cell = -1;
-        actor.SetChanged<cPosition>(TARGETPOS);
+        actor.SetChanged(handle);
     }
 }
 
@@ -112,11 +124,11 @@ void StopActor(GameObjectPtr actor)
     GameObject& target = *actor;
     DropPath(target, true);
     ClearTargetPosition(target);
-    WriteChanged<float>(target, TARGETDIR, -1.0f);
-    WriteChanged<AnimCode>(target, TARGETANIM, ANIM_STAND);
-    WriteChanged<float>(target, CURVERADIUS, 0.0f);
-    WriteChanged<uint32_t>(target, INTERACTORID, 0);
-    WriteChanged<AnimCode>(target, WALKANIM, ANIM_WALK);
+    WriteHot<TARGETDIR, float>(target, -1.0f);
+    WriteHot<TARGETANIM, AnimCode>(target, ANIM_STAND);
+    WriteHot<CURVERADIUS, float>(target, 0.0f);
+    WriteHot<INTERACTORID, uint32_t>(target, 0);
+    WriteHot<WALKANIM, AnimCode>(target, ANIM_WALK);
     BroadcastObjectChanges(std::move(actor));
 }
 
@@ -128,9 +140,9 @@ void SetActorInteractorTarget(GameObjectPtr actor, AnimCode code, GameObjectPtr 
         return;
     }
     GameObject& target = *actor;
-    if (!target.GetFlag(ACTOR))
+    if (!HotFlag<ACTOR>(target))
     {
-        WriteChanged<AnimCode>(target, ANIMATION, code);
+        WriteHot<ANIMATION, AnimCode>(target, code);
         BroadcastObjectChanges(std::move(actor));
         return;
     }
@@ -142,7 +154,7 @@ void SetActorInteractorTarget(GameObjectPtr actor, AnimCode code, GameObjectPtr 
 void SetActorTarget(GameObjectPtr actor, GameObjectPtr interactor, AnimCode code,
                     const String& nodeName, int32_t difference)
 {
-    if (!actor || !actor->GetFlag(ACTOR))
+    if (!actor || !HotFlag<ACTOR>(*actor))
     {
         SetActorInteractorTarget(std::move(actor), code, std::move(interactor), difference,
                                  nodeName);
@@ -162,7 +174,7 @@ void SetActorTarget(GameObjectPtr actor, GameObjectPtr interactor, AnimCode code
 
 void SetActorInteractor(GameObjectPtr actor, uint32_t id)
 {
-    if (actor && actor->GetFlag(ACTOR) && WriteChanged<uint32_t>(*actor, INTERACTORID, id))
+    if (actor && HotFlag<ACTOR>(*actor) && WriteHot<INTERACTORID, uint32_t>(*actor, id))
     {
         BroadcastObjectChanges(std::move(actor));
     }

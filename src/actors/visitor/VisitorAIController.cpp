@@ -305,7 +305,7 @@ void VisitorAIController::UpdateDecideState(const GameObjectPtr& object)
         SetTargetState(object, kMovingState);
         return;
     }
-    const int32_t cell = VariableOr<GameInt>(*object, CELL, -1);
+    const int32_t cell = HotOr<CELL, GameInt>(*object, -1);
     const bool onWay = cell >= 0 && COLLISIONSYSTEM().IsWayCell(cell);
     if ((!onWay || !GetWayMode(object)) && ReturnToLastWayCell(object, cell))
     {
@@ -333,7 +333,7 @@ void VisitorAIController::UpdateDecideState(const GameObjectPtr& object)
 
 bool VisitorAIController::ReturnToLastWayCell(const GameObjectPtr& object, int32_t cell)
 {
-    const GameInt* last = object->FindVariableQuiet<GameInt>(LASTWAYCELL);
+    const GameInt* last = FindHot<LASTWAYCELL, GameInt>(*object);
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
     if (!last || *last < 0 || *last == cell || *last >= collision.GetCellCount())
     {

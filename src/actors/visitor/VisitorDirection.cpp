@@ -1,13 +1,13 @@
 #include "actors/visitor/VisitorDirection.h"
 
 #include "actors/actor/ActorQueries.h"
-#include "actors/actor/ActorVariables.h"
 #include "actors/motion/LastWayCells.h"
 #include "actors/motion/PlacementMoves.h"
 #include "actors/motion/TransformHelpers.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "core/MTRand.h"
 #include "objects/GameObject.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 
 #include <cmath>
@@ -30,7 +30,7 @@ class DirectionSearch
 {
 public:
     explicit DirectionSearch(const GameObjectPtr& visitor)
-        : m_visitor(visitor), m_kind(CollisionTypeOf(*visitor))
+        : m_visitor(visitor), m_collision(COLLISIONSYSTEM()), m_kind(CollisionTypeOf(*visitor))
     {
     }
 
@@ -39,15 +39,15 @@ public:
     bool Try(float direction)
     {
         int32_t cell = -1;
-        float towards = 0.0f;
-        if (!COLLISIONSYSTEM().FindNeighbourCell(m_visitor, direction, ANIM_STAND, m_kind, false,
-                                                 cell, towards))
+        if (!m_collision.FindNeighbourCell(m_visitor, direction, ANIM_STAND, m_kind, false, cell))
         {
             return false;
         }
+        // The test move leaves the visitor in place: the heading to the cell is the same
+        // after it, and only a blocked direction needs it.
         if (IsDirectionBlocked(m_visitor, direction, kBlockDistance, 0.0f))
         {
-            direction = HalfWayAngle(direction, towards);
+            direction = HalfWayAngle(direction, m_collision.HeadingToCell(*m_visitor, cell));
         }
         if (!IsInLastWayCellList(m_visitor, cell))
         {
@@ -63,7 +63,7 @@ public:
 
     void SetPreferred(float direction) const
     {
-        if (float* preferred = m_visitor->FindVariableQuiet<float>(PREFERREDDIRECTION))
+        if (float* preferred = FindHot<PREFERREDDIRECTION, float>(*m_visitor))
         {
             if (*preferred != direction)
             {
@@ -77,6 +77,7 @@ public:
 
 private:
     const GameObjectPtr& m_visitor;
+    CollisionSystemImpl& m_collision;
     std::string_view m_kind;
     std::optional<float> m_fallback;
 };
@@ -88,7 +89,7 @@ bool ChoosePreferredDirection(GameObjectPtr visitor)
     {
         return false;
     }
-    const float base = VariableOr<float>(*visitor, PREFERREDDIRECTION, -1.0f);
+    const float base = HotOr<PREFERREDDIRECTION, float>(*visitor, -1.0f);
     float direction = base >= 0.0f ? base : GetObjectHeading(visitor);
     MTRand& random = MTRAND();
     if (random.NextUpTo(7) == 0 && direction >= 0.0f)

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <optional>
 
 namespace {
 // A used-up item: its DECAY reached this.
@@ -410,7 +411,10 @@ bool SeekWaySideObject(VisitorAIController& controller, const GameObjectPtr& vis
     constexpr int32_t kWaySideLayer = 4;
     const CandidateListKeys keys{LISTWAYSIDE, LISTWAYSIDEVALUE, LISTWAYSIDEPOS};
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
-    const size_t size = CandidateList<int32_t>(*visitor, keys).Size();
+    // Most visitors list no way-side object: an empty list binds nothing more.
+    const std::optional<CandidateList<int32_t>> first =
+        CandidateList<int32_t>::WithEntries(*visitor, keys);
+    const size_t size = first ? first->Size() : 0;
     for (size_t index = 0; index < size; ++index)
     {
         collision.SetSearchExhausted(false);

@@ -18,6 +18,7 @@
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectLinks.h"
 
@@ -86,7 +87,7 @@ HashKey TraversalKind(const GameObject& object)
 
 bool StrollOnWays(const GameObjectPtr& visitor)
 {
-    const AnimCode animation = VariableOr<AnimCode>(*visitor, ANIMATION, ANIM_NONE);
+    const AnimCode animation = HotOr<ANIMATION, AnimCode>(*visitor, ANIM_NONE);
     if (animation == ANIM_TURNLEFT || animation == ANIM_TURNRIGHT)
     {
         return true;
@@ -101,7 +102,7 @@ bool StrollOnWays(const GameObjectPtr& visitor)
             return true;
         }
     }
-    const float preferred = VariableOr<float>(*visitor, PREFERREDDIRECTION, -1.0f);
+    const float preferred = HotOr<PREFERREDDIRECTION, float>(*visitor, -1.0f);
     if (preferred >= 0.0f && TurnToTarget(visitor, preferred, ANIM_WALK, GameObjectPtr(), 0))
     {
         return true;
@@ -217,8 +218,8 @@ bool FleeFromThreat(VisitorAIController& controller, const GameObjectPtr& visito
 
 bool RiotAtFence(VisitorAIController& controller, const GameObjectPtr& visitor)
 {
-    const float* satisfaction = visitor->FindVariableQuiet<float>(SATISFACTION);
-    if (!FlagOf(*visitor, RIOTER) || !satisfaction || !(*satisfaction < kRiotSatisfaction))
+    const float* satisfaction = FindHot<SATISFACTION, float>(*visitor);
+    if (!HotFlag<RIOTER>(*visitor) || !satisfaction || !(*satisfaction < kRiotSatisfaction))
     {
         return false;
     }

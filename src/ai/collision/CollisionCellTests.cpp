@@ -111,6 +111,17 @@ bool CollisionCellTests::IsWayCell(int32_t cell) const
     return IsTerrainCell(cell) && CellTestsContains(kCellTestsWaySurfaces, CellSurface(cell));
 }
 
+bool CollisionCellTests::IsOpenWayCell(int32_t cell) const
+{
+    if (!IsTerrainCell(cell))
+    {
+        return false;
+    }
+    const SurfaceData& surface = TERRAIN().GetGroundGrid().Surfaces().GetCell(cell);
+    return CellTestsContains(kCellTestsWaySurfaces, surface.shownSurface) &&
+           (surface.flags & (SurfaceData::kBorder | SurfaceData::kExterior)) == 0;
+}
+
 bool CollisionCellTests::IsMudSurfaceCell(int32_t cell) const
 {
     return IsTerrainCell(cell) && CellSurface(cell) == kCellTestsMudSurface;

@@ -28,6 +28,8 @@ public:
     float CellWaterDepth(int32_t cell) const;
     bool IsRockCell(int32_t cell) const;
     bool IsWayCell(int32_t cell) const;
+    // A way cell that is not locked, from one read of its surface record.
+    bool IsOpenWayCell(int32_t cell) const;
     bool IsMudSurfaceCell(int32_t cell) const;
     bool IsLawnSurfaceCell(int32_t cell) const;
     // Whether the cell lies on the terrain's own grid, whose data the tests read.

@@ -616,47 +616,43 @@ bool CollisionPathQueries::AdvanceAlongPath(GameObjectPtr object, std::string_vi
 }
 
 bool CollisionPathQueries::CanEnterCell(GameObjectPtr object, int32_t cell, float heading,
-                                        int32_t animCode, std::string_view kind, bool full,
-                                        float& outHeading)
+                                        int32_t animCode, std::string_view kind, bool full)
 {
     if (!object)
     {
         return false;
     }
     // The cell's own surface record first: a cell off the ways needs no ground sample.
-    const int32_t side = TERRAIN().GetVerticesPerSide();
-    if (cell < 0 || cell >= side * side || !cells.IsWayCell(cell) || cells.IsCellLocked(cell))
+    if (!cells.IsOpenWayCell(cell))
     {
         return false;
     }
     const cPosition at = ground.GetCellPosition(cell);
     const NiPoint3 point(static_cast<float>(at.x), static_cast<float>(at.y), 0.0f);
-    if (!groundPose.CanStandAt(animCode, object, point, heading))
-    {
-        return false;
-    }
-    if (obstacles.TestAgentCollisionTo(kind, object, at, full))
-    {
-        return false;
-    }
-    const NiPoint3 from = QueryPointOf(*object, TRANSLATION);
-    outHeading = QueryHeadingOf(point.x - from.x, point.y - from.y);
-    return true;
+    return groundPose.CanStandAt(animCode, object, point, heading) &&
+           !obstacles.TestAgentCollisionTo(kind, object, at, full);
+}
+
+float CollisionPathQueries::HeadingToCell(GameObject& object, int32_t cell) const
+{
+    const cPosition at = ground.GetCellPosition(cell);
+    const NiPoint3 from = QueryPointOf(object, TRANSLATION);
+    return QueryHeadingOf(static_cast<float>(at.x) - from.x, static_cast<float>(at.y) - from.y);
 }
 
 bool CollisionPathQueries::FindNeighbourCell(GameObjectPtr object, float heading, int32_t animCode,
-                                             std::string_view kind, bool full, int32_t& cell,
-                                             float& outHeading)
+                                             std::string_view kind, bool full, int32_t& cell)
 {
     heading = WrapAngleTwoPi(heading);
     cell = -1;
-    outHeading = -1.0f;
     const int32_t side = TERRAIN().GetVerticesPerSide();
     if (!object || side <= 0)
     {
         return false;
     }
-    const int32_t current = object->GetVariable<GameInt>(CELL);
+    // Through a handle: a strolling visitor asks for a neighbour on most decisions.
+    static VariableHandle<GameInt> currentCell(CELL);
+    const int32_t current = VariableThrough(*object, currentCell);
     if (current < 0)
     {
         return false;
@@ -668,7 +664,7 @@ bool CollisionPathQueries::FindNeighbourCell(GameObjectPtr object, float heading
     };
     const auto tryCell = [&](int32_t candidate) {
         cell = candidate;
-        return CanEnterCell(object, candidate, heading, animCode, kind, full, outHeading);
+        return CanEnterCell(object, candidate, heading, animCode, kind, full);
     };
 
     // Sector s covers [(2s - 1)π/8, (2s + 1)π/8); sector 8 is sector 0 again.

@@ -63,10 +63,16 @@ public:
                 bool testOnly, float& slidDx, float& slidDy, GameObjectPtr& blocker);
     bool AdvanceAlongPath(GameObjectPtr object, std::string_view kind, bool own, float distance,
                           GameObjectPtr& blocker);
+    // Whether the object may step onto the way cell: unlocked, standing ground for the
+    // animation at the heading, and free of agents.
     bool CanEnterCell(GameObjectPtr object, int32_t cell, float heading, int32_t animCode,
-                      std::string_view kind, bool full, float& outHeading);
+                      std::string_view kind, bool full);
+    // The heading from the object's place to the centre of the cell.
+    float HeadingToCell(GameObject& object, int32_t cell) const;
+    // The neighbour cell the heading points to that the object may enter; a diagonal step
+    // ends on the straight neighbour it goes through. False, with cell -1, when there is none.
     bool FindNeighbourCell(GameObjectPtr object, float heading, int32_t animCode,
-                           std::string_view kind, bool full, int32_t& cell, float& outHeading);
+                           std::string_view kind, bool full, int32_t& cell);
 
 private:
     // After a limited search: a budget counted down to 0 aborted the search.

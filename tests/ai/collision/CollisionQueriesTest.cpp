@@ -610,26 +610,20 @@ protected:
 TEST_F(CollisionCellStepTest, CanEnterOnlyFreeUnlockedWayCells)
 {
     ASSERT_EQ(visitor->GetVariable<GameInt>(CELL), Cell(4, 4));
-    float heading = -5.0f;
-    EXPECT_TRUE(System().CanEnterCell(visitor, Cell(5, 4), 2.0f, kWalk, "visitor", false, heading));
-    EXPECT_NEAR(heading, 0.0f, 1e-6f);
-    EXPECT_TRUE(System().CanEnterCell(visitor, Cell(3, 4), 2.0f, kWalk, "visitor", false, heading));
-    EXPECT_NEAR(heading, Pi, 1e-5f);
+    EXPECT_TRUE(System().CanEnterCell(visitor, Cell(5, 4), 2.0f, kWalk, "visitor", false));
+    EXPECT_NEAR(System().HeadingToCell(*visitor, Cell(5, 4)), 0.0f, 1e-6f);
+    EXPECT_TRUE(System().CanEnterCell(visitor, Cell(3, 4), 2.0f, kWalk, "visitor", false));
+    EXPECT_NEAR(System().HeadingToCell(*visitor, Cell(3, 4)), Pi, 1e-5f);
 
-    heading = -5.0f;
     for (const int32_t cell : {Cell(4, 3), -1, kSide * kSide})
     {
-        EXPECT_FALSE(System().CanEnterCell(visitor, cell, 0.0f, kWalk, "visitor", false, heading))
-            << cell;
+        EXPECT_FALSE(System().CanEnterCell(visitor, cell, 0.0f, kWalk, "visitor", false)) << cell;
     }
-    EXPECT_EQ(heading, -5.0f);
 
     Lock(Cell(5, 4));
-    EXPECT_FALSE(
-        System().CanEnterCell(visitor, Cell(5, 4), 0.0f, kWalk, "visitor", false, heading));
+    EXPECT_FALSE(System().CanEnterCell(visitor, Cell(5, 4), 0.0f, kWalk, "visitor", false));
     MakeWall(kWallId, 400.0f, 800.0f, 20.0f, 20.0f);
-    EXPECT_FALSE(
-        System().CanEnterCell(visitor, Cell(2, 4), 0.0f, kWalk, "visitor", false, heading));
+    EXPECT_FALSE(System().CanEnterCell(visitor, Cell(2, 4), 0.0f, kWalk, "visitor", false));
 }
 
 TEST_F(CollisionCellStepTest, FindNeighbourCellPicksTheCellOfTheHeadingsSector)
@@ -654,16 +648,10 @@ TEST_F(CollisionCellStepTest, FindNeighbourCellPicksTheCellOfTheHeadingsSector)
     for (const Case& c : cases)
     {
         int32_t cell = 99;
-        float heading = 99.0f;
-        EXPECT_EQ(
-            System().FindNeighbourCell(visitor, c.heading, kWalk, "visitor", false, cell, heading),
-            c.cell != -1)
+        EXPECT_EQ(System().FindNeighbourCell(visitor, c.heading, kWalk, "visitor", false, cell),
+                  c.cell != -1)
             << c.heading;
         EXPECT_EQ(cell, c.cell) << c.heading;
-        if (c.cell == -1)
-        {
-            EXPECT_EQ(heading, -1.0f) << c.heading;
-        }
     }
 }
 
@@ -671,31 +659,26 @@ TEST_F(CollisionCellStepTest, DiagonalStepsEndOnAStraightNeighbour)
 {
     AddWay(Cell(5, 3));
     int32_t cell = -1;
-    float heading = 0.0f;
     // The corner (5, 3) passes; of (4, 3) and (5, 4) only the second is way.
-    ASSERT_TRUE(
-        System().FindNeighbourCell(visitor, Pi / 4.0f, kWalk, "visitor", false, cell, heading));
+    ASSERT_TRUE(System().FindNeighbourCell(visitor, Pi / 4.0f, kWalk, "visitor", false, cell));
     EXPECT_EQ(cell, Cell(5, 4));
-    EXPECT_NEAR(heading, 0.0f, 1e-6f);
 
     AddWay(Cell(4, 3));
-    ASSERT_TRUE(
-        System().FindNeighbourCell(visitor, Pi / 4.0f, kWalk, "visitor", false, cell, heading));
+    ASSERT_TRUE(System().FindNeighbourCell(visitor, Pi / 4.0f, kWalk, "visitor", false, cell));
     EXPECT_EQ(cell, Cell(4, 3));
-    EXPECT_NEAR(heading, HalfPi, 1e-5f);
-    ASSERT_TRUE(
-        System().FindNeighbourCell(visitor, HalfPi, kWalk, "visitor", false, cell, heading));
+    EXPECT_NEAR(System().HeadingToCell(*visitor, cell), HalfPi, 1e-5f);
+    ASSERT_TRUE(System().FindNeighbourCell(visitor, HalfPi, kWalk, "visitor", false, cell));
     EXPECT_EQ(cell, Cell(4, 3));
 
     // A cell whose object stands nowhere has no neighbours.
     visitor->GetVariable<GameInt>(CELL) = -1;
-    EXPECT_FALSE(System().FindNeighbourCell(visitor, 0.0f, kWalk, "visitor", false, cell, heading));
+    EXPECT_FALSE(System().FindNeighbourCell(visitor, 0.0f, kWalk, "visitor", false, cell));
     EXPECT_EQ(cell, -1);
 
     // Nor has any cell of a terrain without vertices (no width to divide by).
     visitor->GetVariable<GameInt>(CELL) = Cell(4, 4);
     TERRAIN().Reset();
-    EXPECT_FALSE(System().FindNeighbourCell(visitor, 0.0f, kWalk, "visitor", false, cell, heading));
+    EXPECT_FALSE(System().FindNeighbourCell(visitor, 0.0f, kWalk, "visitor", false, cell));
     EXPECT_EQ(cell, -1);
 }
 
