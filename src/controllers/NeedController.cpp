@@ -160,7 +160,8 @@ void ReportMissingNeedLink(bool& reported, const char* service)
 // a call. The need step runs on the main thread only.
 [[gnu::always_inline]] inline const AnimCode& ActorAnimation(GameObject& actor)
 {
-    static VariableHandle<AnimCode> handle(ANIMATION);
+    static constinit VariableHandle<AnimCode> handle =
+        VariableHandle<AnimCode>::OfKeyword(ANIMATION);
     return VariableThrough(actor, handle);
 }
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Reads of the variables the AI step reads on every object and step, each through a handle of
 // its key's own, resolved once per shape instead of a search by key per read. The handles are
-// shared by every read of a key and type, which the AI step makes on the main thread only.
+// shared by every read of a key and type, which the AI step makes on the main thread only, and
+// constant-initialized: a read checks no guard of a static.
 
 #include "objects/GameObject.h"
 #include "objects/variables/HashKey.h"
@@ -25,7 +26,7 @@ void PlaceHotVariables();
 // The object's variable of the key, or null.
 template <const HashKey& kKey, typename T> T* FindHot(GameObject& object)
 {
-    static VariableHandle<T> handle(kKey);
+    static constinit VariableHandle<T> handle = VariableHandle<T>::OfKeyword(kKey);
     return object.FindVariableQuiet(handle);
 }
 

@@ -267,6 +267,29 @@ TEST(VariableShape, HandleFollowsObjectsOfAnotherShape)
     EXPECT_EQ(early->FindVariableQuiet(handle), nullptr);
 }
 
+// A keyword's handle is made before its key is set, as a function's constant-initialized
+// static is: it reads the key when it resolves.
+TEST(VariableShape, KeywordHandleTakesTheKeySetAfterIt)
+{
+    static constinit HashKey keyword = 0;
+    static constinit VariableHandle<float> handle = VariableHandle<float>::OfKeyword(keyword);
+    keyword = Key("keywordhandled");
+    EXPECT_EQ(handle.Key(), keyword);
+
+    GameObjectPtr with = Bare();
+    AddMixed(*with, "keywordbefore", 2);
+    with->AddVariable<float>("keywordhandled", 4.0f);
+    GameObjectPtr without = Bare();
+    without->AddVariable<int32_t>("keywordhandled", 1); // the name, of another type
+    for (int round = 0; round < 2; ++round)
+    {
+        ASSERT_NE(with->FindVariableQuiet(handle), nullptr);
+        EXPECT_EQ(*with->FindVariableQuiet(handle), 4.0f);
+        EXPECT_EQ(without->FindVariableQuiet(handle), nullptr);
+    }
+    EXPECT_EQ(handle.Key(), keyword);
+}
+
 // The changed flags through a handle: each object's own flag, whatever its
 // layout, and a missing variable reads as unchanged and is not added.
 TEST(VariableShape, HandleMarksAndTakesTheChangedFlagOfEachObject)

@@ -176,7 +176,8 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
     // The notifications may change the list or take it away: after a decrease
     // that may have run them it is looked up anew, through a handle that searches
     // only when the object's variables changed. The step runs on the main thread only.
-    static VariableHandle<STDvector<NeedCode>> needList(NEEDLIST);
+    static constinit VariableHandle<STDvector<NeedCode>> needList =
+        VariableHandle<STDvector<NeedCode>>::OfKeyword(NEEDLIST);
     STDvector<NeedCode>* needs = object->FindVariableQuiet(needList);
     // Each need's rate and satisfaction, resolved once per shape; anew with the list.
     static NeedValuePlaces places;

@@ -16,7 +16,16 @@ template <typename T> class VariableHandle
 public:
     explicit VariableHandle(HashKey key) : m_key(key) {}
 
-    HashKey Key() const { return m_key; }
+    // The handle of a key that lives as long as the program and is set at start-up, as a
+    // keyword: it takes the key's value when it is asked for, so that it can be made before
+    // the key is set. A handle kept in a function's static storage is then constant-initialized
+    // (constinit) and needs no guard on each call of the function.
+    static constexpr VariableHandle OfKeyword(const HashKey& keyword)
+    {
+        return VariableHandle(&keyword);
+    }
+
+    HashKey Key() const { return m_keyword ? *m_keyword : m_key; }
 
     // The variable's offset in a block of the shape, or VariableShape::kMissing.
     uint32_t OffsetIn(const VariableShape& shape)
@@ -34,11 +43,14 @@ private:
     [[gnu::noinline]] uint32_t Resolve(const VariableShape& shape)
     {
         m_shapeId = shape.Id();
-        m_offset = shape.Find(kTableIndex<T>, m_key);
+        m_offset = shape.Find(kTableIndex<T>, Key());
         return m_offset;
     }
 
-    HashKey m_key;
-    uint64_t m_shapeId = 0; // no shape's
+    explicit constexpr VariableHandle(const HashKey* keyword) : m_keyword(keyword) {}
+
+    const HashKey* m_keyword = nullptr; // the key's place, for a keyword's handle
+    uint64_t m_shapeId = 0;             // no shape's
+    HashKey m_key = 0;
     uint32_t m_offset = VariableShape::kMissing;
 };
