@@ -62,7 +62,7 @@ void AdvanceWayPointKeyCounter(GameObject& object)
 // object, nearly always with nothing pending.
 bool MayChangeState(GameObject& object)
 {
-    static VariableHandle<bool> pending(AISTATECHANGE);
+    static constinit auto pending = VariableHandle<bool>::OfKeyword(AISTATECHANGE);
     const bool* flag = object.FindVariableQuiet(pending);
     return !flag || *flag;
 }
@@ -159,7 +159,7 @@ bool ActorController::SendEvent(GameObjectPtr object, int32_t event, ActorMessag
         ProcessStateChange(object);
     }
     // Through a handle: every object's update is an event.
-    static VariableHandle<int32_t> current(AISTATE);
+    static constinit auto current = VariableHandle<int32_t>::OfKeyword(AISTATE);
     const int32_t state = VariableThrough(*object, current);
     if (message && message->stateFilter > 0 && message->stateFilter != state)
     {

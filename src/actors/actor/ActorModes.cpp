@@ -20,7 +20,7 @@ void SetActorMode(const GameObjectPtr& object, const T& value)
     {
         return;
     }
-    static VariableHandle<T> handle(kKey);
+    static constinit auto handle = VariableHandle<T>::OfKeyword(kKey);
     T* current = object->FindVariableQuiet(handle);
     if ((current && *current == value) || IsRecordReplaying())
     {
@@ -41,7 +41,7 @@ void SetActorMode(const GameObjectPtr& object, const T& value)
 // times a step. A missing mode is reported as a search by key reports it.
 template <const HashKey& kKey, typename T> T GetActorMode(const GameObjectPtr& object)
 {
-    static VariableHandle<T> handle(kKey);
+    static constinit auto handle = VariableHandle<T>::OfKeyword(kKey);
     return object ? VariableThrough(*object, handle) : T{};
 }
 } // namespace
@@ -117,6 +117,6 @@ void SetTargetAnimSequence(GameObjectPtr object, AnimCode code)
 void AdvanceMoveTime(const GameObjectPtr& object)
 {
     // Through a handle: the AI step advances the time of every moving object each step.
-    static VariableHandle<float> moveTime(MOVETIME);
+    static constinit auto moveTime = VariableHandle<float>::OfKeyword(MOVETIME);
     VariableThrough(*object, moveTime) += EVENTSYSTEM().GetTimerInterval();
 }

@@ -522,7 +522,7 @@ namespace {
 {
     // Through a handle: the need choice asks for every deciding actor on every step, on the
     // main thread.
-    static VariableHandle<int32_t> lactation(DURATIONLACTATION);
+    static constinit auto lactation = VariableHandle<int32_t>::OfKeyword(DURATIONLACTATION);
     const int32_t* months = object.FindVariableQuiet(lactation);
     if (!months)
     {

@@ -52,20 +52,20 @@ template <typename T> T HandleOr(GameObject& object, VariableHandle<T>& handle, 
 // per shape: the step runs on the main thread only.
 VariableHandle<float>& MoveTimeHandle()
 {
-    static VariableHandle<float> handle(MOVETIME);
+    static constinit auto handle = VariableHandle<float>::OfKeyword(MOVETIME);
     return handle;
 }
 
 VariableHandle<float>& BlendTimeHandle()
 {
-    static VariableHandle<float> handle(BLENDTIME);
+    static constinit auto handle = VariableHandle<float>::OfKeyword(BLENDTIME);
     return handle;
 }
 
 // The object's ANIMATION, ANIM_NONE without one.
 AnimCode AnimationOf(GameObject& object)
 {
-    static VariableHandle<AnimCode> handle(ANIMATION);
+    static constinit auto handle = VariableHandle<AnimCode>::OfKeyword(ANIMATION);
     return HandleOr(object, handle, ANIM_NONE);
 }
 
@@ -406,7 +406,7 @@ void GetInterpolatedMove(const GameObjectPtr& object, NiPoint3& translation, NiP
     {
         return;
     }
-    static VariableHandle<int16_t> interpolation(MOVEINTERPOLATION);
+    static constinit auto interpolation = VariableHandle<int16_t>::OfKeyword(MOVEINTERPOLATION);
     static auto moves =
         Handles<NiPoint3>(MOVETRANSLATION, MOVEROTATION, LASTMOVETRANSLATION, LASTMOVEROTATION);
     GameObject& source = *object;

@@ -25,7 +25,7 @@ bool MayChangeTargets(const GameObjectPtr& actor)
 // actors a step.
 template <const HashKey& kKey, typename T> bool WriteHot(GameObject& actor, const T& value)
 {
-    static VariableHandle<T> handle(kKey);
+    static constinit auto handle = VariableHandle<T>::OfKeyword(kKey);
     return WriteChanged(actor, handle, value);
 }
 
@@ -106,7 +106,7 @@ void DropPath(GameObject& actor, bool anyLength)
 
 void ClearTargetPosition(GameObject& actor)
 {
-    static VariableHandle<cPosition> handle(TARGETPOS);
+    static constinit auto handle = VariableHandle<cPosition>::OfKeyword(TARGETPOS);
     cPosition& target = VariableThrough(actor, handle);
     if (COLLISIONSYSTEM().IsPathPositionValid(target))
     {

@@ -228,7 +228,7 @@ bool CheckTargetPosition(GameObjectPtr actor, const cPosition& position, float h
     GameObject& self = *actor;
     // A seated actor changing between seated animations, and hanging, are
     // always allowed.
-    static VariableHandle<AnimCode> animation(ANIMATION);
+    static constinit auto animation = VariableHandle<AnimCode>::OfKeyword(ANIMATION);
     if ((IsSeatedCode(VariableThrough(self, animation)) && IsSeatedCode(code)) || code == ANIM_HANG)
     {
         return true;

@@ -651,7 +651,7 @@ bool CollisionPathQueries::FindNeighbourCell(GameObjectPtr object, float heading
         return false;
     }
     // Through a handle: a strolling visitor asks for a neighbour on most decisions.
-    static VariableHandle<GameInt> currentCell(CELL);
+    static constinit auto currentCell = VariableHandle<GameInt>::OfKeyword(CELL);
     const int32_t current = VariableThrough(*object, currentCell);
     if (current < 0)
     {

@@ -15,7 +15,7 @@ void StateMachine::SetTargetState(GameObjectPtr object, int32_t state)
     }
     // Through a handle: the actor steps set the target on most updates, nearly always to the
     // state already requested.
-    static VariableHandle<int32_t> requested(AISTATETARGET);
+    static constinit auto requested = VariableHandle<int32_t>::OfKeyword(AISTATETARGET);
     int32_t& target = VariableThrough(*object, requested);
     if (target == state)
     {
@@ -47,9 +47,9 @@ void StateMachine::ProcessStateChange(const GameObjectPtr& object)
         return;
     }
     // Through handles: asked twice an event of every object, nearly always with nothing pending.
-    static VariableHandle<bool> pending(AISTATECHANGE);
-    static VariableHandle<int32_t> current(AISTATE);
-    static VariableHandle<int32_t> target(AISTATETARGET);
+    static constinit auto pending = VariableHandle<bool>::OfKeyword(AISTATECHANGE);
+    static constinit auto current = VariableHandle<int32_t>::OfKeyword(AISTATE);
+    static constinit auto target = VariableHandle<int32_t>::OfKeyword(AISTATETARGET);
     GameObject& self = *object;
     for (int pass = 0; pass < kMaxChangesPerEvent && VariableThrough(self, pending); ++pass)
     {

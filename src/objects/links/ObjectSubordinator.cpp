@@ -353,8 +353,8 @@ uint32_t ObjectSubordinator::FindSubordinateInSlot(GameObject& parent, const Str
 
 const uint32_t* ObjectSubordinator::FirstInSlot(const IdList& ids, const String& slot, bool layers)
 {
-    static VariableHandle<STDvector<String>> slotList(PARENTSLOTLIST);
-    static VariableHandle<uint32_t> textureSet(TEXTURESETINDEX);
+    static constinit auto slotList = VariableHandle<STDvector<String>>::OfKeyword(PARENTSLOTLIST);
+    static constinit auto textureSet = VariableHandle<uint32_t>::OfKeyword(TEXTURESETINDEX);
     for (const uint32_t& id : ids)
     {
         const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
