@@ -434,7 +434,7 @@ bool ActorController::GoToObject(GameObjectPtr object, GameObjectPtr target, Ani
 
 bool ActorController::ChooseNeedTarget(GameObjectPtr object, NeedCode& need, bool cellsOnly)
 {
-    return ChooseActorNeedTarget(*this, std::move(object), need, cellsOnly);
+    return ChooseActorNeedTarget(*this, object, need, cellsOnly);
 }
 
 bool ActorController::ChooseIdle(GameObjectPtr object)

@@ -472,18 +472,28 @@ STDvector<NeedCode>& KeptNeedList()
     return kept;
 }
 
-// Tries the pressing needs of the list, those of the first priority first.
+// Tries the pressing needs of the list, those of the first priority first. The first pass
+// gathers the other known needs, in list order, at the front of the list (a copy of the actor's),
+// so that the second tries them without sorting them out again.
 bool WalkToPressingNeed(ActorController& controller, const GameObjectPtr& actor,
-                        const STDvector<NeedCode>& needs, bool cellsOnly, NeedCode& need)
+                        STDvector<NeedCode>& needs, bool cellsOnly, NeedCode& need)
 {
     const bool starving = AreFoodNeedsLow(actor, nullptr, kStarvingLevel);
     const uint32_t limit = HotFlag<STAFF>(*actor) ? kStaffNeedCandidateLimit : kNeedCandidateLimit;
+    size_t later = 0;
     for (const bool firstPass : {true, false})
     {
-        for (const NeedCode candidate : needs)
+        const size_t count = firstPass ? needs.size() : later;
+        for (size_t index = 0; index < count; ++index)
         {
-            if (!IsKnownNeed(candidate) || NeedCodes::PriorityFlags[candidate] != firstPass)
+            const NeedCode candidate = needs[index];
+            if (firstPass && !IsKnownNeed(candidate))
             {
+                continue;
+            }
+            if (firstPass && !NeedCodes::PriorityFlags[candidate])
+            {
+                needs[later++] = candidate;
                 continue;
             }
             need = candidate;
@@ -507,7 +517,7 @@ bool WalkToPressingNeed(ActorController& controller, const GameObjectPtr& actor,
 }
 } // namespace
 
-bool ChooseActorNeedTarget(ActorController& controller, GameObjectPtr actor, NeedCode& need,
+bool ChooseActorNeedTarget(ActorController& controller, const GameObjectPtr& actor, NeedCode& need,
                            bool cellsOnly)
 {
     need = NEED_NONE;

@@ -37,7 +37,7 @@ AnimCode ChooseWayCellNeed(ActorController& controller, GameObjectPtr actor, con
 // The actor's main decision: the pressing needs in two passes, each tried at
 // the actor's cells and through its candidate lists. Ends with false once a
 // limited path search has run out of budget.
-bool ChooseActorNeedTarget(ActorController& controller, GameObjectPtr actor, NeedCode& need,
+bool ChooseActorNeedTarget(ActorController& controller, const GameObjectPtr& actor, NeedCode& need,
                            bool cellsOnly);
 bool ChooseActorIdle(GameObjectPtr actor);
 // Whether an actor may begin something new to idle with: Idling while it

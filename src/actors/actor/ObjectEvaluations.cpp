@@ -546,7 +546,7 @@ bool IsLactating(GameObjectPtr object)
     return object && Lactates(*object);
 }
 
-bool AreFoodNeedsLow(GameObjectPtr object, NeedCode* out, float threshold)
+bool AreFoodNeedsLow(const GameObjectPtr& object, NeedCode* out, float threshold)
 {
     // The list and the levels through handles, as IsLactating.
     const auto* needs = object ? FindHot<NEEDLIST, STDvector<NeedCode>>(*object) : nullptr;

@@ -59,7 +59,7 @@ bool GetPathFolder(WString& folder, const String& path);
 // True when no counted food need is satisfied above the threshold and at
 // least one was counted; out (when given) names the last counted code. While
 // the object is lactating only milk counts.
-bool AreFoodNeedsLow(GameObjectPtr object, NeedCode* out, float threshold);
+bool AreFoodNeedsLow(const GameObjectPtr& object, NeedCode* out, float threshold);
 // Younger than DURATIONLACTATION months of 30 game days.
 bool IsLactating(GameObjectPtr object);
 

@@ -222,7 +222,6 @@ void WrapInteractorListCursor(GameObjectPtr actor, const CandidateListKeys& keys
 
 void InteractorListController::ClassifyNewInteractors(const GameObjectPtr& actor)
 {
-    GameObjectManager& objects = GAMEOBJECTMANAGER();
     while (true)
     {
         auto* pending = FindHot<NEWINTERACTORLIST, STDvector<uint32_t>>(*actor);
@@ -232,7 +231,8 @@ void InteractorListController::ClassifyNewInteractors(const GameObjectPtr& actor
         }
         const uint32_t id = pending->back();
         pending->pop_back();
-        const GameObjectPtr object = id == actor->id ? nullptr : objects.FindObject(id);
+        // The manager asked only for an object met: most updates meet none.
+        const GameObjectPtr object = id == actor->id ? nullptr : GAMEOBJECTMANAGER().FindObject(id);
         if (!object)
         {
             continue;
