@@ -288,7 +288,7 @@ float CollisionGroundPose::GetSwimPose(GameObjectPtr object, float& pitch, float
     });
 }
 
-GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(GameObjectPtr object)
+GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(const GameObjectPtr& object)
 {
     GroundAndSwimPose pose;
     if (!object)
@@ -302,6 +302,7 @@ GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(GameObjectPtr object
     const float heading = GroundPosePoint(body, handles.rotation).z;
     const NiPoint3* space = body.FindVariableQuiet(handles.standSpace);
     const NiPoint3 standSpace = space ? *space : NiPoint3(0.0f, 0.0f, 0.0f);
+    pose.standSpace = standSpace;
     const float* morphScale = body.FindVariableQuiet(handles.morphScale);
     const NiPoint3 footprint = GroundPoseFootprintOf(standSpace, morphScale);
     const bool coarse = GroundPoseFlagOf(body, handles.obstacle);
