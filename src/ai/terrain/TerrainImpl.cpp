@@ -107,6 +107,20 @@ bool DetailIndex(float scaled, int32_t last, int32_t& index)
     return true;
 }
 
+// The height at (x, y) on the detail square of column i and row j, of corner heights h in
+// the order base, A (north), B (east), C (north-east).
+[[gnu::always_inline]] inline bool DetailSquareHeightAt(float x, float y, int32_t i, int32_t j,
+                                                        float cell, const float (&h)[4],
+                                                        float& height, NiPoint3* normal)
+{
+    const float x0 = static_cast<float>(i) * cell;
+    const float x1 = static_cast<float>(i + 1) * cell;
+    const float y0 = static_cast<float>(j) * cell;
+    const float y1 = static_cast<float>(j + 1) * cell;
+    return SquareHeightAt(x, y, NiPoint3{x0, y0, h[0]}, NiPoint3{x0, y1, h[1]},
+                          NiPoint3{x1, y0, h[2]}, NiPoint3{x1, y1, h[3]}, height, normal);
+}
+
 // Brings an angle into (-pi, pi].
 float WrapAngle(float angle)
 {
@@ -306,8 +320,23 @@ void TerrainImpl::UpdateSampleLayout()
     {
         return false;
     }
-    // i and j lie in [0, w - 2], so all four corners lie within the w x w samples, read in
-    // the order base, A, B, C: a corner that stays unknown ends the read.
+    // i and j lie in [0, w - 2], so all four corners lie within the w x w samples.
+    const float* const base = &m_detailHeights[static_cast<std::size_t>(j) * w + i];
+    const float h[4] = {base[0], base[w], base[1], base[w + 1]};
+    // Out of line: a corner is blended once, and read on every later placement.
+    if (std::isnan(h[0]) || std::isnan(h[1]) || std::isnan(h[2]) || std::isnan(h[3]))
+    {
+        return FillDetailHeight(x, y, i, j, height, normal);
+    }
+    return DetailSquareHeightAt(x, y, i, j, m_detailCell, h, height, normal);
+}
+
+[[gnu::noinline]] bool TerrainImpl::FillDetailHeight(float x, float y, int32_t i, int32_t j,
+                                                     float& height, NiPoint3* normal)
+{
+    // The corners are read in the order base, A, B, C: a corner that stays unknown ends the
+    // read.
+    const int32_t w = DetailSide();
     float* const base = &m_detailHeights[static_cast<std::size_t>(j) * w + i];
     const int32_t corners[4][3] = {{i, j, 0}, {i, j + 1, w}, {i + 1, j, 1}, {i + 1, j + 1, w + 1}};
     float h[4];
@@ -319,13 +348,7 @@ void TerrainImpl::UpdateSampleLayout()
             return false;
         }
     }
-    const float cell = m_detailCell;
-    const float x0 = static_cast<float>(i) * cell;
-    const float x1 = static_cast<float>(i + 1) * cell;
-    const float y0 = static_cast<float>(j) * cell;
-    const float y1 = static_cast<float>(j + 1) * cell;
-    return SquareHeightAt(x, y, NiPoint3{x0, y0, h[0]}, NiPoint3{x0, y1, h[1]},
-                          NiPoint3{x1, y0, h[2]}, NiPoint3{x1, y1, h[3]}, height, normal);
+    return DetailSquareHeightAt(x, y, i, j, m_detailCell, h, height, normal);
 }
 
 [[gnu::noinline]] bool TerrainImpl::GetCoarseHeight(float x, float y, float& height,

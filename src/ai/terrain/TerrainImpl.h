@@ -174,6 +174,8 @@ private:
     // sampled ground.
     bool GetDetailHeight(float x, float y, float& height, NiPoint3* normal);
     bool GetCoarseHeight(float x, float y, float& height, NiPoint3* normal);
+    // The detail height at a square of column i and row j with a corner not yet blended.
+    bool FillDetailHeight(float x, float y, int32_t i, int32_t j, float& height, NiPoint3* normal);
     // The detail sample at column i and row j, held in sample; blended from the stored
     // heights on its first read.
     float DetailSample(float& sample, int32_t i, int32_t j);
