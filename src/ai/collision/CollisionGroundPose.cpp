@@ -341,7 +341,8 @@ GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(const GameObjectPtr&
     return pose;
 }
 
-bool CollisionGroundPose::IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading)
+bool CollisionGroundPose::IsSwimmingAt(const GameObjectPtr& object, const NiPoint3& point,
+                                       float heading)
 {
     // Without a swim depth the swim pose is the ground pose, never above itself: the terrain
     // need not be sampled twice to say so.
@@ -367,8 +368,8 @@ bool CollisionGroundPose::IsSwimming(GameObjectPtr object)
     return IsSwimmingAt(object, point, heading);
 }
 
-bool CollisionGroundPose::CanStandAt(int32_t animCode, GameObjectPtr object, const NiPoint3& point,
-                                     float heading)
+bool CollisionGroundPose::CanStandAt(int32_t animCode, const GameObjectPtr& object,
+                                     const NiPoint3& point, float heading)
 {
     // The flags through handles: the path and target checks ask several times an actor step.
     if (object && HotFlag<INDOOR>(*object))

@@ -37,9 +37,10 @@ public:
     // Both poses as GetGroundPose and GetSwimPose give them, sampling the terrain once where
     // the two footprints are the same (an object placed on the ground every step needs both).
     GroundAndSwimPose GetGroundAndSwimPose(const GameObjectPtr& object);
-    bool IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading);
+    bool IsSwimmingAt(const GameObjectPtr& object, const NiPoint3& point, float heading);
     bool IsSwimming(GameObjectPtr object);
-    bool CanStandAt(int32_t animCode, GameObjectPtr object, const NiPoint3& point, float heading);
+    bool CanStandAt(int32_t animCode, const GameObjectPtr& object, const NiPoint3& point,
+                    float heading);
     bool DrapePathOnGround(iPath* path, std::vector<NiPoint3>& points, float maxAngle, float step,
                            float fixedSpacing);
     bool FitSegments(std::vector<NiPoint3>& points, std::vector<NiPoint3>& out, float maxHeightStep,
