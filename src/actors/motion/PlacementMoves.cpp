@@ -672,7 +672,16 @@ void ChooseVerticalFormWith(const GameObjectPtr& actor, float groundHeight, floa
     const float v = move.z;
     const float g = groundHeight;
     const float w = swimHeight;
-    const float z = HeightOf(walker);
+    // TRANSLATION found once: each branch sets the height before anything that could add or
+    // drop a variable.
+    NiPoint3* const translation = FindHot<TRANSLATION, NiPoint3>(walker);
+    const float z = translation ? translation->z : 0.0f;
+    const auto setHeight = [translation](float height) {
+        if (translation)
+        {
+            translation->z = height;
+        }
+    };
     const bool flies = HotFlag<FLYMODE>(walker);
     const bool water = w > g;
     // Only the water branches ask whether the object dives, and only a diver for its depth.
@@ -707,7 +716,7 @@ void ChooseVerticalFormWith(const GameObjectPtr& actor, float groundHeight, floa
         {
             if (z <= g + kSurfaceTolerance)
             {
-                SetHeight(walker, g);
+                setHeight(g);
                 if (v == 0.0f)
                 {
                     next = LandForm(next);
@@ -748,7 +757,7 @@ void ChooseVerticalFormWith(const GameObjectPtr& actor, float groundHeight, floa
         }
         else if (z >= w - kSurfaceTolerance)
         {
-            SetHeight(walker, w);
+            setHeight(w);
             if (target().land && w > g + kSurfaceTolerance)
             {
                 next = ANIM_DIVEDOWN;
@@ -791,7 +800,7 @@ void ChooseVerticalFormWith(const GameObjectPtr& actor, float groundHeight, floa
         }
         else
         {
-            SetHeight(walker, g);
+            setHeight(g);
             if (target().land)
             {
                 next = WaterForm(next);
@@ -849,7 +858,7 @@ void ChooseVerticalFormWith(const GameObjectPtr& actor, float groundHeight, floa
     {
         if (z <= g)
         {
-            SetHeight(walker, g);
+            setHeight(g);
             next = ANIM_STAND;
             if (NiPoint3* moveTranslation = walker.FindVariableQuiet<NiPoint3>(MOVETRANSLATION))
             {
@@ -895,7 +904,7 @@ void ChooseVerticalFormWith(const GameObjectPtr& actor, float groundHeight, floa
     }
     else
     {
-        SetHeight(walker, g);
+        setHeight(g);
         if (target().land)
         {
             next = WaterForm(next);
