@@ -383,9 +383,9 @@ void PlaceOutdoors(GameObjectPtr actor, AnimCode& next, StepMove& stepMove)
     const GroundAndSwimPose pose = COLLISIONSYSTEM().GetGroundAndSwimPose(actor);
     const float ground = AtLeastMinHeight(walker, pose.ground);
     const float swim = pose.swim;
-    // The surface's tilts come as headings in [0, 2 pi): downhill is below 0 here.
-    const float slope = SignedAngleDelta(pose.swimPitch);
-    const float rollSlope = SignedAngleDelta(pose.swimRoll);
+    // The surface's tilts come as headings in [0, 2 pi): downhill is below 0 here. Each is
+    // worked out only where it is used: a point footprint (a visitor's) tilts neither way.
+    const auto slope = [&pose] { return SignedAngleDelta(pose.swimPitch); };
 
     if (HotFlag<GRAVITYMODE>(walker))
     {
@@ -400,10 +400,8 @@ void PlaceOutdoors(GameObjectPtr actor, AnimCode& next, StepMove& stepMove)
     float rollTarget = 0.0f;
     if (swim >= HeightOf(walker))
     {
-        // Read once for both tilts, on nearly every step.
-        const NiPoint3 space = StandSpaceOf(walker);
-        pitchTarget = space.x > 0.0f ? slope : 0.0f;
-        rollTarget = space.y > 0.0f ? rollSlope : 0.0f;
+        pitchTarget = pose.standSpace.x > 0.0f ? slope() : 0.0f;
+        rollTarget = pose.standSpace.y > 0.0f ? SignedAngleDelta(pose.swimRoll) : 0.0f;
     }
     if (rotation)
     {
@@ -413,10 +411,11 @@ void PlaceOutdoors(GameObjectPtr actor, AnimCode& next, StepMove& stepMove)
 
     if (HasSlopeForms(next) && IsBlendRunning(actor) == 0.0f)
     {
-        next = SlopeAnimation(slope);
+        const float rise = slope();
+        next = SlopeAnimation(rise);
         if (next == ANIM_CLIMB && !StandSpaceAllows(walker, true) && rotation)
         {
-            rotation->y = slope - 0.7f;
+            rotation->y = rise - 0.7f;
         }
     }
     FinishWalkingForm(actor, stepMove, next);
@@ -673,7 +672,16 @@ void ChooseVerticalFormWith(const GameObjectPtr& actor, float groundHeight, floa
     const float v = move.z;
     const float g = groundHeight;
     const float w = swimHeight;
-    const float z = HeightOf(walker);
+    // TRANSLATION found once: each branch sets the height before anything that could add or
+    // drop a variable.
+    NiPoint3* const translation = FindHot<TRANSLATION, NiPoint3>(walker);
+    const float z = translation ? translation->z : 0.0f;
+    const auto setHeight = [translation](float height) {
+        if (translation)
+        {
+            translation->z = height;
+        }
+    };
     const bool flies = HotFlag<FLYMODE>(walker);
     const bool water = w > g;
     // Only the water branches ask whether the object dives, and only a diver for its depth.
@@ -708,7 +716,7 @@ void ChooseVerticalFormWith(const GameObjectPtr& actor, float groundHeight, floa
         {
             if (z <= g + kSurfaceTolerance)
             {
-                SetHeight(walker, g);
+                setHeight(g);
                 if (v == 0.0f)
                 {
                     next = LandForm(next);
@@ -749,7 +757,7 @@ void ChooseVerticalFormWith(const GameObjectPtr& actor, float groundHeight, floa
         }
         else if (z >= w - kSurfaceTolerance)
         {
-            SetHeight(walker, w);
+            setHeight(w);
             if (target().land && w > g + kSurfaceTolerance)
             {
                 next = ANIM_DIVEDOWN;
@@ -792,7 +800,7 @@ void ChooseVerticalFormWith(const GameObjectPtr& actor, float groundHeight, floa
         }
         else
         {
-            SetHeight(walker, g);
+            setHeight(g);
             if (target().land)
             {
                 next = WaterForm(next);
@@ -850,7 +858,7 @@ void ChooseVerticalFormWith(const GameObjectPtr& actor, float groundHeight, floa
     {
         if (z <= g)
         {
-            SetHeight(walker, g);
+            setHeight(g);
             next = ANIM_STAND;
             if (NiPoint3* moveTranslation = walker.FindVariableQuiet<NiPoint3>(MOVETRANSLATION))
             {
@@ -896,7 +904,7 @@ void ChooseVerticalFormWith(const GameObjectPtr& actor, float groundHeight, floa
     }
     else
     {
-        SetHeight(walker, g);
+        setHeight(g);
         if (target().land)
         {
             next = WaterForm(next);

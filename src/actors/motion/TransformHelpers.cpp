@@ -6,6 +6,7 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "core/ErrorImpl.h"
 #include "engine/main/math/MathHelpers.h"
+#include "engine/main/math/NiMath.h"
 #include "objects/Keywords.h"
 
 #include <cmath>
@@ -51,6 +52,11 @@ bool IsTurningAnimation(AnimCode code)
 
 void WrapAngle(float& angle)
 {
+    // A heading in [0, 2 pi) already, as nearly every one is, stays as it is.
+    if (angle >= 0.0f && angle < NI_TWO_PI)
+    {
+        return;
+    }
     // fmod rather than repeated subtraction: a huge angle would need millions
     // of steps, and one below float resolution would never change.
     if (!std::isfinite(angle))

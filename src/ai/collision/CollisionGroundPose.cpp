@@ -288,7 +288,7 @@ float CollisionGroundPose::GetSwimPose(GameObjectPtr object, float& pitch, float
     });
 }
 
-GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(GameObjectPtr object)
+GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(const GameObjectPtr& object)
 {
     GroundAndSwimPose pose;
     if (!object)
@@ -302,6 +302,7 @@ GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(GameObjectPtr object
     const float heading = GroundPosePoint(body, handles.rotation).z;
     const NiPoint3* space = body.FindVariableQuiet(handles.standSpace);
     const NiPoint3 standSpace = space ? *space : NiPoint3(0.0f, 0.0f, 0.0f);
+    pose.standSpace = standSpace;
     const float* morphScale = body.FindVariableQuiet(handles.morphScale);
     const NiPoint3 footprint = GroundPoseFootprintOf(standSpace, morphScale);
     const bool coarse = GroundPoseFlagOf(body, handles.obstacle);
@@ -340,7 +341,8 @@ GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(GameObjectPtr object
     return pose;
 }
 
-bool CollisionGroundPose::IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading)
+bool CollisionGroundPose::IsSwimmingAt(const GameObjectPtr& object, const NiPoint3& point,
+                                       float heading)
 {
     // Without a swim depth the swim pose is the ground pose, never above itself: the terrain
     // need not be sampled twice to say so.
@@ -366,8 +368,8 @@ bool CollisionGroundPose::IsSwimming(GameObjectPtr object)
     return IsSwimmingAt(object, point, heading);
 }
 
-bool CollisionGroundPose::CanStandAt(int32_t animCode, GameObjectPtr object, const NiPoint3& point,
-                                     float heading)
+bool CollisionGroundPose::CanStandAt(int32_t animCode, const GameObjectPtr& object,
+                                     const NiPoint3& point, float heading)
 {
     // The flags through handles: the path and target checks ask several times an actor step.
     if (object && HotFlag<INDOOR>(*object))

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-// The ground and swim heights at an object's own place, each with its pitch and roll.
+// The ground and swim heights at an object's own place, each with its pitch and roll, and
+// the object's STANDSPACE they were taken with ((0, 0, 0) without one).
 struct GroundAndSwimPose
 {
+    NiPoint3 standSpace{0.0f, 0.0f, 0.0f};
     float ground = 0.0f;
     float groundPitch = 0.0f;
     float groundRoll = 0.0f;
@@ -34,10 +36,11 @@ public:
     float GetSwimPose(GameObjectPtr object, float& pitch, float& roll);
     // Both poses as GetGroundPose and GetSwimPose give them, sampling the terrain once where
     // the two footprints are the same (an object placed on the ground every step needs both).
-    GroundAndSwimPose GetGroundAndSwimPose(GameObjectPtr object);
-    bool IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading);
+    GroundAndSwimPose GetGroundAndSwimPose(const GameObjectPtr& object);
+    bool IsSwimmingAt(const GameObjectPtr& object, const NiPoint3& point, float heading);
     bool IsSwimming(GameObjectPtr object);
-    bool CanStandAt(int32_t animCode, GameObjectPtr object, const NiPoint3& point, float heading);
+    bool CanStandAt(int32_t animCode, const GameObjectPtr& object, const NiPoint3& point,
+                    float heading);
     bool DrapePathOnGround(iPath* path, std::vector<NiPoint3>& points, float maxAngle, float step,
                            float fixedSpacing);
     bool FitSegments(std::vector<NiPoint3>& points, std::vector<NiPoint3>& out, float maxHeightStep,

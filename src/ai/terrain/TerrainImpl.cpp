@@ -70,10 +70,55 @@ bool DetailIndex(float scaled, int32_t last, int32_t& index)
     return true;
 }
 
-// A footprint of no width and depth, whose corners all lie at its centre.
-bool IsPointFootprint(float width, float depth, float yaw)
+// The height at (x, y) on the square of corners p0, a (north), b (east) and c (north-east),
+// split along its diagonal from p0 to c, and the upward unit normal of the half the point
+// lies on; false where that half spans no plane or stands vertical. Inlined, so that the
+// corners of a detail square stay in registers.
+[[gnu::always_inline]] inline bool SquareHeightAt(float x, float y, const NiPoint3& p0,
+                                                  const NiPoint3& a, const NiPoint3& b,
+                                                  const NiPoint3& c, float& height,
+                                                  NiPoint3* normal)
 {
-    return width == 0.0f && depth == 0.0f && std::isfinite(yaw);
+    const bool north = (y - p0.y) > (x - p0.x);
+    const NiPoint3 p1 = north ? a : c;
+    const NiPoint3 p2 = north ? c : b;
+    NiPoint3 n = (p1 - p0).Cross(p2 - p1);
+    const float length = n.Length();
+    if (!(length > 0.0f))
+    {
+        return false;
+    }
+    n = n * (1.0f / length);
+    if (n.z < 0.0f)
+    {
+        n = -n;
+    }
+    // A vertical line through the point meets the plane unless the plane is vertical.
+    if (n.z == 0.0f)
+    {
+        return false;
+    }
+    const float constant = n * p0;
+    height = (constant - n.x * x - n.y * y) / n.z;
+    if (normal)
+    {
+        *normal = n;
+    }
+    return true;
+}
+
+// The height at (x, y) on the detail square of column i and row j, of corner heights h in
+// the order base, A (north), B (east), C (north-east).
+[[gnu::always_inline]] inline bool DetailSquareHeightAt(float x, float y, int32_t i, int32_t j,
+                                                        float cell, const float (&h)[4],
+                                                        float& height, NiPoint3* normal)
+{
+    const float x0 = static_cast<float>(i) * cell;
+    const float x1 = static_cast<float>(i + 1) * cell;
+    const float y0 = static_cast<float>(j) * cell;
+    const float y1 = static_cast<float>(j + 1) * cell;
+    return SquareHeightAt(x, y, NiPoint3{x0, y0, h[0]}, NiPoint3{x0, y1, h[1]},
+                          NiPoint3{x1, y0, h[2]}, NiPoint3{x1, y1, h[3]}, height, normal);
 }
 
 // Brings an angle into (-pi, pi].
@@ -259,8 +304,8 @@ void TerrainImpl::UpdateSampleLayout()
 }
 
 // Inlined into the height query, its only caller, on every sample of the detailed ground.
-[[gnu::always_inline]] bool TerrainImpl::GetDetailQuad(float x, float y,
-                                                       std::array<NiPoint3, 4>& quad)
+[[gnu::always_inline]] bool TerrainImpl::GetDetailHeight(float x, float y, float& height,
+                                                         NiPoint3* normal)
 {
     const int32_t w = DetailSide();
     // A field of one sample has no quad.
@@ -275,8 +320,23 @@ void TerrainImpl::UpdateSampleLayout()
     {
         return false;
     }
-    // i and j lie in [0, w - 2], so all four corners lie within the w x w samples, read in
-    // the order base, A, B, C: a corner that stays unknown ends the read.
+    // i and j lie in [0, w - 2], so all four corners lie within the w x w samples.
+    const float* const base = &m_detailHeights[static_cast<std::size_t>(j) * w + i];
+    const float h[4] = {base[0], base[w], base[1], base[w + 1]};
+    // Out of line: a corner is blended once, and read on every later placement.
+    if (std::isnan(h[0]) || std::isnan(h[1]) || std::isnan(h[2]) || std::isnan(h[3]))
+    {
+        return FillDetailHeight(x, y, i, j, height, normal);
+    }
+    return DetailSquareHeightAt(x, y, i, j, m_detailCell, h, height, normal);
+}
+
+[[gnu::noinline]] bool TerrainImpl::FillDetailHeight(float x, float y, int32_t i, int32_t j,
+                                                     float& height, NiPoint3* normal)
+{
+    // The corners are read in the order base, A, B, C: a corner that stays unknown ends the
+    // read.
+    const int32_t w = DetailSide();
     float* const base = &m_detailHeights[static_cast<std::size_t>(j) * w + i];
     const int32_t corners[4][3] = {{i, j, 0}, {i, j + 1, w}, {i + 1, j, 1}, {i + 1, j + 1, w + 1}};
     float h[4];
@@ -288,14 +348,31 @@ void TerrainImpl::UpdateSampleLayout()
             return false;
         }
     }
-    const float cell = m_detailCell;
-    const float x0 = static_cast<float>(i) * cell;
-    const float x1 = static_cast<float>(i + 1) * cell;
-    const float y0 = static_cast<float>(j) * cell;
-    const float y1 = static_cast<float>(j + 1) * cell;
-    quad = {NiPoint3{x0, y0, h[0]}, NiPoint3{x0, y1, h[1]}, NiPoint3{x1, y0, h[2]},
-            NiPoint3{x1, y1, h[3]}};
-    return true;
+    return DetailSquareHeightAt(x, y, i, j, m_detailCell, h, height, normal);
+}
+
+[[gnu::noinline]] bool TerrainImpl::GetCoarseHeight(float x, float y, float& height,
+                                                    NiPoint3* normal)
+{
+    const float shift = 0.5f / static_cast<float>(m_n - 1);
+    const int32_t base =
+        m_vertexGrid.GetCellIndex(x * m_inverseWorldSize - shift, y * m_inverseWorldSize - shift);
+    if (base < 0)
+    {
+        return false;
+    }
+    const int32_t c = base % m_n;
+    const int32_t r = base / m_n;
+    const int32_t corners[4][2] = {{c, r}, {c, r + 1}, {c + 1, r}, {c + 1, r + 1}};
+    std::array<NiPoint3, 4> quad; // base, A (north), B (east), C (north-east)
+    for (int k = 0; k < 4; ++k)
+    {
+        const int32_t index = corners[k][0] + corners[k][1] * m_n;
+        const auto [u, v] = m_vertexGrid.GetCellPosition(index);
+        quad[k] =
+            NiPoint3{u * m_worldSize, v * m_worldSize, StoredHeight(corners[k][0], corners[k][1])};
+    }
+    return SquareHeightAt(x, y, quad[0], quad[1], quad[2], quad[3], height, normal);
 }
 
 float TerrainImpl::DetailSample(float& sample, int32_t i, int32_t j)
@@ -322,65 +399,8 @@ bool TerrainImpl::GetHeightAndNormal(float x, float y, bool coarse, float& heigh
         }
         return true;
     }
-    std::array<NiPoint3, 4> quad; // base, A (north), B (east), C (north-east)
-    if (coarse)
-    {
-        const float shift = 0.5f / static_cast<float>(m_n - 1);
-        const int32_t base = m_vertexGrid.GetCellIndex(x * m_inverseWorldSize - shift,
-                                                       y * m_inverseWorldSize - shift);
-        if (base < 0)
-        {
-            return false;
-        }
-        const int32_t c = base % m_n;
-        const int32_t r = base / m_n;
-        const int32_t corners[4][2] = {{c, r}, {c, r + 1}, {c + 1, r}, {c + 1, r + 1}};
-        for (int k = 0; k < 4; ++k)
-        {
-            const int32_t index = corners[k][0] + corners[k][1] * m_n;
-            const auto [u, v] = m_vertexGrid.GetCellPosition(index);
-            quad[k] = NiPoint3{u * m_worldSize, v * m_worldSize,
-                               StoredHeight(corners[k][0], corners[k][1])};
-        }
-    }
-    else if (!GetDetailQuad(x, y, quad))
-    {
-        return false;
-    }
-    // The square is split along its diagonal from base to C.
-    const NiPoint3 p0 = quad[0];
-    const bool north = (y - p0.y) > (x - p0.x);
-    const NiPoint3 p1 = north ? quad[1] : quad[3];
-    const NiPoint3 p2 = north ? quad[3] : quad[2];
-    NiPoint3 n = (p1 - p0).Cross(p2 - p1);
-    const float length = n.Length();
-    if (!(length > 0.0f))
-    {
-        return false;
-    }
-    n = n * (1.0f / length);
-    if (n.z < 0.0f)
-    {
-        n = -n;
-    }
-    // A vertical line through the point meets the plane unless the plane is vertical.
-    if (n.z == 0.0f)
-    {
-        return false;
-    }
-    const float constant = n * p0;
-    height = (constant - n.x * x - n.y * y) / n.z;
-    if (normal)
-    {
-        *normal = n;
-    }
-    return true;
-}
-
-float TerrainImpl::GetHeight(float x, float y, bool coarse)
-{
-    float height = 0.0f;
-    return GetHeightAndNormal(x, y, coarse, height, nullptr) ? height : 0.0f;
+    // The coarse grid out of line: only obstacles stand on it.
+    return coarse ? GetCoarseHeight(x, y, height, normal) : GetDetailHeight(x, y, height, normal);
 }
 
 bool TerrainImpl::SetDetailLevel(uint16_t detailLevel)
@@ -586,15 +606,9 @@ std::array<NiPoint3, 4> TerrainImpl::FootprintCorners(const NiPoint3& centre, fl
     return {p1, p2, centre * 2.0f - p2, centre * 2.0f - p1};
 }
 
-std::array<float, 4> TerrainImpl::GetFootprintHeights(const NiPoint3& centre, float width,
-                                                      float depth, float yaw, bool coarse)
+std::array<float, 4> TerrainImpl::GetSpreadFootprintHeights(const NiPoint3& centre, float width,
+                                                            float depth, float yaw, bool coarse)
 {
-    // The corners of a point footprint are one sample: the walkers' and visitors' every step.
-    if (IsPointFootprint(width, depth, yaw))
-    {
-        const float height = GetHeight(centre.x, centre.y, coarse);
-        return {height, height, height, height};
-    }
     const auto [p1, p2, p3, p4] = FootprintCorners(centre, width, depth, yaw);
     std::array<float, 4> h{};
     h[0] = GetHeight(p1.x, p1.y, coarse);
@@ -611,8 +625,8 @@ std::array<float, 4> TerrainImpl::GetFootprintHeights(const NiPoint3& centre, fl
     return h;
 }
 
-float TerrainImpl::GetFootprintTilt(float width, float depth, const std::array<float, 4>& h,
-                                    float& pitch, float& roll) const
+float TerrainImpl::GetSpreadFootprintTilt(float width, float depth, const std::array<float, 4>& h,
+                                          float& pitch, float& roll) const
 {
     pitch = width > 0.0f ? WrapAngle(NiQuickAtan2(h[0] - h[2], width)) : 0.0f;
     if (!(depth > 0.0f))

@@ -14,6 +14,7 @@
 #include "engine/main/math/NiPoint3.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <set>
@@ -49,7 +50,12 @@ public:
     bool ReadSettings();
 
     bool GetHeightAndNormal(float x, float y, bool coarse, float& height, NiPoint3* normal);
-    float GetHeight(float x, float y, bool coarse);
+    // The height alone; 0 where there is none. Inline: a footprint's corners ask it.
+    float GetHeight(float x, float y, bool coarse)
+    {
+        float height = 0.0f;
+        return GetHeightAndNormal(x, y, coarse, height, nullptr) ? height : 0.0f;
+    }
     float GetVertexHeight(int32_t index) const;
     bool IsCellDry(int32_t index) const;
     bool IsCellLocked(int32_t index) const;
@@ -58,12 +64,31 @@ public:
                        std::vector<int32_t>& out) const;
     bool GetCellsInBox(float halfX, float halfY, float centreX, float centreY,
                        std::set<int32_t>& out) const;
-    // Heights at the four corners of a footprint turned by -yaw.
+    // Heights at the four corners of a footprint turned by -yaw. The corners of a point
+    // footprint are one sample: inline, as the walkers and visitors place theirs every step.
     std::array<float, 4> GetFootprintHeights(const NiPoint3& centre, float width, float depth,
-                                             float yaw, bool coarse);
-    // Pitch and roll of a footprint from its corner heights; returns the mid-line height.
+                                             float yaw, bool coarse)
+    {
+        if (IsPointFootprint(width, depth, yaw))
+        {
+            const float height = GetHeight(centre.x, centre.y, coarse);
+            return {height, height, height, height};
+        }
+        return GetSpreadFootprintHeights(centre, width, depth, yaw, coarse);
+    }
+    // Pitch and roll of a footprint from its corner heights; returns the mid-line height. A
+    // footprint without width and depth lies level: inline, for the point footprints.
     float GetFootprintTilt(float width, float depth, const std::array<float, 4>& heights,
-                           float& pitch, float& roll) const;
+                           float& pitch, float& roll) const
+    {
+        if (!(width > 0.0f) && !(depth > 0.0f))
+        {
+            pitch = 0.0f;
+            roll = 0.0f;
+            return (heights[0] + heights[2]) / 2.0f;
+        }
+        return GetSpreadFootprintTilt(width, depth, heights, pitch, roll);
+    }
     float GetFootprintMinHeight(const NiPoint3& centre, float width, float depth, float yaw,
                                 bool coarse);
     bool SetDetailLevel(uint16_t detailLevel);
@@ -135,8 +160,22 @@ public:
 
 private:
     bool IsVertex(int32_t index) const { return index >= 0 && index < m_n * m_n; }
+    // A footprint of no width and depth, whose corners all lie at its centre.
+    static bool IsPointFootprint(float width, float depth, float yaw)
+    {
+        return width == 0.0f && depth == 0.0f && std::isfinite(yaw);
+    }
+    std::array<float, 4> GetSpreadFootprintHeights(const NiPoint3& centre, float width, float depth,
+                                                   float yaw, bool coarse);
+    float GetSpreadFootprintTilt(float width, float depth, const std::array<float, 4>& heights,
+                                 float& pitch, float& roll) const;
     float StoredHeight(int32_t column, int32_t row);
-    bool GetDetailQuad(float x, float y, std::array<NiPoint3, 4>& quad);
+    // The height and normal on the detail field and on the vertex grid, at a point inside the
+    // sampled ground.
+    bool GetDetailHeight(float x, float y, float& height, NiPoint3* normal);
+    bool GetCoarseHeight(float x, float y, float& height, NiPoint3* normal);
+    // The detail height at a square of column i and row j with a corner not yet blended.
+    bool FillDetailHeight(float x, float y, int32_t i, int32_t j, float& height, NiPoint3* normal);
     // The detail sample at column i and row j, held in sample; blended from the stored
     // heights on its first read.
     float DetailSample(float& sample, int32_t i, int32_t j);

@@ -272,10 +272,13 @@ TEST_F(GroundPoseTest, BothPosesAtOnceEqualEachAlone)
         EXPECT_EQ(pose.swim, swim) << c.name;
         EXPECT_EQ(pose.swimPitch, swimPitch) << c.name;
         EXPECT_EQ(pose.swimRoll, swimRoll) << c.name;
+        // The stand space as the object holds it, neither scaled nor widened.
+        EXPECT_EQ(pose.standSpace, c.standSpace) << c.name;
     }
     const GroundAndSwimPose none = System().GetGroundAndSwimPose(GameObjectPtr());
     EXPECT_EQ(none.ground, 0.0f);
     EXPECT_EQ(none.swim, 0.0f);
+    EXPECT_EQ(none.standSpace, NiPoint3(0.0f, 0.0f, 0.0f));
 }
 
 TEST_F(GroundPoseTest, StandingRuleByAnimationAndWater)

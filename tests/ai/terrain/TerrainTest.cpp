@@ -338,6 +338,22 @@ TEST_F(TerrainTest, DetailFieldIsRefreshedOnlyWhereCellsChanged)
     terrain->UpdateCells({-5, 81, 100000});
 }
 
+TEST_F(TerrainTest, DetailSquareWithAnUnknownCornerHasNoHeight)
+{
+    auto terrain = MakeTerrain(2, 5, 2);
+    // The corner at (1, 1) blends from a stored height that is not a number.
+    SetHeight(*terrain, 1, 1, std::numeric_limits<float>::quiet_NaN());
+    float height = -1.0f;
+    EXPECT_FALSE(terrain->GetHeightAndNormal(1.0f, 1.0f, false, height, nullptr));
+    EXPECT_EQ(height, -1.0f);
+    EXPECT_EQ(terrain->GetHeight(1.0f, 1.0f, false), 0.0f);
+    // Squares that do not touch it keep their heights, and it gets one once it is refreshed.
+    EXPECT_FLOAT_EQ(terrain->GetHeight(4.0f, 4.0f, false), 2.5f);
+    SetHeight(*terrain, 1, 1, 10.0f);
+    terrain->UpdateCells({1 + 1 * 9});
+    EXPECT_FLOAT_EQ(terrain->GetHeight(1.0f, 1.0f, false), 10.0f);
+}
+
 TEST_F(TerrainTest, InvalidCellIndices)
 {
     auto terrain = MakeTerrain(2, 5);
