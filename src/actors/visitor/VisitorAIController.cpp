@@ -27,6 +27,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/HotVariables.h"
 #include "objects/Keywords.h"
+#include "objects/variables/ShapePlaces.h"
 #include "objects/variables/VariableShape.h"
 #include "objects/variables/VariableTypes.h"
 #include "parkdata/AppGameObject.h"
@@ -62,21 +63,11 @@ bool IsWatchingAnimation(AnimCode code)
     return code == ANIM_WATCH || code == ANIM_SHOT || code == ANIM_APPLAUSE || code == ANIM_CHEER;
 }
 
-// The places of the variables IsFreeToReact reads in the value blocks of one shape: every
-// visitor asks on every step, so they are resolved when a visitor of another shape comes
-// instead of once a variable (the AI steps on the main thread only).
-class ReactionPlaces
+// The places of the variables IsFreeToReact reads: every visitor asks on every step (the AI
+// steps on the main thread only).
+class ReactionPlaces : public ShapePlaces<ReactionPlaces>
 {
 public:
-    // Makes the places those of the shape.
-    void Use(const VariableShape& shape)
-    {
-        if (shape.Id() != m_shapeId) [[unlikely]]
-        {
-            Resolve(shape);
-        }
-    }
-
     uint32_t animation = VariableShape::kMissing;
     uint32_t moveTime = VariableShape::kMissing;
     uint32_t animTime = VariableShape::kMissing;
@@ -84,18 +75,15 @@ public:
     uint32_t indoor = VariableShape::kMissing;
 
 private:
-    // Out of line: a shape is new seldom.
+    friend ShapePlaces<ReactionPlaces>;
     [[gnu::noinline]] void Resolve(const VariableShape& shape)
     {
-        m_shapeId = shape.Id();
         animation = shape.Find(kTableIndex<AnimCode>, ANIMATION);
         moveTime = shape.Find(kTableIndex<float>, MOVETIME);
         animTime = shape.Find(kTableIndex<float>, ANIMTIME);
         blendTime = shape.Find(kTableIndex<float>, BLENDTIME);
         indoor = shape.Find(kTableIndex<bool>, INDOOR);
     }
-
-    uint64_t m_shapeId = 0; // no shape's
 };
 
 template <typename T> T ValueAtOr(GameObject& object, uint32_t place, T fallback)

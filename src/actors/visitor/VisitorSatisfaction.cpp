@@ -9,6 +9,7 @@
 #include "objects/HotVariables.h"
 #include "objects/Keywords.h"
 #include "objects/links/ObjectSubordinator.h"
+#include "objects/variables/ShapePlaces.h"
 #include "objects/variables/VariableShape.h"
 #include "objects/variables/VariableTypes.h"
 #include "park/ParkServices.h"
@@ -22,22 +23,11 @@ constexpr float kHeavyWeather = 0.9f;
 constexpr float kFairWeather = 0.8f;
 constexpr uint32_t kHoldLayerType = 600;
 
-// The places of the satisfaction's variables in the value blocks of one shape: the pass reads
-// them on every visitor step, on thousands of visitors of a few shapes, so they are resolved
-// when a visitor of another shape comes instead of once a variable (the AI steps on the main
-// thread only).
-class SatisfactionPlaces
+// The places of the satisfaction's variables: the pass reads them on every visitor step (the
+// AI steps on the main thread only).
+class SatisfactionPlaces : public ShapePlaces<SatisfactionPlaces>
 {
 public:
-    // Makes the places those of the shape.
-    void Use(const VariableShape& shape)
-    {
-        if (shape.Id() != m_shapeId) [[unlikely]]
-        {
-            Resolve(shape);
-        }
-    }
-
     uint32_t satisfaction = VariableShape::kMissing;
     uint32_t history = VariableShape::kMissing;
     uint32_t needs = VariableShape::kMissing;
@@ -48,7 +38,7 @@ public:
     std::array<uint32_t, 4> surroundings{};
 
 private:
-    // Out of line: a shape is new seldom.
+    friend ShapePlaces<SatisfactionPlaces>;
     [[gnu::noinline]] void Resolve(const VariableShape& shape)
     {
         static constexpr std::array<const HashKey*, 5> kDiversities = {
@@ -57,7 +47,6 @@ private:
         static constexpr std::array<const HashKey*, 4> kSurroundings = {
             &ANIMALWORLD, &SATDECORATION, &SATPLANTS, &SATCLEANNESS};
         const size_t floats = kTableIndex<float>;
-        m_shapeId = shape.Id();
         satisfaction = shape.Find(floats, SATISFACTION);
         history = shape.Find(kTableIndex<STDvector<float>>, LISTSATISFACTION);
         needs = shape.Find(kTableIndex<STDvector<NeedCode>>, NEEDLIST);
@@ -72,8 +61,6 @@ private:
             surroundings[i] = shape.Find(floats, *kSurroundings[i]);
         }
     }
-
-    uint64_t m_shapeId = 0; // no shape's
 };
 
 // Through handles: the leaving evaluation asks on nearly every visitor step.
