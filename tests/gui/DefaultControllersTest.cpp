@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "gui/Container.h"
+#include "gui/GuiKinds.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Picture.h"
 

@@ -2,8 +2,10 @@
 #include "StatusPanelFixture.h"
 #include "economy/MessageSystem.h"
 #include "gui/widgets/Text.h"
+#include "park/ParkServices.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/QuestServices.h"
+#include "support/InstalledService.h"
 
 namespace {
 

@@ -6,10 +6,12 @@
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/Text.h"
 #include "panels/FakeGameOrders.h"
+#include "park/ParkServices.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/QuestServices.h"
 #include "screens/ScreenFixture.h"
 #include "support/FakeParkServices.h"
+#include "support/InstalledService.h"
 #include "tradescreens/parklists/GuiNewsList.h"
 #include "tradescreens/parklists/GuiNewsListEntry.h"
 

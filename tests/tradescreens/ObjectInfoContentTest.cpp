@@ -6,6 +6,8 @@
 
 #include "objects/Keywords.h"
 #include "objects/variables/HashKeyCache.h"
+#include "park/ParkServices.h"
+#include "support/InstalledService.h"
 #include "tradescreens/objectinfo/ObjectInfoHeader.h"
 #include "tradescreens/objectinfo/ObjectInfoNumbers.h"
 #include "tradescreens/objectinfo/ObjectInfoPageBody.h"

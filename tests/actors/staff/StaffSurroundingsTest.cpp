@@ -1,5 +1,6 @@
 #include "actors/staff/StaffFixture.h"
 
+#include "actors/actor/ObjectValues.h"
 #include "actors/staff/StaffEnvironmentController.h"
 #include "actors/staff/StaffHomeController.h"
 
