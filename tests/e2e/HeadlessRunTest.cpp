@@ -269,8 +269,7 @@ TEST(RunCommandTest, RefusesBadArgumentsBeforeStarting)
         {"--headless --level nosuch", 1, "no level \"nosuch.loc\""},
         {"--script /nonexistent/script.txt", 2, "no script file"},
         {"--userdata userdata", 2, "--userdata needs --headless"},
-        {"--developer", 2, "--developer needs --headless"},
-        {"--server --developer", 2, "--developer needs --headless"},
+        {"--server --developer", 2, "--developer is for the game"},
     };
     for (const auto& test : cases)
     {
