@@ -835,6 +835,8 @@ bool Application::StartQuestSystem()
         return false;
     }
     MTRAND().Seed(1337);
+    // Jobs queued later (a location sent to a client in portions) run on the timer from here on.
+    JobManager::Initialize();
     JobManager::Update(EventData());
     String scopes = "|";
     for (const WString& scope : GetActiveDLCs())

@@ -108,3 +108,11 @@ TEST_F(JobManagerTest, FinishedJobsAreRemovedWithoutSkippingTheirNeighbours)
     EXPECT_EQ(TicksOf(1).size(), 1u);
     EXPECT_EQ(journal.deleted, (std::vector<int>{1, 2, 4, 3}));
 }
+
+TEST_F(JobManagerTest, ASecondStartStepsEachJobOnceATick)
+{
+    JobManager::Initialize();
+    JOBMANAGER().QueueJob(std::make_unique<CountingJob>(1, journal, 3, 0));
+    Ticks(2);
+    EXPECT_EQ(TicksOf(1).size(), 2u);
+}

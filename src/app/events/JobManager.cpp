@@ -5,6 +5,8 @@
 
 bool JobManager::Initialize()
 {
+    // Once only: a second start of the frame in the same process must not step each job twice.
+    EVENTSYSTEM().RemoveCallback(evtTimer, "JobManager::Update");
     EVENTSYSTEM().AddCallback("JobManager::Update",
                               std::make_unique<FunctionCallback1Param>(&JobManager::Update),
                               evtTimer, 0, 0, 1, 0);
