@@ -675,6 +675,8 @@ TEST(JourneyTest, TheStarterParkLivesWithoutInput)
     EXPECT_NE(journey.console.find("InputScript: [controllers.unstepped] is [none]"),
               std::string::npos)
         << journey.console;
+    // Every indication the park's people and facilities show is one the shipped data defines.
+    EXPECT_EQ(CountOf(journey.console, "invalid indication detected"), 0u);
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
     journey.ExpectShotLike("livingpark");
