@@ -25,14 +25,11 @@ sampler2D BaseSampler = sampler_state
     AddressU = WRAP;
     AddressV = CLAMP;
 };
-// The cloud layers repeat many times over the sky: without their mipmaps the far
-// repeats alias into a moire pattern.
 sampler2D CloudLayerSampler = sampler_state
 {
     Texture = <CloudLayer>;
     MinFilter = LINEAR;
     MagFilter = LINEAR;
-    MipFilter = LINEAR;
     AddressU = WRAP;
     AddressV = WRAP;
 };
