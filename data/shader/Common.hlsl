@@ -15,9 +15,3 @@ float4 DepthColor(float depth)
     return float4(depth, depth, depth, 1.0);
 }
 
-// Linear fog between two distances from the camera.
-float3 Fogged(float3 color, float3 fogColor, float distance, float nearDistance, float farDistance)
-{
-    float amount = saturate((distance - nearDistance) / max(farDistance - nearDistance, 1.0));
-    return lerp(color, fogColor, amount);
-}

@@ -1,13 +1,12 @@
 // The exterior area: the ground ring beyond the park's edge, the park's ground
 // texture blended towards ice by the snow cover, lit by the ground light the
-// exterior area hands over, fading out at its rim and into the fog.
+// exterior area hands over, fading out at its rim. It takes no fog: the park's
+// own ground takes none, and a fogged ring left the park a square in a pale void.
 #include "Common.hlsl"
 
 float4x4 WorldViewProj : WorldViewProjection;
 float4 LIGHT_COLOR : GLOBAL = {1.0, 1.0, 1.0, 1.0};
 float TEX_BLEND_FACTOR : GLOBAL = 0.0;
-float3 CAMERA_POS_WS : GLOBAL = {0.0, 0.0, 0.0};
-float4 Horizon : GLOBAL = {0.62, 0.75, 0.9, 1.0};
 
 // The ground texture and the ice the snow blends to are the ring's shader maps 0 and 1.
 texture GroundMap < string NTM = "shader"; int NTMIndex = 0; >;
@@ -36,7 +35,6 @@ struct RingVertex
     float4 pos : POSITION;
     float2 uv : TEXCOORD0;
     float4 color : COLOR0;
-    float distance : TEXCOORD1;
 };
 
 struct RingDepthVertex
@@ -45,24 +43,21 @@ struct RingDepthVertex
     float depth : TEXCOORD0;
 };
 
-// The ring is built in world units: its positions need no world transform
-// for the distance to the camera.
 RingVertex RingVS(float4 pos : POSITION, float4 color : COLOR0, float2 uv : TEXCOORD0)
 {
     RingVertex o;
     o.pos = mul(pos, WorldViewProj);
     o.uv = uv;
     o.color = color;
-    o.distance = length(pos.xyz - CAMERA_POS_WS);
     return o;
 }
 
-float4 RingPS(float2 uv : TEXCOORD0, float4 color : COLOR0, float distance : TEXCOORD1) : COLOR0
+float4 RingPS(float2 uv : TEXCOORD0, float4 color : COLOR0) : COLOR0
 {
     float3 ground = lerp(tex2D(GroundSampler, uv).rgb, tex2D(IceSampler, uv).rgb,
                          saturate(TEX_BLEND_FACTOR));
     float3 lit = ground * LIGHT_COLOR.rgb;
-    return float4(Fogged(lit, Horizon.rgb, distance, 8000.0, 30000.0), color.a);
+    return float4(lit, color.a);
 }
 
 RingDepthVertex RingDepthVS(float4 pos : POSITION)

@@ -5,6 +5,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/files/UserFolders.h"
 #include "platform/win32/DebugOutput.h"
+#include "platform/win32/FileMove.h"
 #include "platform/win32/FileSystem.h"
 
 #include <cinttypes>
@@ -20,7 +21,7 @@ ErrorImpl::ErrorImpl()
         folder = GetModuleFolder() + u"\\logging\\";
     }
     LogFolder() = folder;
-    DeleteLogFiles(folder);
+    StartLogFiles(folder);
 }
 
 ErrorImpl::~ErrorImpl() = default;
@@ -87,7 +88,7 @@ void ErrorImpl::SetLogFolder(WString path)
         return;
     }
     LogFolder() = std::move(path);
-    DeleteLogFiles(LogFolder());
+    StartLogFiles(LogFolder());
 }
 
 const WString& ErrorImpl::GetLogFolder()
@@ -171,11 +172,32 @@ WString& ErrorImpl::LogFolder()
     return folder;
 }
 
-void ErrorImpl::DeleteLogFiles(const WString& folder)
+void ErrorImpl::StartLogFiles(const WString& folder)
 {
+    // Each log moves one run back ("console.log" becomes "console.1.log", and so on) and
+    // the oldest kept run's is dropped, so a run starts with empty logs and the runs
+    // before it can still be read.
     for (const char16_t* name : {kConsoleLogName, kDebugLogName, kErrorLogName, kProfileLogName})
     {
-        DeleteFileW((folder + name).c_str());
+        const std::u16string_view file(name);
+        const size_t dot = file.rfind(u'.');
+        const WString stem = folder + WString(file.substr(0, dot));
+        const WString extension(file.substr(dot));
+        const auto kept = [&](int run) {
+            return stem + u"." + UnsignedText(static_cast<uint64_t>(run)) + extension;
+        };
+        DeleteFileW(kept(kKeptRuns).c_str());
+        for (int run = kKeptRuns - 1; run >= 1; --run)
+        {
+            MoveFileW(kept(run).c_str(), kept(run + 1).c_str());
+        }
+        const WString current = folder + name;
+        // A log that cannot be moved aside is emptied all the same: the run must not
+        // append to the one before it.
+        if (!MoveFileW(current.c_str(), kept(1).c_str()))
+        {
+            DeleteFileW(current.c_str());
+        }
     }
 }
 

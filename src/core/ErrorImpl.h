@@ -40,6 +40,9 @@ public:
     static constexpr char16_t kDebugLogName[] = u"debug.log";
     static constexpr char16_t kErrorLogName[] = u"error.log";
     static constexpr char16_t kProfileLogName[] = u"profile.log";
+    // How many earlier runs keep their logs: "console.1.log" is the last run's
+    // console log, "console.3.log" the oldest kept.
+    static constexpr int kKeptRuns = 3;
 
     ErrorImpl();
     virtual ~ErrorImpl();
@@ -144,7 +147,8 @@ public:
     }
 
     // The folder of the log files, with its trailing backslash. It outlives the
-    // service. Moving it to another folder empties the log files there.
+    // service. Moving it to another folder starts empty log files there; the
+    // ones they replace are kept as the logs of the earlier runs.
     static void SetLogFolder(WString path);
     static const WString& GetLogFolder();
 
@@ -230,7 +234,7 @@ private:
     static WString UnsignedText(uint64_t value);
 
     static WString& LogFolder();
-    static void DeleteLogFiles(const WString& folder);
+    static void StartLogFiles(const WString& folder);
 
     WString EntryText(const WString& message) const;
     void Write(const WString& message, const char16_t* fileName, Listener* listener);

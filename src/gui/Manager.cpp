@@ -279,6 +279,12 @@ bool Manager::UpdateGui(const EventData&)
         return false;
     }
     Container::Update();
+    // The modal backdrop is drawn beside the tree, not in it: without its own update its
+    // show would never move it in nor light it, and nothing behind a dialog would darken.
+    if (m_backdrop && m_backdrop->IsVisible())
+    {
+        m_backdrop->Update();
+    }
     StepOverlays(&Component::Update);
     if (ToolTip* tooltip = ToolTip::Find())
     {

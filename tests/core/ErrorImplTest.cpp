@@ -256,29 +256,53 @@ TEST_F(ErrorImplTest, AnUnwritableLogFolderReportsTheEntryAndStillCallsTheListen
     EXPECT_EQ(error.entries, std::vector<std::string>{Entry("f", 3, "not lost")});
 }
 
-TEST_F(ErrorImplTest, SetLogFolderEmptiesTheFourFilesOnlyWhenTheFolderChanges)
+// Each start in a folder moves its logs one run back and drops the oldest kept run's, so
+// the runs before the current one can still be read.
+TEST_F(ErrorImplTest, SetLogFolderKeepsTheEarlierRunsLogsOnlyWhenTheFolderChanges)
 {
     TempFolder other;
-    const char* names[] = {"console.log", "debug.log", "error.log", "profile.log"};
-    for (const char* name : names)
+    const char* stems[] = {"console", "debug", "error", "profile"};
+    const auto name = [](const std::string& stem, int run) {
+        return run == 0 ? stem + ".log" : stem + "." + std::to_string(run) + ".log";
+    };
+    for (const std::string stem : stems)
     {
-        coretest::WriteBytes(m_folder.Host(name), "old");
-        coretest::WriteBytes(other.Host(name), "old");
+        coretest::WriteBytes(m_folder.Host(name(stem, 0)), "old");
+        // The run before last has no log of its own here.
+        coretest::WriteBytes(other.Host(name(stem, 0)), "last " + stem);
+        coretest::WriteBytes(other.Host(name(stem, 1)), "before last " + stem);
+        coretest::WriteBytes(other.Host(name(stem, 3)), "oldest " + stem);
     }
     coretest::WriteBytes(other.Host("keep.txt"), "kept");
 
     ErrorImpl::SetLogFolder(m_folder.Wide() + u"\\");
-    for (const char* name : names)
+    for (const std::string stem : stems)
     {
-        EXPECT_EQ(LogFile(name), "old") << name;
+        EXPECT_EQ(LogFile(name(stem, 0).c_str()), "old") << stem;
+        EXPECT_FALSE(std::filesystem::exists(m_folder.Host(name(stem, 1)))) << stem;
     }
     ErrorImpl::SetLogFolder(other.Wide() + u"\\");
     EXPECT_EQ(Utf8(ErrorImpl::GetLogFolder()), Utf8(other.Wide() + u"\\"));
-    for (const char* name : names)
+    ERRORLOG().At("f", 1).Error("this run");
+    for (const std::string stem : stems)
     {
-        EXPECT_FALSE(std::filesystem::exists(other.Host(name))) << name;
+        EXPECT_EQ(ReadBytes(other.Host(name(stem, 1))), "last " + stem) << stem;
+        EXPECT_EQ(ReadBytes(other.Host(name(stem, 2))), "before last " + stem) << stem;
+        // Three earlier runs are kept: the oldest made room for the one before last.
+        EXPECT_FALSE(std::filesystem::exists(other.Host(name(stem, 3)))) << stem;
+        EXPECT_FALSE(std::filesystem::exists(other.Host(name(stem, 4)))) << stem;
     }
+    EXPECT_EQ(ReadBytes(other.Host("error.log")), Entry("f", 1, "this run") + "\r\n");
+    EXPECT_FALSE(std::filesystem::exists(other.Host("console.log")));
     EXPECT_EQ(ReadBytes(other.Host("keep.txt")), "kept");
+
+    // Once more: every kept run moves back, and the oldest falls off at the limit.
+    ErrorImpl::SetLogFolder(m_folder.Wide() + u"\\");
+    ErrorImpl::SetLogFolder(other.Wide() + u"\\");
+    EXPECT_EQ(ReadBytes(other.Host("error.1.log")), Entry("f", 1, "this run") + "\r\n");
+    EXPECT_EQ(ReadBytes(other.Host("error.2.log")), "last error");
+    EXPECT_EQ(ReadBytes(other.Host("error.3.log")), "before last error");
+    EXPECT_FALSE(std::filesystem::exists(other.Host("error.4.log")));
 }
 
 // The folder the service starts in comes from the registered logging folder

@@ -517,6 +517,75 @@ TEST(ScriptedRunTest, TheFrontEndScreensLookLikeTheirReferences)
     EXPECT_EQ(UnexpectedErrors(logs / "error.log"), std::vector<std::string>());
 }
 
+namespace {
+// The mean brightness (0 to 255) of a rectangle of a picture given in fractions of its size.
+double MeanBrightness(const RgbPicture& picture, double left, double top, double right,
+                      double bottom)
+{
+    double sum = 0.0;
+    size_t count = 0;
+    for (auto y = uint32_t(top * picture.height); y < uint32_t(bottom * picture.height); ++y)
+    {
+        for (auto x = uint32_t(left * picture.width); x < uint32_t(right * picture.width); ++x)
+        {
+            const size_t at = (size_t{y} * picture.width + x) * 3;
+            sum += (picture.rgb[at] + picture.rgb[at + 1] + picture.rgb[at + 2]) / 3.0;
+            ++count;
+        }
+    }
+    return count == 0 ? 0.0 : sum / double(count);
+}
+} // namespace
+
+TEST(ScriptedRunTest, TheFirstPicturesShowTheNameDialogOverADimmedMenuAndNoLoadingScreenLeft)
+{
+    // A first start: the name dialog stands over the main menu, whose buttons below it lie
+    // under the modal backdrop. A second start of the same user goes straight to the main
+    // menu: the loading screen fades out over it, and once faded none of its widgets shows.
+    ScratchFolder scratch;
+    ASSERT_FALSE(scratch.Path().empty());
+    const fs::path user = SeededUserFolder(scratch.Path() / "user");
+    const fs::path first = scratch.Path() / "first.txt";
+    WriteText(first, "click texteditbox\nwait 30\nshot namedialog.png\ntext Newcomer\n"
+                     "click button1\nstate mainmenu 6000\nwait 30\nshot menu.png\nquit\n");
+    const CommandResult named =
+        RunCommand("--headless --userdata " + Quoted(user) + " --script " + Quoted(first),
+                   scratch.Path() / "logs1", scratch.Path());
+    ASSERT_EQ(named.status, 0) << named.output;
+    RgbPicture dialog;
+    RgbPicture menu;
+    ASSERT_TRUE(dialog.Read((scratch.Path() / "namedialog.png").string()));
+    ASSERT_TRUE(menu.Read((scratch.Path() / "menu.png").string()));
+    // The menu's last buttons, below the dialog.
+    const double covered = MeanBrightness(dialog, 0.42, 0.73, 0.58, 0.82);
+    const double open = MeanBrightness(menu, 0.42, 0.73, 0.58, 0.82);
+    EXPECT_LT(covered, 0.75 * open) << covered << " behind the dialog, " << open << " without";
+
+    // The load bar fades out over the menu in 20 ticks, four frames of a headless run; ten
+    // frames on, the menu looks as it did after the name dialog, and a check of the load
+    // bar's text finds no shown text widget of that name, which ends the run.
+    const fs::path second = scratch.Path() / "second.txt";
+    WriteText(second, "state mainmenu 6000\nshot menufirst.png\nwait 10\nshot menusettled.png\n"
+                      "expect loadingtext == gone\nquit\n");
+    const fs::path logs = scratch.Path() / "logs2";
+    const CommandResult again =
+        RunCommand("--headless --userdata " + Quoted(user) + " --script " + Quoted(second), logs,
+                   scratch.Path());
+    EXPECT_EQ(again.status, 1) << again.output;
+    const std::vector<std::string> errors = UnexpectedErrors(logs / "error.log");
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("line 5: no game value and no shown text widget loadingtext"),
+              std::string::npos)
+        << errors.front();
+    RgbPicture firstFrame;
+    RgbPicture settled;
+    ASSERT_TRUE(firstFrame.Read((scratch.Path() / "menufirst.png").string()));
+    ASSERT_TRUE(settled.Read((scratch.Path() / "menusettled.png").string()));
+    EXPECT_FALSE(ScreenshotComparison::Matches(firstFrame, settled))
+        << "the menu's first frame still shows the loading screen fading out";
+    EXPECT_TRUE(ScreenshotComparison::Matches(settled, menu));
+}
+
 TEST(JourneyTest, TheCameraFollowsMouseWheelAndKeysByItsSettingsAndStopsAtItsLimits)
 {
     // The orbit turns by the record's turn speed, the left drag moves the
@@ -674,6 +743,8 @@ TEST(JourneyTest, TheStarterParkLivesWithoutInput)
     EXPECT_NE(journey.console.find("InputScript: [controllers.unstepped] is [none]"),
               std::string::npos)
         << journey.console;
+    // Every indication the park's people and facilities show is one the shipped data defines.
+    EXPECT_EQ(CountOf(journey.console, "invalid indication detected"), 0u);
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
     journey.ExpectShotLike("livingpark");

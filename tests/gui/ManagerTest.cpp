@@ -189,6 +189,30 @@ TEST_F(ManagerTest, HidingOneOfTwoModalsKeepsTheBackdrop)
     EXPECT_FALSE(backdrop->IsShown());
 }
 
+// The backdrop stands beside the widget tree, so the manager's ticks must carry its fade
+// in and out: otherwise it never lights up and nothing behind a dialog darkens.
+TEST_F(ManagerTest, TheModalBackdropFadesInAndOutWithTheTicks)
+{
+    auto* backdrop = new Container(nullptr);
+    Component::AttachShowHideControllers(backdrop, 0.5f, 3, 3);
+    Gui().SetModalBackdrop(backdrop);
+    Container* modal = MakeWindow(0, 0, false);
+    Gui().AddComponent(modal, true, true);
+    Gui().PushModal(modal);
+    for (int tick = 0; tick < 5; ++tick)
+    {
+        Gui().UpdateGui(EventData());
+    }
+    EXPECT_TRUE(backdrop->IsShownAtOnce());
+    EXPECT_FLOAT_EQ(backdrop->GetColor().a, 0.5f);
+    modal->Hide();
+    for (int tick = 0; tick < 5; ++tick)
+    {
+        Gui().UpdateGui(EventData());
+    }
+    EXPECT_FALSE(backdrop->IsVisible());
+}
+
 TEST_F(ManagerTest, QuittingEndsNestedModalLoops)
 {
     Container* outer = MakeWindow(0, 0, true);

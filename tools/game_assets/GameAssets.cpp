@@ -822,6 +822,9 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
          WriteFile(environment / "Flare1.png", gameassets::PngBytes(RingPicture())) &&
          WriteFile(environment / "Flare2.png", gameassets::PngBytes(GlowPicture(0.5f))) &&
          WriteFile(environment / "lightray.png", gameassets::PngBytes(LightRayPicture())) &&
+         // The indication types' light rays are looked up in the indications' own cast.
+         WriteFile(cast / "indicationobject" / "lightray.png",
+                   gameassets::PngBytes(LightRayPicture())) &&
          WriteFile(cast / "particle" / "bolt.png", gameassets::PngBytes(BoltPicture())) && ok;
     ok = WriteFile(cast / "special" / "layer_mask.tga",
                    cursorwriter::TgaBytes(Picture(64, 64,

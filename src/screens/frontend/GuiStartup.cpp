@@ -172,10 +172,11 @@ constexpr const char* kHiddenScreens[] = {
     "GUIVISITORLIST",
 };
 
-// The manager owns its modal background.
+// The manager owns its modal background. It covers the screen where it stands and
+// only fades in and out: moving in from above, it would sweep over the screen.
 void CreateModalBackground()
 {
-    auto background = std::make_unique<GuiAppContainer>(u"modalback");
+    auto background = std::make_unique<GuiAppContainer>(u"modalback", 0.0f, 0.0f);
     background->LoadLayer(false);
     if (gui::Manager* manager = gui::Manager::Find())
     {
