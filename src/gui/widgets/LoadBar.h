@@ -31,12 +31,13 @@ public:
     bool IsRunning() const override { return IsShown(); }
     void Start(int steps) override { ShowWithText(steps); }
 
-    // The first draws the 3D scene, the second the rest of the frame with the GUI.
-    void SetFrameCallbacks(std::function<void()> first, std::function<void()> second);
+    void SetFrameCallbacks(std::function<void()> first, std::function<void()> second) override;
 
     Picture* GetBar() const { return m_bar; }
     Text* GetLoadingText() const { return m_loadingText; }
     int32_t GetStep() const { return m_step; }
+    // The frames drawn since the current loading started.
+    int32_t GetFramesDrawn() const { return m_framesDrawn; }
 
 protected:
     void ChildRemoved(const Component* child) override;
@@ -55,6 +56,7 @@ private:
     std::function<void()> m_secondFrame;
     int32_t m_maximum = 0;
     int32_t m_step = 0;
+    int32_t m_framesDrawn = 0;
 };
 
 } // namespace gui
