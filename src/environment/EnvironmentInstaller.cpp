@@ -51,7 +51,6 @@ void EnvironmentInstaller::Install(const Parts& parts)
             return true;
         },
         [] {
-            Singleton<AppTerrain>::Instance().SetRadarMapRebuild(nullptr);
             PARKSERVICES().terrainSection = nullptr;
             PARKSERVICES().appTerrain = nullptr;
         });

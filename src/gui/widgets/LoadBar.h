@@ -36,8 +36,6 @@ public:
     Picture* GetBar() const { return m_bar; }
     Text* GetLoadingText() const { return m_loadingText; }
     int32_t GetStep() const { return m_step; }
-    // The frames drawn since the current loading started.
-    int32_t GetFramesDrawn() const { return m_framesDrawn; }
 
 protected:
     void ChildRemoved(const Component* child) override;
@@ -56,6 +54,7 @@ private:
     std::function<void()> m_secondFrame;
     int32_t m_maximum = 0;
     int32_t m_step = 0;
+    // The frames drawn since the current loading started, logged when it ends.
     int32_t m_framesDrawn = 0;
 };
 
