@@ -235,7 +235,7 @@ struct ProgramParts
     Statistic statistics;
     AppAI appAI;
     DialogSystem dialogs;
-    GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER()};
+    GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER(), &SHADOWMAPPING()};
     BatchRenderer batches;
     PostProcessingService post{&POSTPROCESSSETTINGS()};
     PlantSystemService plants{PLANTSYSTEM()};

@@ -753,6 +753,7 @@ bool Application::StartLoadBar()
     {
         StartupLog(__LINE__).Console("LoadBar creation succeeded");
         loadBar->SetVersionText(GetVersionText());
+        loadBar->SetFrameCallbacks([this] { Update(); }, [this] { Draw(); });
         loadBar->Start(GetLoadSteps());
     }
     else

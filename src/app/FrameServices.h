@@ -28,6 +28,9 @@ public:
     virtual void Hide() = 0;
     // The program's version, shown while the bar is.
     virtual void SetVersionText(std::u16string_view text) = 0;
+    // Loading blocks the main loop, so the bar draws its frames itself with
+    // these: the first draws the 3D scene, the second the rest of the frame.
+    virtual void SetFrameCallbacks(std::function<void()> first, std::function<void()> second) = 0;
 };
 
 class CursorLink

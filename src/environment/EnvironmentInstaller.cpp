@@ -5,6 +5,7 @@
 #include "app/services/ServiceInstaller.h"
 #include "core/Singleton.h"
 #include "core/files/FolderRelations.h"
+#include "environment/RadarMap.h"
 #include "environment/grass/GrassFactory.h"
 #include "environment/ground/CExteriorAreaImpl.h"
 #include "environment/ground/GroundExteriorSource.h"
@@ -45,6 +46,8 @@ void EnvironmentInstaller::Install(const Parts& parts)
             AppTerrain& terrain = Singleton<AppTerrain>::Instance();
             PARKSERVICES().terrainSection = &terrain;
             PARKSERVICES().appTerrain = &terrain;
+            // The radar map is made again for each new or loaded terrain.
+            terrain.SetRadarMapRebuild([] { RADARMAP().CreateTextures(); });
             return true;
         },
         [] {

@@ -13,6 +13,8 @@
 #include "core/ServiceNotice.h"
 #include "core/StringConvert.h"
 #include "engine/main/scene/NiCamera.h"
+#include "environment/RadarMap.h"
+#include "environment/grass/Grass.h"
 #include "game/level/LoadSaveImpl.h"
 #include "game/recording/WorldDigest.h"
 #include "graphicobjects/GraphicObject.h"
@@ -25,6 +27,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/variables/HashKeyCache.h"
+#include "objects/world/PlantSystem.h"
 #include "park/ParkServices.h"
 #include "park/economy/EcoSimLink.h"
 #include "park/economy/MonthData.h"
@@ -252,6 +255,32 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
             return false;
         }
         value = NumberText(graphics->GetFurGraphicsDrawn());
+    }
+    else if (name == "radarmap.vertices")
+    {
+        value = NumberText(RADARMAP().GetVertices());
+    }
+    else if (name == "terrain.vertices")
+    {
+        value = NumberText(TERRAIN().GetVerticesPerSide());
+    }
+    else if (name == "grass.shadowmap")
+    {
+        const auto* grass = dynamic_cast<const Grass*>(PLANTSYSTEM().GetGrassRenderer());
+        if (!grass)
+        {
+            return false;
+        }
+        value = NumberText(grass->DrewShadowMap() ? 1 : 0);
+    }
+    else if (name == "pathoverlays")
+    {
+        const GraphicSystemImpl* graphics = GRAPHICSSERVICES().system;
+        if (!graphics)
+        {
+            return false;
+        }
+        value = NumberText(graphics->CountShownPaths());
     }
     else if (name == "controllers.unstepped")
     {

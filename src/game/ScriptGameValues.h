@@ -41,6 +41,13 @@
 //   shader:RECORD    the name of the shader that draws the first object (by
 //                    id) of that record ("StandardNBTParallax"); unknown
 //                    when it has no model in the scene
+//   radarmap.vertices
+//                    the terrain vertices a side the radar map was last made for
+//   terrain.vertices the game terrain's vertices a side
+//   grass.shadowmap  1 when the grass last drew with the shadow pass's map,
+//                    else 0; unknown without grass
+//   pathoverlays     how many graphics' path overlays show a path (the
+//                    debug view draws them)
 //   selected         the id of the selected object, 0 when none is
 //   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
 //   camera.distance  the master camera's point, heading (radians), pitch

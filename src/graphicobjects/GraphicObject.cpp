@@ -1715,6 +1715,7 @@ void GraphicObject::SetPathOverlay(bool on)
     SetStateBits(STATE_PATH_OVERLAY, on);
     m_pkPathSource = nullptr;
     m_spPathOverlay = nullptr;
+    m_bPathShown = false;
     if (on)
     {
         m_spPathOverlay = MakeLineOverlay(
@@ -1738,6 +1739,7 @@ void GraphicObject::UpdatePathOverlay()
         std::fill(vertices, vertices + PathOverlayVertices, NiPoint3(0.0f, 0.0f, 0.0f));
         std::fill(colours, colours + PathOverlayVertices, NiColorA(0.0f, 0.0f, 0.0f, 1.0f));
         data->MarkAsChanged(NiGeometryData::SORT_POSITION | NiGeometryData::SORT_COLOR);
+        m_bPathShown = false;
         return;
     }
     std::vector<NiPoint3> points;
@@ -1770,6 +1772,7 @@ void GraphicObject::UpdatePathOverlay()
     data->SetBound(NiSphereBound(m_kTranslation, 1000.0f));
     data->MarkAsChanged(NiGeometryData::SORT_POSITION | NiGeometryData::SORT_COLOR);
     m_spPathOverlay->Update(0.0f);
+    m_bPathShown = true;
 }
 
 void GraphicObject::CullOverlays(NiCamera& camera)

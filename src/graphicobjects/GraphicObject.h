@@ -326,8 +326,11 @@ public:
     void ReleaseBoundsOverlay();
     void SetAxesOverlay(bool on);
     void SetPathOverlay(bool on);
+    // The path the overlay shows; borrowed from the game object at each synchronisation.
     void SetPathSource(const iPath* path) { m_pkPathSource = path; }
     void UpdatePathOverlay();
+    // True while the path overlay holds the segments of a path.
+    bool ShowsPath() const { return m_bPathShown; }
     void CullOverlays(NiCamera& camera);
     void UpdateOverlayTransforms(float time);
     NiNode* GetAreaOverlay() const { return m_spAreaOverlay; }
@@ -406,6 +409,7 @@ private:
     NiNodePtr m_spPathOverlay;
     NiNodePtr m_spAxesOverlay;
     const iPath* m_pkPathSource = nullptr;
+    bool m_bPathShown = false;
     std::vector<NiAVObject*> m_kLodNodes;
 
     int32_t m_iLodLevel = -1;

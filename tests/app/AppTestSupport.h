@@ -34,7 +34,7 @@ public:
             userName = settings.GetValue(0).c_str();
         }
     }
-    void Draw() override {}
+    void Draw() override { ++framesDrawn; }
     bool GetTestLocation(WString&) override { return false; }
     void AddApplicationStates() override {}
     void ActivateDLC(std::u16string_view) override {}
@@ -49,6 +49,7 @@ public:
     void TickStateMachine() { ChangeState(); }
 
     int settingsRead = 0;
+    int framesDrawn = 0;
     std::string userName;
     String refused = "nowhere";
     std::vector<std::string> permissionAsked;
@@ -93,8 +94,15 @@ public:
     }
     void Hide() override { running = false; }
     void SetVersionText(std::u16string_view text) override { versionText = text; }
+    void SetFrameCallbacks(std::function<void()> first, std::function<void()> second) override
+    {
+        firstFrame = std::move(first);
+        secondFrame = std::move(second);
+    }
 
     bool running = false;
+    std::function<void()> firstFrame;
+    std::function<void()> secondFrame;
     WString versionText;
     std::vector<int> starts;
     std::vector<std::u16string> steps;

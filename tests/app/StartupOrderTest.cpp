@@ -174,6 +174,10 @@ TEST_F(StartupOrderTest, EveryStepLogsItsLinesInOrderAndRequestsTheStartState)
     EXPECT_FALSE(scene.loadBar.running);
     EXPECT_EQ(scene.loadBar.versionText, app.GetVersionText());
     EXPECT_FALSE(scene.loadBar.versionText.empty());
+    // Loading blocks the main loop: the load bar draws the application's frames itself.
+    ASSERT_TRUE(scene.loadBar.firstFrame && scene.loadBar.secondFrame);
+    scene.loadBar.secondFrame();
+    EXPECT_EQ(app.framesDrawn, 1);
     EXPECT_TRUE(INPUTSYSTEM().IsEnabled());
     EXPECT_TRUE(DIRECTINPUTSYSTEM().IsActive());
     // The GUI folders of the init folder: its menus and its resolution's folder.

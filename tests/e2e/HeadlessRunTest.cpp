@@ -270,6 +270,9 @@ TEST(RunCommandTest, RefusesBadArgumentsBeforeStarting)
         {"--script /nonexistent/script.txt", 2, "no script file"},
         {"--userdata userdata", 2, "--userdata needs --headless"},
         {"--server --developer", 2, "--developer is for the game"},
+        {"--option shadow=1", 2, "--option needs --headless"},
+        {"--headless --option 'shadow=1;rm'", 2, "NAME=VALUE of letters, digits and dots"},
+        {"--headless --option 'a\"b=1'", 2, "NAME=VALUE of letters, digits and dots"},
     };
     for (const auto& test : cases)
     {
@@ -988,4 +991,48 @@ TEST(ScriptedRunTest, AFalseCheckOrAnUnknownNameFailsTheRun)
         EXPECT_EQ(result.status, 1) << test.script << result.output;
         EXPECT_NE(ReadText(logs / "error.log").find(test.error), std::string::npos) << test.script;
     }
+}
+
+// The frame counts of the loadings in a console log: "LoadBar: S steps loaded in F frames".
+std::vector<int> LoadingFrames(const std::string& console)
+{
+    std::vector<int> frames;
+    std::istringstream lines(console);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const size_t at = line.find(" steps loaded in ");
+        if (line.find("LoadBar: ") != std::string::npos && at != std::string::npos)
+        {
+            frames.push_back(std::atoi(line.c_str() + at + 17));
+        }
+    }
+    return frames;
+}
+
+TEST(JourneyTest, TheLoadBarDrawsWhileLoadingAndTheGrassRadarMapAndPathsFollowTheLevel)
+{
+    // The script's checks: the radar map was made for the loaded level's
+    // terrain, the grass draws with the shadow pass's map, and the debug view
+    // draws the paths the visitors walk.
+    // The alpha-blended grass draws without shadows: the grass of nodes receives them.
+    const Journey journey("seams", "small", "", {}, " --developer --option alphablendgrass=0");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: line 11 done"), std::string::npos)
+        << journey.console;
+    const auto noted = [&](const std::string& name) {
+        const std::string head = "InputScript: [" + name + "] noted as [";
+        const size_t at = journey.console.find(head);
+        return at == std::string::npos ? -1 : std::atoi(journey.console.c_str() + at + head.size());
+    };
+    EXPECT_GT(noted("terrain.vertices"), 0) << journey.console;
+    EXPECT_EQ(noted("radarmap.vertices"), noted("terrain.vertices"));
+    // Start-up and the level's loading each drew their frames while the main loop waited.
+    const std::vector<int> frames = LoadingFrames(journey.console);
+    EXPECT_GE(frames.size(), 2u) << journey.console;
+    for (const int count : frames)
+    {
+        EXPECT_GT(count, 0) << journey.console;
+    }
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
 }

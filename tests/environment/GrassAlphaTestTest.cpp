@@ -7,6 +7,9 @@
 #include "engine/main/geometry/NiTriShapeDynamicData.h"
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/scene/NiCamera.h"
+#include "engine/main/texture/NiSourceTexture.h"
+#include "environment/grass/GrassFactory.h"
+#include "graphics/shadow/ShadowMappingLink.h"
 
 #include <gtest/gtest.h>
 
@@ -177,4 +180,53 @@ TEST_F(GrassAlphaTestTest, DrawAccumulatesWindTimeAndGivesTheEmptyShadowMap)
     EXPECT_EQ(texturing->GetShaderMap(5)->m_spTexture.Get(),
               m_kCast.Registry().GetDefaultTexture(1).Get())
         << "no shadow pass: the transparent texture";
+}
+namespace {
+
+// A shadow pass whose map is a texture of its own.
+class GrassShadowPass final : public ShadowMappingLink
+{
+public:
+    bool IsSupported() const override { return true; }
+    bool IsCreated() const override { return true; }
+    bool Initialize(uint32_t, bool) override { return true; }
+    void SetActive(bool) override {}
+    bool OnDeviceLost(bool) override { return true; }
+    void Release() override {}
+    NiTexture* GetTexture() const override { return map; }
+    NiTexture* GetDefaultTexture() const override { return nullptr; }
+    const float* GetLightViewProj() const override { return nullptr; }
+    NiCamera* GetLightCamera() const override { return nullptr; }
+
+    NiRefPtr<NiTexture> map = new NiSourceTexture;
+};
+
+} // namespace
+
+TEST_F(GrassAlphaTestTest, GrassOfTheFactoryDrawsWithTheShadowPassMapWhileShadowsAreOn)
+{
+    MakeGrassTerrain(1, 5, 100.0f);
+    ASSERT_TRUE(surfaces.LoadSettings());
+    GrassShadowPass pass;
+    GrassFactory factory(*terrain, surfaces, &pass);
+    std::unique_ptr<GrassRenderer> made = factory.CreateGrassRenderer(false);
+    auto* nodes = dynamic_cast<GrassAlphaTest*>(made.get());
+    ASSERT_NE(nodes, nullptr);
+    ASSERT_TRUE(nodes->Initialize(static_cast<uint32_t>(CellCount())));
+    PlaceCamera(1000.0f);
+    ASSERT_TRUE(nodes->Update(camera, 0.0f));
+    const auto shadowMap = [&] {
+        const auto* texturing = static_cast<NiTexturingProperty*>(
+            nodes->GetNodes()[0].shape->GetProperty(NiProperty::TEXTURING));
+        return texturing && texturing->GetShaderMap(5)
+                   ? texturing->GetShaderMap(5)->m_spTexture.Get()
+                   : nullptr;
+    };
+    nodes->Draw(*camera, true);
+    EXPECT_EQ(shadowMap(), pass.map.Get());
+    EXPECT_TRUE(nodes->DrewShadowMap());
+    nodes->Draw(*camera, false);
+    EXPECT_EQ(shadowMap(), m_kCast.Registry().GetDefaultTexture(1).Get()) << "shadows off";
+    EXPECT_FALSE(nodes->DrewShadowMap());
+    EXPECT_NE(dynamic_cast<Grass*>(factory.CreateGrassRenderer(true).get()), nullptr);
 }

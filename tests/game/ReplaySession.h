@@ -80,6 +80,7 @@ private:
         void Increment(std::u16string_view, std::u16string_view) override {}
         void Hide() override {}
         void SetVersionText(std::u16string_view) override {}
+        void SetFrameCallbacks(std::function<void()>, std::function<void()>) override {}
     };
     LoadBar m_loadBar;
 

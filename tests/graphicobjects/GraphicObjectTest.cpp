@@ -701,8 +701,17 @@ TEST_F(GraphicObjectTest, PathOverlayDrawsAtMostSixtyFourSegments)
         EXPECT_EQ(vertices[127].x, vertices[2 * last + 1].x) << count << ": the rest repeats";
         EXPECT_EQ(colours[2].g, 0.0f) << "odd segments are red";
         EXPECT_EQ(colours[0].g, 1.0f) << "even segments are white";
+        EXPECT_TRUE(guest->ShowsPath()) << count;
         path->destroy();
     }
+    // A path of one waypoint clears the overlay; switching it off forgets the source.
+    auto* standing = new pathfinding::Path(std::vector<cPosition>(1, cPosition{0, 0, 0}));
+    guest->SetPathSource(standing);
+    guest->UpdatePathOverlay();
+    EXPECT_FALSE(guest->ShowsPath());
+    standing->destroy();
+    guest->SetPathOverlay(false);
+    EXPECT_FALSE(guest->ShowsPath());
     guest->SetPathSource(nullptr);
 }
 

@@ -1670,8 +1670,11 @@ bool NiDX9Renderer::PackPointQuads(const NiGeometry& geometry, const NiParticles
         return false;
     }
     // The shared quad list stays the manager's; the buffer data holds its own
-    // reference.
-    quads->AddRef();
+    // reference, one however often it is packed again.
+    if (buffers.GetIndexBuffer() != quads)
+    {
+        quads->AddRef();
+    }
     buffers.SetIndexBuffer(quads, 6 * points);
     buffers.SetPrimitiveType(D3DPT_TRIANGLELIST);
     buffers.SetPrimitiveCount(2 * points);
@@ -1716,7 +1719,11 @@ bool NiDX9Renderer::PackLines(const NiLinesData& data, NiDX9GeometryBufferData& 
     {
         return false;
     }
-    segments->AddRef();
+    // As the quads of points: one reference of the buffer data to the shared list.
+    if (buffers.GetIndexBuffer() != segments)
+    {
+        segments->AddRef();
+    }
     buffers.SetIndexBuffer(segments, indexCount);
     buffers.SetPrimitiveType(D3DPT_LINELIST);
     buffers.SetPrimitiveCount(indexCount / 2);

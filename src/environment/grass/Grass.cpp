@@ -384,9 +384,11 @@ void Grass::SetLightConstants(bool alphaBlend) const
     NiShaderCreator::SetGlobalConstant("AlphaBlend", sizeof(blend), &blend);
 }
 
-NiTexture* Grass::ShadowTexture() const
+NiTexture* Grass::ShadowTexture(bool shadows)
 {
-    return m_pkShadow ? m_pkShadow->GetTexture() : nullptr;
+    NiTexture* shadow = shadows && m_pkShadow ? m_pkShadow->GetTexture() : nullptr;
+    m_bDrewShadowMap = shadow != nullptr;
+    return shadow;
 }
 
 NiTriShape* Grass::MakeQuadShape(uint32_t quads, bool withNormals, EShader shader) const

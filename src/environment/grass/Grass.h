@@ -85,6 +85,8 @@ public:
 
     // The pass whose shadow map the grass receives; none leaves the slot empty.
     void SetShadowMapping(const ShadowMappingLink* shadow) { m_pkShadow = shadow; }
+    // True when the last drawing gave the grass the shadow map.
+    bool DrewShadowMap() const { return m_bDrewShadowMap; }
     // The atlas tile size follows the option "TextureQuality" unless a
     // quality is given here.
     void SetTextureQuality(WString quality) { m_kTextureQuality = std::move(quality); }
@@ -125,7 +127,8 @@ protected:
     float Fade(float distance) const;
     // The sun's colour constants and the blend switch of the grass effects.
     void SetLightConstants(bool alphaBlend) const;
-    NiTexture* ShadowTexture() const;
+    // The shadow map when shadows are on and the pass has one; remembered for DrewShadowMap.
+    NiTexture* ShadowTexture(bool shadows);
     void ReleaseAtlas();
     // A shape with room for that many quads (indices laid out quad by quad,
     // colours white, none active) carrying the atlas and the shader; the
@@ -137,6 +140,7 @@ protected:
     GroundSurfaceManager& m_kSurfaces;
     GrassSettings m_kSettings;
     bool m_bLoaded = false;
+    bool m_bDrewShadowMap = false;
 
 private:
     // Row height and tiles across of an atlas of that size.

@@ -293,7 +293,7 @@ void GrassAlphaBlend::Draw(NiCamera& camera, bool shadows)
         return;
     }
     SetLightConstants(true);
-    if (NiTexture* shadow = shadows ? ShadowTexture() : nullptr)
+    if (NiTexture* shadow = ShadowTexture(shadows))
     {
         SetTreeTexture(m_spShape, shadow, true, 0, 5);
     }

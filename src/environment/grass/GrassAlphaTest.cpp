@@ -230,7 +230,7 @@ void GrassAlphaTest::Draw(NiCamera&, bool shadows)
     SetEnvironmentConstant("TIME", m_fWindTime);
     SetEnvironmentConstant("WIND", wind);
 
-    NiTexturePtr shadow = shadows ? ShadowTexture() : nullptr;
+    NiTexturePtr shadow = ShadowTexture(shadows);
     if (!shadow)
     {
         shadow = DefaultGraphicTexture(1, u"Source\\GrassAlphaTest", __LINE__).Get();

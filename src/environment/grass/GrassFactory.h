@@ -5,13 +5,16 @@
 #include "objects/world/GrassFactoryLink.h"
 
 class GroundSurfaceManager;
+class ShadowMappingLink;
 class TerrainImpl;
 
 class GrassFactory : public GrassFactoryLink
 {
 public:
-    GrassFactory(TerrainImpl& terrain, GroundSurfaceManager& surfaces)
-        : m_kTerrain(terrain), m_kSurfaces(surfaces)
+    // The grass receives the shadow map of the shadow pass, when one is given.
+    GrassFactory(TerrainImpl& terrain, GroundSurfaceManager& surfaces,
+                 const ShadowMappingLink* shadow)
+        : m_kTerrain(terrain), m_kSurfaces(surfaces), m_pkShadow(shadow)
     {
     }
     std::unique_ptr<GrassRenderer> CreateGrassRenderer(bool alphaBlend) override;
@@ -21,4 +24,5 @@ public:
 private:
     TerrainImpl& m_kTerrain;
     GroundSurfaceManager& m_kSurfaces;
+    const ShadowMappingLink* m_pkShadow;
 };

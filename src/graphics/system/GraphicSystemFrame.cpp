@@ -645,7 +645,7 @@ void GraphicSystemImpl::Update(NiCamera* camera, float time, NiCamera* viewCamer
         return;
     }
     const bool mainView = m_uiRenderMode == RenderMain;
-    BeginFrameValues(mainView);
+    BeginFrameValues(*camera, mainView);
     if (m_uiRenderMode == RenderMirror && GRAPHICSETTINGS().waterReflection < 1)
     {
         return;
@@ -656,7 +656,7 @@ void GraphicSystemImpl::Update(NiCamera* camera, float time, NiCamera* viewCamer
     StoreFrameTextures(time);
 }
 
-void GraphicSystemImpl::BeginFrameValues(bool mainView)
+void GraphicSystemImpl::BeginFrameValues(NiCamera& camera, bool mainView)
 {
     m_kFrame.focusList = m_kSlots.focus ? m_kSlots.focus->GetFocusList() : std::vector<uint32_t>();
     if (m_kSlots.plants)
@@ -687,6 +687,8 @@ void GraphicSystemImpl::BeginFrameValues(bool mainView)
     if (mainView && m_pkIndications)
     {
         m_pkIndications->BeginFrame();
+        // The ground layers of indications are culled against the main view.
+        m_pkIndications->SetCamera(&camera);
     }
     m_kDrawList.Clear();
 }

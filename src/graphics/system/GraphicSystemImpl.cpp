@@ -615,7 +615,18 @@ void GraphicSystemImpl::ToggleDebugView()
             }
         }
         graphic.SetAxesOverlay(m_bDebugView);
+        graphic.SetPathOverlay(m_bDebugView);
     }
+}
+
+uint32_t GraphicSystemImpl::CountShownPaths() const
+{
+    uint32_t shown = 0;
+    for (const auto& [id, entry] : m_pkRegistry->Entries())
+    {
+        shown += entry.graphic->ShowsPath() ? 1 : 0;
+    }
+    return shown;
 }
 
 void GraphicSystemImpl::ToggleScreenOverlay()

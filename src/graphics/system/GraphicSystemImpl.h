@@ -314,6 +314,9 @@ public:
     bool IsRayPickingUsed() const;
     bool GetSceneDrawing() const { return m_bSceneDrawing; }
     bool GetDebugView() const { return m_bDebugView; }
+    // How many graphics' path overlays show a path: the debug view draws each
+    // object's path.
+    uint32_t CountShownPaths() const;
     bool GetWireframe() const;
     void SetGroundDrawing(bool on) { m_bGroundDrawing = on; }
     bool GetGroundDrawing() const { return m_bGroundDrawing; }
@@ -443,7 +446,7 @@ private:
     bool IsDrawn(const GameObject& object) const;
     bool IsFocused(uint32_t id) const;
     // The jobs of Update, in order.
-    void BeginFrameValues(bool mainView);
+    void BeginFrameValues(NiCamera& camera, bool mainView);
     void WalkVisibleObjects(NiCamera& camera, float time, NiCamera* viewCamera, bool mainView);
     void AddDrawListSprites(const NiCamera& camera, bool mainView);
     void UpdateFrameEffects(NiCamera& camera, float time, bool mainView);

@@ -251,6 +251,7 @@ GraphicObject* GraphicSystemImpl::GetOrCreateGraphic(GameObject& object)
     {
         graphic->SetBoundsOverlay();
         graphic->SetAxesOverlay(true);
+        graphic->SetPathOverlay(true);
     }
     if (m_pkIconSprites)
     {

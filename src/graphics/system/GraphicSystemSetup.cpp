@@ -518,6 +518,8 @@ void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObj
     }
     UpdateLimbs(graphic, GameObjectPtr(&object));
     PlaceGraphic(object, *graphic, parent);
+    // The path overlay shows the path the object walks now.
+    graphic->SetPathSource(object.GetPath());
 
     const uint32_t state = graphic->GetState();
     ApplyShapeValues(object, *graphic, state, m_fSizeMultiplier);

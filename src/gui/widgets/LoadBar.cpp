@@ -30,6 +30,10 @@ void LoadBar::SetFrameCallbacks(std::function<void()> first, std::function<void(
 
 void LoadBar::RunFrameCallbacks()
 {
+    if (m_firstFrame || m_secondFrame)
+    {
+        ++m_framesDrawn;
+    }
     if (m_firstFrame)
     {
         m_firstFrame();
@@ -108,6 +112,10 @@ void LoadBar::ShowWithText(int32_t maximum)
     }
     m_maximum = maximum;
     m_step = 0;
+    if (!IsShown() || IsHiding())
+    {
+        m_framesDrawn = 0;
+    }
     if (m_loadingText)
     {
         m_loadingText->SetText(u"", true);
@@ -183,6 +191,12 @@ void LoadBar::UpdateBar()
 
 void LoadBar::Hide()
 {
+    if (IsShown() && !IsHiding())
+    {
+        ERRORLOG()
+            .At(u"Source\\LoadBar", __LINE__)
+            .Console(u"LoadBar: # steps loaded in # frames", m_step, m_framesDrawn);
+    }
     if (Manager* manager = Manager::Find())
     {
         manager->RedispatchMouseMove();

@@ -31,8 +31,7 @@ public:
     bool IsRunning() const override { return IsShown(); }
     void Start(int steps) override { ShowWithText(steps); }
 
-    // The first draws the 3D scene, the second the rest of the frame with the GUI.
-    void SetFrameCallbacks(std::function<void()> first, std::function<void()> second);
+    void SetFrameCallbacks(std::function<void()> first, std::function<void()> second) override;
 
     Picture* GetBar() const { return m_bar; }
     Text* GetLoadingText() const { return m_loadingText; }
@@ -55,6 +54,8 @@ private:
     std::function<void()> m_secondFrame;
     int32_t m_maximum = 0;
     int32_t m_step = 0;
+    // The frames drawn since the current loading started, logged when it ends.
+    int32_t m_framesDrawn = 0;
 };
 
 } // namespace gui

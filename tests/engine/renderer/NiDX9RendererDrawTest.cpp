@@ -630,4 +630,36 @@ TEST_F(NiDX9RendererDrawTest, LinesDrawTheSegmentsTheirFlagsJoin)
     EXPECT_EQ(buffers->GetStride(0), 12u);
 }
 
+TEST_F(NiDX9RendererDrawTest, LinesPackedAgainEachFrameHoldOneReferenceOfTheSharedSegmentList)
+{
+    auto points = std::make_unique<NiPoint3[]>(4);
+    auto flags = std::make_unique<uint8_t[]>(4);
+    flags[0] = flags[2] = 1;
+    NiRefPtr<NiLines> lines = new NiLines(
+        new NiLinesData(4, std::move(points), nullptr, nullptr, 0, 0, std::move(flags)));
+    // The references the segment list has, the buffer data's among them.
+    const auto references = [&] {
+        const auto* buffers =
+            static_cast<NiDX9GeometryBufferData*>(lines->GetModelData()->GetRendererData());
+        IDirect3DIndexBuffer9* segments = buffers ? buffers->GetIndexBuffer() : nullptr;
+        if (!segments)
+        {
+            return 0u;
+        }
+        segments->AddRef();
+        return static_cast<uint32_t>(segments->Release());
+    };
+    uint32_t first = 0;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        lines->GetModelData()->MarkAsChanged(NiGeometryData::SORT_POSITION);
+        ASSERT_TRUE(m_spRenderer->BeginFrame());
+        m_spRenderer->DrawLines(lines);
+        m_spRenderer->EndFrame();
+        first = frame == 0 ? references() : first;
+    }
+    EXPECT_GT(first, 0u);
+    EXPECT_EQ(references(), first) << "each packing took a reference it never gave back";
+}
+
 } // namespace

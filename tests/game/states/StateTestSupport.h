@@ -198,6 +198,7 @@ public:
     }
     void Hide() override {}
     void SetVersionText(std::u16string_view) override {}
+    void SetFrameCallbacks(std::function<void()>, std::function<void()>) override {}
 };
 
 // The users' set-up (working folder, settings tree, fresh user manager, the
