@@ -14,6 +14,7 @@
 #include "core/StringConvert.h"
 #include "engine/main/scene/NiCamera.h"
 #include "game/level/LoadSaveImpl.h"
+#include "game/links/GameServices.h"
 #include "game/recording/WorldDigest.h"
 #include "graphicobjects/GraphicObject.h"
 #include "graphics/GraphicsServices.h"
@@ -256,6 +257,15 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     else if (name == "controllers.unstepped")
     {
         value = UnsteppedControllers();
+    }
+    else if (name == "buildmenu.items")
+    {
+        const auto& items = GAMESERVICES().buildMenuItems;
+        if (!items)
+        {
+            return false;
+        }
+        value = std::string(items());
     }
     else if (name.starts_with(kShaderPrefix))
     {
