@@ -45,7 +45,8 @@
 //   buildmenu.items  the records of the build menu's shown items in name
 //                    order, comma-separated, each marked "!noicon" when it
 //                    shows no icon of its own and "!notext" when its tooltip
-//                    names no text; empty while the menu is hidden
+//                    names no text; "none" without items, empty while
+//                    the menu is hidden
 //   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
 //   camera.distance  the master camera's point, heading (radians), pitch
 //                    and distance of the eye behind its point

@@ -30,6 +30,10 @@ String DescribeBuildMenuItems(const GuiBuildoptions& menu)
         }
         entries.push_back(std::move(entry));
     }
+    if (entries.empty())
+    {
+        return "none";
+    }
     std::sort(entries.begin(), entries.end());
     String listing;
     for (const String& entry : entries)
