@@ -1036,8 +1036,9 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
     }
     ASSERT_GT(placed, 30u);
     const Journey journey("placeall", "", script);
+    // Free play enters the level as the user's own copy of it.
     ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
-    EXPECT_NE(journey.console.find("LoadSave: load location valley.loc"), std::string::npos);
+    EXPECT_NE(journey.console.find("LoadSave: load location valley.sav"), std::string::npos);
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
 }
