@@ -8,7 +8,6 @@
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
 #include "core/ErrorImpl.h"
-#include "core/files/FolderRelations.h"
 #include "core/records/DataImpl.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/GameObject.h"
@@ -29,11 +28,7 @@
 namespace {
 
 constexpr char kFenceSource[] = "FenceBuildController";
-// The fence pieces' data folder, where the folder relations put "fence".
-WString FenceFolder()
-{
-    return GetGuiRelation(u"fence");
-}
+const WString kFenceFolder(u"fence");
 
 // The heading that faces from a to b.
 float FenceHeading(float ax, float ay, float bx, float by)
@@ -77,7 +72,7 @@ bool CFenceBuildController::BeginStroke(const GameObjectPtr& buildObject)
         return false;
     }
     m_baseRecord = buildObject->recordName;
-    m_hasEndJamb = DATA().SelectFolderRecord(FenceFolder(), m_baseRecord + u"end_j");
+    m_hasEndJamb = DATA().SelectFolderRecord(kFenceFolder, m_baseRecord + u"end_j");
 
     NiPoint3 point;
     const GameObjectPtr jamb = RegisterCursorPiece(m_baseRecord + u"_j", point);
@@ -109,11 +104,10 @@ bool CFenceBuildController::BeginStroke(const GameObjectPtr& buildObject)
 
 GameObjectPtr CFenceBuildController::RegisterCursorPiece(const WString& record, NiPoint3& point)
 {
-    const WString folder = FenceFolder();
-    const GameObjectPtr piece = GAMEOBJECTMANAGER().RegisterObject(folder, record, 0);
+    const GameObjectPtr piece = GAMEOBJECTMANAGER().RegisterObject(kFenceFolder, record, 0);
     if (!piece)
     {
-        ERRORLOG().At(kFenceSource, __LINE__).Debug("# in # not found", record, folder);
+        ERRORLOG().At(kFenceSource, __LINE__).Debug("# in # not found", record, kFenceFolder);
         return nullptr;
     }
     m_cursorJambId = piece->id;

@@ -14,7 +14,6 @@
 #include "buildmode/rails/RailEnds.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/files/FolderRelations.h"
 #include "engine/main/math/MathHelpers.h"
 #include "engine/main/math/NiColorA.h"
 #include "objects/GameObject.h"
@@ -44,12 +43,12 @@ HashKey FenceSizeKey()
     return key;
 }
 
-// A preview piece of the fence folder with its default child and attachments; 0 when
+// A preview piece of the folder "fence" with its default child and attachments; 0 when
 // the record is missing. The piece is no obstacle until it is committed, so that neither
 // the stroke's path search nor the preview's collision test meets it.
 uint32_t FenceCreatePart(const WString& record)
 {
-    const WString folder = GetGuiRelation(u"fence");
+    const WString folder(u"fence");
     BuildSystemLink* build = PARKSERVICES().build;
     const uint32_t id =
         build ? build->CreateObjectTree(record, folder, NiPoint3(0.0f, 0.0f, 0.0f), 0.0f, 0) : 0;
