@@ -573,6 +573,9 @@ bool Application::StartLanguage()
     }
     language.FindEntry(u"Error");
     StartupLog(__LINE__).Console("LANGUAGE initialized");
+    // The folder categories and GUI relations, before any data folder is used: the build
+    // menu's categories, the fence folder and the resolution's GUI folder are looked up there.
+    LoadFolderRelations(m_initPathList);
     return true;
 }
 

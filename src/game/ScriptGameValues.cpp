@@ -16,6 +16,7 @@
 #include "environment/RadarMap.h"
 #include "environment/grass/Grass.h"
 #include "game/level/LoadSaveImpl.h"
+#include "game/links/GameServices.h"
 #include "game/recording/WorldDigest.h"
 #include "graphicobjects/GraphicObject.h"
 #include "graphics/GraphicsServices.h"
@@ -285,6 +286,15 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     else if (name == "controllers.unstepped")
     {
         value = UnsteppedControllers();
+    }
+    else if (name == "buildmenu.items")
+    {
+        const auto& items = GAMESERVICES().buildMenuItems;
+        if (!items)
+        {
+            return false;
+        }
+        value = std::string(items());
     }
     else if (name.starts_with(kShaderPrefix))
     {

@@ -49,6 +49,11 @@
 //   pathoverlays     how many graphics' path overlays show a path (the
 //                    debug view draws them)
 //   selected         the id of the selected object, 0 when none is
+//   buildmenu.items  the records of the build menu's shown items in name
+//                    order, comma-separated, each marked "!noicon" when it
+//                    shows no icon of its own and "!notext" when its tooltip
+//                    names no text; "none" without items, empty while
+//                    the menu is hidden
 //   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
 //   camera.distance  the master camera's point, heading (radians), pitch
 //                    and distance of the eye behind its point

@@ -13,6 +13,7 @@
 #include "screens/ScreenSingleton.h"
 #include "screens/settings/GuiColorSetting.h"
 #include "tradescreens/PanelSelectionHooks.h"
+#include "tradescreens/buildmenu/BuildMenuListing.h"
 #include "tradescreens/buildmenu/BuildMenuStamp.h"
 #include "tradescreens/buildmenu/GuiBuildoptions.h"
 #include "tradescreens/buildmenu/GuiBuildoptionsSub.h"
@@ -130,6 +131,7 @@ void TradeScreenInstaller::InstallBuildMenu()
     };
     slots["GUIBUILDOPTIONSSUB"] = [] { return &GUIBUILDOPTIONSSUB(); };
     GAMESERVICES().refreshBuildMenu = [] { GUIBUILDOPTIONS().ReselectAfterChange(true); };
+    GAMESERVICES().buildMenuItems = [] { return DescribeBuildMenuItems(GUIBUILDOPTIONS()); };
     // The quest command that hides build categories has the build menu list its categories again.
     SCREENSERVICES().refreshBuildCategories = GAMESERVICES().refreshBuildMenu;
     slots["GUICUSTOMIZE"] = [] { return &GUICUSTOMIZE(); };

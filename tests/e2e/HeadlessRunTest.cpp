@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -874,91 +877,241 @@ TEST(JourneyTest, TheStatisticsOpenFromTheMoneyBarOnTheFinancesTable)
 }
 
 namespace {
-// The items of the build menu's front buttons of these folders: each button
-// opens the data folder of its name, and every record there is an item,
-// unless it is marked not buildable. By folder, then record. The service
-// button's folder alone for now: the decoration button's menu shows none of
-// its folder's records yet.
-constexpr const char* kBuildMenuFolders[] = {"service"};
+// The build category bar: each button opens the category that the folder
+// relations give its folder, a folder they do not list being its own.
+constexpr std::pair<const char*, const char*> kCategoryBar[] = {
+    {"applicant", "staff"},     {"bulldozer", "bulldozer"},
+    {"decoration", "deco"},     {"entertainment", "entertainment"},
+    {"guidance", "guidance"},   {"plant", "plant"},
+    {"ride", "ridedevices"},    {"service", "service"},
+    {"terraform", "terraform"}, {"terrain", "terrain"},
+};
 
-std::vector<std::pair<std::string, std::string>> BuildMenuItems()
+std::string Lowered(std::string text)
 {
-    // The layout is UTF-16 text of ASCII names: its low bytes are the text.
-    std::string layout;
-    for (const char c : ReadText(kSource / "data" / "init" / "menu" / "frontmenu_buildoptions.txt"))
-    {
-        if (c != '\0' && static_cast<unsigned char>(c) < 0x80)
-        {
-            layout += c;
-        }
-    }
-    std::vector<std::pair<std::string, std::string>> items;
-    std::istringstream lines(layout);
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r");
+    const size_t last = text.find_last_not_of(" \t\r");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+// The keys of an ini file outside comments, lower-cased, with their first value.
+std::map<std::string, std::string> IniKeys(const fs::path& file, const std::string& section = "")
+{
+    std::map<std::string, std::string> keys;
+    std::istringstream lines(ReadText(file));
+    std::string current;
     for (std::string line; std::getline(lines, line);)
     {
-        std::vector<std::string> fields;
-        std::istringstream row(line);
-        for (std::string field; std::getline(row, field, '|');)
+        line = Trimmed(line.substr(0, line.find("//")));
+        if (line.size() > 1 && line.front() == '[' && line.back() == ']')
         {
-            fields.push_back(field);
-        }
-        const fs::path folder = kSource / "data" / "init" / (fields.size() > 2 ? fields[2] : "");
-        if (fields.size() < 3 || fields[0] != "Button" ||
-            std::find(std::begin(kBuildMenuFolders), std::end(kBuildMenuFolders), fields[2]) ==
-                std::end(kBuildMenuFolders) ||
-            !fs::is_directory(folder))
-        {
+            current = line.substr(1, line.size() - 2);
             continue;
         }
-        std::vector<std::string> records;
-        for (const auto& entry : fs::directory_iterator(folder))
+        const size_t equals = line.find('=');
+        if (current == section && equals != std::string::npos)
         {
-            if (entry.path().extension() == ".ini" &&
-                ReadText(entry.path()).find("notbuildable") == std::string::npos)
+            keys[Lowered(Trimmed(line.substr(0, equals)))] =
+                Trimmed(line.substr(equals + 1).substr(0, line.substr(equals + 1).find(',')));
+        }
+    }
+    return keys;
+}
+
+struct MenuItem
+{
+    std::string folder; // as the data service names it, with backslashes
+    std::string record;
+};
+
+struct MenuCategory
+{
+    std::string button;
+    std::vector<MenuItem> items; // by record name
+};
+
+// The items a category of the bar lists in build mode, from the shipped
+// records: the records of the category's folder and of its sub-folders, each
+// sub-folder standing as one entry (its first record, or a later one of a
+// smaller build index), without the parts that attach to other objects and
+// those marked not buildable. Every one of them is offered, locked or not.
+std::vector<MenuItem> CategoryItems(const std::string& category)
+{
+    const fs::path init = kSource / "data" / "init";
+    std::vector<std::string> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(init))
+    {
+        std::string path = fs::relative(entry.path(), init).generic_string();
+        std::replace(path.begin(), path.end(), '/', '\\');
+        if (entry.is_directory() && (path == category || path.rfind(category + "\\", 0) == 0))
+        {
+            folders.push_back(path);
+        }
+    }
+    std::vector<MenuItem> items;
+    for (const std::string& folder : folders)
+    {
+        std::string folderPath = folder;
+        std::replace(folderPath.begin(), folderPath.end(), '\\', '/');
+        std::vector<std::string> records;
+        for (const auto& entry : fs::directory_iterator(init / folderPath))
+        {
+            if (entry.is_regular_file() && entry.path().extension() == ".ini")
             {
-                records.push_back(entry.path().stem().string());
+                records.push_back(Lowered(entry.path().stem().string()));
             }
         }
         std::sort(records.begin(), records.end());
+        const bool grouped = folder != category;
+        std::optional<std::pair<uint32_t, std::string>> representative;
+        size_t candidate = 0;
         for (const std::string& record : records)
         {
-            items.emplace_back(fields[2], record);
+            const auto keys = IniKeys(init / folderPath / (record + ".ini"));
+            if (keys.contains("parentnodename") || keys.contains("sourcenodename") ||
+                keys.contains("texturelayer"))
+            {
+                continue;
+            }
+            const size_t n = candidate++;
+            const auto notBuildable = keys.find("notbuildable");
+            if (notBuildable != keys.end() &&
+                (notBuildable->second == "1" || Lowered(notBuildable->second) == "true"))
+            {
+                continue;
+            }
+            if (!grouped)
+            {
+                items.push_back({folder, record});
+                continue;
+            }
+            if (keys.contains("import"))
+            {
+                continue;
+            }
+            const auto index = keys.find("buildindex");
+            const uint32_t buildIndex =
+                index == keys.end() ? UINT32_MAX : static_cast<uint32_t>(std::stoul(index->second));
+            if (n == 0 || buildIndex < (representative ? representative->first : UINT32_MAX))
+            {
+                representative = std::pair{buildIndex, record};
+            }
+        }
+        if (representative)
+        {
+            items.push_back({folder, representative->second});
         }
     }
+    std::sort(items.begin(), items.end(),
+              [](const MenuItem& a, const MenuItem& b) { return a.record < b.record; });
     return items;
+}
+
+std::vector<MenuCategory> BuildMenuCategories()
+{
+    const auto relations = IniKeys(kSource / "data" / "init" / "folder.ini", "guirelation");
+    std::vector<MenuCategory> categories;
+    for (const auto& [button, folder] : kCategoryBar)
+    {
+        const auto related = relations.find(folder);
+        const std::string category =
+            related == relations.end() ? std::string(folder) : Lowered(related->second);
+        categories.push_back({button, CategoryItems(category)});
+    }
+    return categories;
+}
+
+// What the menu lists for the items: their records in name order.
+std::string Listing(const std::vector<MenuItem>& items)
+{
+    std::string listing;
+    for (const MenuItem& item : items)
+    {
+        listing += (listing.empty() ? "" : ",") + item.record;
+    }
+    return listing;
 }
 } // namespace
 
 TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
 {
-    // Each item in turn: its folder's button at the first of the folder, the
-    // item, a click on the valley's meadow west of the avenue, the one in hand
-    // dropped; the park holds one object of the folder more each time. The
-    // build menu and the object panel cover the rest of the view, so every
-    // item goes down on the same spot: what is checked is that each one is
-    // offered, taken and put down, not where.
-    const std::vector<std::pair<std::string, std::string>> items = BuildMenuItems();
-    ASSERT_FALSE(items.empty());
-    std::string script = "state jyq3test 6000\nwait 30\n";
+    // Free play on the second level, the green valley, with an unlimited
+    // credit line and all facilities unlocked, as a player starts it. Then
+    // each category of the bar in turn: the menu lists exactly the items the
+    // shipped records give it, each with an icon and a text of its own; each
+    // item in turn is taken, and a click on the valley's meadow west of the
+    // avenue puts it down (a way tool lays its way, a rail tool its track,
+    // dragged a few metres on); the one in hand is dropped. The menu and the object
+    // panel cover the rest of the view, so every item goes down on the same
+    // spot: what is checked is that each one is offered, taken and put down.
+    const std::vector<MenuCategory> categories = BuildMenuCategories();
+    std::string script = "click texteditbox\ntext Player\nclick button1\nclick freeplay\n"
+                         // The map list's second row, the green valley, at 800 x 600.
+                         "move 87 113\npress left\nrelease left\nwait 10\n"
+                         "click disable_0_0\nwait 5\nclick disable_0_1\nwait 5\n"
+                         "click continue\nstate jyq3test 6000\nwait 30\n";
     const std::string spot = "point 24000 5300\n";
-    std::string shown;
-    for (const auto& [folder, record] : items)
+    std::set<std::string> folders;
+    bool fence = false;
+    size_t placed = 0;
+    for (const MenuCategory& category : categories)
     {
-        // The menu stays open on its folder while the player builds: its
-        // button again would close it.
-        if (folder != shown)
+        script += "click " + category.button + "\nwait 10\nexpect buildmenu.items == " +
+                  (category.items.empty() ? "none" : Listing(category.items)) + "\n";
+        for (const MenuItem& item : category.items)
         {
-            script += "click " + folder + "\n";
-            shown = folder;
+            std::string folderPath = item.folder;
+            std::replace(folderPath.begin(), folderPath.end(), '\\', '/');
+            const auto keys =
+                IniKeys(kSource / "data" / "init" / folderPath / (item.record + ".ini"));
+            const auto tool = keys.find("buildtool");
+            if (tool != keys.end() && tool->second == "railtool")
+            {
+                // Track is laid from a station's end, not on the open meadow: the
+                // tool is only taken and dropped again.
+                script += "click " + item.record + "\nwait 5\npress right\nrelease right\nwait 5\n";
+                continue;
+            }
+            const std::string counted = tool != keys.end() && tool->second == "waytool"
+                                            ? "ground:" + item.record
+                                            : "placed:" + item.folder;
+            script += "click " + item.record + "\n" + spot + "wait 5\nnote " + counted + "\n";
+            if (tool != keys.end())
+            {
+                script += "press left\npoint 24600 5300\nwait 5\nrelease left\nwait 10\n";
+            }
+            else
+            {
+                script += "press left\nrelease left\nwait 10\n";
+            }
+            script += "expect " + counted + " > noted\npress right\nrelease right\nwait 5\n";
+            folders.insert(item.folder);
+            fence = fence || keys.contains("fence");
+            ++placed;
         }
-        script += "click " + record + "\n" + spot + "wait 5\nnote placed:" + folder +
-                  "\npress left\nrelease left\nwait 10\nexpect placed:" + folder +
-                  " > noted\npress right\nrelease right\nwait 5\n";
+        // The menu stays open on its category while the player builds: its
+        // button again closes it.
+        script += "click " + category.button + "\nwait 5\n";
     }
     script += "quit\n";
-    const Journey journey("placeall", "valley", script);
+    // A fence, an animal and a ride are among them.
+    EXPECT_TRUE(fence);
+    for (const char* folder : {"animal", "ride"})
+    {
+        EXPECT_TRUE(folders.contains(folder)) << folder;
+    }
+    ASSERT_GT(placed, 30u);
+    const Journey journey("placeall", "", script);
+    // Free play enters the level as the user's own copy of it.
     ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
-    EXPECT_NE(journey.console.find("LoadSave: load location valley.loc"), std::string::npos);
+    EXPECT_NE(journey.console.find("LoadSave: load location valley.sav"), std::string::npos);
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
 }

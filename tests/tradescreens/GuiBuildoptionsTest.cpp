@@ -371,6 +371,20 @@ TEST_F(GuiBuildoptionsTest, BuildModeStartsUnlockedItemsAndOnlyShowsLockedOnes)
     EXPECT_EQ(build.GetBuildFolder(), u"plant\\trees");
 }
 
+TEST_F(GuiBuildoptionsTest, ACategoryWithoutItemsShowsNoneOfThePreviousOnes)
+{
+    // The provider reports no change for a category without records; the grid
+    // still drops what the category before showed, and shows it again on return.
+    GuiBuildoptions& menu = Menu();
+    menu.SetMode(BuildMenuLink::kModeBuild, true);
+    menu.SelectCategory(u"plant\\trees", true, true);
+    ASSERT_FALSE(Names(menu).empty());
+    menu.SelectCategory(u"entertainment", true, true);
+    EXPECT_TRUE(Names(menu).empty());
+    menu.SelectCategory(u"plant\\trees", true, true);
+    EXPECT_FALSE(Names(menu).empty());
+}
+
 TEST_F(GuiBuildoptionsTest, StampingPicksTheRecordAmongTheFoldersItemsAsAPlayerWould)
 {
     // The pointer is on the ground, so that an offered record goes into the hand.

@@ -38,6 +38,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -385,6 +386,136 @@ Image PanelPicture(uint32_t width, uint32_t height, const Colour& colour, float 
                                       std::min(v * height, (1.0f - v) * height));
         const float shade = border < 2.0f ? 1.4f : 1.1f - 0.3f * v;
         return Argb(alpha, colour.red * shade, colour.green * shade, colour.blue * shade);
+    });
+}
+
+// The shapes of a nature icon, in the unit square with v downwards.
+bool InEllipse(float u, float v, float cu, float cv, float ru, float rv)
+{
+    const float du = (u - cu) / ru;
+    const float dv = (v - cv) / rv;
+    return du * du + dv * dv <= 1.0f;
+}
+
+bool InRect(float u, float v, float left, float top, float right, float bottom)
+{
+    return u >= left && u <= right && v >= top && v <= bottom;
+}
+
+// The colour of a nature icon at (u, v): its outline's part there, or none (alpha 0).
+std::optional<Colour> NatureIconPart(gameassets::IconShape shape, const Colour& colour, float u,
+                                     float v)
+{
+    using gameassets::IconShape;
+    const Colour stem{0.2f, 0.5f, 0.15f};
+    const Colour bark{0.45f, 0.3f, 0.15f};
+    const Colour dark{colour.red * 0.6f, colour.green * 0.6f, colour.blue * 0.6f};
+    switch (shape)
+    {
+    case IconShape::Animal:
+        if (InEllipse(u, v, 0.47f, 0.48f, 0.3f, 0.17f) || InEllipse(u, v, 0.8f, 0.32f, 0.11f, 0.1f))
+        {
+            return colour;
+        }
+        for (const float leg : {0.27f, 0.37f, 0.57f, 0.67f})
+        {
+            if (InRect(u, v, leg, 0.55f, leg + 0.06f, 0.85f))
+            {
+                return dark;
+            }
+        }
+        return std::nullopt;
+    case IconShape::Trough:
+        if (InRect(u, v, 0.17f, 0.5f, 0.83f, 0.56f))
+        {
+            return colour;
+        }
+        if (InRect(u, v, 0.12f, 0.5f, 0.88f, 0.72f) || InRect(u, v, 0.18f, 0.72f, 0.24f, 0.82f) ||
+            InRect(u, v, 0.76f, 0.72f, 0.82f, 0.82f))
+        {
+            return Colour{0.5f, 0.34f, 0.18f};
+        }
+        return std::nullopt;
+    case IconShape::Fence:
+    case IconShape::Gate:
+        if (InRect(u, v, 0.12f, 0.25f, 0.2f, 0.9f) || InRect(u, v, 0.8f, 0.25f, 0.88f, 0.9f))
+        {
+            return dark;
+        }
+        if (InRect(u, v, 0.12f, 0.38f, 0.88f, 0.46f) || InRect(u, v, 0.12f, 0.64f, 0.88f, 0.72f) ||
+            (shape == IconShape::Gate && std::abs((v - 0.42f) - (u - 0.2f) * 0.43f) < 0.04f &&
+             u > 0.2f && u < 0.8f))
+        {
+            return colour;
+        }
+        return std::nullopt;
+    case IconShape::Flower:
+        for (const auto& [cu, cv] : {std::pair{0.33f, 0.36f}, {0.5f, 0.24f}, {0.67f, 0.36f}})
+        {
+            if (InEllipse(u, v, cu, cv, 0.12f, 0.12f))
+            {
+                return InEllipse(u, v, cu, cv, 0.04f, 0.04f) ? Colour{1.0f, 0.9f, 0.3f} : colour;
+            }
+        }
+        if (InRect(u, v, 0.47f, 0.36f, 0.53f, 0.92f) || InEllipse(u, v, 0.38f, 0.7f, 0.1f, 0.05f) ||
+            InEllipse(u, v, 0.62f, 0.62f, 0.1f, 0.05f))
+        {
+            return stem;
+        }
+        return std::nullopt;
+    case IconShape::Tree:
+        if (InEllipse(u, v, 0.5f, 0.38f, 0.33f, 0.3f))
+        {
+            return colour;
+        }
+        if (InRect(u, v, 0.44f, 0.55f, 0.56f, 0.93f))
+        {
+            return bark;
+        }
+        return std::nullopt;
+    case IconShape::Hedge:
+        for (const float cu : {0.25f, 0.5f, 0.75f})
+        {
+            if (InEllipse(u, v, cu, 0.42f, 0.17f, 0.14f))
+            {
+                return colour;
+            }
+        }
+        if (InRect(u, v, 0.1f, 0.42f, 0.9f, 0.82f))
+        {
+            return colour;
+        }
+        return std::nullopt;
+    case IconShape::Person:
+        if (InEllipse(u, v, 0.5f, 0.2f, 0.1f, 0.1f))
+        {
+            return Colour{0.95f, 0.78f, 0.62f};
+        }
+        if (InRect(u, v, 0.36f, 0.32f, 0.64f, 0.64f))
+        {
+            return colour;
+        }
+        if (InRect(u, v, 0.39f, 0.64f, 0.48f, 0.93f) || InRect(u, v, 0.52f, 0.64f, 0.61f, 0.93f))
+        {
+            return Colour{0.2f, 0.2f, 0.25f};
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A nature icon: the outline of the animal, plant, enclosure piece or person in
+// its colour on a clear ground, lit from above as the model icons are.
+Image NatureIconPicture(uint32_t side, gameassets::IconShape shape, const Colour& colour)
+{
+    return Picture(side, side, [&](float u, float v) {
+        const std::optional<Colour> part = NatureIconPart(shape, colour, u, v);
+        if (!part)
+        {
+            return Argb(0.0f, 0.0f, 0.0f, 0.0f);
+        }
+        const float shade = 1.15f - 0.3f * v;
+        return Argb(1.0f, part->red * shade, part->green * shade, part->blue * shade);
     });
 }
 
@@ -863,12 +994,12 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
                 : PanelPicture(picture.width, picture.height, picture.colour, picture.alpha);
         ok = WriteFile(cast / picture.path, gameassets::PngBytes(image)) && ok;
     }
-    // The build menu's icons of the animals, enclosures and plants.
+    // The build menu's icons of the animals, enclosures, plants and staff.
     for (const gameassets::NatureIcon& icon : gameassets::NatureIcons())
     {
         const Colour colour{icon.colour.r, icon.colour.g, icon.colour.b};
         ok = WriteFile(cast / "menu" / "icon" / (icon.path + ".png"),
-                       gameassets::PngBytes(PanelPicture(64, 64, colour, 1.0f))) &&
+                       gameassets::PngBytes(NatureIconPicture(64, icon.shape, colour))) &&
              ok;
     }
     // The scroll buttons of the console and of the load and save menu.

@@ -142,18 +142,24 @@ std::vector<NatureModel> NatureModels()
 std::vector<NatureIcon> NatureIcons()
 {
     return {
-        {"animal/goat", Colour(0.85f, 0.82f, 0.75f)},
-        {"animal/pony", Colour(0.55f, 0.35f, 0.2f)},
-        {"animaldevice/watertrough", kWater},
-        {"animaldevice/feedtrough", kGrain},
-        {"fence/fencewood", kWood},
-        {"fence/fencegate", Colour(0.65f, 0.45f, 0.25f)},
-        {"plant/rose", Colour(0.85f, 0.1f, 0.15f)},
-        {"plant/tulip", Colour(0.95f, 0.85f, 0.15f)},
-        {"plant/oak", kDarkLeaves},
-        {"plant/appletree", Colour(0.98f, 0.75f, 0.85f)},
-        {"plant/boxhedge", kDarkLeaves},
-        {"plant/privethedge", kLeaves},
+        {"animal/goat", Colour(0.85f, 0.82f, 0.75f), IconShape::Animal},
+        {"animal/pony", Colour(0.55f, 0.35f, 0.2f), IconShape::Animal},
+        {"animaldevice/watertrough", kWater, IconShape::Trough},
+        {"animaldevice/feedtrough", kGrain, IconShape::Trough},
+        {"decoration/fencewood", kWood, IconShape::Fence},
+        {"decoration/fencegate", Colour(0.65f, 0.45f, 0.25f), IconShape::Gate},
+        {"plant/rose", Colour(0.85f, 0.1f, 0.15f), IconShape::Flower},
+        {"plant/tulip", Colour(0.95f, 0.85f, 0.15f), IconShape::Flower},
+        {"plant/oak", kDarkLeaves, IconShape::Tree},
+        {"plant/appletree", Colour(0.98f, 0.75f, 0.85f), IconShape::Tree},
+        {"plant/boxhedge", kDarkLeaves, IconShape::Hedge},
+        {"plant/privethedge", kLeaves, IconShape::Hedge},
+        {"staff/mechanic", Colour(0.25f, 0.35f, 0.7f), IconShape::Person},
+        {"staff/gardener", Colour(0.2f, 0.55f, 0.2f), IconShape::Person},
+        {"staff/garbageman", Colour(0.85f, 0.55f, 0.1f), IconShape::Person},
+        {"flower", Colour(0.85f, 0.1f, 0.15f), IconShape::Flower},
+        {"tree", kLeaves, IconShape::Tree},
+        {"hedge", kDarkLeaves, IconShape::Hedge},
     };
 }
 

@@ -19,16 +19,32 @@ struct NatureModel
     std::function<void(ModelBuilder&)> build;
 };
 
+// What an icon draws: the outline of the thing in its colour.
+enum class IconShape
+{
+    Animal,
+    Trough,
+    Fence,
+    Gate,
+    Flower,
+    Tree,
+    Hedge,
+    Person,
+};
+
 struct NatureIcon
 {
-    // "<folder>/<record>": the icon lies at "menu/icon/<folder>/<record>.png".
+    // "<folder>/<record>": the icon lies at "menu/icon/<folder>/<record>.png"; a
+    // build category's icon has no folder.
     std::string path;
     NiColorA colour;
+    IconShape shape;
 };
 
 std::vector<NatureModel> NatureModels();
 // One icon for every record a player buys: the animals, the enclosure's
-// pieces and the plants.
+// pieces, the plants and the staff; and the icons of the plants' build
+// categories.
 std::vector<NatureIcon> NatureIcons();
 
 } // namespace gameassets

@@ -61,6 +61,8 @@ struct GameServices
     std::function<void(const WString& path, bool replay)> openNetRecording;
     // The screen that shows the user's animals redraws its list.
     std::function<void()> refreshAnimalList;
+    // The build menu's shown items as input scripts read them ("buildmenu.items").
+    std::function<String()> buildMenuItems;
     // A location state was entered or is left: the panels that follow the
     // avatar in a location start and stop.
     std::function<void()> locationStateEntered;

@@ -549,8 +549,12 @@ void GuiBuildoptions::SelectCategory(const WString& name, bool includeSubFolders
     }
     m_includeSubFolders = includeSubFolders;
     m_groupSubFolders = groupSubFolders;
+    // The provider reports no change for a category without items; the grid must still drop
+    // the items of the category shown before.
+    const bool switched = m_provider && m_provider->GetCategory() != name;
     const bool changed =
-        m_provider && m_provider->SetCategory(name, includeSubFolders, groupSubFolders);
+        (m_provider && m_provider->SetCategory(name, includeSubFolders, groupSubFolders)) ||
+        switched;
     m_gridDisplay = name == u"fencetool" ? kGridFence
                     : name == u"terrain" ? kGridTerrain
                     : name == u"animal"  ? kGridNone

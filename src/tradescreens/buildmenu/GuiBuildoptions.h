@@ -88,6 +88,8 @@ public:
     const std::vector<GuiBuildItem*>& GetItemButtons() const { return m_itemButtons; }
     const std::vector<GuiItem*>& GetCategoryButtons() const { return m_categoryButtons; }
     GuiBuildItem* GetSelectedButton() const { return m_selected; }
+    // The grid's template texture, which an item without an icon of its own shows.
+    GuiTexture* GetItemTemplateTexture() const { return m_itemLook.texture.Get(); }
     const WString& GetSelectedCategory() const { return m_selectedCategory; }
     BuildItemOrder GetItemOrder() const { return m_itemOrder; }
     BuildItemOrder GetCategoryOrder() const { return m_categoryOrder; }
