@@ -214,7 +214,8 @@ float GuiStatistics::GuiStatistic_Table::ClearedListPosition(gui::ScrollableCont
 
 void GuiStatistics::GuiStatistic_Table::Restore(gui::ScrollableContainer& list, float position)
 {
-    list.UpdateScroll();
+    // The new rows' extent enables the scroll bar once they are higher than the list.
+    list.ContentChanged();
     list.SetScrollPosition(std::clamp(position, 0.0f, 1.0f));
 }
 
@@ -229,9 +230,12 @@ void GuiStatistics::GuiStatistic_Table::AddRow(const WString& label, const WStri
     auto* row = new gui::Container(gui::KindOf(gui::WidgetKind::Container), nullptr);
     list->AddComponentInTable(row, false, false);
     ++m_rowsAdded;
+    // The cells continue the templates' vectors downwards: row r's label is "rawlabel_r" and
+    // its value in column c "tabvalue_c_r", the templates being row 0.
     gui::Text* name = m_rawLabel->Clone();
     row->AddComponent(name, true, false);
     PlaceInStatisticRow(*name, *m_rawLabel, *list);
+    name->SetName(m_rawLabel->GetName() + u"_" + ToWString(m_rowsAdded));
     name->SetText(label, true);
     for (size_t i = 0; i < values.size() && i < m_valueTemplates.size(); ++i)
     {
@@ -242,6 +246,8 @@ void GuiStatistics::GuiStatistic_Table::AddRow(const WString& label, const WStri
         gui::Text* cell = m_valueTemplates[i]->Clone();
         row->AddComponent(cell, true, false);
         PlaceInStatisticRow(*cell, *m_valueTemplates[i], *list);
+        cell->SetName(
+            GridCellName(u"tabvalue_", static_cast<int32_t>(i), static_cast<int32_t>(m_rowsAdded)));
         cell->SetText(values[i], true);
     }
     if (background)
