@@ -230,8 +230,8 @@ void GuiStatistics::GuiStatistic_Table::AddRow(const WString& label, const WStri
     auto* row = new gui::Container(gui::KindOf(gui::WidgetKind::Container), nullptr);
     list->AddComponentInTable(row, false, false);
     ++m_rowsAdded;
-    // The cells continue the templates' vectors downwards: row r's label is "rawlabel_r" and
-    // its value in column c "tabvalue_c_r", the templates being row 0.
+    // The cells are named by their row r, counted from 1 below the templates' row 0: the
+    // label "rawlabel_r", the value of column c "tabvalue_c_r".
     gui::Text* name = m_rawLabel->Clone();
     row->AddComponent(name, true, false);
     PlaceInStatisticRow(*name, *m_rawLabel, *list);
