@@ -238,6 +238,21 @@ TEST_F(GuiStatisticsTest, TheGuestBookListsTheNewestEntriesFirstAndKeepsThemAcro
               2u + (screen.GetGuestBookPage()->GetList()->GetVerticalScrollBar() ? 1u : 0u));
 }
 
+TEST_F(GuiStatisticsTest, AGuestBookLongerThanItsListScrollsByTheWheel)
+{
+    WriteGuestBook(40, 40);
+    GuiStatistics& screen = Opened();
+    gui::ScrollableContainer& list = *screen.GetGuestBookPage()->GetList();
+    ASSERT_NE(list.GetVerticalScrollBar(), nullptr);
+    ASSERT_GT(list.GetContentHeight(), list.GetPixelHeight()) << "forty entries";
+    EXPECT_TRUE(list.GetVerticalScrollBar()->IsEnabled());
+    const gui::Component& entry = *screen.GetGuestBookPage()->GetEntries().front();
+    MoveMouse(entry.GetPixelX() + entry.GetPixelWidth() / 2,
+              entry.GetPixelY() + entry.GetPixelHeight() / 2);
+    Post(evtMouseWheel, 0, -120);
+    EXPECT_GT(list.GetScrollY(), 0);
+}
+
 TEST_F(GuiStatisticsTest, TheChartDrawsTheWindowOfTheSwitchedOnSeries)
 {
     std::vector<MonthData> months = Months(20);

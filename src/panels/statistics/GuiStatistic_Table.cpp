@@ -13,8 +13,6 @@
 #include "screens/GuiGlobals.h"
 #include "screens/widgets/ScreenWidgets.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr uint32_t kCentredTop = 34;
@@ -212,13 +210,6 @@ float GuiStatistics::GuiStatistic_Table::ClearedListPosition(gui::ScrollableCont
     return position;
 }
 
-void GuiStatistics::GuiStatistic_Table::Restore(gui::ScrollableContainer& list, float position)
-{
-    // The new rows' extent enables the scroll bar once they are higher than the list.
-    list.ContentChanged();
-    list.SetScrollPosition(std::clamp(position, 0.0f, 1.0f));
-}
-
 void GuiStatistics::GuiStatistic_Table::AddRow(const WString& label, const WStringList& values,
                                                bool background)
 {
@@ -322,7 +313,7 @@ void GuiStatistics::GuiStatistic_Table::FillStatistics()
         AddRow(StatisticText(kCountNames[kind]), DecimalTexts(counts.values[kind]), kind % 2 == 0);
     }
     m_finance = finance;
-    Restore(*m_fullList, position);
+    RefitRowList(*m_fullList, position);
     ShowHeadings(counts.headings);
     ShowSummary(false);
 }
@@ -368,7 +359,7 @@ void GuiStatistics::GuiStatistic_Table::FillFinances()
         }
     }
     m_finance = finance;
-    Restore(*m_list, position);
+    RefitRowList(*m_list, position);
     ShowHeadings(columns.headings);
     ShowSummary(true);
 
