@@ -7,11 +7,14 @@
 #include "gui/widgets/ButtonBase.h"
 #include "gui/widgets/EditText.h"
 #include "gui/widgets/Picture.h"
+#include "gui/widgets/ScrollBar.h"
+#include "gui/widgets/ScrollableContainer.h"
 #include "gui/widgets/Slider.h"
 #include "gui/widgets/Text.h"
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace gui {
@@ -77,14 +80,46 @@ bool IsMarkedMissingText(std::u16string_view text)
     return text.size() > 3 && text.front() == u'[' && text.back() == u']' &&
            text.find(u'/') != std::u16string_view::npos;
 }
-} // namespace
-
-void ScriptWidgets::CollectShown(const Container& root, std::u16string_view name,
-                                 std::vector<const Component*>& found)
+// The part of the screen that the clipping lists around a widget let it show in.
+struct ShownArea
 {
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+};
+
+ShownArea WithinList(const Component& list, const std::optional<ShownArea>& area)
+{
+    ShownArea inner{list.GetPixelX(), list.GetPixelY(), list.GetPixelX() + list.GetPixelWidth(),
+                    list.GetPixelY() + list.GetPixelHeight()};
+    if (area)
+    {
+        inner = {std::max(inner.left, area->left), std::max(inner.top, area->top),
+                 std::min(inner.right, area->right), std::min(inner.bottom, area->bottom)};
+    }
+    return inner;
+}
+
+// A row scrolled out of its list's view is clipped away: no player sees it. The list's
+// own scroll bars are drawn outside its clip.
+void CollectShownWithin(const Container& root, std::u16string_view name,
+                        const std::optional<ShownArea>& area, std::vector<const Component*>& found)
+{
+    const auto* list = dynamic_cast<const ScrollableContainer*>(&root);
+    const std::optional<ShownArea> inner =
+        list && list->IsClipping() ? WithinList(*list, area) : area;
     for (const Component* child : root.GetChildren())
     {
         if (!child || !child->IsVisible())
+        {
+            continue;
+        }
+        const bool bar = list && (child == list->GetVerticalScrollBar() ||
+                                  child == list->GetHorizontalScrollBar());
+        const std::optional<ShownArea>& within = bar ? area : inner;
+        if (within &&
+            !child->IntersectsRect(within->left, within->top, within->right, within->bottom))
         {
             continue;
         }
@@ -95,9 +130,16 @@ void ScriptWidgets::CollectShown(const Container& root, std::u16string_view name
         const auto* container = dynamic_cast<const Container*>(child);
         if (container && !container->IsHiding())
         {
-            CollectShown(*container, name, found);
+            CollectShownWithin(*container, name, within, found);
         }
     }
+}
+} // namespace
+
+void ScriptWidgets::CollectShown(const Container& root, std::u16string_view name,
+                                 std::vector<const Component*>& found)
+{
+    CollectShownWithin(root, name, std::nullopt, found);
 }
 
 std::vector<const Component*> ScriptWidgets::ShownInFront(std::u16string_view name)

@@ -23,7 +23,8 @@ public:
     bool FindBlankButton(WString& widget) const override;
 
     // The shown widgets of that name below the root, front first: visible
-    // themselves and in every container above them, none of which is hiding.
+    // themselves and in every container above them, none of which is hiding,
+    // and not scrolled out of the view of a clipping list around them.
     // A list row without a name of its own counts as named by the text it shows.
     static void CollectShown(const Container& root, std::u16string_view name,
                              std::vector<const Component*>& found);

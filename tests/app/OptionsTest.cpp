@@ -196,6 +196,21 @@ TEST_F(OptionsTest, UnknownNamesAndStartupOptions)
     EXPECT_TRUE(options.IsRestartPending());
 }
 
+TEST_F(OptionsTest, EveryShippedOptionIsOneTheTableKnows)
+{
+    // The start-up applies every option of the shipped description once.
+    folder.Write("init1/options.ini", ReadAll(std::filesystem::path(TOLVENAR_SOURCE_DIR) / "data" /
+                                              "init" / "options.ini"));
+    Options& options = OPTIONS();
+    options.ReadDescription(initFolders);
+    ASSERT_NE(options.FindOption("Client"), nullptr);
+    for (const Option& option : options.GetOptions())
+    {
+        options.Apply(option.name);
+    }
+    EXPECT_EQ(log.console, std::vector<std::string>());
+}
+
 TEST_F(OptionsTest, FirstStartTakesThePresetFromTheSecondInitFolderAndWritesTheUserFile)
 {
     folder.Write("init2/config/middle.ini", "musicvolume = 70\nnotanoption = 3\n");

@@ -452,11 +452,11 @@ struct Journey
     std::string errors;
 
     // prepare, when given, fills the user folder before the run; options are
-    // further options of the run command.
+    // further options of the run command; frames bounds a journey that goes wrong.
     explicit Journey(const std::string& name, const std::string& level = "small",
                      const std::string& scriptText = "",
                      const std::function<void(const fs::path&)>& prepare = {},
-                     const std::string& options = "")
+                     const std::string& options = "", const std::string& frames = "6000")
     {
         if (prepare)
         {
@@ -469,11 +469,10 @@ struct Journey
             WriteText(script, scriptText);
         }
         const fs::path logs = scratch.Path() / "logs";
-        // The frame count only bounds a journey that goes wrong.
         result =
             RunCommand("--headless" + options + (level.empty() ? "" : " --level " + level) +
-                           " --frames 6000 --userdata " + Quoted(SeededUserFolder(UserFolder())) +
-                           " --script " + Quoted(script),
+                           " --frames " + frames + " --userdata " +
+                           Quoted(SeededUserFolder(UserFolder())) + " --script " + Quoted(script),
                        logs, scratch.Path());
         console = ReadText(logs / "console.log");
         errors = ReadText(logs / "error.log");
@@ -874,6 +873,79 @@ TEST(JourneyTest, TheStatisticsOpenFromTheMoneyBarOnTheFinancesTable)
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
     journey.ExpectShotLike("statistics");
+}
+
+namespace {
+// The values an input script read, in the order of the run, from its log entries
+// "[NAME] reads [VALUE]".
+std::vector<std::pair<std::string, std::string>> ReadsOf(const std::string& console)
+{
+    std::vector<std::pair<std::string, std::string>> reads;
+    const std::string marker = "InputScript: [";
+    for (size_t at = console.find(marker); at != std::string::npos;
+         at = console.find(marker, at + 1))
+    {
+        const size_t name = at + marker.size();
+        const size_t middle = console.find("] reads [", name);
+        const size_t end = middle == std::string::npos ? middle : console.find(']', middle + 9);
+        if (end != std::string::npos && console.find('"', name) > middle)
+        {
+            reads.emplace_back(console.substr(name, middle - name),
+                               console.substr(middle + 9, end - middle - 9));
+        }
+    }
+    return reads;
+}
+} // namespace
+
+TEST(JourneyTest, AMonthsMoneyShowsInTheFinanceRowsThatScrollAndAddUpToItsSum)
+{
+    // A month at the fast speed is some 7,500 frames.
+    const Journey journey("financemonth", "small", "", {}, "", "12000");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    std::map<std::string, std::string> shown;
+    std::vector<std::string> headings;
+    std::vector<std::string> sums;
+    for (const auto& [name, value] : ReadsOf(journey.console))
+    {
+        shown[name] = value;
+        if (name == "tablabelcol_0_0")
+        {
+            headings.push_back(value);
+        }
+        if (name == "sumvalue1_0_0")
+        {
+            sums.push_back(value);
+        }
+    }
+    // April's rows, all twelve accounts of the economy, the last two read once scrolled.
+    int64_t rows = 0;
+    bool booked = false;
+    for (int row = 1; row <= 12; ++row)
+    {
+        const std::string value = shown["tabvalue_0_" + std::to_string(row)];
+        ASSERT_FALSE(value.empty()) << "row " << row << journey.console;
+        rows += std::stoll(value);
+        booked = booked || value != "0";
+    }
+    EXPECT_TRUE(booked) << "not every row reads 0";
+    EXPECT_EQ(shown["rawlabel_9"], "Salaries");
+    EXPECT_LT(std::stoll(shown["tabvalue_0_9"]), 0) << "the staff were paid";
+    ASSERT_FALSE(sums.empty());
+    EXPECT_EQ(std::to_string(rows), sums.front()) << "the rows add up to the sum";
+    // The park opened with 50,000: the month's sum is what the deposit gained or lost.
+    EXPECT_NE(journey.console.find("InputScript: [money] noted as [50000]"), std::string::npos);
+    EXPECT_EQ(std::stoll(shown["creditsvalue_0_0"]) - 50000, std::stoll(sums.front()));
+    // The year so far and the whole time are April alone; then month by month again.
+    EXPECT_EQ(sums, std::vector<std::string>(3, sums.front()));
+    ASSERT_EQ(headings.size(), 4u);
+    EXPECT_EQ(headings[0], "Mo 4/12");
+    EXPECT_NE(headings[1].find("2012"), std::string::npos) << headings[1];
+    EXPECT_EQ(headings[2], "Total");
+    EXPECT_EQ(headings[3], "Mo 4/12");
+    EXPECT_EQ(journey.console.find("Unknown Option"), std::string::npos);
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
 }
 
 namespace {

@@ -15,6 +15,8 @@
 
 #include "core/Strings.h"
 
+#include <algorithm>
+
 // The shops and facilities of the game's own data tree, made as the game makes
 // them and visited by a visitor with money: every record's goods and fees are
 // ones that the economy's purchase rules accept and that earn the park money.
@@ -117,6 +119,41 @@ TEST_F(ShippedShopsTest, EveryFacilityWithAFeeChargesItsDefaultFee)
         EXPECT_EQ(eco.GetDeposit() - deposit, *fee) << name;
         return true;
     });
+}
+
+TEST_F(ShippedShopsTest, EveryCostAndTakingOfAShippedObjectIsBookedOnAnAccount)
+{
+    // The month's upkeep and salaries and a visitor's fees are booked on the account an
+    // object names; one the economy does not have moves the deposit and shows in no row of
+    // the finance table.
+    const StringList& accounts = eco.GetAccountTypes();
+    ASSERT_FALSE(accounts.empty());
+    size_t booked = 0;
+    for (const auto& [folder, names] : DATA().GetFolderMap())
+    {
+        if (folder == u"." || folder == u"item")
+        {
+            continue;
+        }
+        for (const WString& name : names)
+        {
+            const GameObjectPtr object = AppGameObject::CreateObject(
+                name, folder, NiPoint3(10.0f, 10.0f, 0.0f), 0.0f, false, 0, 0, 0);
+            if (!object ||
+                !(object->HasVariable<int32_t>(MAINTENANCE) || object->HasVariable<int32_t>(FEE) ||
+                  object->HasVariable<STDvector<int32_t>>(PROVIDEITEMFEELIST) ||
+                  object->HasVariable<int32_t>(BASESALARY)))
+            {
+                continue;
+            }
+            ++booked;
+            const String* account = object->FindVariableQuiet<String>(ACCOUNTTYPE);
+            EXPECT_TRUE(account && std::ranges::find(accounts, *account) != accounts.end())
+                << WideToNarrow(folder) << "\\" << WideToNarrow(name) << ": "
+                << (account ? *account : String("no account"));
+        }
+    }
+    EXPECT_GE(booked, 10u);
 }
 
 } // namespace

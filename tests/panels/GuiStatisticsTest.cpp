@@ -1,10 +1,12 @@
 #include "StatisticsScreenFixture.h"
+#include "gui/ScriptWidgets.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/LifeBar.h"
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/Radiobutton.h"
 #include "gui/widgets/ScrollBar.h"
 #include "gui/widgets/ScrollableContainer.h"
+#include "gui/widgets/Slider.h"
 #include "panels/menus/GuiDeposit.h"
 #include "panels/statistics/GuiGuestBookEntry.h"
 #include "panels/statistics/GuiStatisticGraphListEntry.h"
@@ -236,6 +238,21 @@ TEST_F(GuiStatisticsTest, TheGuestBookListsTheNewestEntriesFirstAndKeepsThemAcro
               2u + (screen.GetGuestBookPage()->GetList()->GetVerticalScrollBar() ? 1u : 0u));
 }
 
+TEST_F(GuiStatisticsTest, AGuestBookLongerThanItsListScrollsByTheWheel)
+{
+    WriteGuestBook(40, 40);
+    GuiStatistics& screen = Opened();
+    gui::ScrollableContainer& list = *screen.GetGuestBookPage()->GetList();
+    ASSERT_NE(list.GetVerticalScrollBar(), nullptr);
+    ASSERT_GT(list.GetContentHeight(), list.GetPixelHeight()) << "forty entries";
+    EXPECT_TRUE(list.GetVerticalScrollBar()->IsEnabled());
+    const gui::Component& entry = *screen.GetGuestBookPage()->GetEntries().front();
+    MoveMouse(entry.GetPixelX() + entry.GetPixelWidth() / 2,
+              entry.GetPixelY() + entry.GetPixelHeight() / 2);
+    Post(evtMouseWheel, 0, -120);
+    EXPECT_GT(list.GetScrollY(), 0);
+}
+
 TEST_F(GuiStatisticsTest, TheChartDrawsTheWindowOfTheSwitchedOnSeries)
 {
     std::vector<MonthData> months = Months(20);
@@ -337,4 +354,82 @@ TEST_F(GuiStatisticsLayerTest, AMissingRadioTemplateFailsTheScreen)
     EXPECT_EQ(screen.GetTablePage(), nullptr);
 }
 
+} // namespace
+
+namespace {
+// Every account of the game's economy booked in each month: more rows than the list shows.
+class GuiStatisticsListTest : public GuiStatisticsTest
+{
+protected:
+    void SetUp() override
+    {
+        GuiStatisticsTest::SetUp();
+        std::vector<MonthData> months = Months(3);
+        for (MonthData& month : months)
+        {
+            int32_t amount = 0;
+            for (const String& account : GuiStatistics::AccountTypes())
+            {
+                month.outgoByAccount[account] = amount += 10;
+            }
+        }
+        LoadMonths(months);
+        GuiStatistics& screen = Opened();
+        screen.SelectFinancesTab();
+        list = screen.GetTablePage()->GetList();
+        bar = list->GetVerticalScrollBar();
+        ASSERT_NE(bar, nullptr);
+    }
+    // The list shows its last row at its bottom edge.
+    int32_t End() const { return list->GetContentHeight() - list->GetPixelHeight(); }
+    static void PressAt(const gui::Component& widget, int32_t dy = 0)
+    {
+        MoveMouse(widget.GetPixelX() + widget.GetPixelWidth() / 2,
+                  widget.GetPixelY() + widget.GetPixelHeight() / 2 + dy);
+        PressLeft();
+    }
+    // The text of the shown widget of that name in the list, "" when there is none.
+    std::string Cell(const char16_t* name) const
+    {
+        std::vector<const gui::Component*> found;
+        gui::ScriptWidgets::CollectShown(*list, name, found);
+        return found.empty() ? "" : Text(found.front());
+    }
+
+    gui::ScrollableContainer* list = nullptr;
+    gui::ScrollBar* bar = nullptr;
+};
+
+TEST_F(GuiStatisticsListTest, RowsHigherThanTheListScrollByWheelArrowAndThumb)
+{
+    ASSERT_EQ(GuiStatistics::AccountTypes().size(), 12u);
+    EXPECT_TRUE(bar->IsEnabled()) << "twelve rows are higher than the list";
+    ASSERT_GT(End(), 0);
+    // Each row's cells are named by its place: the last row is the rides' fees.
+    EXPECT_EQ(Cell(u"rawlabel_1"), "Construction");
+    EXPECT_EQ(Cell(u"tabvalue_0_1"), "-10");
+    EXPECT_EQ(Cell(u"rawlabel_12"), "") << "below the list's view";
+
+    MoveMouse(list->GetPixelX() + 20, list->GetPixelY() + 20);
+    Post(evtMouseWheel, 0, -120);
+    EXPECT_EQ(list->GetScrollY(), End()) << "the wheel turned towards the user";
+    EXPECT_EQ(Cell(u"rawlabel_12"), "Ride fees");
+    EXPECT_EQ(Cell(u"tabvalue_1_12"), "-120");
+    EXPECT_EQ(Cell(u"rawlabel_1"), "") << "above the list's view";
+    Tick(251);
+    EXPECT_EQ(list->GetScrollY(), End()) << "the timed refill keeps the place";
+    Post(evtMouseWheel, 0, 120);
+    EXPECT_EQ(list->GetScrollY(), 0);
+
+    PressAt(*bar->GetBottomButton());
+    ReleaseLeft();
+    EXPECT_EQ(list->GetScrollY(), list->scrollStep) << "one arrow step";
+
+    gui::Component& thumb = *bar->GetSlider()->GetThumb();
+    PressAt(thumb);
+    MoveMouse(thumb.GetPixelX() + thumb.GetPixelWidth() / 2,
+              bar->GetBottomButton()->GetPixelY() - 1);
+    ReleaseLeft();
+    EXPECT_EQ(list->GetScrollY(), End()) << "the thumb dragged to the end of its track";
+}
 } // namespace

@@ -49,7 +49,9 @@ constexpr FlagTarget kFlagTargets[] = {
     {"PreloadAnimations", OptionTarget::PreloadAnimations},
 };
 
-// Options read at start-up or by other parts; applying them changes nothing at once.
+// Options read at start-up or by other parts; applying them changes nothing at once. The
+// network role, the task switch lock, the no-NPC switch and the no-preload switch are read
+// by the start-up as well.
 constexpr const char* kStartupOptions[] = {"Antialiasing",
                                            "Createbbtextures",
                                            "CreateAvatarScene",
@@ -69,7 +71,11 @@ constexpr const char* kStartupOptions[] = {"Antialiasing",
                                            "Radarmap",
                                            "ObjectRenderTexture",
                                            "ScrollSpeed",
-                                           "LivingMenu"};
+                                           "LivingMenu",
+                                           "Client",
+                                           "taskswitchlocked",
+                                           "NoNPC",
+                                           "NoPreload"};
 
 String LowerName(const Option& option)
 {

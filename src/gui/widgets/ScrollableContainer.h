@@ -41,6 +41,7 @@ public:
     int32_t GetContentHeight() const { return m_contentHeight; }
     void SetHitAsWhole(bool on) { m_hitAsWhole = on; }
     void SetClip(bool on) { m_clip = on; }
+    bool IsClipping() const { return m_clip; }
 
     int32_t scrollStep = 10;
 

@@ -281,8 +281,7 @@ void GuiStatistics::GuiStatistic_Graph::BuildSeriesList()
                            (m_statisticsMask >> k & 1u) != 0, k % 2 == 1);
         }
     }
-    m_list->UpdateScroll();
-    m_list->SetScrollPosition(std::clamp(position, 0.0f, 1.0f));
+    RefitRowList(*m_list, position);
 }
 
 void GuiStatistics::GuiStatistic_Graph::BuildSeries()

@@ -12,12 +12,11 @@
 #include "panels/PanelBars.h"
 #include "panels/statistics/GuestBookRow.h"
 #include "panels/statistics/GuiGuestBookEntry.h"
+#include "panels/statistics/StatisticWidgets.h"
 #include "park/ParkServices.h"
 #include "park/economy/StatisticLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/widgets/ScreenWidgets.h"
-
-#include <algorithm>
 
 GuiStatistics::GuiStatistic_GuestBook::GuiStatistic_GuestBook()
     : GuiAppContainer(u"statistic_guestbook")
@@ -129,7 +128,6 @@ void GuiStatistics::GuiStatistic_GuestBook::Refresh()
     {
         SetBarValue(m_parkBar, static_cast<float>(statistics->GetParkEvaluation()) * 0.01f);
     }
-    m_list->UpdateScroll();
+    RefitRowList(*m_list, position);
     BringToFront(m_list);
-    m_list->SetScrollPosition(std::clamp(position, 0.0f, 1.0f));
 }

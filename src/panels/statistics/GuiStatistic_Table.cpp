@@ -13,8 +13,6 @@
 #include "screens/GuiGlobals.h"
 #include "screens/widgets/ScreenWidgets.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr uint32_t kCentredTop = 34;
@@ -212,12 +210,6 @@ float GuiStatistics::GuiStatistic_Table::ClearedListPosition(gui::ScrollableCont
     return position;
 }
 
-void GuiStatistics::GuiStatistic_Table::Restore(gui::ScrollableContainer& list, float position)
-{
-    list.UpdateScroll();
-    list.SetScrollPosition(std::clamp(position, 0.0f, 1.0f));
-}
-
 void GuiStatistics::GuiStatistic_Table::AddRow(const WString& label, const WStringList& values,
                                                bool background)
 {
@@ -229,9 +221,12 @@ void GuiStatistics::GuiStatistic_Table::AddRow(const WString& label, const WStri
     auto* row = new gui::Container(gui::KindOf(gui::WidgetKind::Container), nullptr);
     list->AddComponentInTable(row, false, false);
     ++m_rowsAdded;
+    // The cells are named by their row r, counted from 1 below the templates' row 0: the
+    // label "rawlabel_r", the value of column c "tabvalue_c_r".
     gui::Text* name = m_rawLabel->Clone();
     row->AddComponent(name, true, false);
     PlaceInStatisticRow(*name, *m_rawLabel, *list);
+    name->SetName(m_rawLabel->GetName() + u"_" + ToWString(m_rowsAdded));
     name->SetText(label, true);
     for (size_t i = 0; i < values.size() && i < m_valueTemplates.size(); ++i)
     {
@@ -242,6 +237,8 @@ void GuiStatistics::GuiStatistic_Table::AddRow(const WString& label, const WStri
         gui::Text* cell = m_valueTemplates[i]->Clone();
         row->AddComponent(cell, true, false);
         PlaceInStatisticRow(*cell, *m_valueTemplates[i], *list);
+        cell->SetName(
+            GridCellName(u"tabvalue_", static_cast<int32_t>(i), static_cast<int32_t>(m_rowsAdded)));
         cell->SetText(values[i], true);
     }
     if (background)
@@ -316,7 +313,7 @@ void GuiStatistics::GuiStatistic_Table::FillStatistics()
         AddRow(StatisticText(kCountNames[kind]), DecimalTexts(counts.values[kind]), kind % 2 == 0);
     }
     m_finance = finance;
-    Restore(*m_fullList, position);
+    RefitRowList(*m_fullList, position);
     ShowHeadings(counts.headings);
     ShowSummary(false);
 }
@@ -362,7 +359,7 @@ void GuiStatistics::GuiStatistic_Table::FillFinances()
         }
     }
     m_finance = finance;
-    Restore(*m_list, position);
+    RefitRowList(*m_list, position);
     ShowHeadings(columns.headings);
     ShowSummary(true);
 

@@ -61,7 +61,6 @@ private:
     // Fills end with the window that a button moved.
     void Refill();
     float ClearedListPosition(gui::ScrollableContainer& list);
-    void Restore(gui::ScrollableContainer& list, float position);
 
     bool m_finance = false;
     StatisticTableColumns m_columns;

@@ -9,6 +9,8 @@
 #include "gui/widgets/Text.h"
 #include "screens/GuiGlobals.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t kWidgetVectorSource[] = u"Source\\GuiGlobals";
@@ -138,6 +140,12 @@ void SetUpStatisticRowList(gui::ScrollableContainer& list, const gui::Component&
     list.PixelSizeToRelative(rowWidth, rowHeight, rowTemplate.GetPixelWidth(),
                              rowTemplate.GetPixelHeight());
     list.SetRowHeight(rowHeight);
+}
+
+void RefitRowList(gui::ScrollableContainer& list, float position)
+{
+    list.ContentChanged();
+    list.SetScrollPosition(std::clamp(position, 0.0f, 1.0f));
 }
 
 void PlaceInStatisticRow(gui::Component& copy, const gui::Component& source,

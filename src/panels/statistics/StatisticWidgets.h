@@ -22,6 +22,9 @@ bool GetRowComponents(std::u16string_view base, std::vector<gui::Text*>& texts,
 // The list as a table of one column from its left edge to its scroll bar, without margins or
 // gaps, with rows as high as the template.
 void SetUpStatisticRowList(gui::ScrollableContainer& list, const gui::Component& rowTemplate);
+// After a refill: the list takes the extent of its new rows, which enables its scroll bar once
+// they are higher than the list, and scrolls back to the position it had, within 0 … 1.
+void RefitRowList(gui::ScrollableContainer& list, float position);
 // A shown copy's place in a row of the list: the template's offset within the list, relative to
 // the list's size, and the template's pixel size.
 void PlaceInStatisticRow(gui::Component& copy, const gui::Component& source,
