@@ -3,6 +3,7 @@
 #include "CursorWriter.h"
 #include "EmbeddedTexture.h"
 #include "ModelBuilder.h"
+#include "ShopModels.h"
 #include "SkinnedActor.h"
 
 #include <algorithm>
@@ -139,6 +140,18 @@ std::vector<BodyPart> BodyParts(const Look& look)
         parts.push_back({{-0.12f, -0.12f, 1.76f}, {0.2f, 0.12f, 1.82f}, kShirt, kHead});
     }
     return parts;
+}
+
+// The body's boxes in the look's colours, standing still.
+std::vector<Box> PersonBoxes(const Look& look)
+{
+    const std::array<NiColorA, kSwatchCount> palette = Palette(look);
+    std::vector<Box> boxes;
+    for (const BodyPart& part : BodyParts(look))
+    {
+        boxes.push_back({part.min, part.max, palette[part.swatch]});
+    }
+    return boxes;
 }
 
 // The look's palette: one texel per swatch, opaque.
@@ -426,6 +439,15 @@ bool WritePeopleModels(const std::filesystem::path& cast, const FileWriter& writ
              ReportWritten(write(normals, TgaText(FlatNormalImage(kPaletteWidth, kPaletteHeight))),
                            normals) &&
              ok;
+    }
+    // The icon of each visitor look and staff kind, "menu/icon/<folder>/<record>": the
+    // person's boxes in its colours, as the lists of the park show them.
+    for (const Look& look : kLooks)
+    {
+        const std::filesystem::path icon =
+            cast / "menu" / "icon" / look.folder / (std::string(look.name) + ".png");
+        const Bytes png = PngBytes(BoxIcon(PersonBoxes(look), 64));
+        ok = ReportWritten(write(icon, std::string(png.begin(), png.end())), icon) && ok;
     }
     // The staff hut: a small wooden house with a green door.
     ModelBuilder hut;
