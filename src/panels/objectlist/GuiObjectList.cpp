@@ -28,7 +28,6 @@ constexpr int kObjectListWaitCursor = 5;
 constexpr int kObjectListStandardCursor = 2;
 constexpr uint16_t kObjectListTimerLevel = 1;
 
-
 } // namespace
 
 void PlaceRowInTable(gui::Container& list, gui::Container& row, const RowTable& table)
