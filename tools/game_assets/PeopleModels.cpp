@@ -3,7 +3,6 @@
 #include "CursorWriter.h"
 #include "EmbeddedTexture.h"
 #include "ModelBuilder.h"
-#include "ShopModels.h"
 #include "SkinnedActor.h"
 
 #include <algorithm>
@@ -440,15 +439,6 @@ bool WritePeopleModels(const std::filesystem::path& cast, const FileWriter& writ
                            normals) &&
              ok;
     }
-    // The icon of each visitor look and staff kind, "menu/icon/<folder>/<record>": the
-    // person's boxes in its colours, as the lists of the park show them.
-    for (const Look& look : kLooks)
-    {
-        const std::filesystem::path icon =
-            cast / "menu" / "icon" / look.folder / (std::string(look.name) + ".png");
-        const Bytes png = PngBytes(BoxIcon(PersonBoxes(look), 64));
-        ok = ReportWritten(write(icon, std::string(png.begin(), png.end())), icon) && ok;
-    }
     // The staff hut: a small wooden house with a green door.
     ModelBuilder hut;
     hut.AddBox({{-1.5f, -1.25f, 0.0f}, {1.5f, 1.25f, 2.2f}, Rgb(0.55f, 0.4f, 0.25f)});
@@ -460,6 +450,16 @@ bool WritePeopleModels(const std::filesystem::path& cast, const FileWriter& writ
     litter.AddBox({{-0.12f, -0.1f, 0.0f}, {0.1f, 0.12f, 0.08f}, Rgb(0.92f, 0.92f, 0.88f)});
     litter.AddBox({{0.08f, -0.04f, 0.0f}, {0.2f, 0.04f, 0.06f}, Rgb(0.8f, 0.1f, 0.1f)});
     return WriteStaticModel(objects / "waste" / "litter.nif", litter, write) && ok;
+}
+
+std::vector<PersonIcon> PeopleIcons()
+{
+    std::vector<PersonIcon> icons;
+    for (const Look& look : kLooks)
+    {
+        icons.push_back({std::string(look.folder) + "/" + look.name, PersonBoxes(look)});
+    }
+    return icons;
 }
 
 } // namespace gameassets
