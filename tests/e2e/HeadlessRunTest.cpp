@@ -716,6 +716,66 @@ TEST(JourneyTest, TheParksShopsStandAndTheBuildMenuOffersThemAtTheirPrices)
     journey.ExpectShotLike("shops");
 }
 
+namespace {
+
+// The mean difference of the red, green and blue of two pictures of one size inside the
+// rectangle [x0, x1) x [y0, y1); a large value when they cannot be compared.
+double MeanDifferenceIn(const RgbPicture& a, const RgbPicture& b, uint32_t x0, uint32_t y0,
+                        uint32_t x1, uint32_t y1)
+{
+    if (a.width != b.width || a.height != b.height || x1 > a.width || y1 > a.height || x0 >= x1 ||
+        y0 >= y1)
+    {
+        return 255.0;
+    }
+    double sum = 0.0;
+    for (uint32_t y = y0; y < y1; ++y)
+    {
+        for (uint32_t x = x0; x < x1; ++x)
+        {
+            for (size_t c = 0; c < 3; ++c)
+            {
+                const size_t at = (size_t{y} * a.width + x) * 3 + c;
+                sum += std::abs(int(a.rgb[at]) - int(b.rgb[at]));
+            }
+        }
+    }
+    return sum / (double(x1 - x0) * double(y1 - y0) * 3.0);
+}
+
+} // namespace
+
+TEST(JourneyTest, TheParksListsShowTheirRowsUnderCaptionsWithIconsAndScroll)
+{
+    // The script's checks read the lists' captions, tabs, labels and values, and find no
+    // key and no blank button on any of them.
+    const Journey journey("lists");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    for (const char* shown : {"InputScript: [caption] reads [Shops and rides]",
+                              "InputScript: [name] reads [Snack kiosk 1]"})
+    {
+        EXPECT_NE(journey.console.find(shown), std::string::npos) << shown << journey.console;
+    }
+    EXPECT_EQ(CountOf(journey.console, "no text key shown"), 4u) << journey.console;
+    EXPECT_EQ(CountOf(journey.console, "Icon for Objectlistentry"), 0u) << journey.console;
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    // The rows of the shops and rides moved under the thumb, the wheel and the arrow: the
+    // list's frame (of an 800 x 600 window) differs from one shot to the next.
+    std::vector<RgbPicture> shots(4);
+    for (size_t i = 0; i < shots.size(); ++i)
+    {
+        ASSERT_TRUE(shots[i].Read(
+            (journey.scratch.Path() / ("scroll" + std::to_string(i) + ".png")).string()));
+    }
+    for (size_t i = 1; i < shots.size(); ++i)
+    {
+        EXPECT_GT(MeanDifferenceIn(shots[i - 1], shots[i], 452, 135, 740, 440), 4.0)
+            << "scroll" << i << ".png shows the rows of scroll" << i - 1 << ".png";
+    }
+    journey.ExpectShotLike("lists");
+}
+
 TEST(JourneyTest, VisitorsComeInThroughTheGateHouseAndTheStaffLookForWork)
 {
     // The script's checks are the test: visitors are created at the gate house

@@ -1154,7 +1154,7 @@ bool WriteSurfaceMaps(const fs::path& cast)
 // The build menu icon of each shop, facility and decoration, its model's boxes
 // drawn as the icon "menu/icon/<data folder>/<record>" (doors are never
 // offered), of each of their build categories, "menu/icon/<category>", and of
-// the goods they sell, "menu/icon/item/<record>".
+// the goods they sell, "menu/icon/item/<record>"; and of the visitors and staff.
 bool WriteShopIcons(const fs::path& cast)
 {
     const fs::path icons = cast / "menu" / "icon";
@@ -1181,6 +1181,13 @@ bool WriteShopIcons(const fs::path& cast)
     for (const gameassets::BoxModel& goods : gameassets::ShopGoods())
     {
         ok = writeIcon(icons / (std::string(goods.path) + ".png"), goods) && ok;
+    }
+    // The visitors and staff, as the park's lists show them.
+    for (const gameassets::PersonIcon& person : gameassets::PeopleIcons())
+    {
+        ok = WriteFile(icons / (person.path + ".png"),
+                       gameassets::PngBytes(gameassets::BoxIcon(person.boxes, 64))) &&
+             ok;
     }
     return ok;
 }

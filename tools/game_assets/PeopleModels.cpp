@@ -141,6 +141,18 @@ std::vector<BodyPart> BodyParts(const Look& look)
     return parts;
 }
 
+// The body's boxes in the look's colours, standing still.
+std::vector<Box> PersonBoxes(const Look& look)
+{
+    const std::array<NiColorA, kSwatchCount> palette = Palette(look);
+    std::vector<Box> boxes;
+    for (const BodyPart& part : BodyParts(look))
+    {
+        boxes.push_back({part.min, part.max, palette[part.swatch]});
+    }
+    return boxes;
+}
+
 // The look's palette: one texel per swatch, opaque.
 Image PaletteImage(const Look& look)
 {
@@ -438,6 +450,16 @@ bool WritePeopleModels(const std::filesystem::path& cast, const FileWriter& writ
     litter.AddBox({{-0.12f, -0.1f, 0.0f}, {0.1f, 0.12f, 0.08f}, Rgb(0.92f, 0.92f, 0.88f)});
     litter.AddBox({{0.08f, -0.04f, 0.0f}, {0.2f, 0.04f, 0.06f}, Rgb(0.8f, 0.1f, 0.1f)});
     return WriteStaticModel(objects / "waste" / "litter.nif", litter, write) && ok;
+}
+
+std::vector<PersonIcon> PeopleIcons()
+{
+    std::vector<PersonIcon> icons;
+    for (const Look& look : kLooks)
+    {
+        icons.push_back({std::string(look.folder) + "/" + look.name, PersonBoxes(look)});
+    }
+    return icons;
 }
 
 } // namespace gameassets

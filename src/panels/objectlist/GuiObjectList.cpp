@@ -28,8 +28,6 @@ constexpr int kObjectListWaitCursor = 5;
 constexpr int kObjectListStandardCursor = 2;
 constexpr uint16_t kObjectListTimerLevel = 1;
 
-// The period in ticks of the event system, truncated to 16 bits; at least one tick.
-
 } // namespace
 
 void PlaceRowInTable(gui::Container& list, gui::Container& row, const RowTable& table)
@@ -116,6 +114,7 @@ bool GuiObjectList::Init()
     {
         return false;
     }
+    AdoptLayoutCaption(this, u"closelist", m_closeButton);
     m_closeButton->AddAcceptedKey(gui::kKeyEscape);
     m_list = screens::FindRequired<gui::ScrollableContainer>(*this, u"list",
                                                              gui::WidgetKind::ScrollableContainer);

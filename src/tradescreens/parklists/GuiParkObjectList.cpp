@@ -10,6 +10,7 @@
 #include "panels/objectlist/GuiObjectListEntry.h"
 #include "park/ParkServices.h"
 #include "park/ui/GuiManager.h"
+#include "screens/GuiGlobals.h"
 #include "screens/widgets/ScreenWidgets.h"
 
 #include <utility>
@@ -60,6 +61,9 @@ bool GuiParkObjectList::BindButtons()
     for (const ParkListButton& button : m_shape.buttons)
     {
         *button.slot = screens::BindButton(*this, button.name, button.press);
+        // The caption of the layout's text of the button's name goes into the button, so it
+        // dims with it.
+        AdoptLayoutCaption(this, button.name, *button.slot);
         all = all && *button.slot;
     }
     return all;

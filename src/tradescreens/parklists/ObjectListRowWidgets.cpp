@@ -45,6 +45,9 @@ gui::LifeBar* CreateRowBar(gui::Container& row, std::u16string_view fillName,
     if (bar)
     {
         bar->SetSizeRelative(false);
+        // A new child lies behind the row's background; the bar takes its pictures' place in
+        // front, as FindFixed brings them.
+        row.BringToFront(bar);
     }
     return bar;
 }

@@ -25,7 +25,8 @@ float UnitFill(float value);
 gui::Component* FindFixed(gui::Container& row, std::u16string_view name, gui::WidgetKind kind);
 // True when the row holds every one of the widgets (each kept as FindFixed does).
 bool FindAllFixed(gui::Container& row, std::initializer_list<RowWidget> widgets);
-// A bar over the fill picture framed by the second; null when either is missing.
+// A bar over the fill picture framed by the second, in front of the row's widgets so far;
+// null when either is missing.
 gui::LifeBar* CreateRowBar(gui::Container& row, std::u16string_view fillName,
                            std::u16string_view frameName);
 // Sets the fill, the second value and the warning look (the frame shown).
