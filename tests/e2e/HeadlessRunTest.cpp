@@ -924,6 +924,19 @@ TEST(JourneyTest, FreePlaysParkLevelShowsItsBarAndTakesItsButtons)
               std::vector<std::string>());
 }
 
+// A shop's panel, opened with a click on the shop: its accounts' labels fit
+// their column, "Maintenance" on one line.
+TEST(JourneyTest, AShopsPanelNamesItsAccountsRowsOnOneLineEach)
+{
+    const Journey journey("shoppanel");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: [objectname] reads [Snack kiosk 1]"),
+              std::string::npos)
+        << journey.console;
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+}
+
 TEST(ScriptedRunTest, AFalseCheckOrAnUnknownNameFailsTheRun)
 {
     const struct
