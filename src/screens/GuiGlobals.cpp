@@ -327,6 +327,9 @@ gui::LifeBar* CreateLifeBarAt(gui::Container* screen, bool sizeRelative, bool sh
     }
     auto* frame = FindWidget<gui::Picture>(screen, templateName, gui::WidgetKind::Picture);
     auto* bar = new gui::LifeBar(screen, showValueTooltip);
+    // Left behind every row of the layer, the bar would be hidden by the screen's backdrop:
+    // it takes its fill's place instead.
+    screen->PlaceInFrontOf(bar, ScreenChildHolding(*screen, fill ? fill : frame));
     if (fill)
     {
         bar->CopyRect(fill, true);

@@ -1248,6 +1248,53 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
               std::vector<std::string>());
 }
 
+// The park's buttons as a player clicks them: a list's close button turns its
+// top-bar button off, the rating opens under its caption, the bottom bar's menu
+// and save buttons open the game's menu and the save window, and the settings
+// show their tabs, switches and buttons captioned.
+TEST(JourneyTest, TheBottomBarsButtonsAndTheSettingsTakeTheirClicksUnderTheirCaptions)
+{
+    const Journey journey("panels");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    for (const char* shown :
+         {"InputScript: [captiontext] reads [Guest book]",
+          "InputScript: [continue] reads [Continue]",
+          "InputScript: [graphicsettings_off] is [Graphics]", "InputScript: [ok] is [OK]",
+          "InputScript: [savebuttontext] reads [Save]"})
+    {
+        EXPECT_NE(journey.console.find(shown), std::string::npos) << shown << journey.console;
+    }
+    EXPECT_EQ(CountOf(journey.console, "no text key shown"), 3u) << journey.console;
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+}
+
+// Free play's park level: its bar shows in front of the screen and "+" raises it.
+TEST(JourneyTest, FreePlaysParkLevelShowsItsBarAndTakesItsButtons)
+{
+    const Journey journey("parklevel", "");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: [parklevel] reads [Park level]"),
+              std::string::npos)
+        << journey.console;
+    EXPECT_EQ(CountOf(journey.console, "no text key shown"), 1u) << journey.console;
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+}
+
+// A shop's panel, opened with a click on the shop: its accounts' labels fit
+// their column, "Maintenance" on one line.
+TEST(JourneyTest, AShopsPanelNamesItsAccountsRowsOnOneLineEach)
+{
+    const Journey journey("shoppanel");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: [objectname] reads [Snack kiosk 1]"),
+              std::string::npos)
+        << journey.console;
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+}
+
 TEST(ScriptedRunTest, AFalseCheckOrAnUnknownNameFailsTheRun)
 {
     const struct

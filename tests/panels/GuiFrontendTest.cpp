@@ -5,10 +5,12 @@
 #include "app/events/EventSystem.h"
 #include "game/level/LevelSettings.h"
 #include "gui/KeyCodes.h"
+#include "gui/Manager.h"
 #include "gui/ModalScript.h"
 #include "gui/dialogs/LoadSave.h"
 #include "gui/dialogs/MessageBoxW.h"
 #include "gui/widgets/Button.h"
+#include "gui/widgets/Text.h"
 #include "panels/menus/GuiIngameOptions.h"
 #include "park/ParkServices.h"
 #include "support/InstalledService.h"
@@ -164,6 +166,27 @@ TEST_F(FrontendTest, TheScreenshotButtonWaitsForTheWriterWithoutStoppingOtherTim
     {
         EXPECT_TRUE(entry.removed || entry.name != "GuiFrontend::CheckIfScreenshotsCanBeMade");
     }
+}
+
+// The shipped bar lays a caption over each button; a press on it is the button's.
+TEST_F(FrontendTest, APressOnACaptionOverAButtonClicksTheButton)
+{
+    GuiFrontend& frontend = Loaded(GUIFRONTEND(), std::string(kFrontendLayer) +
+                                                      "Text|frontend|options||0|0|0.04|0.04\n"
+                                                      "Text|frontend|save||0.05|0|0.04|0.04\n");
+    ASSERT_TRUE(frontend.IsLoaded());
+    frontend.SetVisible(true);
+    gui::Button* save = FrontendButton(u"save");
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(save->GetStateCaption(save->GetState()), nullptr);
+    EXPECT_EQ(save->GetStateCaption(save->GetState())->GetParent(), save);
+    const int32_t x = save->GetPixelX() + save->GetPixelWidth() / 2;
+    const int32_t y = save->GetPixelY() + save->GetPixelHeight() / 2;
+    frontend.OnMouseMove(x, y, false);
+    frontend.OnMouseLeftPress(x, y, false);
+    frontend.OnMouseLeftRelease(x, y, false);
+    gui::Manager::Find()->FlushEvents();
+    EXPECT_EQ(session.calls, std::vector<std::string>{"SaveGame"});
 }
 
 TEST_F(FrontendTest, AMissingButtonLeavesTheBarUninitialised)

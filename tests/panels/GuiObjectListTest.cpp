@@ -239,6 +239,17 @@ TEST_F(GuiObjectListTest, ShownListUpdatesOnItsTimerUntilHidden)
     EXPECT_EQ(list->GetRows().size(), 1u) << "a hidden list does not update";
 }
 
+TEST_F(GuiObjectListTest, TheCloseButtonClosesTheListThroughItsHide)
+{
+    EVENTSYSTEM().SetTimerInterval(0.02f);
+    list->Show();
+    ASSERT_TRUE(TimerRegistered(list->GetCallbackName(), 50, 1));
+    Click(FindWidget<gui::Button>(list, u"closelist", gui::WidgetKind::Button));
+    EXPECT_FALSE(list->IsShown());
+    EXPECT_FALSE(TimerRegistered(list->GetCallbackName(), 50, 1))
+        << "the list's own hide ends its updates";
+}
+
 TEST_F(GuiObjectListTest, EscapeClosesAndRowsSelectOnPress)
 {
     const GameObjectPtr a = Listed(u"a");

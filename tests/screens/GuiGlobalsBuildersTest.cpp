@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,23 @@ protected:
     {
         return dynamic_cast<Widget*>(
             FindWidgetOfKind(screen.get(), name, gui::KindOf(kind), false, false));
+    }
+    // The file names of the textures the screen draws, from the back to the front.
+    std::vector<std::string> DrawnTextures(gui::Container& drawnScreen)
+    {
+        renderer.calls.clear();
+        drawnScreen.Draw();
+        std::vector<std::string> drawn;
+        for (const guitest::DrawCall& call : renderer.calls)
+        {
+            if (const auto* texture = dynamic_cast<const guitest::MaskTexture*>(call.texture))
+            {
+                const std::string path = platform::Utf16ToUtf8(texture->path);
+                const size_t name = path.find_last_of("/\\") + 1;
+                drawn.push_back(path.substr(name, path.rfind('.') - name));
+            }
+        }
+        return drawn;
     }
     std::unique_ptr<GuiAppContainer> screen;
 };
@@ -124,19 +142,7 @@ TEST_F(GuiGlobalsBuildersTest, ARadioTakesItsTemplatesPlaceInFrontOfTheBackdrop)
     tabs.OnMouseLeftRelease(x, y, false);
     EXPECT_TRUE(radio->IsSelected());
 
-    renderer.calls.clear();
-    tabs.Draw();
-    std::vector<std::string> drawn;
-    for (const guitest::DrawCall& call : renderer.calls)
-    {
-        if (const auto* texture = dynamic_cast<const guitest::MaskTexture*>(call.texture))
-        {
-            const std::string path = platform::Utf16ToUtf8(texture->path);
-            const size_t name = path.find_last_of("/\\") + 1;
-            drawn.push_back(path.substr(name, path.rfind('.') - name));
-        }
-    }
-    EXPECT_EQ(drawn, (std::vector<std::string>{"backdrop", "tab_on", "frame"}))
+    EXPECT_EQ(DrawnTextures(tabs), (std::vector<std::string>{"backdrop", "tab_on", "frame"}))
         << "from the back to the front, the radio in its selected look";
     gui::Radiobutton::ReleaseGroup(&group);
 }
@@ -177,6 +183,31 @@ TEST_F(GuiGlobalsBuildersTest, LifeBarTakesTheFillsPlaceAndBothPictures)
     EXPECT_EQ(fill->GetParent(), bar);
     EXPECT_EQ(frame->GetParent(), bar);
     EXPECT_EQ(bar->GetPixelX(), fill->GetPixelX());
+}
+
+// Made after its layer was loaded, a bar left behind the backdrop would never be seen.
+TEST_F(GuiGlobalsBuildersTest, ALifeBarIsDrawnInFrontOfTheBackdrop)
+{
+    for (const std::string texture : {"backdrop", "empty", "full"})
+    {
+        WriteTexture("cast/menu/bars/" + texture + ".tga");
+    }
+    WriteLayout("bars", "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
+                        "Picture|bars|backdrop|backdrop|0|0|1|1\n"
+                        "Picture|bars|empty|empty|0.1|0.1|0.4|0.1\n"
+                        "Picture|bars|full|full|0.1|0.1|0.4|0.1\n");
+    GuiAppContainer bars(u"bars");
+    ASSERT_TRUE(bars.LoadLayer(false));
+    bars.SetVisible(true);
+    auto* fill = dynamic_cast<gui::Picture*>(
+        FindWidgetOfKind(&bars, u"full", gui::KindOf(gui::WidgetKind::Picture), false, false));
+    gui::LifeBar* bar = CreateLifeBarAt(&bars, true, false, fill, u"empty");
+    ASSERT_NE(bar, nullptr);
+    bar->SetValue(0.5f, false);
+    const std::vector<std::string> drawn = DrawnTextures(bars);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front(), "backdrop") << "the backdrop lies behind the bar";
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "full"), drawn.end());
 }
 
 TEST_F(GuiGlobalsBuildersTest, GridTablePlacesItemsOnTheTemplateCellsAndDeletesThem)

@@ -16,9 +16,9 @@ class GuiStartupTest : public SlotScreenTest
 protected:
     void InstallAllSlots()
     {
-        for (const char* accessor :
-             {"GUICHAT", "GUIFRONTMENUMMO", "GUICOMMAND", "GUIPIEMENU", "GUISTATISTICS",
-              "GUIUSERMANAGER", "GUIHELPMENU", "GUIINVENTORY", "GUIFRONTMENUINVENTORY"})
+        for (const char* accessor : {"GUICHAT", "GUIFRONTMENUMMO", "GUICOMMAND", "GUIPIEMENU",
+                                     "GUISTATISTICS", "GUIUSERMANAGER", "GUIHELPMENU",
+                                     "GUIINVENTORY", "GUIFRONTMENUINVENTORY", "GUITRADESHOP"})
         {
             InstallSlot(accessor);
         }
@@ -119,7 +119,8 @@ TEST_F(GuiStartupTest, HideAllScreensHidesTheListAndDismissesTheShop)
     HideAllScreens();
     QUESTSERVICES().shop = nullptr;
     EXPECT_EQ(shop.closes, std::vector<bool>{true});
-    for (const char* listed : {"GUICHAT", "GUICOMMAND", "GUIINVENTORY", "GUIFRONTMENUINVENTORY"})
+    for (const char* listed :
+         {"GUICHAT", "GUICOMMAND", "GUIINVENTORY", "GUIFRONTMENUINVENTORY", "GUITRADESHOP"})
     {
         EXPECT_EQ(slotScreens[listed]->hides, 1) << listed;
     }

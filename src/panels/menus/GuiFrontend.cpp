@@ -11,6 +11,7 @@
 #include "park/ParkServices.h"
 #include "park/ui/NoticeData.h"
 #include "park/world/BuildSystemLink.h"
+#include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/widgets/ScreenWidgets.h"
@@ -50,6 +51,7 @@ bool GuiFrontend::Init()
             return false;
         }
         this->*entry.member = screens::BindLoadedButton(*this, entry.name, entry.handler);
+        AdoptLayoutCaption(this, entry.name, this->*entry.member);
     }
     return true;
 }

@@ -109,7 +109,8 @@ uint32_t GuiObjectList::GetSelectedId() const
 
 bool GuiObjectList::Init()
 {
-    m_closeButton = screens::BindButton(*this, u"closelist", [this] { Container::Hide(); });
+    // The screen's own hide, so that the list's hide hook runs (its front-menu button goes off).
+    m_closeButton = screens::BindButton(*this, u"closelist", [this] { Hide(); });
     if (!m_closeButton)
     {
         return false;

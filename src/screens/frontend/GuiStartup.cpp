@@ -129,7 +129,8 @@ constexpr StartupRow kStartupRows[] = {
 };
 
 // The screens HideAllScreens hides, alphabetical by class; the shop closes through its own
-// operation.
+// operation. The trade shop bar is the park's too: left open it would stay drawn over the
+// menus a state change leads to.
 constexpr const char* kHiddenScreens[] = {
     "GUIACHIEVEMENTMENU",
     "GUIANIMALLIST",
@@ -168,6 +169,7 @@ constexpr const char* kHiddenScreens[] = {
     "GUISKILLS",
     "GUISTAFFLIST",
     "GUISTATISTICS",
+    "GUITRADESHOP",
     "GUIUPGRADES",
     "GUIVISITORLIST",
 };

@@ -70,10 +70,12 @@ bool GuiSettings::Init()
     LANGUAGE().SelectFolder(kLayer);
 
     m_ok = BindButton(*this, u"ok", [this] { OnOk(); });
+    AdoptLayoutCaption(this, u"ok", m_ok);
     BringToFront(m_ok);
     m_ok->SetEnabled(true);
     m_ok->AddAcceptedKey(gui::kKeyReturn);
     m_cancel = BindButton(*this, u"cancel", [this] { OnCancel(); });
+    AdoptLayoutCaption(this, u"cancel", m_cancel);
     BringToFront(m_cancel);
     m_cancel->SetEnabled(true);
     m_cancel->AddAcceptedKey(gui::kKeyEscape);
@@ -97,6 +99,7 @@ bool GuiSettings::Init()
     m_rowBackground->SetVisible(false);
 
     gui::Button* exit = BindButton(*this, u"exit", [this] { OnCancel(); });
+    AdoptLayoutCaption(this, u"exit", exit);
     BringToFront(exit);
     exit->SetEnabled(true);
 

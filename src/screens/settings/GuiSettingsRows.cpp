@@ -38,6 +38,15 @@ const WString& SettingsText(const String& key)
     return LANGUAGE().GetText(NarrowToWide(key).c_str());
 }
 
+// A value shows its text in the current section; one without a text, a screen size
+// say, shows as it is stored, which is then no text key standing in for a text.
+void ShowValue(gui::Text& label, const String& value)
+{
+    const WString raw = NarrowToWide(value);
+    label.SetNamesRecord(!LANGUAGE().HasText(raw));
+    label.SetText(LANGUAGE().GetText(raw.c_str()), true);
+}
+
 Option* OptionOf(const gui::Component* widget)
 {
     return widget ? OPTIONS().FindOption(WideToNarrow(widget->GetName())) : nullptr;
@@ -179,7 +188,8 @@ void GuiSettings::PlaceAtTemplateColumn(gui::Component* widget, const gui::Compo
 void GuiSettings::AddIncDecRow(const Option& option, bool enabled)
 {
     const WString name = NarrowToWide(option.name);
-    gui::Text* label = NewStyledText(SettingsText(option.storedValue));
+    gui::Text* label = NewStyledText(u"");
+    ShowValue(*label, option.storedValue);
     m_optionList->AddComponentInTable(label, false, false);
     gui::Button* increase = m_increaseTemplate->Clone();
     gui::Button* decrease = m_decreaseTemplate->Clone();
@@ -252,7 +262,8 @@ void GuiSettings::AddSwitchRow(const Option& option, bool enabled)
 void GuiSettings::AddComboRow(const Option& option)
 {
     auto* button = new gui::Button();
-    gui::Text* caption = NewStyledText(SettingsText(option.storedValue));
+    gui::Text* caption = NewStyledText(u"");
+    ShowValue(*caption, option.storedValue);
     m_optionList->AddComponentInTable(button, false, false);
     caption->CopyRect(button, true);
     button->SetCaptionText(caption);
@@ -357,7 +368,7 @@ void GuiSettings::StepValue(gui::Text* valueLabel, int32_t direction)
         const String next = values[direction > 0 ? i + 1 : i - 1];
         row->second.rawValue = next;
         LANGUAGE().SelectFolder(kLayer);
-        valueLabel->SetText(SettingsText(next), true);
+        ShowValue(*valueLabel, next);
         UpdateIncDecArrows(valueLabel, false);
         option->value = next;
         option->storedValue = next;
