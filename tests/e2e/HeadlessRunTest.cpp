@@ -835,22 +835,75 @@ TEST(JourneyTest, EveryShippedLevelHoldsEveryVariableItsObjectsReadBack)
 
 TEST(JourneyTest, TheCampaignsFirstMissionRewardsItsGoalAndStartsTheSecond)
 {
-    const Journey journey("campaign", "");
+    // Every answer of the prompt on the way out of the finished mission goes on
+    // to the second mission; only "save & exit" saves the first one's park.
+    const std::string script = ReadText(kSource / "tests" / "e2e" / "data" / "campaign.txt");
+    const std::string exitAnswer = "read captiontext\nclick button2\n";
+    ASSERT_NE(script.find(exitAnswer), std::string::npos);
+    const struct
+    {
+        const char* answer;
+        const char* steps;
+        bool saves;
+    } answers[] = {
+        {"save & exit",
+         "read captiontext\nclick button1\nclick filename\ntext firstmission\nclick savebutton\n",
+         true},
+        {"exit", "", false},
+        {"cancel", "read captiontext\nclick button3\n", false},
+    };
+    for (const auto& answer : answers)
+    {
+        SCOPED_TRACE(answer.answer);
+        std::string steps = script;
+        if (*answer.steps)
+        {
+            steps.replace(steps.find(exitAnswer), exitAnswer.size(), answer.steps);
+        }
+        const Journey journey("campaign", "", steps);
+        ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+        // In the order of the run: each step is looked for after the one before.
+        size_t at = 0;
+        for (const char* step :
+             {"LoadSave: load location mission_1.sav", "InputScript: [money] is [30000]",
+              "InputScript: [questtext_2lines] reads [Keep the",
+              "InputScript: [captiontext] reads [Mission accomplished]",
+              "InputScript: [money] is [35000]",
+              // The prompt speaks of leaving the mission, not of quitting the game.
+              "InputScript: [captiontext] reads [On to the next mission]",
+              "LoadSave: load location mission_2.sav", "InputScript: [money] is [25000]"})
+        {
+            at = journey.console.find(step, at);
+            ASSERT_NE(at, std::string::npos) << step << "\n" << journey.console;
+        }
+        EXPECT_EQ(journey.console.find("LoadSave: save location firstmission") != std::string::npos,
+                  answer.saves);
+        // The quest list's layer holds every widget the list asks for.
+        EXPECT_EQ(journey.console.find("Could not get ["), std::string::npos);
+        EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+                  std::vector<std::string>());
+        journey.ExpectShotLike("campaign");
+    }
+}
+
+TEST(JourneyTest, LoadingAFreePlaySaveDuringAMissionEndsTheMissionWithoutItsReward)
+{
+    const Journey journey("missionload", "");
     ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
-    // In the order of the run: each step is looked for after the one before.
     size_t at = 0;
     for (const char* step :
-         {"LoadSave: load location mission_1.sav", "InputScript: [money] is [30000]",
-          "InputScript: [captiontext] reads [Mission accomplished]",
-          "InputScript: [money] is [35000]", "LoadSave: load location mission_2.sav",
-          "InputScript: [money] is [25000]"})
+         {"InputScript: [money] noted as [50000]", "LoadSave: load location mission_1.sav",
+          "InputScript: [money] is [30000]", "LoadSave: load location freepark.sav",
+          "InputScript: [money] is [50000]", "InputScript: [questtext_2lines] reads [Save up"})
     {
         at = journey.console.find(step, at);
         ASSERT_NE(at, std::string::npos) << step << "\n" << journey.console;
     }
+    const size_t loaded = journey.console.find("LoadSave: load location freepark.sav");
+    EXPECT_EQ(journey.console.find("Mission accomplished", loaded), std::string::npos);
+    EXPECT_EQ(journey.console.find("Created Quest [mission_1]", loaded), std::string::npos);
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
-    journey.ExpectShotLike("campaign");
 }
 
 TEST(JourneyTest, StallsChosenInTheBuildMenuArePutDownAtTheirShownPricesAndUndoneWithTheirMoney)

@@ -115,6 +115,8 @@ TEST_F(ShippedDialogsTest, DialogButtonsAndQuestionsHaveTheirTexts)
         {u"messagebox",
          {u"captionoverwritesave", u"textoverwritesave", u"captiondeletesavegame",
           u"textdeletesavegame"}},
+        // The prompt on the way from a finished mission to the next one.
+        {u"nextmission", {u"captionexitgame", u"textquit", u"save & exit", u"exit", u"cancel"}},
     };
     for (const auto& [section, labels] : keys)
     {

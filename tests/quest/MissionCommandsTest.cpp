@@ -35,8 +35,9 @@ protected:
         return {completed == calls.end() ? calls.end() : completed + 1, calls.end()};
     }
 
-    static constexpr const char* kExitPrompt = "GuiManager::ShowMessageBox captionexitgame "
-                                               "textquit 8 9 10 save & exit exit cancel global";
+    static constexpr const char* kExitPrompt =
+        "GuiManager::ShowMessageBox captionexitgame "
+        "textquit 8 9 10 save & exit exit cancel nextmission";
 
     FakeQuestGame game{services.log};
 };
@@ -113,37 +114,38 @@ TEST_F(MissionCommandsTest, TheButtonFlagsChooseTheBox)
     EXPECT_TRUE(CallsAfterCompletion().empty());
 }
 
-TEST_F(MissionCommandsTest, LeavingForTheNextMissionSavesFirstOnlyWhenAsked)
+TEST_F(MissionCommandsTest, EveryAnswerOfTheExitPromptGoesOnAndOnlySaveAndExitSaves)
 {
+    // The mission is over: the prompt decides about the save, never about leaving.
+    const struct
+    {
+        int32_t box;
+        int32_t prompt;
+        const char* start;
+        bool saves;
+    } cases[] = {
+        {8, 8, "Missions::StartMissionIfAvailable mission_03.loc", true},
+        {8, 9, "Missions::StartMissionIfAvailable mission_03.loc", false},
+        {8, 10, "Missions::StartMissionIfAvailable mission_03.loc", false},
+        {9, 8, "Missions::StartMissionIfAvailable home.loc", true},
+        {9, 10, "Missions::StartMissionIfAvailable home.loc", false},
+    };
     auto next = Next(true, true);
     ASSERT_TRUE(next);
-
-    services.gui.answers = {8, 8};
-    EXPECT_TRUE(next->Execute());
-    const std::vector<std::string> saved = CallsAfterCompletion();
-    ASSERT_EQ(saved.size(), 4u);
-    EXPECT_EQ(saved[1], kExitPrompt);
-    EXPECT_EQ(saved[2], "Missions::SaveGame");
-    EXPECT_EQ(saved[3], "Missions::StartMissionIfAvailable mission_03.loc");
-
-    services.log.Clear();
-    services.gui.answers = {8, 9};
-    EXPECT_TRUE(next->Execute());
-    EXPECT_EQ(CallsAfterCompletion().back(), "Missions::StartMissionIfAvailable mission_03.loc");
-    EXPECT_FALSE(services.log.Has("Missions::SaveGame"));
-}
-
-TEST_F(MissionCommandsTest, CancellingTheExitPromptStaysInTheLevel)
-{
-    auto next = Next(true, true);
-    ASSERT_TRUE(next);
-    for (const int32_t choice : {8, 9})
+    for (const auto& entry : cases)
     {
         services.log.Clear();
-        services.gui.answers = {choice, 10};
-        EXPECT_TRUE(next->Execute()) << choice;
-        EXPECT_EQ(CallsAfterCompletion().back(), kExitPrompt) << choice;
-        EXPECT_FALSE(services.log.Has("Missions::SaveGame")) << choice;
+        services.gui.answers = {entry.box, entry.prompt};
+        EXPECT_TRUE(next->Execute()) << entry.prompt;
+        std::vector<std::string> expected = {
+            "GuiManager::ShowMessageBox well done 8 9 10 nextmission backtobase cancel ",
+            kExitPrompt};
+        if (entry.saves)
+        {
+            expected.push_back("Missions::SaveGame");
+        }
+        expected.push_back(entry.start);
+        EXPECT_EQ(CallsAfterCompletion(), expected) << entry.box << " " << entry.prompt;
     }
     EXPECT_FALSE(log.HasConsole("Could not start next mission"));
 }

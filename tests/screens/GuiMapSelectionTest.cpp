@@ -3,6 +3,7 @@
 #include "gui/widgets/Text.h"
 #include "screens/widgets/SpinControlStartCredits.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -53,6 +54,21 @@ TEST_F(GuiMapSelectionTest, RowsShowTheirStateAndAlternateTheirBackground)
         EXPECT_EQ(rows[i]->unlockedIcon->IsVisible(), expected[i].unlocked);
         EXPECT_EQ(rows[i]->background->IsVisible(), expected[i].shaded);
         EXPECT_EQ(rows[i]->selectedHighlight->IsVisible(), i == 0);
+        // The first child is the front: the name and the icons lie before the
+        // highlight, which lies before the background that would hide them.
+        const std::vector<gui::Component*>& order = rows[i]->GetChildren();
+        const auto place = [&order](const gui::Component* part) {
+            return std::find(order.begin(), order.end(), part) - order.begin();
+        };
+        for (const gui::Component* front :
+             {static_cast<const gui::Component*>(rows[i]->nameText),
+              static_cast<const gui::Component*>(rows[i]->lockedIcon),
+              static_cast<const gui::Component*>(rows[i]->solvedIcon)})
+        {
+            EXPECT_LT(place(front), place(rows[i]->selectedHighlight));
+        }
+        EXPECT_LT(place(rows[i]->selectedHighlight), place(rows[i]->background));
+        EXPECT_LT(place(rows[i]->background), static_cast<std::ptrdiff_t>(order.size()));
     }
     EXPECT_EQ(screen.GetSelectedIndex(), 0);
     EXPECT_TRUE(screen.GetContinueButton()->IsEnabled());

@@ -146,6 +146,12 @@ void StateTest::Enter(const String& previous)
         return;
     }
     GameServices& services = GAMESERVICES();
+    // The state change hides every in-game screen, also on the first start,
+    // where no state was left before; the load then shows what its quests ask.
+    if (ScreensLink* screens = services.screens)
+    {
+        screens->CloseAllScreens();
+    }
     if (services.audio)
     {
         services.audio->StopMusic();

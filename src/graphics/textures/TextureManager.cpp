@@ -15,7 +15,9 @@ void TextureManager::Clear()
     {
         for (GuiTexture* texture : *list)
         {
-            if (texture)
+            // Holders that outlive the manager give nothing back (its textures
+            // are gone with it), so every reference they held goes here.
+            for (int32_t count = texture ? texture->GetRefCount() : 0; count > 0; --count)
             {
                 texture->Release();
             }

@@ -3,7 +3,7 @@
 // list A, textures it made (solid colours, empty ones) in list B. Every
 // pointer it hands out carries a reference that the holder gives back with
 // `ReleaseTexture`; a texture leaves its list with its last reference, or with
-// `Clear` when the manager goes.
+// `Clear` when the manager goes, which frees it whoever still holds it.
 
 #include "engine/main/math/NiColorA.h"
 

@@ -9,6 +9,7 @@
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/menus/GuiFrontMenu.h"
+#include "panels/objectlist/GuiObjectList.h"
 #include "panels/status/GuiAvatarStatus.h"
 #include "panels/status/GuiAvatarStatusExperience.h"
 #include "panels/status/GuiAvatarStatusQuestlistEntry.h"
@@ -63,16 +64,16 @@ bool GuiAvatarStatusQuestlist::Init()
     const float listWidth = static_cast<float>(m_list->GetPixelWidth());
     const float listHeight = static_cast<float>(m_list->GetPixelHeight());
     const gui::Component& first = *templates.front();
-    m_rowWidth = first.GetPixelWidth();
-    m_rowHeight = first.GetPixelHeight();
+    m_rowSize.width = first.GetPixelWidth();
+    m_rowSize.height = first.GetPixelHeight();
     const float gap =
         templates.size() > 1
-            ? static_cast<float>(templates[1]->GetPixelY() - first.GetPixelY() - m_rowHeight) /
+            ? static_cast<float>(templates[1]->GetPixelY() - first.GetPixelY() - m_rowSize.height) /
                   listHeight
             : 0.0f;
     m_list->SetNrColls(1);
-    m_list->SetColumnWidth(0, static_cast<float>(m_rowWidth) / listWidth);
-    m_list->SetRowHeight(static_cast<float>(m_rowHeight) / listHeight);
+    m_list->SetColumnWidth(0, static_cast<float>(m_rowSize.width) / listWidth);
+    m_list->SetRowHeight(static_cast<float>(m_rowSize.height) / listHeight);
     m_list->SetRowSpacing(gap);
     m_list->StartTableAt(static_cast<float>(first.GetPixelX() - m_list->GetPixelX()) / listWidth,
                          static_cast<float>(first.GetPixelY() - m_list->GetPixelY()) / listHeight);
@@ -184,8 +185,7 @@ void GuiAvatarStatusQuestlist::RebuildList()
             auto* row =
                 new GuiAvatarStatusQuestlistEntry(quest->m_lId, static_cast<int32_t>(index));
             row->LoadLayer(false);
-            m_list->AddComponentInTable(row, true, false);
-            row->SetPixelSize(m_rowWidth, m_rowHeight, true);
+            PlaceRowInTable(*m_list, *row, m_rowSize);
             row->SetTextColors(look.textColor, look.textShadowColor);
             m_rows.push_back(row);
             if (quest->m_lId == selectedQuest)

@@ -6,6 +6,7 @@
 
 #include "gui/WidgetsFwd.h"
 #include "panels/menus/GuiFrontMenuPanel.h"
+#include "panels/objectlist/GuiObjectList.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 
 #include <cstdint>
@@ -54,6 +55,6 @@ private:
     // Owned by the list container, which deletes them on every rebuild.
     std::vector<GuiAvatarStatusQuestlistEntry*> m_rows;
     GuiAvatarStatusQuestlistEntry* m_selected = nullptr;
-    int32_t m_rowWidth = 0;
-    int32_t m_rowHeight = 0;
+    // The pixel size of a row; its widgets keep their places within it.
+    RowTable m_rowSize;
 };

@@ -232,15 +232,17 @@ GuiMapSelectionEntry* GuiBaseMapSelection::CreateEntry(const WString& displayNam
     auto* row = new GuiMapSelectionEntry();
     m_mapList->AddComponentInTable(row, false, false);
 
+    // Each later part goes in front of the ones before: the background stays
+    // behind the highlight, and both behind the name and the state icons.
     gui::Picture* background =
         shaded ? gui::Picture::CreateFromRecord(*m_rowBackTemplate) : new gui::Picture();
-    row->AddComponent(background, true, false);
+    row->AddComponent(background, true, true);
     background->SetRelativeRect(0.0f, 0.0f, 1.0f, 1.0f, true);
     background->SetVisible(shaded);
     row->background = background;
 
     auto* name = new gui::Text();
-    row->AddComponent(name, true, false);
+    row->AddComponent(name, true, true);
     name->SetRelativePos(RelativeXInList(*m_nameTemplate, *m_mapList),
                          RelativeYInList(*m_nameTemplate, *m_mapList), false);
     name->SetPixelSize(m_nameTemplate->GetPixelWidth(), m_nameTemplate->GetPixelHeight(), true);
@@ -256,6 +258,7 @@ GuiMapSelectionEntry* GuiBaseMapSelection::CreateEntry(const WString& displayNam
 
     row->selectedHighlight = CopyIntoRow(m_selectedTemplate, *row);
     row->selectedHighlight->SetVisible(false);
+    row->BringToFront(name);
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(kLayer);
     row->solvedIcon = CopyIntoRow(m_solvedTemplate, *row);
@@ -275,7 +278,7 @@ gui::Picture* GuiBaseMapSelection::CopyIntoRow(const gui::Picture* source,
                                                GuiMapSelectionEntry& row)
 {
     gui::Picture* copy = gui::Picture::CreateFromRecord(*source);
-    row.AddComponent(copy, true, false);
+    row.AddComponent(copy, true, true);
     copy->SetRelativeY(source->GetRelativeY() - m_mapList->GetRelativeY(), true);
     return copy;
 }

@@ -220,7 +220,7 @@ TEST_F(GameMissionsTest, AnUnlistedNameChangesNoList)
         << "no box without buttons";
 }
 
-TEST_F(GameMissionsTest, TheExitPromptDecidesWhetherTheHomeParkStarts)
+TEST_F(GameMissionsTest, AfterTheExitPromptTheHomeParkStartsOrTheMainMenuOpens)
 {
     const struct
     {
@@ -230,7 +230,8 @@ TEST_F(GameMissionsTest, TheExitPromptDecidesWhetherTheHomeParkStarts)
         const char* requested;
     } cases[] = {
         {"home.loc", 9, "home", "outdoor"},
-        {"home.loc", 10, "", "outdoor"},
+        // Cancelling only skips the save: the mission is over all the same.
+        {"home.loc", 10, "home", "outdoor"},
         {"lake.loc", 9, "", "mainmenu"},
         {"nowhere.loc", 9, "", "mainmenu"},
     };

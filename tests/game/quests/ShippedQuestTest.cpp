@@ -4,6 +4,7 @@
 #include "app/events/EventSystem.h"
 #include "core/xml/XMLDocument.h"
 #include "economy/items/Inventory.h"
+#include "game/level/GameLevel.h"
 #include "objects/Keywords.h"
 #include "park/quest/ObjectiveEvent.h"
 #include "quest/Command.h"
@@ -131,4 +132,48 @@ TEST_F(ShippedQuestTest, TheExampleQuestPlaysToItsRewardsTheSameTwice)
     EXPECT_NE(first.find("[instruction parkopening_intro]"), std::string::npos) << first;
     EXPECT_NE(first.find("inventory saddle bridle\n"), std::string::npos) << first;
 }
+// The quest of each shipped level that starts with one is bound to its level:
+// it travels in that level's save game, never in the profile, so loading
+// another park, which first ends every quest of the user, does not bring it
+// back to pay its reward there.
+TEST_F(ShippedQuestTest, ALevelsQuestStaysWithItsParkWhenAnotherParkIsLoaded)
+{
+    StartQuestSystem(ShippedWidePath("init"));
+    const char16_t* const levels[] = {u"mission_1", u"mission_2", u"mission_3", u"small"};
+    for (const char16_t* level : levels)
+    {
+        ASSERT_TRUE(users.CreateQuest(level)) << PlainText(WString(level));
+        const Quest* quest = UserQuest(level);
+        ASSERT_NE(quest, nullptr);
+        EXPECT_EQ(NarrowToWide(quest->m_sAssignedLocation), WString(level));
+    }
+    const auto writtenQuests = [](XMLDocument& document) {
+        int32_t size = -1;
+        EXPECT_TRUE(document.OpenTag("quests"));
+        EXPECT_TRUE(document.GetParameter(false, "size", size));
+        document.CloseTag();
+        return size;
+    };
+    XMLDocument profile;
+    ASSERT_TRUE(profile.Open(u"unused", XMLDocument::kCreate));
+    ASSERT_TRUE(users.SaveProfileQuests(profile, u"anna"));
+    EXPECT_EQ(writtenQuests(profile), 0);
+    profile.Discard();
+    XMLDocument save;
+    ASSERT_TRUE(save.Open(u"unused", XMLDocument::kCreate));
+    ASSERT_TRUE(users.SaveQuests(save));
+    EXPECT_EQ(writtenQuests(save), 4);
+
+    // Loading the free-play park: the world's reset ends every running quest,
+    // and the save gives back only the quest of its own level.
+    GameLevel().ResetUserLevel();
+    EXPECT_TRUE(questSystem.GetRunningQuests().empty());
+    EXPECT_TRUE(List(avatar, QUESTIDLIST).empty());
+    ASSERT_TRUE(users.LoadQuests(save, u"Levels\\small.loc"));
+    save.Discard();
+    ASSERT_EQ(questSystem.GetRunningQuests().size(), 1u);
+    EXPECT_NE(UserQuest(u"small"), nullptr);
+    EXPECT_EQ(UserQuest(u"mission_2"), nullptr);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/states/StateTestSupport.h"
 #include "platform/win32/FileSystem.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <set>
@@ -160,6 +161,10 @@ TEST_F(DeveloperStatesTest, TheTestStateLoadsFromTheFoldersOfItsKind)
     EXPECT_TRUE(journal.Has("hide GuiMainMenu"));
     EXPECT_TRUE(journal.Has("show GuiTradeShop"));
     EXPECT_TRUE(journal.Has("camera master"));
+    // The first start leaves no state before, so the test state itself hides
+    // the in-game screens before it shows its own.
+    const auto closed = std::find(journal.lines.begin(), journal.lines.end(), "close all");
+    EXPECT_LT(closed, std::find(journal.lines.begin(), journal.lines.end(), "show GuiFrontend"));
 
     // A save game is searched in the save folders only.
     SavePark(u"saves", u"resume.sav");

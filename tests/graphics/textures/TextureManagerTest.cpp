@@ -99,6 +99,27 @@ TEST_F(TextureManagerTest, ReleaseKeepsTheNodeUntilTheLastReference)
     factory.ReleaseTexture(nullptr);
 }
 
+TEST_F(TextureManagerTest, TheManagerTakesItsTexturesAlongWhoeverStillHoldsThem)
+{
+    // Screens that outlive the manager give nothing back; a texture several of
+    // them held goes with the manager all the same (the leak check of the test
+    // build finds it otherwise).
+    DXTextureFactory& factory = DXTEXTUREFACTORY();
+    const WString path = WriteDds("shared.dds", 0xFF00FF00);
+    GuiTexture* texture = factory.FindOrLoadTexture(path);
+    ASSERT_NE(texture, nullptr);
+    for (int holder = 0; holder < 3; ++holder)
+    {
+        EXPECT_EQ(factory.FindOrLoadTexture(path), texture);
+    }
+    EXPECT_EQ(texture->GetRefCount(), 4);
+    ASSERT_NE(factory.CreateSolidColorTexture(2, 2, NiColorA(0.0f, 0.0f, 1.0f, 1.0f)), nullptr);
+    factory.Clear();
+    EXPECT_TRUE(factory.GetLoaded().empty());
+    EXPECT_TRUE(factory.GetCreated().empty());
+    EXPECT_EQ(factory.GetTotalSize(), 0u);
+}
+
 TEST_F(TextureManagerTest, NamesAreComparedWhole)
 {
     DXTextureFactory& factory = DXTEXTUREFACTORY();

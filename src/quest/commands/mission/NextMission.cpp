@@ -76,28 +76,20 @@ bool NextMission::Execute()
     return true;
 }
 
-bool NextMission::ConfirmLeave(GuiManager& gui, QuestMissionLink& missions)
+void NextMission::OfferSave(GuiManager& gui, QuestMissionLink& missions)
 {
     const int32_t answer = gui.ShowMessageBox(
         u"captionexitgame", u"textquit", GuiManager::kFirstLabel, GuiManager::kSecondLabel,
-        GuiManager::kThirdLabel, u"save & exit", u"exit", u"cancel", u"global");
-    if (answer == GuiManager::kThirdLabel)
-    {
-        return false;
-    }
+        GuiManager::kThirdLabel, u"save & exit", u"exit", u"cancel", u"nextmission");
     if (answer == GuiManager::kFirstLabel)
     {
         missions.SaveGame();
     }
-    return true;
 }
 
 bool NextMission::StartNextMission(GuiManager& gui, QuestMissionLink& missions) const
 {
-    if (!ConfirmLeave(gui, missions))
-    {
-        return true;
-    }
+    OfferSave(gui, missions);
     if (!missions.StartMissionIfAvailable(m_sNextMission))
     {
         QuestSourceLog().Console("Could not start next mission");
@@ -106,11 +98,11 @@ bool NextMission::StartNextMission(GuiManager& gui, QuestMissionLink& missions) 
     return true;
 }
 
-bool NextMission::LoadHomePark(GuiManager& gui, QuestMissionLink& missions) const
+void NextMission::LoadHomePark(GuiManager& gui, QuestMissionLink& missions) const
 {
-    if (ConfirmLeave(gui, missions) && !missions.StartMissionIfAvailable(m_sHomePark))
+    OfferSave(gui, missions);
+    if (!missions.StartMissionIfAvailable(m_sHomePark))
     {
         missions.SetLocationState("mainmenu", false);
     }
-    return true;
 }
