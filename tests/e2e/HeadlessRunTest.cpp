@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -447,11 +448,11 @@ struct Journey
     std::string errors;
 
     // prepare, when given, fills the user folder before the run; options are
-    // further options of the run command.
+    // further options of the run command; frames bounds the run.
     explicit Journey(const std::string& name, const std::string& level = "small",
                      const std::string& scriptText = "",
                      const std::function<void(const fs::path&)>& prepare = {},
-                     const std::string& options = "")
+                     const std::string& options = "", uint32_t frames = 6000)
     {
         if (prepare)
         {
@@ -467,8 +468,8 @@ struct Journey
         // The frame count only bounds a journey that goes wrong.
         result =
             RunCommand("--headless" + options + (level.empty() ? "" : " --level " + level) +
-                           " --frames 6000 --userdata " + Quoted(SeededUserFolder(UserFolder())) +
-                           " --script " + Quoted(script),
+                           " --frames " + std::to_string(frames) + " --userdata " +
+                           Quoted(SeededUserFolder(UserFolder())) + " --script " + Quoted(script),
                        logs, scratch.Path());
         console = ReadText(logs / "console.log");
         errors = ReadText(logs / "error.log");
@@ -886,6 +887,31 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
     const Journey journey("placeall", "valley", script);
     ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
     EXPECT_NE(journey.console.find("LoadSave: load location valley.loc"), std::string::npos);
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+}
+
+TEST(JourneyTest, EveryButtonOfEveryScreenAPlayerReachesDoesSomethingOnAScreenLaidOutWell)
+{
+    // One start of the program walks the front end and then the park: every
+    // screen opened, each of its buttons pressed, each view's layout checked.
+    const Journey journey("walker", "", "", {}, "", 100000);
+    std::vector<std::string> findings;
+    std::istringstream lines(journey.console);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const size_t found = line.find("Walker: found: ");
+        if (found != std::string::npos)
+        {
+            findings.push_back(line.substr(found));
+        }
+    }
+    const size_t summary = journey.console.find("Walker: layouts visited ");
+    ASSERT_NE(summary, std::string::npos) << journey.errors;
+    std::cout << journey.console.substr(summary, journey.console.find('\n', summary) - summary)
+              << "\n";
+    EXPECT_EQ(findings, std::vector<std::string>());
+    EXPECT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
 }

@@ -1,0 +1,358 @@
+#include "app/script/ScreenWalker.h"
+
+#include "app/script/LayoutCheck.h"
+#include "platform/win32/Utf.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+// The frames the pointer rests on a button before the press: the view is taken
+// twice meanwhile, and what changes between the two changes without the press.
+constexpr uint32_t kFirstLook = 2;
+constexpr uint32_t kSecondLook = 6;
+constexpr uint32_t kHeldFrames = 3;
+// The frames Escape gets to close what a press opened.
+constexpr uint32_t kEscapeFrames = 15;
+constexpr uint32_t kMaxEscapes = 2;
+constexpr uint32_t kMaxClicksBack = 2;
+// The buttons that close a window, by the names the layouts give them, the likeliest first.
+constexpr std::u16string_view kWaysBack[] = {u"cancel", u"cancelbutton", u"close", u"exit",
+                                             u"back",   u"button2",      u"no",    u"ok",
+                                             u"button1"};
+// The snapshot's entries of the game's values start with this.
+const std::string kValueKey = "value ";
+
+// The buttons that do nothing a player could see, and why.
+struct QuietButton
+{
+    const char* button;
+    const char* why;
+};
+constexpr QuietButton kQuietButtons[] = {
+    {"", ""},
+};
+
+std::string Describe(const ShownWidget& widget)
+{
+    return std::to_string(static_cast<int>(widget.kind)) + " " + std::to_string(widget.rect.left) +
+           "," + std::to_string(widget.rect.top) + "," + std::to_string(widget.rect.right) + "," +
+           std::to_string(widget.rect.bottom) + " " + (widget.open ? "open " : "closed ") +
+           (widget.pressable ? "pressable " : "") + std::to_string(widget.state) + " [" +
+           platform::Utf16ToUtf8(widget.text) + "]";
+}
+
+// The root screen of the widget at index.
+const ShownWidget& ScreenOf(const std::vector<ShownWidget>& widgets, size_t index)
+{
+    while (widgets[index].parent >= 0)
+    {
+        index = static_cast<size_t>(widgets[index].parent);
+    }
+    return widgets[index];
+}
+
+// A frame's name for each widget: "layout/name", with "#N" for the Nth of a name.
+std::vector<std::string> UniqueNames(const std::vector<ShownWidget>& widgets)
+{
+    std::map<std::string, uint32_t> seen;
+    std::vector<std::string> names;
+    names.reserve(widgets.size());
+    for (const ShownWidget& widget : widgets)
+    {
+        // A button and the caption laid over it share their name.
+        std::string name = LayoutCheck::NameOf(widget);
+        const uint32_t count = seen[name + std::to_string(static_cast<int>(widget.kind))]++;
+        names.push_back(count == 0 ? name : name + "#" + std::to_string(count + 1));
+    }
+    return names;
+}
+} // namespace
+
+ScreenWalker::ScreenWalker(std::u16string_view screen, std::vector<WString> skipped)
+    : m_screen(screen), m_skipped(std::move(skipped))
+{
+}
+
+bool ScreenWalker::IsSteady() const
+{
+    return std::ranges::all_of(m_unsteady,
+                               [](const std::string& key) { return key.starts_with(kValueKey); });
+}
+
+ScreenWalker::Action ScreenWalker::Step(const View& view, int32_t& x, int32_t& y)
+{
+    ++m_frame;
+    switch (m_phase)
+    {
+    case Phase::Choose:
+        return Choose(view, x, y);
+    case Phase::Settle:
+        return Settle(view);
+    case Phase::Held:
+        if (m_frame < kHeldFrames)
+        {
+            return Action::None;
+        }
+        m_phase = Phase::After;
+        m_frame = 0;
+        return Action::Release;
+    case Phase::After:
+        return m_frame < kEffectFrames ? Action::None : After(view);
+    case Phase::Back:
+        return m_frame < kEscapeFrames ? Action::None : Back(view, x, y);
+    }
+    return Action::None;
+}
+
+std::vector<std::pair<std::string, const ShownWidget*>>
+ScreenWalker::Buttons(const View& view) const
+{
+    const std::vector<std::string> names = UniqueNames(view.widgets);
+    std::vector<std::pair<std::string, const ShownWidget*>> buttons;
+    for (size_t index = 0; index < view.widgets.size(); ++index)
+    {
+        const ShownWidget& widget = view.widgets[index];
+        const ShownWidget& screen = ScreenOf(view.widgets, index);
+        const bool skipped = std::ranges::find(m_skipped, widget.name) != m_skipped.end();
+        if (widget.kind == ShownWidget::Kind::Button && widget.pressable && !skipped &&
+            screen.layout == m_screen && screen.open)
+        {
+            buttons.emplace_back(names[index], &widget);
+        }
+    }
+    return buttons;
+}
+
+ScreenWalker::Action ScreenWalker::Choose(const View& view, int32_t& x, int32_t& y)
+{
+    const bool open = std::ranges::any_of(view.widgets, [this](const ShownWidget& widget) {
+        return widget.parent < 0 && widget.open && widget.layout == m_screen;
+    });
+    const std::string screen = LayoutCheck::NameOf(ShownWidget{.layout = m_screen});
+    if (!open)
+    {
+        m_findings.push_back(
+            m_button.empty()
+                ? screen + ": the screen is not open, its buttons cannot be pressed"
+                : screen + ": after " + m_button +
+                      " the screen could not be opened again; its other buttons were not pressed");
+        return Action::Done;
+    }
+    ReportCovered(view);
+    if (m_pressed >= kMaxPresses)
+    {
+        m_findings.push_back(screen + ": more than " + std::to_string(kMaxPresses) +
+                             " buttons; the rest were not pressed");
+        return Action::Done;
+    }
+    for (const auto& [name, widget] : Buttons(view))
+    {
+        if (m_done.insert(name).second)
+        {
+            m_button = name;
+            x = (widget->rect.left + widget->rect.right) / 2;
+            y = (widget->rect.top + widget->rect.bottom) / 2;
+            m_phase = Phase::Settle;
+            m_frame = 0;
+            return Action::MoveTo;
+        }
+    }
+    return Action::Done;
+}
+
+void ScreenWalker::ReportClosedButDrawn(const View& view)
+{
+    for (size_t index = 0; index < view.widgets.size(); ++index)
+    {
+        const ShownWidget& screen = view.widgets[index];
+        const std::string name = LayoutCheck::NameOf(screen);
+        const bool drawsSomething =
+            index + 1 < view.widgets.size() &&
+            view.widgets[index + 1].parent == static_cast<int32_t>(index);
+        if (screen.parent < 0 && !screen.open && drawsSomething &&
+            m_screensBefore.contains(name))
+        {
+            m_findings.push_back(name + ": closed by " + m_button + ", but still drawn");
+        }
+    }
+}
+
+void ScreenWalker::ReportCovered(const View& view)
+{
+    const std::vector<std::string> names = UniqueNames(view.widgets);
+    for (size_t index = 0; index < view.widgets.size(); ++index)
+    {
+        const ShownWidget& widget = view.widgets[index];
+        if (widget.covered && ScreenOf(view.widgets, index).layout == m_screen &&
+            m_covered.insert(names[index]).second)
+        {
+            m_findings.push_back(names[index] +
+                                 ": the button is shown, but a press at its centre goes to "
+                                 "another widget");
+        }
+    }
+}
+
+ScreenWalker::Action ScreenWalker::Settle(const View& view)
+{
+    if (m_frame == kFirstLook)
+    {
+        m_before = Take(view);
+    }
+    if (m_frame < kSecondLook)
+    {
+        return Action::None;
+    }
+    const Snapshot now = Take(view);
+    m_unsteady.clear();
+    for (const auto& [key, value] : now)
+    {
+        const auto before = m_before.find(key);
+        if (before == m_before.end() || before->second != value)
+        {
+            m_unsteady.insert(key);
+        }
+    }
+    for (const auto& entry : m_before)
+    {
+        if (!now.contains(entry.first))
+        {
+            m_unsteady.insert(entry.first);
+        }
+    }
+    m_before = now;
+    m_screensBefore = OpenScreens(view);
+    m_phase = Phase::Held;
+    m_frame = 0;
+    ++m_pressed;
+    return Action::Press;
+}
+
+ScreenWalker::Action ScreenWalker::After(const View& view)
+{
+    const Snapshot after = Take(view);
+    std::string change;
+    for (const auto& [key, value] : after)
+    {
+        const auto before = m_before.find(key);
+        if (!m_unsteady.contains(key) && (before == m_before.end() || before->second != value))
+        {
+            change = before == m_before.end() ? key + " appeared" : key + " changed";
+            break;
+        }
+    }
+    for (auto entry = m_before.begin(); change.empty() && entry != m_before.end(); ++entry)
+    {
+        if (!m_unsteady.contains(entry->first) && !after.contains(entry->first))
+        {
+            change = entry->first + " went";
+        }
+    }
+    if (!change.empty())
+    {
+        ++m_effects;
+        m_log.push_back("pressed " + m_button + ": " + change);
+    }
+    else if (const std::string_view why = WhyWithoutEffect(m_button); !why.empty())
+    {
+        m_log.push_back("pressed " + m_button + ": no effect, as meant: " + std::string(why));
+    }
+    else
+    {
+        m_log.push_back("pressed " + m_button + ": no effect");
+        m_findings.push_back(m_button + ": the press has no effect");
+    }
+    m_escapes = 0;
+    m_clicksBack = 0;
+    m_frame = 0;
+    m_phase = Phase::Back;
+    return Action::None;
+}
+
+ScreenWalker::Action ScreenWalker::Back(const View& view, int32_t& x, int32_t& y)
+{
+    m_frame = 0;
+    // Back once nothing the press opened is open any more, and the walked screen is.
+    const std::set<std::string> open = OpenScreens(view);
+    const bool closed = std::ranges::includes(m_screensBefore, open) &&
+                        open.contains(LayoutCheck::NameOf(ShownWidget{.layout = m_screen}));
+    ReportClosedButDrawn(view);
+    if (closed)
+    {
+        m_phase = Phase::Choose;
+        return Action::None;
+    }
+    if (m_escapes < kMaxEscapes)
+    {
+        ++m_escapes;
+        return Action::Escape;
+    }
+    if (m_clicksBack < kMaxClicksBack && FindWayBack(view, x, y))
+    {
+        ++m_clicksBack;
+        return Action::Click;
+    }
+    m_phase = Phase::Choose;
+    return Action::Reopen;
+}
+
+bool ScreenWalker::FindWayBack(const View& view, int32_t& x, int32_t& y) const
+{
+    for (const std::u16string_view way : kWaysBack)
+    {
+        for (size_t index = 0; index < view.widgets.size(); ++index)
+        {
+            const ShownWidget& widget = view.widgets[index];
+            const ShownWidget& screen = ScreenOf(view.widgets, index);
+            if (widget.kind == ShownWidget::Kind::Button && widget.pressable &&
+                widget.name == way && !m_screensBefore.contains(LayoutCheck::NameOf(screen)))
+            {
+                x = (widget.rect.left + widget.rect.right) / 2;
+                y = (widget.rect.top + widget.rect.bottom) / 2;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+ScreenWalker::Snapshot ScreenWalker::Take(const View& view)
+{
+    Snapshot snapshot;
+    const std::vector<std::string> names = UniqueNames(view.widgets);
+    for (size_t index = 0; index < view.widgets.size(); ++index)
+    {
+        snapshot.emplace(names[index], Describe(view.widgets[index]));
+    }
+    for (const auto& [name, value] : view.values)
+    {
+        snapshot.emplace(kValueKey + name, value);
+    }
+    return snapshot;
+}
+
+std::set<std::string> ScreenWalker::OpenScreens(const View& view)
+{
+    std::set<std::string> screens;
+    for (const ShownWidget& widget : view.widgets)
+    {
+        if (widget.parent < 0 && widget.open)
+        {
+            screens.insert(LayoutCheck::NameOf(widget));
+        }
+    }
+    return screens;
+}
+
+std::string_view ScreenWalker::WhyWithoutEffect(const std::string& button)
+{
+    for (const QuietButton& quiet : kQuietButtons)
+    {
+        if (button == quiet.button)
+        {
+            return quiet.why;
+        }
+    }
+    return {};
+}
