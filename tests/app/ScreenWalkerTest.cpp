@@ -25,7 +25,10 @@ struct FakeScreens
     FakeScreens()
     {
         widgets.push_back(
-            {.kind = ShownWidget::Kind::Screen, .layout = u"shop", .rect = {0, 0, 800, 600}});
+            {.kind = ShownWidget::Kind::Screen,
+             .layout = u"shop",
+             .name = u"shop",
+             .rect = {0, 0, 800, 600}});
         for (const char16_t* name : {u"toggle", u"dead", u"open", u"close"})
         {
             const auto index = static_cast<int32_t>(widgets.size());
@@ -45,6 +48,7 @@ struct FakeScreens
         {
             shown.push_back({.kind = ShownWidget::Kind::Screen,
                              .layout = u"popup",
+                             .name = u"popup",
                              .rect = {0, 0, 800, 600}});
             shown.push_back({.kind = ShownWidget::Kind::Button,
                              .layout = u"popup",
@@ -121,7 +125,7 @@ TEST(ScreenWalkerTest, EveryButtonIsPressedOnceAndAPressWithoutEffectIsAFinding)
     EXPECT_EQ(walker.TakeLog(),
               (std::vector<std::string>{"pressed shop/toggle: shop/toggle changed",
                                         "pressed shop/dead: no effect",
-                                        "pressed shop/open: popup/ appeared"}));
+                                        "pressed shop/open: popup/cancel appeared"}));
 }
 
 TEST(ScreenWalkerTest, WhatAPressOpenedIsClosedByEscapeByItsCancelOrByReplayingTheWay)
@@ -159,5 +163,5 @@ TEST(ScreenWalkerTest, AScreenAPressClosedButLeftDrawnIsAFinding)
     ScreenWalker walker(u"shop", {u"toggle", u"dead", u"open"});
     screens.Walk(walker);
     EXPECT_EQ(walker.GetPressed(), 1u);
-    EXPECT_EQ(walker.TakeFindings().front(), "shop/: closed by shop/close, but still drawn");
+    EXPECT_EQ(walker.TakeFindings().front(), "shop/shop: closed by shop/close, but still drawn");
 }

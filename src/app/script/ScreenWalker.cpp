@@ -52,6 +52,14 @@ const ShownWidget& ScreenOf(const std::vector<ShownWidget>& widgets, size_t inde
     return widgets[index];
 }
 
+// Whether the widget at index is a screen that draws a widget: a player sees it, open
+// or not.
+bool DrawsSomething(const std::vector<ShownWidget>& widgets, size_t index)
+{
+    return widgets[index].parent < 0 && index + 1 < widgets.size() &&
+           widgets[index + 1].parent == static_cast<int32_t>(index);
+}
+
 // A frame's name for each widget: "layout/name", with "#N" for the Nth of a name.
 std::vector<std::string> UniqueNames(const std::vector<ShownWidget>& widgets)
 {
@@ -116,7 +124,7 @@ ScreenWalker::Buttons(const View& view) const
         const ShownWidget& screen = ScreenOf(view.widgets, index);
         const bool skipped = std::ranges::find(m_skipped, widget.name) != m_skipped.end();
         if (widget.kind == ShownWidget::Kind::Button && widget.pressable && !skipped &&
-            screen.layout == m_screen && screen.open)
+            screen.layout == m_screen)
         {
             buttons.emplace_back(names[index], &widget);
         }
@@ -126,10 +134,8 @@ ScreenWalker::Buttons(const View& view) const
 
 ScreenWalker::Action ScreenWalker::Choose(const View& view, int32_t& x, int32_t& y)
 {
-    const bool open = std::ranges::any_of(view.widgets, [this](const ShownWidget& widget) {
-        return widget.parent < 0 && widget.open && widget.layout == m_screen;
-    });
     const std::string screen = LayoutCheck::NameOf(ShownWidget{.layout = m_screen});
+    const bool open = IsWalkedScreenDrawn(view);
     if (!open)
     {
         m_findings.push_back(
@@ -167,11 +173,8 @@ void ScreenWalker::ReportClosedButDrawn(const View& view)
     {
         const ShownWidget& screen = view.widgets[index];
         const std::string name = LayoutCheck::NameOf(screen);
-        const bool drawsSomething =
-            index + 1 < view.widgets.size() &&
-            view.widgets[index + 1].parent == static_cast<int32_t>(index);
-        if (screen.parent < 0 && !screen.open && drawsSomething &&
-            m_screensBefore.contains(name))
+        if (DrawsSomething(view.widgets, index) && !screen.open &&
+            m_wasOpen.contains(name))
         {
             m_findings.push_back(name + ": closed by " + m_button + ", but still drawn");
         }
@@ -223,6 +226,14 @@ ScreenWalker::Action ScreenWalker::Settle(const View& view)
     }
     m_before = now;
     m_screensBefore = OpenScreens(view);
+    m_wasOpen.clear();
+    for (const ShownWidget& widget : view.widgets)
+    {
+        if (widget.parent < 0 && widget.open)
+        {
+            m_wasOpen.insert(LayoutCheck::NameOf(widget));
+        }
+    }
     m_phase = Phase::Held;
     m_frame = 0;
     ++m_pressed;
@@ -275,8 +286,7 @@ ScreenWalker::Action ScreenWalker::Back(const View& view, int32_t& x, int32_t& y
     m_frame = 0;
     // Back once nothing the press opened is open any more, and the walked screen is.
     const std::set<std::string> open = OpenScreens(view);
-    const bool closed = std::ranges::includes(m_screensBefore, open) &&
-                        open.contains(LayoutCheck::NameOf(ShownWidget{.layout = m_screen}));
+    const bool closed = std::ranges::includes(m_screensBefore, open) && IsWalkedScreenDrawn(view);
     ReportClosedButDrawn(view);
     if (closed)
     {
@@ -332,14 +342,26 @@ ScreenWalker::Snapshot ScreenWalker::Take(const View& view)
     return snapshot;
 }
 
+bool ScreenWalker::IsWalkedScreenDrawn(const View& view) const
+{
+    for (size_t index = 0; index < view.widgets.size(); ++index)
+    {
+        if (view.widgets[index].layout == m_screen && DrawsSomething(view.widgets, index))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::set<std::string> ScreenWalker::OpenScreens(const View& view)
 {
     std::set<std::string> screens;
-    for (const ShownWidget& widget : view.widgets)
+    for (size_t index = 0; index < view.widgets.size(); ++index)
     {
-        if (widget.parent < 0 && widget.open)
+        if (DrawsSomething(view.widgets, index))
         {
-            screens.insert(LayoutCheck::NameOf(widget));
+            screens.insert(LayoutCheck::NameOf(view.widgets[index]));
         }
     }
     return screens;

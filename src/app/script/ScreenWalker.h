@@ -85,7 +85,9 @@ private:
     // The pressable buttons of the walked screen, each by a name unique in the frame.
     std::vector<std::pair<std::string, const ShownWidget*>> Buttons(const View& view) const;
     static Snapshot Take(const View& view);
+    // The screens that draw something, open or not.
     static std::set<std::string> OpenScreens(const View& view);
+    bool IsWalkedScreenDrawn(const View& view) const;
     // Why the button is known to have no effect; empty when it should have one.
     static std::string_view WhyWithoutEffect(const std::string& button);
 
@@ -99,7 +101,9 @@ private:
     // The view before the press, and what changed while nothing was pressed.
     Snapshot m_before;
     std::set<std::string> m_unsteady;
+    // The screens drawn before the press, and those of them that were open.
     std::set<std::string> m_screensBefore;
+    std::set<std::string> m_wasOpen;
     uint32_t m_escapes = 0;
     uint32_t m_clicksBack = 0;
     uint32_t m_pressed = 0;
