@@ -105,9 +105,9 @@ bool IsKeyShown(const WString& shown, const Component& widget)
     // Keys start with a letter: a number or a size ("800x600") shown is a value.
     const bool letter = !shown.empty() && ((shown.front() >= u'a' && shown.front() <= u'z') ||
                                            (shown.front() >= u'A' && shown.front() <= u'Z'));
-    return letter &&
-           (shown == widget.GetName() || LANGUAGE().IsLabelOfOtherText(shown) ||
-            IsMarkedMissingText(shown) || (!widget.GetName().empty() && IsUndefinedKey(shown)));
+    return IsMarkedMissingText(shown) ||
+           (letter && (shown == widget.GetName() || LANGUAGE().IsLabelOfOtherText(shown) ||
+                       (!widget.GetName().empty() && IsUndefinedKey(shown))));
 }
 
 ShownRect RectOf(const Component& widget)
