@@ -211,6 +211,10 @@ TEST_F(InputScriptTest, RefusedLinesAreLoggedAndNoneOfTheScriptIsPlayed)
         "mark here",
         "pressall",
         "walked all",
+        "escapeto",
+        "escapeto menu 0",
+        "escapeto menu 101",
+        "escapeto menu 1 2",
     };
     for (const char* line : refused)
     {
@@ -556,4 +560,21 @@ TEST_F(InputScriptTest, TheWalksLogEachFindingOnceAndTheirSummaryFailsARunWithFi
     EXPECT_EQ(log.errors,
               std::vector<std::string>{"InputScript: line 4: the walks made 3 findings; the "
                                        "program ends"});
+}
+
+TEST_F(InputScriptTest, EscapeToPressesEscapeUntilItsScreenIsDrawnAndFailsAfterItsPresses)
+{
+    InputScript script = InputScript::Parse("escapeto menu 2\nquit\n", "t");
+    EXPECT_GT(FramesUntilQuit(script, 100), 20);
+    EXPECT_TRUE(script.HasFailed());
+    EXPECT_EQ(log.errors, std::vector<std::string>{"InputScript: line 1: Escape did not bring "
+                                                   "the screen menu; the program ends"});
+
+    log.Clear();
+    app.SetRunning(true);
+    widgets.drawn = {{.kind = ShownWidget::Kind::Screen, .layout = u"menu"},
+                     {.kind = ShownWidget::Kind::Button, .layout = u"menu", .parent = 0}};
+    InputScript drawn = InputScript::Parse("escapeto menu 2\nquit\n", "t");
+    EXPECT_EQ(FramesUntilQuit(drawn, 100), 1);
+    EXPECT_FALSE(drawn.HasFailed());
 }

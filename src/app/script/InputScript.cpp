@@ -56,6 +56,10 @@ constexpr int32_t kMaxWheelSteps = 100;
 constexpr float kMaxWorld = 1.0e6f;
 constexpr std::string_view kNotedValue = "noted";
 constexpr std::string_view kComparisons[] = {"==", "!=", "<", "<=", ">", ">="};
+// Escape is pressed once in so many frames by "escapeto", at most so many times.
+constexpr uint32_t kEscapeToFrames = 20;
+constexpr uint32_t kDefaultEscapeTo = 5;
+constexpr uint32_t kMaxEscapeTo = 100;
 
 // The virtual key of a key name; 0 for a name the script does not know.
 int ScriptKeyOf(std::string_view name)
@@ -217,7 +221,8 @@ bool InputScript::ParseLine(std::string_view line, Step& step, std::string& reas
     {
         return ParseCheck(command, rest, step, reason);
     }
-    if (command == "layout" || command == "mark" || command == "pressall" || command == "walked")
+    if (command == "layout" || command == "mark" || command == "pressall" || command == "walked" ||
+        command == "escapeto")
     {
         return ParseWalk(command, rest, step, reason);
     }
@@ -417,6 +422,19 @@ bool InputScript::ParseWalk(std::string_view command, std::string_view rest, Ste
         {
             step.skipped.emplace_back(platform::Utf8ToUtf16(words[index]));
         }
+        return true;
+    }
+    if (command == "escapeto")
+    {
+        step.command = Command::EscapeTo;
+        reason = "escapeto needs a layout and at most a count of presses from 1 to 100";
+        step.number = kDefaultEscapeTo;
+        if (words.empty() || words.size() > 2 ||
+            (words.size() == 2 && !ReadScriptNumber(words[1], 1, kMaxEscapeTo, step.number)))
+        {
+            return false;
+        }
+        step.argument = std::string(words[0]);
         return true;
     }
     step.command = command == "layout" ? Command::Layout
@@ -663,6 +681,8 @@ bool InputScript::Perform(const Step& step, const Context& context)
     case Command::PressAll:
     case Command::Walked:
         return PerformWalk(step, context);
+    case Command::EscapeTo:
+        return EscapeTo(step, context);
     default:
         return PerformPointer(step, context);
     }
@@ -1112,4 +1132,39 @@ void InputScript::Walked(const Step& step, const Context& context)
         Fail(step, "the walks made " + std::to_string(m_walk.GetFindings().size()) + " findings",
              context.application);
     }
+}
+
+bool InputScript::EscapeTo(const Step& step, const Context& context)
+{
+    std::vector<ShownWidget> widgets;
+    if (context.widgets)
+    {
+        context.widgets->ListShown(widgets);
+    }
+    const WString layout(platform::Utf8ToUtf16(step.argument));
+    const bool drawn = std::ranges::any_of(widgets, [&layout](const ShownWidget& widget) {
+        return widget.parent >= 0 && widget.layout == layout;
+    });
+    if (drawn)
+    {
+        return true;
+    }
+    const uint32_t frame = m_framesWaited++;
+    if (frame % kEscapeToFrames != 0)
+    {
+        return false;
+    }
+    if (frame / kEscapeToFrames >= step.number)
+    {
+        Fail(step, "Escape did not bring the screen " + step.argument, context.application);
+        return true;
+    }
+    HWND window = context.application.GetHandle();
+    if (!platform::SendHostKey(window, VK_ESCAPE, true) ||
+        !platform::SendHostKey(window, VK_ESCAPE, false))
+    {
+        Fail(step, "the key could not be sent", context.application);
+        return true;
+    }
+    return false;
 }

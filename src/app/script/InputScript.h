@@ -76,6 +76,10 @@
 //                      state or a value of the game; checks the layout of the
 //                      view before each press as "layout" does. A press
 //                      without effect is a finding
+//   escapeto LAYOUT [N]
+//                      press Escape, once each 20 frames, until the screen
+//                      LAYOUT is drawn (the game's menu, from wherever a walk
+//                      left the park); it fails after N presses (5 unless given)
 //   walked             log the summary of the walks: layouts visited of those
 //                      the screens load, buttons pressed, effects seen and
 //                      findings (a layout never shown is one); any finding
@@ -149,6 +153,7 @@ private:
         Layout,
         Mark,
         PressAll,
+        EscapeTo,
         Walked,
     };
     struct Step
@@ -218,6 +223,7 @@ private:
                       int32_t x, int32_t y);
     void CheckLayout(const std::vector<ShownWidget>& widgets);
     void Walked(const Step& step, const Context& context);
+    bool EscapeTo(const Step& step, const Context& context);
     void LogFinding(const std::string& finding);
     // Counts a frame of waiting; false once the step's budget is spent.
     bool KeepWaiting(const Step& step);

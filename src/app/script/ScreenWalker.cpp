@@ -10,10 +10,10 @@ namespace {
 // The frames the pointer rests on a button before the press: the view is taken
 // twice meanwhile, and what changes between the two changes without the press.
 constexpr uint32_t kFirstLook = 2;
-constexpr uint32_t kSecondLook = 6;
+constexpr uint32_t kSecondLook = 5;
 constexpr uint32_t kHeldFrames = 3;
 // The frames Escape gets to close what a press opened.
-constexpr uint32_t kEscapeFrames = 15;
+constexpr uint32_t kEscapeFrames = 12;
 constexpr uint32_t kMaxEscapes = 2;
 constexpr uint32_t kMaxClicksBack = 2;
 // The buttons that close a window, by the names the layouts give them, the likeliest first.

@@ -56,7 +56,7 @@ public:
     uint32_t GetEffects() const { return m_effects; }
 
     // A press at most this many frames long waits for its effect.
-    static constexpr uint32_t kEffectFrames = 20;
+    static constexpr uint32_t kEffectFrames = 12;
     // No screen holds more buttons: the walk of one ends after so many presses.
     static constexpr uint32_t kMaxPresses = 400;
 
