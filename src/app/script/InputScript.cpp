@@ -1029,20 +1029,11 @@ bool InputScript::PressAll(const Step& step, const Context& context)
         m_walkers.try_emplace(m_next, platform::Utf8ToUtf16(step.argument), step.skipped)
             .first->second;
     std::vector<ShownWidget> widgets;
-    context.widgets->ListShown(widgets);
-    // The values a press may change besides what is shown.
-    static constexpr const char* kWalkValues[] = {
-        "money",    "date",           "selected",     "camera.x",        "camera.y",
-        "camera.z", "camera.heading", "camera.pitch", "camera.distance", "camera.flying"};
     std::map<std::string, std::string> values;
-    values["state"] = context.application.GetCurrentState();
-    for (const char* name : kWalkValues)
+    if (walker.NeedsView())
     {
-        std::string value;
-        if (context.game && context.game->ReadValue(name, value))
-        {
-            values[name] = value;
-        }
+        context.widgets->ListShown(widgets);
+        ReadWalkValues(context, values);
     }
     int32_t x = 0;
     int32_t y = 0;
@@ -1061,6 +1052,23 @@ bool InputScript::PressAll(const Step& step, const Context& context)
         CheckLayout(widgets);
     }
     return DoWalkAction(step, context, walker, static_cast<int>(action), x, y);
+}
+
+void InputScript::ReadWalkValues(const Context& context, std::map<std::string, std::string>& values)
+{
+    // The values a press may change besides what is shown.
+    static constexpr const char* kWalkValues[] = {
+        "money",    "date",           "selected",     "camera.x",        "camera.y",
+        "camera.z", "camera.heading", "camera.pitch", "camera.distance", "camera.flying"};
+    values["state"] = context.application.GetCurrentState();
+    for (const char* name : kWalkValues)
+    {
+        std::string value;
+        if (context.game && context.game->ReadValue(name, value))
+        {
+            values[name] = value;
+        }
+    }
 }
 
 bool InputScript::DoWalkAction(const Step& step, const Context& context, ScreenWalker& walker,

@@ -218,6 +218,7 @@ private:
     // The walk steps; true when the step is done.
     bool PerformWalk(const Step& step, const Context& context);
     bool PressAll(const Step& step, const Context& context);
+    static void ReadWalkValues(const Context& context, std::map<std::string, std::string>& values);
     // Acts on what the walker asked for; true when its walk is done.
     bool DoWalkAction(const Step& step, const Context& context, ScreenWalker& walker, int action,
                       int32_t x, int32_t y);

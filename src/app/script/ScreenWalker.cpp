@@ -10,10 +10,10 @@ namespace {
 // The frames the pointer rests on a button before the press: the view is taken
 // twice meanwhile, and what changes between the two changes without the press.
 constexpr uint32_t kFirstLook = 2;
-constexpr uint32_t kSecondLook = 5;
-constexpr uint32_t kHeldFrames = 3;
+constexpr uint32_t kSecondLook = 4;
+constexpr uint32_t kHeldFrames = 2;
 // The frames Escape gets to close what a press opened.
-constexpr uint32_t kEscapeFrames = 12;
+constexpr uint32_t kEscapeFrames = 10;
 constexpr uint32_t kMaxEscapes = 2;
 constexpr uint32_t kMaxClicksBack = 2;
 // The buttons that close a window, by the names the layouts give them, the likeliest first.
@@ -86,6 +86,24 @@ bool ScreenWalker::IsSteady() const
 {
     return std::ranges::all_of(m_unsteady,
                                [](const std::string& key) { return key.starts_with(kValueKey); });
+}
+
+bool ScreenWalker::NeedsView() const
+{
+    const uint32_t frame = m_frame + 1;
+    switch (m_phase)
+    {
+    case Phase::Settle:
+        return frame == kFirstLook || frame >= kSecondLook;
+    case Phase::Held:
+        return false;
+    case Phase::After:
+        return frame >= kEffectFrames;
+    case Phase::Back:
+        return frame >= kEscapeFrames;
+    default:
+        return true;
+    }
 }
 
 ScreenWalker::Action ScreenWalker::Step(const View& view, int32_t& x, int32_t& y)

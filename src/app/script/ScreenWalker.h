@@ -42,6 +42,9 @@ public:
     // The buttons of the screen named in skipped are not pressed.
     ScreenWalker(std::u16string_view screen, std::vector<WString> skipped);
 
+    // Whether the next frame's step looks at the view: listing what is shown is the
+    // costly part of a frame of the walk.
+    bool NeedsView() const;
     // One frame; x and y receive the pointer's target for MoveTo.
     Action Step(const View& view, int32_t& x, int32_t& y);
     // Whether the walker can go on once its script replayed the way to the screen.
@@ -56,7 +59,7 @@ public:
     uint32_t GetEffects() const { return m_effects; }
 
     // A press at most this many frames long waits for its effect.
-    static constexpr uint32_t kEffectFrames = 12;
+    static constexpr uint32_t kEffectFrames = 10;
     // No screen holds more buttons: the walk of one ends after so many presses.
     static constexpr uint32_t kMaxPresses = 400;
 
