@@ -9,7 +9,8 @@ namespace {
 // A screen of 800 x 600 with a panel, the usual parent of what a case adds.
 std::vector<ShownWidget> Screen()
 {
-    ShownWidget screen{.kind = ShownWidget::Kind::Screen, .layout = u"shop", .rect = {0, 0, 800, 600}};
+    ShownWidget screen{
+        .kind = ShownWidget::Kind::Screen, .layout = u"shop", .rect = {0, 0, 800, 600}};
     ShownWidget panel{.kind = ShownWidget::Kind::Container,
                       .layout = u"shop",
                       .name = u"panel",

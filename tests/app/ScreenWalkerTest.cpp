@@ -24,11 +24,10 @@ struct FakeScreens
 
     FakeScreens()
     {
-        widgets.push_back(
-            {.kind = ShownWidget::Kind::Screen,
-             .layout = u"shop",
-             .name = u"shop",
-             .rect = {0, 0, 800, 600}});
+        widgets.push_back({.kind = ShownWidget::Kind::Screen,
+                           .layout = u"shop",
+                           .name = u"shop",
+                           .rect = {0, 0, 800, 600}});
         for (const char16_t* name : {u"toggle", u"dead", u"open", u"close"})
         {
             const auto index = static_cast<int32_t>(widgets.size());
@@ -121,7 +120,8 @@ TEST(ScreenWalkerTest, EveryButtonIsPressedOnceAndAPressWithoutEffectIsAFinding)
     EXPECT_EQ(walker.GetPressed(), 3u);
     // The date moved while nothing was pressed: the dead button did nothing.
     EXPECT_EQ(walker.GetEffects(), 2u);
-    EXPECT_EQ(walker.TakeFindings(), std::vector<std::string>{"shop/dead: the press has no effect"});
+    EXPECT_EQ(walker.TakeFindings(),
+              std::vector<std::string>{"shop/dead: the press has no effect"});
     EXPECT_EQ(walker.TakeLog(),
               (std::vector<std::string>{"pressed shop/toggle: shop/toggle changed",
                                         "pressed shop/dead: no effect",

@@ -97,15 +97,14 @@ void LayoutCheck::CheckPlace(const std::vector<ShownWidget>& widgets, size_t ind
     }
     // A list clips its rows and scrolls them through its frame: rows lie across it
     // from top to bottom, but never beside it.
-    const bool inside =
-        parent.kind == ShownWidget::Kind::List
-            ? widget.rect.left >= parent.rect.left - kTolerance &&
-                  widget.rect.right <= parent.rect.right + kTolerance
-            : Inside(widget.rect, parent.rect);
+    const bool inside = parent.kind == ShownWidget::Kind::List
+                            ? widget.rect.left >= parent.rect.left - kTolerance &&
+                                  widget.rect.right <= parent.rect.right + kTolerance
+                            : Inside(widget.rect, parent.rect);
     if (!widget.rect.IsEmpty() && !inside)
     {
-        findings.push_back(NameOf(widget) + ": lies outside its parent " + NameOf(parent) +
-                           " by " + Overhang(widget.rect, parent.rect) + " px");
+        findings.push_back(NameOf(widget) + ": lies outside its parent " + NameOf(parent) + " by " +
+                           Overhang(widget.rect, parent.rect) + " px");
     }
 }
 
@@ -123,15 +122,14 @@ void LayoutCheck::CheckText(const ShownWidget& widget, std::vector<std::string>&
     }
     const ShownRect& needed = widget.textRect;
     const ShownRect& given = widget.rect;
-    const bool fits = needed.left >= given.left - kTolerance &&
-                      needed.right <= given.right + kTolerance &&
-                      needed.top >= given.top - kLineTolerance &&
-                      needed.bottom <= given.bottom + kLineTolerance;
+    const bool fits =
+        needed.left >= given.left - kTolerance && needed.right <= given.right + kTolerance &&
+        needed.top >= given.top - kLineTolerance && needed.bottom <= given.bottom + kLineTolerance;
     if (!fits)
     {
         findings.push_back(NameOf(widget) + ": the text " + Quoted(text) +
-                           " is cut off: it reaches past its widget by " +
-                           Overhang(needed, given) + " px");
+                           " is cut off: it reaches past its widget by " + Overhang(needed, given) +
+                           " px");
     }
 }
 
@@ -151,8 +149,7 @@ void LayoutCheck::CheckOverlaps(const std::vector<ShownWidget>& widgets,
             {
                 findings.push_back(NameOf(widgets[first]) + ": the text " +
                                    Quoted(widgets[first].text) + " is drawn over the text " +
-                                   Quoted(widgets[second].text) + " of " +
-                                   NameOf(widgets[second]));
+                                   Quoted(widgets[second].text) + " of " + NameOf(widgets[second]));
             }
         }
     }

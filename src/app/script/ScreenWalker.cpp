@@ -17,9 +17,8 @@ constexpr uint32_t kEscapeFrames = 10;
 constexpr uint32_t kMaxEscapes = 2;
 constexpr uint32_t kMaxClicksBack = 2;
 // The buttons that close a window, by the names the layouts give them, the likeliest first.
-constexpr std::u16string_view kWaysBack[] = {u"cancel", u"cancelbutton", u"close", u"exit",
-                                             u"back",   u"button2",      u"no",    u"ok",
-                                             u"button1"};
+constexpr std::u16string_view kWaysBack[] = {
+    u"cancel", u"cancelbutton", u"close", u"exit", u"back", u"button2", u"no", u"ok", u"button1"};
 // The snapshot's entries of the game's values start with this.
 const std::string kValueKey = "value ";
 
@@ -191,8 +190,7 @@ void ScreenWalker::ReportClosedButDrawn(const View& view)
     {
         const ShownWidget& screen = view.widgets[index];
         const std::string name = LayoutCheck::NameOf(screen);
-        if (DrawsSomething(view.widgets, index) && !screen.open &&
-            m_wasOpen.contains(name))
+        if (DrawsSomething(view.widgets, index) && !screen.open && m_wasOpen.contains(name))
         {
             m_findings.push_back(name + ": closed by " + m_button + ", but still drawn");
         }
