@@ -285,6 +285,10 @@ void ScriptWidgets::ListShown(std::vector<ShownWidget>& widgets) const
     // A modal window takes all input, and its backdrop dims what lies beneath it.
     if (!manager->GetModals().empty())
     {
+        if (const Container* backdrop = manager->GetModalBackdrop())
+        {
+            ListDrawn(*backdrop, -1, window, {}, widgets);
+        }
         ListDrawn(*manager->GetModals().front(), -1, window, {}, widgets);
         return;
     }

@@ -1037,6 +1037,7 @@ bool InputScript::PressAll(const Step& step, const Context& context)
     }
     int32_t x = 0;
     int32_t y = 0;
+    m_walk.Visit(widgets);
     const ScreenWalker::Action action = walker.Step(ScreenWalker::View{widgets, values}, x, y);
     for (const std::string& line : walker.TakeLog())
     {
@@ -1046,8 +1047,9 @@ bool InputScript::PressAll(const Step& step, const Context& context)
     {
         LogFinding(finding);
     }
-    // The view a press starts from has come to rest: its layout is what the player sees.
-    if (action == ScreenWalker::Action::Press && walker.IsSteady())
+    // The view a press starts from has come to rest: its layout is what the player sees;
+    // so is a screen a press opened, where the walk goes back from.
+    if ((action == ScreenWalker::Action::Press && walker.IsSteady()) || walker.TakeOpened())
     {
         CheckLayout(widgets);
     }

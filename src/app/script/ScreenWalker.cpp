@@ -290,6 +290,7 @@ ScreenWalker::Action ScreenWalker::After(const View& view)
         m_log.push_back("pressed " + m_button + ": no effect");
         m_findings.push_back(m_button + ": the press has no effect");
     }
+    m_opened = !std::ranges::includes(m_screensBefore, OpenScreens(view));
     m_escapes = 0;
     m_clicksBack = 0;
     m_frame = 0;

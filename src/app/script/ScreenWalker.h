@@ -56,6 +56,8 @@ public:
     // The lines to log: each press and what it changed, and the findings.
     std::vector<std::string> TakeLog() { return std::exchange(m_log, {}); }
     std::vector<std::string> TakeFindings() { return std::exchange(m_findings, {}); }
+    // Whether the last press opened a screen whose view the step just looked at.
+    bool TakeOpened() { return std::exchange(m_opened, false); }
     uint32_t GetPressed() const { return m_pressed; }
     uint32_t GetEffects() const { return m_effects; }
 
@@ -110,6 +112,7 @@ private:
     std::set<std::string> m_wasOpen;
     uint32_t m_escapes = 0;
     uint32_t m_clicksBack = 0;
+    bool m_opened = false;
     uint32_t m_pressed = 0;
     uint32_t m_effects = 0;
     std::vector<std::string> m_log;

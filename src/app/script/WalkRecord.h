@@ -13,6 +13,8 @@
 class WalkRecord
 {
 public:
+    // Notes the layouts the view shows.
+    void Visit(const std::vector<ShownWidget>& widgets);
     // Notes the layouts the view shows and checks its layout; returns the findings
     // not made before.
     std::vector<std::string> Check(const std::vector<ShownWidget>& widgets);
@@ -20,7 +22,7 @@ public:
     bool AddFinding(const std::string& finding);
     void CountPresses(uint32_t pressed, uint32_t effects);
 
-    // The shipped layouts no view showed.
+    // The shipped layouts of screens that no view showed.
     std::vector<WString> Unvisited(const std::vector<WString>& shipped) const;
     // "layouts visited V of S shipped, buttons pressed P, effects seen E, findings F".
     std::string Summary(const std::vector<WString>& shipped) const;
