@@ -133,5 +133,11 @@ TEST(LayoutCheckTest, AScreenLaidOutWellAndTheWaysWidgetsMayLieAreNoFindings)
                                   .layout = u"shop",
                                   .parent = list,
                                   .rect = {380, 200, 396, 290}});
+    // A screen in front covers the texts of the one behind it.
+    widgets.push_back(ShownWidget{
+        .kind = ShownWidget::Kind::Screen, .layout = u"panel", .rect = {0, 0, 800, 600}});
+    widgets.push_back(TextAt(u"over", u"Visitor", {110, 110, 200, 130},
+                             static_cast<int32_t>(widgets.size() - 1)));
+    widgets.back().layout = u"panel";
     EXPECT_EQ(LayoutCheck::Check(widgets), std::vector<std::string>());
 }

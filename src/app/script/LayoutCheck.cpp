@@ -136,6 +136,13 @@ void LayoutCheck::CheckText(const ShownWidget& widget, std::vector<std::string>&
 void LayoutCheck::CheckOverlaps(const std::vector<ShownWidget>& widgets,
                                 std::vector<std::string>& findings)
 {
+    // Texts of one screen: a screen in front may hide what lies behind it.
+    std::vector<size_t> screens(widgets.size());
+    for (size_t index = 0; index < widgets.size(); ++index)
+    {
+        const int32_t parent = widgets[index].parent;
+        screens[index] = parent < 0 ? index : screens[static_cast<size_t>(parent)];
+    }
     for (size_t first = 0; first < widgets.size(); ++first)
     {
         if (!HasText(widgets[first]))
@@ -144,7 +151,7 @@ void LayoutCheck::CheckOverlaps(const std::vector<ShownWidget>& widgets,
         }
         for (size_t second = first + 1; second < widgets.size(); ++second)
         {
-            if (HasText(widgets[second]) &&
+            if (screens[first] == screens[second] && HasText(widgets[second]) &&
                 Overlap(widgets[first].textRect, widgets[second].textRect))
             {
                 findings.push_back(NameOf(widgets[first]) + ": the text " +
