@@ -117,15 +117,17 @@ TEST(ScreenWalkerTest, EveryButtonIsPressedOnceAndAPressWithoutEffectIsAFinding)
     FakeScreens screens;
     ScreenWalker walker(u"shop", {u"close"});
     screens.Walk(walker);
-    EXPECT_EQ(walker.GetPressed(), 3u);
-    // The date moved while nothing was pressed: the dead button did nothing.
+    // The dead button is pressed again after the others, in case it was a chosen
+    // option. The date moved while nothing was pressed: the dead button did nothing.
+    EXPECT_EQ(walker.GetPressed(), 4u);
     EXPECT_EQ(walker.GetEffects(), 2u);
     EXPECT_EQ(walker.TakeFindings(),
               std::vector<std::string>{"shop/dead: the press has no effect"});
-    EXPECT_EQ(walker.TakeLog(),
-              (std::vector<std::string>{"pressed shop/toggle: shop/toggle changed",
-                                        "pressed shop/dead: no effect",
-                                        "pressed shop/open: popup/cancel appeared"}));
+    EXPECT_EQ(walker.TakeLog(), (std::vector<std::string>{
+                                    "pressed shop/toggle: shop/toggle changed",
+                                    "pressed shop/dead: no effect; pressed again after the others",
+                                    "pressed shop/open: popup/cancel appeared",
+                                    "pressed shop/dead again: no effect"}));
 }
 
 TEST(ScreenWalkerTest, WhatAPressOpenedIsClosedByEscapeByItsCancelOrByReplayingTheWay)

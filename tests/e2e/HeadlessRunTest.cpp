@@ -900,15 +900,16 @@ TEST(JourneyTest, EveryButtonOfEveryScreenAPlayerReachesDoesSomethingOnAScreenLa
     std::istringstream lines(journey.console);
     for (std::string line; std::getline(lines, line);)
     {
+        // A line of the log ends its comment with a quote, and a carriage return.
         const size_t found = line.find("Walker: found: ");
         if (found != std::string::npos)
         {
-            findings.push_back(line.substr(found));
+            findings.push_back(line.substr(found, line.find_last_not_of("\"\r") + 1 - found));
         }
     }
     const size_t summary = journey.console.find("Walker: layouts visited ");
     ASSERT_NE(summary, std::string::npos) << journey.errors;
-    std::cout << journey.console.substr(summary, journey.console.find('\n', summary) - summary)
+    std::cout << journey.console.substr(summary, journey.console.find('"', summary) - summary)
               << "\n";
     EXPECT_EQ(findings, std::vector<std::string>());
     EXPECT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;

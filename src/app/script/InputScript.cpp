@@ -57,7 +57,7 @@ constexpr float kMaxWorld = 1.0e6f;
 constexpr std::string_view kNotedValue = "noted";
 constexpr std::string_view kComparisons[] = {"==", "!=", "<", "<=", ">", ">="};
 // Escape is pressed once in so many frames by "escapeto", at most so many times.
-constexpr uint32_t kEscapeToFrames = 20;
+constexpr uint32_t kEscapeToFrames = 12;
 constexpr uint32_t kDefaultEscapeTo = 5;
 constexpr uint32_t kMaxEscapeTo = 100;
 

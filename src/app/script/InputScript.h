@@ -77,7 +77,7 @@
 //                      view before each press as "layout" does. A press
 //                      without effect is a finding
 //   escapeto LAYOUT [N]
-//                      press Escape, once each 20 frames, until the screen
+//                      press Escape, once each 12 frames, until the screen
 //                      LAYOUT is drawn (the game's menu, from wherever a walk
 //                      left the park); it fails after N presses (5 unless given)
 //   walked             log the summary of the walks: layouts visited of those

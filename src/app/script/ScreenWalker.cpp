@@ -169,19 +169,38 @@ ScreenWalker::Action ScreenWalker::Choose(const View& view, int32_t& x, int32_t&
                              " buttons; the rest were not pressed");
         return Action::Done;
     }
-    for (const auto& [name, widget] : Buttons(view))
+    const auto buttons = Buttons(view);
+    auto next = std::ranges::find_if(
+        buttons, [this](const auto& button) { return !m_done.contains(button.first); });
+    // A button without effect is pressed once more after the others: a chosen
+    // option does nothing until another one has been chosen.
+    if (next == buttons.end())
     {
-        if (m_done.insert(name).second)
-        {
-            m_button = name;
-            x = (widget->rect.left + widget->rect.right) / 2;
-            y = (widget->rect.top + widget->rect.bottom) / 2;
-            m_phase = Phase::Settle;
-            m_frame = 0;
-            return Action::MoveTo;
-        }
+        next = std::ranges::find_if(buttons, [this](const auto& button) {
+            return m_retry.contains(button.first) && !m_retried.contains(button.first);
+        });
     }
-    return Action::Done;
+    if (next == buttons.end())
+    {
+        for (const std::string& button : m_retry)
+        {
+            if (!m_retried.contains(button))
+            {
+                m_findings.push_back(button + ": the press has no effect");
+            }
+        }
+        return Action::Done;
+    }
+    if (!m_done.insert(next->first).second)
+    {
+        m_retried.insert(next->first);
+    }
+    m_button = next->first;
+    x = (next->second->rect.left + next->second->rect.right) / 2;
+    y = (next->second->rect.top + next->second->rect.bottom) / 2;
+    m_phase = Phase::Settle;
+    m_frame = 0;
+    return Action::MoveTo;
 }
 
 void ScreenWalker::ReportClosedButDrawn(const View& view)
@@ -285,10 +304,15 @@ ScreenWalker::Action ScreenWalker::After(const View& view)
     {
         m_log.push_back("pressed " + m_button + ": no effect, as meant: " + std::string(why));
     }
+    else if (m_retried.contains(m_button))
+    {
+        m_log.push_back("pressed " + m_button + " again: no effect");
+        m_findings.push_back(m_button + ": the press has no effect");
+    }
     else
     {
-        m_log.push_back("pressed " + m_button + ": no effect");
-        m_findings.push_back(m_button + ": the press has no effect");
+        m_log.push_back("pressed " + m_button + ": no effect; pressed again after the others");
+        m_retry.insert(m_button);
     }
     m_opened = !std::ranges::includes(m_screensBefore, OpenScreens(view));
     m_escapes = 0;

@@ -104,6 +104,9 @@ private:
     std::string m_button;
     std::set<std::string> m_done;
     std::set<std::string> m_covered;
+    // The buttons whose press had no effect, and those of them pressed again.
+    std::set<std::string> m_retry;
+    std::set<std::string> m_retried;
     // The view before the press, and what changed while nothing was pressed.
     Snapshot m_before;
     std::set<std::string> m_unsteady;
