@@ -4,6 +4,7 @@
 #include "platform/win32/Utf.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -22,15 +23,14 @@ constexpr std::u16string_view kWaysBack[] = {
 // The snapshot's entries of the game's values start with this.
 const std::string kValueKey = "value ";
 
-// The buttons that do nothing a player could see, and why.
+// The buttons that do nothing a player could see, by "layout/name", and why. None of
+// the walked screens has one yet: a press without effect is a fault of its screen.
 struct QuietButton
 {
     const char* button;
     const char* why;
 };
-constexpr QuietButton kQuietButtons[] = {
-    {"", ""},
-};
+constexpr std::array<QuietButton, 0> kQuietButtons{};
 
 std::string Describe(const ShownWidget& widget)
 {
