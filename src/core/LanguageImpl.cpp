@@ -204,20 +204,21 @@ const TextEntry& LanguageImpl::GetTextEntry(const char16_t* label) const
 bool LanguageImpl::IsLabelOfOtherText(std::u16string_view text) const
 {
     const WString label = ToLowerAscii(text);
-    bool labelled = m_missedLabels.contains(text);
-    for (const auto& [folder, labels] : m_folders)
-    {
-        labelled = labelled || labels.contains(std::u16string_view(label));
-        // A tooltip shows an entry's hint, which may read like another entry's label.
-        const bool someText = std::ranges::any_of(labels, [text](const auto& entry) {
+    const bool labelled = m_missedLabels.contains(text) ||
+                          std::ranges::any_of(m_folders, [&label](const auto& folder) {
+                              return folder.second.contains(std::u16string_view(label));
+                          });
+    // A tooltip shows an entry's hint, which may read like another entry's label.
+    return labelled && !IsSomeText(text);
+}
+
+bool LanguageImpl::IsSomeText(std::u16string_view text) const
+{
+    return std::ranges::any_of(m_folders, [text](const auto& folder) {
+        return std::ranges::any_of(folder.second, [text](const auto& entry) {
             return entry.second.textual == text || entry.second.hint == text;
         });
-        if (someText)
-        {
-            return false;
-        }
-    }
-    return labelled;
+    });
 }
 
 bool LanguageImpl::HasText(std::u16string_view label) const

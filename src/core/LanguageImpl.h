@@ -42,6 +42,8 @@ public:
     // the load, and the text or hint of no entry at all: shown, it stands where
     // its text was meant to be.
     bool IsLabelOfOtherText(std::u16string_view text) const;
+    // Whether the text is the text or hint of some entry.
+    bool IsSomeText(std::u16string_view text) const;
 
     // The entry (folder) of the key becomes the one HasEntryKey asks,
     // without changing the current folder; false when there is none.

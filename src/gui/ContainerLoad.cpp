@@ -721,6 +721,10 @@ Container* LoadLayout(Container* root, std::u16string_view layer, bool reportMis
     {
         return nullptr;
     }
+    if (Manager* live = Manager::Find())
+    {
+        live->NoteLayout(layer);
+    }
     const WString resolution = ResolutionFolder();
     const WString* chosen = &folders.front();
     for (const WString& folder : folders)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -109,6 +110,9 @@ public:
     bool HasModal() const { return !m_modals.empty(); }
     const Component* GetModalFront() const { return m_modals.empty() ? nullptr : m_modals[0]; }
     const std::vector<Container*>& GetModals() const { return m_modals; }
+    // The layouts loaded, or held ready by a screen that loads its own when first shown.
+    void NoteLayout(std::u16string_view layout) { m_layouts.emplace(layout); }
+    const std::set<WString>& GetLayouts() const { return m_layouts; }
     void SetModalsVisible(bool visible);
     // The manager owns the backdrop from now on.
     void SetModalBackdrop(Container* backdrop);
@@ -231,6 +235,7 @@ private:
     Component* m_nextFocus = nullptr;
     Component* m_pendingFocus = nullptr;
     std::vector<Container*> m_modals;
+    std::set<WString> m_layouts;
     Container* m_backdrop = nullptr;
     Picture* m_fillPicture = nullptr;
     GuiTexture* m_fillTexture = nullptr;

@@ -2,6 +2,8 @@
 
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
+#include "graphics/gui/GuiGraphics.h"
+#include "graphics/gui/GuiRenderer.h"
 #include "gui/Manager.h"
 #include "gui/dialogs/Console.h"
 #include "gui/widgets/ButtonBase.h"
@@ -13,6 +15,7 @@
 #include "gui/widgets/Text.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -80,6 +83,234 @@ bool IsMarkedMissingText(std::u16string_view text)
     return text.size() > 3 && text.front() == u'[' && text.back() == u']' &&
            text.find(u'/') != std::u16string_view::npos;
 }
+// A word of small letters, digits and "_" that no entry of the texts has as its text:
+// a record's or a section's key ("deco", "ridedevices") standing for a title.
+bool IsUndefinedKey(std::u16string_view text)
+{
+    const bool keyShaped =
+        text.size() >= 3 &&
+        std::ranges::all_of(text,
+                            [](char16_t c) {
+                                return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
+                                       c == u'_';
+                            }) &&
+        std::ranges::any_of(text, [](char16_t c) { return c >= u'a' && c <= u'z'; });
+    return keyShaped && !LANGUAGE().IsSomeText(text);
+}
+
+// A text showing its widget's name, a label no entry has as its text, the marked form
+// of a missing text, or in a widget of a layout a key no section defines stands where a
+// text was meant to be.
+bool IsKeyShown(const WString& shown, const Component& widget)
+{
+    // Keys start with a letter: a number or a size ("800x600") shown is a value.
+    const bool letter = !shown.empty() && ((shown.front() >= u'a' && shown.front() <= u'z') ||
+                                           (shown.front() >= u'A' && shown.front() <= u'Z'));
+    return IsMarkedMissingText(shown) ||
+           (letter && (shown == widget.GetName() || LANGUAGE().IsLabelOfOtherText(shown) ||
+                       (!widget.GetName().empty() && IsUndefinedKey(shown))));
+}
+
+ShownRect RectOf(const Component& widget)
+{
+    return {widget.GetPixelX(), widget.GetPixelY(), widget.GetPixelX() + widget.GetPixelWidth(),
+            widget.GetPixelY() + widget.GetPixelHeight()};
+}
+
+ShownRect Intersection(const ShownRect& a, const ShownRect& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+bool IsWordCharacter(char16_t c)
+{
+    return std::iswalnum(static_cast<wint_t>(c)) != 0;
+}
+
+// Wrapping breaks a line at its last space, and inside a word only where the word is
+// wider than the line: a break between two letters of a word that fits was a space.
+bool BreaksAWord(const Text& text)
+{
+    GuiRenderer* renderer = GUIGRAPHICS().renderer;
+    const WString& shown = text.GetText();
+    for (size_t at = shown.find(u'\n'); renderer && at != WString::npos;
+         at = shown.find(u'\n', at + 1))
+    {
+        if (at == 0 || at + 1 >= shown.size() || !IsWordCharacter(shown[at - 1]) ||
+            !IsWordCharacter(shown[at + 1]))
+        {
+            continue;
+        }
+        size_t start = at;
+        while (start > 0 && IsWordCharacter(shown[start - 1]))
+        {
+            --start;
+        }
+        size_t end = at + 1;
+        while (end < shown.size() && IsWordCharacter(shown[end]))
+        {
+            ++end;
+        }
+        const WString word = shown.substr(start, at - start) + shown.substr(at + 1, end - at - 1);
+        GuiRect measured;
+        renderer->SelectFont(text.GetFontIndex());
+        renderer->MeasureText(measured, word, 0);
+        if (measured.right - measured.left > text.GetPixelWidth())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A widget faded out entirely is drawn as nothing.
+constexpr float kInvisibleAlpha = 0.02f;
+
+ShownWidget::Kind KindOf(const Component& widget, int32_t parent)
+{
+    if (parent < 0)
+    {
+        return ShownWidget::Kind::Screen;
+    }
+    if (dynamic_cast<const ScrollBar*>(&widget))
+    {
+        return ShownWidget::Kind::ScrollBar;
+    }
+    if (dynamic_cast<const ScrollableContainer*>(&widget))
+    {
+        return ShownWidget::Kind::List;
+    }
+    if (dynamic_cast<const ButtonBase*>(&widget))
+    {
+        return ShownWidget::Kind::Button;
+    }
+    if (dynamic_cast<const Text*>(&widget))
+    {
+        return ShownWidget::Kind::Text;
+    }
+    return dynamic_cast<const Container*>(&widget) ? ShownWidget::Kind::Container
+                                                   : ShownWidget::Kind::Other;
+}
+} // namespace
+
+ShownWidget ScriptWidgets::Describe(const Component& widget, int32_t parent, const ShownRect& clip,
+                                    const WString& layout)
+{
+    ShownWidget shown;
+    shown.kind = KindOf(widget, parent);
+    shown.layout = layout;
+    shown.name = widget.GetName();
+    shown.parent = parent;
+    shown.rect = RectOf(widget);
+    const auto* container = dynamic_cast<const Container*>(&widget);
+    shown.open = parent >= 0 || !container || container->IsShown();
+    if (const auto* text = dynamic_cast<const Text*>(&widget))
+    {
+        shown.text = text->GetText().substr(0, text->GetLength());
+        GuiRect measured;
+        text->MeasureText(measured);
+        shown.textRect =
+            Intersection({measured.left, measured.top, measured.right, measured.bottom}, clip);
+        shown.key = !text->NamesRecord() && IsKeyShown(shown.text, widget);
+        shown.brokenWord = BreaksAWord(*text);
+    }
+    else if (widget.HasTooltip() && IsKeyShown(widget.GetTooltip(), widget))
+    {
+        shown.text = widget.GetTooltip();
+        shown.key = true;
+    }
+    if (const auto* button = dynamic_cast<const ButtonBase*>(&widget))
+    {
+        const Text* caption = button->GetStateCaption(button->GetState());
+        if (shown.name.empty() && caption)
+        {
+            shown.name = caption->GetText();
+        }
+        shown.blank = widget.GetParent() && IsBlankButton(*button, *widget.GetParent());
+        shown.state = button->GetState();
+        const int32_t x = (shown.rect.left + shown.rect.right) / 2;
+        const int32_t y = (shown.rect.top + shown.rect.bottom) / 2;
+        const bool enabled = widget.IsEnabled() && widget.IsClickable();
+        shown.pressable = enabled && PressReaches(widget, x, y);
+        // A button scrolled out of its list's frame is not there to be pressed.
+        const bool inView = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+        shown.covered = enabled && inView && !shown.pressable;
+    }
+    if (const auto* bar = dynamic_cast<const ScrollBar*>(&widget); bar && bar->GetSlider())
+    {
+        constexpr float kThousandths = 1000.0f;
+        shown.state = static_cast<int32_t>(bar->GetSlider()->GetValue() * kThousandths);
+    }
+    return shown;
+}
+
+void ScriptWidgets::ListDrawn(const Component& widget, int32_t parent, const ShownRect& clip,
+                              const WString& layout, std::vector<ShownWidget>& widgets)
+{
+    if (!widget.IsVisible() || widget.GetEffectiveColor().a <= kInvisibleAlpha ||
+        Intersection(RectOf(widget), clip).IsEmpty())
+    {
+        return;
+    }
+    const WString& own = widget.GetLayoutName().empty() ? layout : widget.GetLayoutName();
+    const auto index = static_cast<int32_t>(widgets.size());
+    widgets.push_back(Describe(widget, parent, clip, own));
+    const auto* container = dynamic_cast<const Container*>(&widget);
+    if (!container || container->IsHiding())
+    {
+        return;
+    }
+    // A list draws its rows inside its frame and its bars over it.
+    const auto* list = dynamic_cast<const ScrollableContainer*>(&widget);
+    for (const Component* child : container->GetChildren())
+    {
+        const bool bar = list && (child == list->GetVerticalScrollBar() ||
+                                  child == list->GetHorizontalScrollBar());
+        if (child)
+        {
+            ListDrawn(*child, index, list && !bar ? Intersection(clip, RectOf(widget)) : clip, own,
+                      widgets);
+        }
+    }
+}
+
+void ScriptWidgets::ListShown(std::vector<ShownWidget>& widgets) const
+{
+    const Manager* manager = Manager::Find();
+    if (!manager)
+    {
+        return;
+    }
+    const ShownRect window{0, 0, manager->GetScreenWidth(), manager->GetScreenHeight()};
+    // A modal window takes all input, and its backdrop dims what lies beneath it.
+    if (!manager->GetModals().empty())
+    {
+        if (const Container* backdrop = manager->GetModalBackdrop())
+        {
+            ListDrawn(*backdrop, -1, window, {}, widgets);
+        }
+        ListDrawn(*manager->GetModals().front(), -1, window, {}, widgets);
+        return;
+    }
+    for (const Component* screen : manager->GetChildren())
+    {
+        if (screen)
+        {
+            ListDrawn(*screen, -1, window, {}, widgets);
+        }
+    }
+}
+
+void ScriptWidgets::ListLayouts(std::vector<WString>& layouts) const
+{
+    if (const Manager* manager = Manager::Find())
+    {
+        layouts.assign(manager->GetLayouts().begin(), manager->GetLayouts().end());
+    }
+}
+
+namespace {
 // The part of the screen that the clipping lists around a widget let it show in.
 struct ShownArea
 {
@@ -246,14 +477,6 @@ bool ScriptWidgets::FindClickable(std::u16string_view name, int32_t& x, int32_t&
 
 const Component* ScriptWidgets::FindKeyShown(const Container& root, WString& key)
 {
-    const LanguageImpl& language = LANGUAGE();
-    // A text showing its widget's name, a label no entry has as its text, or the
-    // marked form of a missing text stands where a text was meant to be; a text that
-    // names a record on purpose stands for no text.
-    const auto isKey = [&language](const WString& shown, const Component& widget) {
-        return !shown.empty() && (shown == widget.GetName() || language.IsLabelOfOtherText(shown) ||
-                                  IsMarkedMissingText(shown));
-    };
     for (const Component* child : root.GetChildren())
     {
         if (!child || !child->IsVisible())
@@ -262,12 +485,12 @@ const Component* ScriptWidgets::FindKeyShown(const Container& root, WString& key
         }
         const WString& text = child->GetText();
         const auto* label = dynamic_cast<const Text*>(child);
-        if (label && !label->NamesRecord() && isKey(text, *child))
+        if (label && !label->NamesRecord() && IsKeyShown(text, *child))
         {
             key = text;
             return child;
         }
-        if (child->HasTooltip() && isKey(child->GetTooltip(), *child))
+        if (child->HasTooltip() && IsKeyShown(child->GetTooltip(), *child))
         {
             key = child->GetTooltip();
             return child;

@@ -21,6 +21,8 @@ public:
     bool ReadText(std::u16string_view name, WString& text) const override;
     bool FindShownKey(WString& widget, WString& key) const override;
     bool FindBlankButton(WString& widget) const override;
+    void ListShown(std::vector<ShownWidget>& widgets) const override;
+    void ListLayouts(std::vector<WString>& layouts) const override;
 
     // The shown widgets of that name below the root, front first: visible
     // themselves and in every container above them, none of which is hiding,
@@ -33,6 +35,10 @@ public:
     static const Component* FindKeyShown(const Container& root, WString& key);
     // The first shown button below the root with neither a caption nor an icon.
     static const Component* FindBlank(const Container& root);
+    // The widget and those below it that are drawn inside the clip, as a player sees
+    // them; parent is the index of the widget's parent in the list, -1 for a screen.
+    static void ListDrawn(const Component& widget, int32_t parent, const ShownRect& clip,
+                          const WString& layout, std::vector<ShownWidget>& widgets);
 
 private:
     // The widget the check found in the open screens (the front modal window alone while
@@ -48,6 +54,9 @@ private:
     // on the way the press takes.
     static bool TakesPress(Component& widget, int32_t x, int32_t y, const Component& target,
                            bool& reached);
+    // What the widget shows and how a press reaches it, without its place in the list.
+    static ShownWidget Describe(const Component& widget, int32_t parent, const ShownRect& clip,
+                                const WString& layout);
 };
 
 } // namespace gui

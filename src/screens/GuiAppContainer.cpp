@@ -72,6 +72,11 @@ GuiAppContainer* GuiAppContainer::FindScreen(std::u16string_view layerName)
 void GuiAppContainer::RegisterScreen()
 {
     Registry()[std::u16string(m_layerName)] = this;
+    gui::Manager* manager = gui::Manager::Find();
+    if (manager && !m_layerName.empty())
+    {
+        manager->NoteLayout(m_layerName);
+    }
 }
 
 bool GuiAppContainer::LoadLayer(bool deferred)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -53,11 +54,15 @@ public:
         widget = blankButton;
         return !blankButton.empty();
     }
+    void ListShown(std::vector<ShownWidget>& shown) const override { shown = drawn; }
+    void ListLayouts(std::vector<WString>& layouts) const override { layouts = loaded; }
 
     mutable int32_t looks = 0;
     std::map<std::u16string, std::u16string> texts{{u"username", u"Newcomer"}, {u"blank", u""}};
     std::u16string shownKey;
     std::u16string blankButton;
+    std::vector<ShownWidget> drawn;
+    std::vector<WString> loaded;
 };
 
 // The game's values by name; a ground point shows at twice its x and three
@@ -202,6 +207,14 @@ TEST_F(InputScriptTest, RefusedLinesAreLoggedAndNoneOfTheScriptIsPlayed)
         "shot a.bmp",
         "shot ../a.png",
         "shot .png",
+        "layout now",
+        "mark here",
+        "pressall",
+        "walked all",
+        "escapeto",
+        "escapeto menu 0",
+        "escapeto menu 101",
+        "escapeto menu 1 2",
     };
     for (const char* line : refused)
     {
@@ -510,4 +523,58 @@ TEST_F(InputScriptTest, UntilWaitsForItsCheckToHoldAndFailsAfterItsBudget)
     EXPECT_EQ(log.errors, std::vector<std::string>{"InputScript: line 1: expected money > 60000, "
                                                    "but it is 50010 after 4 frames; the program "
                                                    "ends"});
+}
+
+TEST_F(InputScriptTest, TheWalksLogEachFindingOnceAndTheirSummaryFailsARunWithFindings)
+{
+    // A shown panel whose caption lies beside it, checked twice; one of two
+    // layouts shown; a walk of a screen that is not open.
+    widgets.drawn = {
+        {.kind = ShownWidget::Kind::Screen, .layout = u"shop", .rect = {0, 0, 320, 200}},
+        {.kind = ShownWidget::Kind::Text,
+         .layout = u"shop",
+         .name = u"caption",
+         .parent = 0,
+         .rect = {300, 10, 340, 30},
+         .text = u"Shop",
+         .textRect = {300, 10, 330, 30}},
+    };
+    widgets.loaded = {u"shop", u"rating"};
+    InputScript script =
+        InputScript::Parse("layout\nlayout\npressall deposit\nwalked\nwait 5\n", "t");
+    EXPECT_GT(FramesUntilQuit(script, 10), 0);
+    EXPECT_TRUE(script.HasFailed());
+    const char* const findings[] = {
+        "shop/caption: lies outside its parent shop/ by 0,0,20,0 px",
+        "deposit/: the screen is not open, its buttons cannot be pressed",
+        "rating: the layout was never shown",
+    };
+    for (const char* finding : findings)
+    {
+        EXPECT_EQ(std::ranges::count(log.console, std::string("Walker: finding: ") + finding), 1)
+            << finding;
+        EXPECT_TRUE(log.HasConsole(std::string("Walker: found: ") + finding)) << finding;
+    }
+    EXPECT_TRUE(log.HasConsole("Walker: layouts visited 1 of 2 shipped, buttons pressed 0, "
+                               "effects seen 0, findings 3"));
+    EXPECT_EQ(log.errors,
+              std::vector<std::string>{"InputScript: line 4: the walks made 3 findings; the "
+                                       "program ends"});
+}
+
+TEST_F(InputScriptTest, EscapeToPressesEscapeUntilItsScreenIsDrawnAndFailsAfterItsPresses)
+{
+    InputScript script = InputScript::Parse("escapeto menu 2\nquit\n", "t");
+    EXPECT_GT(FramesUntilQuit(script, 100), 20);
+    EXPECT_TRUE(script.HasFailed());
+    EXPECT_EQ(log.errors, std::vector<std::string>{"InputScript: line 1: Escape did not bring "
+                                                   "the screen menu; the program ends"});
+
+    log.Clear();
+    app.SetRunning(true);
+    widgets.drawn = {{.kind = ShownWidget::Kind::Screen, .layout = u"menu"},
+                     {.kind = ShownWidget::Kind::Button, .layout = u"menu", .parent = 0}};
+    InputScript drawn = InputScript::Parse("escapeto menu 2\nquit\n", "t");
+    EXPECT_EQ(FramesUntilQuit(drawn, 100), 1);
+    EXPECT_FALSE(drawn.HasFailed());
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
@@ -452,11 +453,11 @@ struct Journey
     std::string errors;
 
     // prepare, when given, fills the user folder before the run; options are
-    // further options of the run command; frames bounds a journey that goes wrong.
+    // further options of the run command; frames bounds the run.
     explicit Journey(const std::string& name, const std::string& level = "small",
                      const std::string& scriptText = "",
                      const std::function<void(const fs::path&)>& prepare = {},
-                     const std::string& options = "", const std::string& frames = "6000")
+                     const std::string& options = "", uint32_t frames = 6000)
     {
         if (prepare)
         {
@@ -471,7 +472,7 @@ struct Journey
         const fs::path logs = scratch.Path() / "logs";
         result =
             RunCommand("--headless" + options + (level.empty() ? "" : " --level " + level) +
-                           " --frames " + frames + " --userdata " +
+                           " --frames " + std::to_string(frames) + " --userdata " +
                            Quoted(SeededUserFolder(UserFolder())) + " --script " + Quoted(script),
                        logs, scratch.Path());
         console = ReadText(logs / "console.log");
@@ -1014,7 +1015,7 @@ std::vector<std::pair<std::string, std::string>> ReadsOf(const std::string& cons
 TEST(JourneyTest, AMonthsMoneyShowsInTheFinanceRowsThatScrollAndAddUpToItsSum)
 {
     // A month at the fast speed is some 7,500 frames.
-    const Journey journey("financemonth", "small", "", {}, "", "12000");
+    const Journey journey("financemonth", "small", "", {}, "", 12000);
     ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
     std::map<std::string, std::string> shown;
     std::vector<std::string> headings;
@@ -1344,6 +1345,32 @@ TEST(JourneyTest, AShopsPanelNamesItsAccountsRowsOnOneLineEach)
     EXPECT_NE(journey.console.find("InputScript: [objectname] reads [Snack kiosk 1]"),
               std::string::npos)
         << journey.console;
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+}
+
+TEST(JourneyTest, EveryButtonOfEveryScreenAPlayerReachesDoesSomethingOnAScreenLaidOutWell)
+{
+    // One start of the program walks the front end and then the park: every
+    // screen opened, each of its buttons pressed, each view's layout checked.
+    const Journey journey("walker", "", "", {}, "", 100000);
+    std::vector<std::string> findings;
+    std::istringstream lines(journey.console);
+    for (std::string line; std::getline(lines, line);)
+    {
+        // A line of the log ends its comment with a quote, and a carriage return.
+        const size_t found = line.find("Walker: found: ");
+        if (found != std::string::npos)
+        {
+            findings.push_back(line.substr(found, line.find_last_not_of("\"\r") + 1 - found));
+        }
+    }
+    const size_t summary = journey.console.find("Walker: layouts visited ");
+    ASSERT_NE(summary, std::string::npos) << journey.errors;
+    std::cout << journey.console.substr(summary, journey.console.find('"', summary) - summary)
+              << "\n";
+    EXPECT_EQ(findings, std::vector<std::string>());
+    EXPECT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
 }

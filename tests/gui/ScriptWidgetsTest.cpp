@@ -1,5 +1,6 @@
 #include "gui/ScriptWidgets.h"
 #include "GuiTestSupport.h"
+#include "core/StringConvert.h"
 #include "gui/GuiKinds.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Picture.h"
@@ -178,6 +179,61 @@ TEST_F(ScriptWidgetsTest, AMissingTextsMarkedFormAndAKeyAsTooltipCountAsKeys)
     record->SetNamesRecord(false);
     ASSERT_TRUE(widgets.FindShownKey(widget, key));
     EXPECT_EQ(key, u"kiosk");
+}
+
+TEST_F(ScriptWidgetsTest, ARecordsKeyAsATitleIsAKeyButAValueIsNot)
+{
+    auto* screen = new gui::Container(&Gui());
+    screen->Show();
+    gui::Text* title = AddText(*screen, u"title", u"ridedevices");
+    WString widget;
+    WString key;
+    ASSERT_TRUE(widgets.FindShownKey(widget, key)) << "no section has the text ridedevices";
+    EXPECT_EQ(key, u"ridedevices");
+    for (const char16_t* value : {u"800x600", u"0.5", u"Rides"})
+    {
+        title->SetText(value, true);
+        EXPECT_FALSE(widgets.FindShownKey(widget, key)) << WideToNarrow(value);
+    }
+    // A file's name in an unnamed row of the load window is what the player saved.
+    title->SetName(u"");
+    title->SetText(u"firstpark", true);
+    EXPECT_FALSE(widgets.FindShownKey(widget, key));
+}
+
+TEST_F(ScriptWidgetsTest, TheListOfShownWidgetsTellsWhatAPressAtEachButtonReaches)
+{
+    auto* screen = new gui::Container(&Gui());
+    screen->SetName(u"shop");
+    screen->SetPixelRect(0, 0, 800, 600, true);
+    screen->Show();
+    AddButton(*screen, u"buy", 100, 100);
+    AddButton(*screen, u"sell", 300, 100);
+    // An untextured picture over the sell button takes its presses.
+    auto* cover = new gui::Picture(screen);
+    cover->SetPixelRect(250, 50, 200, 200, true);
+    screen->BringToFront(cover);
+    auto* hidden = new gui::Container(screen);
+    hidden->SetVisible(false);
+    AddButton(*hidden, u"gone", 500, 500);
+
+    std::vector<ShownWidget> shown;
+    widgets.ListShown(shown);
+    const auto find = [&shown](std::u16string_view name) {
+        return std::ranges::find_if(shown, [name](const ShownWidget& w) { return w.name == name; });
+    };
+    ASSERT_NE(find(u"shop"), shown.end());
+    EXPECT_EQ(find(u"shop")->kind, ShownWidget::Kind::Screen);
+    EXPECT_TRUE(find(u"shop")->open);
+    ASSERT_NE(find(u"buy"), shown.end());
+    EXPECT_EQ(find(u"buy")->kind, ShownWidget::Kind::Button);
+    EXPECT_EQ(find(u"buy")->rect, (ShownRect{100, 100, 200, 140}));
+    EXPECT_TRUE(find(u"buy")->pressable);
+    ASSERT_NE(find(u"sell"), shown.end());
+    EXPECT_FALSE(find(u"sell")->pressable);
+    EXPECT_TRUE(find(u"sell")->covered);
+    EXPECT_EQ(find(u"gone"), shown.end());
+    EXPECT_EQ(shown[static_cast<size_t>(find(u"buy")->parent)].name, u"shop");
 }
 
 TEST_F(ScriptWidgetsTest, AnUnnamedListRowIsFoundByTheTextItShows)

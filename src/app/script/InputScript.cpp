@@ -56,6 +56,10 @@ constexpr int32_t kMaxWheelSteps = 100;
 constexpr float kMaxWorld = 1.0e6f;
 constexpr std::string_view kNotedValue = "noted";
 constexpr std::string_view kComparisons[] = {"==", "!=", "<", "<=", ">", ">="};
+// Escape is pressed once in so many frames by "escapeto", at most so many times.
+constexpr uint32_t kEscapeToFrames = 12;
+constexpr uint32_t kDefaultEscapeTo = 5;
+constexpr uint32_t kMaxEscapeTo = 100;
 
 // The virtual key of a key name; 0 for a name the script does not know.
 int ScriptKeyOf(std::string_view name)
@@ -216,6 +220,11 @@ bool InputScript::ParseLine(std::string_view line, Step& step, std::string& reas
     if (command == "expect" || command == "until" || command == "note" || command == "shot")
     {
         return ParseCheck(command, rest, step, reason);
+    }
+    if (command == "layout" || command == "mark" || command == "pressall" || command == "walked" ||
+        command == "escapeto")
+    {
+        return ParseWalk(command, rest, step, reason);
     }
     const std::string_view first = NextScriptWord(rest);
     const std::string_view second = NextScriptWord(rest);
@@ -394,6 +403,45 @@ bool InputScript::ParseCheck(std::string_view command, std::string_view rest, St
     }
     step.argument = std::string(file);
     return true;
+}
+
+bool InputScript::ParseWalk(std::string_view command, std::string_view rest, Step& step,
+                            std::string& reason)
+{
+    const std::vector<std::string_view> words = ScriptWords(rest);
+    if (command == "pressall")
+    {
+        step.command = Command::PressAll;
+        reason = "pressall needs a layout and at most the names of buttons to leave alone";
+        if (words.empty())
+        {
+            return false;
+        }
+        step.argument = std::string(words.front());
+        for (size_t index = 1; index < words.size(); ++index)
+        {
+            step.skipped.emplace_back(platform::Utf8ToUtf16(words[index]));
+        }
+        return true;
+    }
+    if (command == "escapeto")
+    {
+        step.command = Command::EscapeTo;
+        reason = "escapeto needs a layout and at most a count of presses from 1 to 100";
+        step.number = kDefaultEscapeTo;
+        if (words.empty() || words.size() > 2 ||
+            (words.size() == 2 && !ReadScriptNumber(words[1], 1, kMaxEscapeTo, step.number)))
+        {
+            return false;
+        }
+        step.argument = std::string(words[0]);
+        return true;
+    }
+    step.command = command == "layout" ? Command::Layout
+                   : command == "mark" ? Command::Mark
+                                       : Command::Walked;
+    reason = words.empty() ? "" : std::string(command) + " takes nothing";
+    return words.empty();
 }
 
 InputScript InputScript::Parse(std::string_view text, std::string_view name)
@@ -628,6 +676,13 @@ bool InputScript::Perform(const Step& step, const Context& context)
     case Command::NoKeys:
         CheckNoKeys(step, context);
         return true;
+    case Command::Layout:
+    case Command::Mark:
+    case Command::PressAll:
+    case Command::Walked:
+        return PerformWalk(step, context);
+    case Command::EscapeTo:
+        return EscapeTo(step, context);
     default:
         return PerformPointer(step, context);
     }
@@ -921,4 +976,205 @@ void InputScript::Fail(const Step& step, std::string_view reason, Application& a
                                    String(reason));
     m_failed = true;
     application.QuitDialog(false, false, false);
+}
+
+bool InputScript::PerformWalk(const Step& step, const Context& context)
+{
+    if (step.command == Command::Mark)
+    {
+        m_mark = m_next;
+        return true;
+    }
+    if (!context.widgets)
+    {
+        Fail(step, "no widgets to walk", context.application);
+        return true;
+    }
+    if (step.command == Command::Walked)
+    {
+        Walked(step, context);
+        return true;
+    }
+    if (step.command == Command::PressAll)
+    {
+        return PressAll(step, context);
+    }
+    std::vector<ShownWidget> widgets;
+    context.widgets->ListShown(widgets);
+    CheckLayout(widgets);
+    InputScriptLog(__LINE__).Console("InputScript: line #: layout of # widgets checked", step.line,
+                                     static_cast<uint32_t>(widgets.size()));
+    return true;
+}
+
+void InputScript::CheckLayout(const std::vector<ShownWidget>& widgets)
+{
+    for (const std::string& finding : m_walk.Check(widgets))
+    {
+        InputScriptLog(__LINE__).Console("Walker: finding: #", String(finding));
+    }
+}
+
+void InputScript::LogFinding(const std::string& finding)
+{
+    if (m_walk.AddFinding(finding))
+    {
+        InputScriptLog(__LINE__).Console("Walker: finding: #", String(finding));
+    }
+}
+
+bool InputScript::PressAll(const Step& step, const Context& context)
+{
+    ScreenWalker& walker =
+        m_walkers.try_emplace(m_next, platform::Utf8ToUtf16(step.argument), step.skipped)
+            .first->second;
+    std::vector<ShownWidget> widgets;
+    std::map<std::string, std::string> values;
+    if (walker.NeedsView())
+    {
+        context.widgets->ListShown(widgets);
+        ReadWalkValues(context, values);
+    }
+    int32_t x = 0;
+    int32_t y = 0;
+    m_walk.Visit(widgets);
+    const ScreenWalker::Action action = walker.Step(ScreenWalker::View{widgets, values}, x, y);
+    for (const std::string& line : walker.TakeLog())
+    {
+        InputScriptLog(__LINE__).Console("Walker: #", String(line));
+    }
+    for (const std::string& finding : walker.TakeFindings())
+    {
+        LogFinding(finding);
+    }
+    // The view a press starts from has come to rest: its layout is what the player sees;
+    // so is a screen a press opened, where the walk goes back from.
+    if ((action == ScreenWalker::Action::Press && walker.IsSteady()) || walker.TakeOpened())
+    {
+        CheckLayout(widgets);
+    }
+    return DoWalkAction(step, context, walker, static_cast<int>(action), x, y);
+}
+
+void InputScript::ReadWalkValues(const Context& context, std::map<std::string, std::string>& values)
+{
+    // The values a press may change besides what is shown.
+    static constexpr const char* kWalkValues[] = {
+        "money",    "date",           "selected",     "camera.x",        "camera.y",
+        "camera.z", "camera.heading", "camera.pitch", "camera.distance", "camera.flying"};
+    values["state"] = context.application.GetCurrentState();
+    for (const char* name : kWalkValues)
+    {
+        std::string value;
+        if (context.game && context.game->ReadValue(name, value))
+        {
+            values[name] = value;
+        }
+    }
+}
+
+bool InputScript::DoWalkAction(const Step& step, const Context& context, ScreenWalker& walker,
+                               int action, int32_t x, int32_t y)
+{
+    Application& application = context.application;
+    bool sent = true;
+    switch (static_cast<ScreenWalker::Action>(action))
+    {
+    case ScreenWalker::Action::None:
+        return false;
+    case ScreenWalker::Action::MoveTo:
+        sent = SendPointer(application, x, y);
+        break;
+    case ScreenWalker::Action::Press:
+    case ScreenWalker::Action::Release:
+        sent = SendButton(application, 0,
+                          static_cast<ScreenWalker::Action>(action) == ScreenWalker::Action::Press);
+        break;
+    case ScreenWalker::Action::Click:
+        sent = SendPointer(application, x, y) && SendButton(application, 0, true) &&
+               SendButton(application, 0, false);
+        break;
+    case ScreenWalker::Action::Escape:
+        sent = platform::SendHostKey(application.GetHandle(), VK_ESCAPE, true) &&
+               platform::SendHostKey(application.GetHandle(), VK_ESCAPE, false);
+        break;
+    case ScreenWalker::Action::Reopen:
+        if (m_mark != kNoMark)
+        {
+            // The steps after the mark lead back here, where the walk goes on.
+            walker.Reopened();
+            m_next = m_mark;
+            return true;
+        }
+        LogFinding(step.argument + ": a press left the screen, and no way back to it is marked");
+        [[fallthrough]];
+    case ScreenWalker::Action::Done:
+        m_walk.CountPresses(walker.GetPressed(), walker.GetEffects());
+        InputScriptLog(__LINE__).Console("Walker: # walked: # buttons pressed, # effects seen",
+                                         String(step.argument), walker.GetPressed(),
+                                         walker.GetEffects());
+        m_walkers.erase(m_next);
+        return true;
+    }
+    if (!sent)
+    {
+        Fail(step, "the walk's input could not be sent", application);
+        return true;
+    }
+    return false;
+}
+
+void InputScript::Walked(const Step& step, const Context& context)
+{
+    std::vector<WString> shipped;
+    context.widgets->ListLayouts(shipped);
+    for (const WString& layout : m_walk.Unvisited(shipped))
+    {
+        LogFinding(platform::Utf16ToUtf8(layout) + ": the layout was never shown");
+    }
+    InputScriptLog(__LINE__).Console("Walker: #", String(m_walk.Summary(shipped)));
+    for (const std::string& finding : m_walk.GetFindings())
+    {
+        InputScriptLog(__LINE__).Console("Walker: found: #", String(finding));
+    }
+    if (!m_walk.GetFindings().empty())
+    {
+        Fail(step, "the walks made " + std::to_string(m_walk.GetFindings().size()) + " findings",
+             context.application);
+    }
+}
+
+bool InputScript::EscapeTo(const Step& step, const Context& context)
+{
+    std::vector<ShownWidget> widgets;
+    if (context.widgets)
+    {
+        context.widgets->ListShown(widgets);
+    }
+    const WString layout(platform::Utf8ToUtf16(step.argument));
+    const bool drawn = std::ranges::any_of(widgets, [&layout](const ShownWidget& widget) {
+        return widget.parent >= 0 && widget.layout == layout;
+    });
+    if (drawn)
+    {
+        return true;
+    }
+    const uint32_t frame = m_framesWaited++;
+    if (frame % kEscapeToFrames != 0)
+    {
+        return false;
+    }
+    if (frame / kEscapeToFrames >= step.number)
+    {
+        Fail(step, "Escape did not bring the screen " + step.argument, context.application);
+        return true;
+    }
+    HWND window = context.application.GetHandle();
+    if (!platform::SendHostKey(window, VK_ESCAPE, true) ||
+        !platform::SendHostKey(window, VK_ESCAPE, false))
+    {
+        Fail(step, "the key could not be sent", context.application);
+        return true;
+    }
+    return false;
 }

@@ -60,6 +60,30 @@
 //                      blank button ends the run as failed. The developer
 //                      game's build menu items name their records in their
 //                      captions on purpose: those are no keys
+//   layout             check the layout of what is shown: every widget inside
+//                      its parent, no texts drawn over each other, no caption
+//                      wrapped inside a word or cut off, no key and no blank
+//                      button shown, every row of a list inside it and with a
+//                      text, no closed screen drawn; each fault is logged once
+//                      as a finding, and the run goes on
+//   mark               the way to a screen starts here: a walk that cannot go
+//                      back to its screen with Escape replays the steps from
+//                      here to itself and walks on
+//   pressall LAYOUT [NAME...]
+//                      press every enabled button of the open screen LAYOUT,
+//                      but the NAMEd ones, one at a time through the pointer,
+//                      and check that each press changes what is shown, the
+//                      state or a value of the game; checks the layout of the
+//                      view before each press as "layout" does. A press
+//                      without effect is a finding
+//   escapeto LAYOUT [N]
+//                      press Escape, once each 12 frames, until the screen
+//                      LAYOUT is drawn (the game's menu, from wherever a walk
+//                      left the park); it fails after N presses (5 unless given)
+//   walked             log the summary of the walks: layouts visited of those
+//                      the screens load, buttons pressed, effects seen and
+//                      findings (a layout never shown is one); any finding
+//                      ends the run as failed
 //   quit               end the program
 //
 // The waits of state, click, read and until give up after N frames (3,000 unless
@@ -68,6 +92,8 @@
 // line is logged line by line, not played at all, and ends the program at its
 // first frame. A failed or refused script makes the run fail.
 
+#include "app/script/ScreenWalker.h"
+#include "app/script/WalkRecord.h"
 #include "core/Strings.h"
 
 #include <cstdint>
@@ -124,6 +150,11 @@ private:
         Note,
         Shot,
         NoKeys,
+        Layout,
+        Mark,
+        PressAll,
+        EscapeTo,
+        Walked,
     };
     struct Step
     {
@@ -146,6 +177,8 @@ private:
         // The comparison of a check and its value.
         std::string comparison;
         std::string expected;
+        // The buttons a walk leaves alone.
+        std::vector<WString> skipped;
     };
     struct Context
     {
@@ -180,6 +213,19 @@ private:
     void Note(const Step& step, const Context& context);
     void Shot(const Step& step, Application& application);
     void CheckNoKeys(const Step& step, const Context& context);
+    static bool ParseWalk(std::string_view command, std::string_view rest, Step& step,
+                          std::string& reason);
+    // The walk steps; true when the step is done.
+    bool PerformWalk(const Step& step, const Context& context);
+    bool PressAll(const Step& step, const Context& context);
+    static void ReadWalkValues(const Context& context, std::map<std::string, std::string>& values);
+    // Acts on what the walker asked for; true when its walk is done.
+    bool DoWalkAction(const Step& step, const Context& context, ScreenWalker& walker, int action,
+                      int32_t x, int32_t y);
+    void CheckLayout(const std::vector<ShownWidget>& widgets);
+    void Walked(const Step& step, const Context& context);
+    bool EscapeTo(const Step& step, const Context& context);
+    void LogFinding(const std::string& finding);
     // Counts a frame of waiting; false once the step's budget is spent.
     bool KeepWaiting(const Step& step);
     bool Click(const Step& step, Application& application, const ScriptWidgetsLink* widgets);
@@ -207,4 +253,10 @@ private:
     static constexpr size_t kNoBoxStep = SIZE_MAX;
     size_t m_boxStep = kNoBoxStep;
     bool m_boxStepFollowed = false;
+    // The walks: the step a replayed way starts after, the walker of each
+    // pressall step under way, and what they found.
+    static constexpr size_t kNoMark = SIZE_MAX;
+    size_t m_mark = kNoMark;
+    std::map<size_t, ScreenWalker> m_walkers;
+    WalkRecord m_walk;
 };

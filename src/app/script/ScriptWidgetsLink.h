@@ -2,10 +2,12 @@
 // What an input script asks of the GUI above the frame: the widgets a player
 // would see, found by name. The composition root installs the GUI's own.
 
+#include "app/script/ShownWidget.h"
 #include "core/Strings.h"
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 class ScriptWidgetsLink
 {
@@ -23,4 +25,10 @@ public:
     // A shown button that shows nothing a player can read: no caption of its own
     // or drawn over it, and only a plain button face for a picture. Named as above.
     virtual bool FindBlankButton(WString& widget) const = 0;
+    // The widgets a player sees: the front modal window alone while one is open,
+    // else every screen drawn, front first. Each screen comes before its widgets
+    // and each parent before its children.
+    virtual void ListShown(std::vector<ShownWidget>& widgets) const = 0;
+    // The layouts the screens loaded, or hold ready to load when first shown.
+    virtual void ListLayouts(std::vector<WString>& layouts) const = 0;
 };
