@@ -826,6 +826,19 @@ TEST(JourneyTest, AGravelWayIsLaidClickToClickAtItsPricePerCellAndUndoneWithCont
     journey.ExpectShotLike("ways");
 }
 
+TEST(JourneyTest, AFenceIsBuiltClickToClickFromTheBuildMenuAndTakesAGate)
+{
+    // The journey's own checks: the fence tool of the ways builds posts and
+    // walls of the folder "fence" at their price per metre, and the gate tool
+    // puts a gate into one of its walls.
+    const Journey journey("fences", "small");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: [placed:fence] is [23]"), std::string::npos);
+    EXPECT_NE(journey.console.find("InputScript: [placed:fence] is [26]"), std::string::npos);
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+}
+
 TEST(JourneyTest, TheAnimalsCoatsShowTheirFurUntilTheFurDetailIsSwitchedOff)
 {
     // The journey's own checks: both animals draw their fur's shells near the
@@ -1151,9 +1164,13 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
                 script += "click " + item.record + "\nwait 5\npress right\nrelease right\nwait 5\n";
                 continue;
             }
+            // A way tool paints ground; a fence tool builds posts and walls of
+            // the folder "fence".
+            const bool fenceTool = tool != keys.end() && tool->second == "fencetool";
             const std::string counted = tool != keys.end() && tool->second == "waytool"
                                             ? "ground:" + item.record
-                                            : "placed:" + item.folder;
+                                        : fenceTool ? std::string("placed:fence")
+                                                    : "placed:" + item.folder;
             script += "click " + item.record + "\n" + spot + "wait 5\nnote " + counted + "\n";
             if (tool != keys.end())
             {
@@ -1165,7 +1182,7 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
             }
             script += "expect " + counted + " > noted\npress right\nrelease right\nwait 5\n";
             folders.insert(item.folder);
-            fence = fence || keys.contains("fence");
+            fence = fence || fenceTool;
             ++placed;
         }
         // The menu stays open on its category while the player builds: its
@@ -1173,7 +1190,7 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
         script += "click " + category.button + "\nwait 5\n";
     }
     script += "quit\n";
-    // A fence, an animal and a ride are among them.
+    // A fence tool, an animal and a ride are among them.
     EXPECT_TRUE(fence);
     for (const char* folder : {"animal", "ride"})
     {
