@@ -1132,8 +1132,9 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
     // each category of the bar in turn: the menu lists exactly the items the
     // shipped records give it, each with an icon and a text of its own; each
     // item in turn is taken, and a click on the valley's meadow west of the
-    // avenue puts it down (a way tool lays its way, a rail tool its track,
-    // dragged a few metres on); the one in hand is dropped. The menu and the object
+    // avenue puts it down (a way tool lays its way dragged a few metres on, a
+    // fence tool its fence to a second click there); the one in hand is
+    // dropped. The menu and the object
     // panel cover the rest of the view, so every item goes down on the same
     // spot: what is checked is that each one is offered, taken and put down.
     const std::vector<MenuCategory> categories = BuildMenuCategories();
@@ -1172,7 +1173,14 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
                                         : fenceTool ? std::string("placed:fence")
                                                     : "placed:" + item.folder;
             script += "click " + item.record + "\n" + spot + "wait 5\nnote " + counted + "\n";
-            if (tool != keys.end())
+            if (fenceTool)
+            {
+                // A fence is built click to click: from the spot to a point
+                // 6 m on.
+                script += "press left\nrelease left\nwait 5\npoint 24600 5300\nwait 5\n"
+                          "press left\nrelease left\nwait 10\n";
+            }
+            else if (tool != keys.end())
             {
                 script += "press left\npoint 24600 5300\nwait 5\nrelease left\nwait 10\n";
             }
