@@ -168,6 +168,11 @@ TEST_F(BuildToolsTest, PathToolsShowTheirJambOrGateAtTheCursor)
         o.AddVariable<bool>("gate", true);
         o.AddVariable<bool>("obstacle", true);
     });
+    // A gate drawn with the model its cast names.
+    Record(u"stile", [](GameObject& o) {
+        o.AddVariable<bool>("gate", true);
+        o.AddVariable<String>("cast", String("objects\\fence\\stilemodel"));
+    });
     struct Case
     {
         std::u16string record;
@@ -179,8 +184,10 @@ TEST_F(BuildToolsTest, PathToolsShowTheirJambOrGateAtTheCursor)
         {u"wire", u"fencetool", u"wire_j", true},
         {u"track", u"railtool", u"track_f", true},
         {u"wicket", u"fencetool", u"wicket", false},
+        {u"stile", u"fencetool", u"stile", false},
     };
     graphicEntries.entries.insert(u"fence\\wicket");
+    graphicEntries.entries.insert(u"objects\\fence\\stilemodel");
     for (const Case& c : cases)
     {
         const uint32_t id = tools.SelectTool(WString(c.record), WString(c.kind), u"fixture");
@@ -197,10 +204,17 @@ TEST_F(BuildToolsTest, PathToolsShowTheirJambOrGateAtTheCursor)
         EXPECT_EQ(tools.GetCursorObjectId(), 0u);
     }
 
-    // A gate without graphic data is refused with a log entry.
-    graphicEntries.entries.clear();
-    EXPECT_EQ(tools.SelectTool(u"wicket", u"fencetool", u"fixture"), 0u);
+    // A gate without graphic data is refused with a log entry and leaves no
+    // object behind; a cast's model does not stand in for the folder's.
+    graphicEntries.entries = {u"fence\\stilemodel", u"objects\\fence\\wicket"};
+    const size_t objects = GAMEOBJECTMANAGER().GetObjects().size();
+    for (const char16_t* gate : {u"wicket", u"stile"})
+    {
+        EXPECT_EQ(tools.SelectTool(gate, u"fencetool", u"fixture"), 0u);
+        EXPECT_EQ(GAMEOBJECTMANAGER().GetObjects().size(), objects);
+    }
     EXPECT_TRUE(m_log.HasError("wicket in fence not found!"));
+    EXPECT_TRUE(m_log.HasError("stile in fence not found!"));
 }
 
 TEST_F(BuildToolsTest, CursorHeadingSnapsToQuarterTurnsWithGridSnap)

@@ -940,6 +940,19 @@ TEST(JourneyTest, AGravelWayIsLaidClickToClickAtItsPricePerCellAndUndoneWithCont
     journey.ExpectShotLike("ways");
 }
 
+TEST(JourneyTest, AFenceIsBuiltClickToClickFromTheBuildMenuAndTakesAGate)
+{
+    // The journey's own checks: the fence tool of the ways builds posts and
+    // walls of the folder "fence" at their price per metre, and the gate tool
+    // puts a gate into one of its walls.
+    const Journey journey("fences", "small");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: [placed:fence] is [23]"), std::string::npos);
+    EXPECT_NE(journey.console.find("InputScript: [placed:fence] is [26]"), std::string::npos);
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+}
+
 TEST(JourneyTest, TheAnimalsCoatsShowTheirFurUntilTheFurDetailIsSwitchedOff)
 {
     // The journey's own checks: both animals draw their fur's shells near the
@@ -1233,8 +1246,9 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
     // each category of the bar in turn: the menu lists exactly the items the
     // shipped records give it, each with an icon and a text of its own; each
     // item in turn is taken, and a click on the valley's meadow west of the
-    // avenue puts it down (a way tool lays its way, a rail tool its track,
-    // dragged a few metres on); the one in hand is dropped. The menu and the object
+    // avenue puts it down (a way tool lays its way dragged a few metres on, a
+    // fence tool its fence to a second click there); the one in hand is
+    // dropped. The menu and the object
     // panel cover the rest of the view, so every item goes down on the same
     // spot: what is checked is that each one is offered, taken and put down.
     const std::vector<MenuCategory> categories = BuildMenuCategories();
@@ -1265,11 +1279,22 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
                 script += "click " + item.record + "\nwait 5\npress right\nrelease right\nwait 5\n";
                 continue;
             }
+            // A way tool paints ground; a fence tool builds posts and walls of
+            // the folder "fence".
+            const bool fenceTool = tool != keys.end() && tool->second == "fencetool";
             const std::string counted = tool != keys.end() && tool->second == "waytool"
                                             ? "ground:" + item.record
-                                            : "placed:" + item.folder;
+                                        : fenceTool ? std::string("placed:fence")
+                                                    : "placed:" + item.folder;
             script += "click " + item.record + "\n" + spot + "wait 5\nnote " + counted + "\n";
-            if (tool != keys.end())
+            if (fenceTool)
+            {
+                // A fence is built click to click: from the spot to a point
+                // 6 m on.
+                script += "press left\nrelease left\nwait 5\npoint 24600 5300\nwait 5\n"
+                          "press left\nrelease left\nwait 10\n";
+            }
+            else if (tool != keys.end())
             {
                 script += "press left\npoint 24600 5300\nwait 5\nrelease left\nwait 10\n";
             }
@@ -1279,7 +1304,7 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
             }
             script += "expect " + counted + " > noted\npress right\nrelease right\nwait 5\n";
             folders.insert(item.folder);
-            fence = fence || keys.contains("fence");
+            fence = fence || fenceTool;
             ++placed;
         }
         // The menu stays open on its category while the player builds: its
@@ -1287,7 +1312,7 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
         script += "click " + category.button + "\nwait 5\n";
     }
     script += "quit\n";
-    // A fence, an animal and a ride are among them.
+    // A fence tool, an animal and a ride are among them.
     EXPECT_TRUE(fence);
     for (const char* folder : {"animal", "ride"})
     {

@@ -14,6 +14,7 @@ const NiColorA kLeaves = Colour(0.2f, 0.45f, 0.15f);
 const NiColorA kDarkLeaves = Colour(0.12f, 0.35f, 0.12f);
 const NiColorA kWater = Colour(0.3f, 0.5f, 0.85f);
 const NiColorA kGrain = Colour(0.85f, 0.7f, 0.3f);
+const NiColorA kGate = Colour(0.65f, 0.45f, 0.25f);
 
 // A trough on two feet, filled with water or feed.
 void AddTrough(ModelBuilder& model, const NiColorA& filling)
@@ -24,6 +25,15 @@ void AddTrough(ModelBuilder& model, const NiColorA& filling)
     model.AddBox({{-0.9f, -0.3f, 0.6f}, {0.9f, 0.3f, 0.62f}, filling});
 }
 
+// Two rails along x, from -half to half.
+void AddRails(ModelBuilder& model, float half, float height, const NiColorA& rails)
+{
+    for (const float railZ : {height * 0.35f, height * 0.8f})
+    {
+        model.AddBox({{-half, -0.05f, railZ}, {half, 0.05f, railZ + 0.12f}, rails});
+    }
+}
+
 // Posts at both ends of a 4-unit piece along x and rails between them.
 void AddFence(ModelBuilder& model, float height, const NiColorA& rails)
 {
@@ -31,10 +41,7 @@ void AddFence(ModelBuilder& model, float height, const NiColorA& rails)
     {
         model.AddBox({{postX, -0.1f, 0.0f}, {postX + 0.15f, 0.1f, height}, kBark});
     }
-    for (const float railZ : {height * 0.35f, height * 0.8f})
-    {
-        model.AddBox({{-1.85f, -0.05f, railZ}, {1.85f, 0.05f, railZ + 0.12f}, rails});
-    }
+    AddRails(model, 1.85f, height, rails);
 }
 
 // A round-topped tree: a trunk and a crown of three boxes.
@@ -78,9 +85,23 @@ std::vector<NatureModel> NatureModels()
         {"objects/animaldevice/watertrough", [](ModelBuilder& m) { AddTrough(m, kWater); }},
         {"objects/animaldevice/feedtrough", [](ModelBuilder& m) { AddTrough(m, kGrain); }},
         {"objects/fence/fencewood", [](ModelBuilder& m) { AddFence(m, 1.2f, kWood); }},
+        // The fence tool's walls of 4, 2 and 1 units run between its posts and
+        // have none of their own; its gate swings between two posts.
+        {"objects/fence/fencewood_f", [](ModelBuilder& m) { AddRails(m, 2.0f, 1.2f, kWood); }},
+        {"objects/fence/fencewood_fm", [](ModelBuilder& m) { AddRails(m, 1.0f, 1.2f, kWood); }},
+        {"objects/fence/fencewood_fs", [](ModelBuilder& m) { AddRails(m, 0.5f, 1.2f, kWood); }},
+        {"objects/fence/fencewood_j",
+         [](ModelBuilder& m) {
+             m.AddBox({{-0.1f, -0.1f, 0.0f}, {0.1f, 0.1f, 1.3f}, kBark});
+         }},
+        {"objects/fence/fencewoodgate",
+         [](ModelBuilder& m) {
+             AddRails(m, 1.0f, 1.3f, kGate);
+             m.AddBox({{-0.05f, -0.06f, 0.2f}, {0.05f, 0.06f, 1.2f}, kWood});
+         }},
         {"objects/fence/fencegate",
          [](ModelBuilder& m) {
-             AddFence(m, 1.4f, Colour(0.65f, 0.45f, 0.25f));
+             AddFence(m, 1.4f, kGate);
              m.AddBox({{-0.05f, -0.06f, 0.2f}, {0.05f, 0.06f, 1.3f}, kWood});
          }},
         {"objects/plant/rose",
@@ -146,8 +167,8 @@ std::vector<NatureIcon> NatureIcons()
         {"animal/pony", Colour(0.55f, 0.35f, 0.2f), IconShape::Animal},
         {"animaldevice/watertrough", kWater, IconShape::Trough},
         {"animaldevice/feedtrough", kGrain, IconShape::Trough},
-        {"decoration/fencewood", kWood, IconShape::Fence},
-        {"decoration/fencegate", Colour(0.65f, 0.45f, 0.25f), IconShape::Gate},
+        {"guidance/fencewood", kWood, IconShape::Fence},
+        {"guidance/fencewoodgate", kGate, IconShape::Gate},
         {"plant/rose", Colour(0.85f, 0.1f, 0.15f), IconShape::Flower},
         {"plant/tulip", Colour(0.95f, 0.85f, 0.15f), IconShape::Flower},
         {"plant/oak", kDarkLeaves, IconShape::Tree},
@@ -160,6 +181,7 @@ std::vector<NatureIcon> NatureIcons()
         {"flower", Colour(0.85f, 0.1f, 0.15f), IconShape::Flower},
         {"tree", kLeaves, IconShape::Tree},
         {"hedge", kDarkLeaves, IconShape::Hedge},
+        {"fence", kWood, IconShape::Fence},
     };
 }
 

@@ -42,8 +42,8 @@ struct NatureIcon
 };
 
 std::vector<NatureModel> NatureModels();
-// One icon for every record a player buys: the animals, the enclosure's
-// pieces, the plants and the staff; and the icons of the plants' build
+// One icon for every record a player buys: the animals, the fence tools, the
+// plants and the staff; and the icons of the plants' and fences' build
 // categories.
 std::vector<NatureIcon> NatureIcons();
 

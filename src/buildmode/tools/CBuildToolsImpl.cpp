@@ -14,6 +14,7 @@
 #include "core/ErrorImpl.h"
 #include "core/MTRand.h"
 #include "core/files/FolderRelations.h"
+#include "core/files/PathHelpers.h"
 #include "core/records/DataImpl.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/Config.h"
@@ -36,6 +37,34 @@
 #include <cmath>
 
 namespace {
+
+// Whether the graphic data holds the graphic the object is drawn with: the one
+// its cast names, else the one of its folder and record name.
+bool HasDrawnGraphic(const GameObject& object)
+{
+    const GraphicDataLink* graphicData = PARKSERVICES().graphicData;
+    if (!graphicData)
+    {
+        return false;
+    }
+    WString folder = object.folderName;
+    WString file = object.recordName;
+    if (const String* cast = object.FindVariableQuiet<String>(CAST))
+    {
+        WString castFolder;
+        WString castFile;
+        SplitPathNarrow(castFile, *cast, castFolder);
+        if (!castFolder.empty())
+        {
+            folder = castFolder;
+        }
+        if (!castFile.empty())
+        {
+            file = castFile;
+        }
+    }
+    return graphicData->FindEntry(folder, file);
+}
 
 constexpr char kToolsSource[] = "BuildTools";
 // A gate building may stand this far above the ground.
@@ -333,16 +362,17 @@ uint32_t CBuildToolsImpl::SelectPathTemplate(const WString& name, NiPoint3 point
 GameObjectPtr CBuildToolsImpl::CreateGate(const WString& record)
 {
     const WString fence = GetGuiRelation(u"fence");
-    const GraphicDataLink* graphicData = PARKSERVICES().graphicData;
-    if (!graphicData || !graphicData->FindEntry(fence, record))
-    {
-        ToolsNotFound(__LINE__, record, fence, true);
-        return nullptr;
-    }
-    const GameObjectPtr gate = GAMEOBJECTMANAGER().RegisterObject(fence, record, 0);
+    GameObjectManager& objects = GAMEOBJECTMANAGER();
+    const GameObjectPtr gate = objects.RegisterObject(fence, record, 0);
     if (!gate)
     {
         ToolsNotFound(__LINE__, record, fence, false);
+        return nullptr;
+    }
+    if (!HasDrawnGraphic(*gate))
+    {
+        objects.RemoveObject(gate->id);
+        ToolsNotFound(__LINE__, record, fence, true);
         return nullptr;
     }
     if (BuildSystemLink* build = PARKSERVICES().build)
