@@ -267,10 +267,12 @@ TEST(OnlineJourneyTest, APlayerLogsInWithTabBetweenTheFieldsAndGetsTheHostsPark)
     Host host(scratch.Path());
     ASSERT_TRUE(host.AccountMade());
     ASSERT_NE(host.Port(), 0) << host.Log();
-    // The small level holds some 150 objects; the client builds them from what the host sends.
+    // The small level holds some 150 objects; the client builds them from what the host sends
+    // and looks at them with a camera of its own.
     const Player player(scratch.Path(),
                         LoginSteps(kPassword) +
-                            "until objects > 140 6000\nwait 50\nnote objects\nquit\n");
+                            "until objects > 140 6000\nstate client 6000\nwait 50\n"
+                            "note objects\nexpect camera.distance > 0\nquit\n");
     RunProcess client(player.Command(host.Port()));
     EXPECT_EQ(client.Wait(kStartBound), 0) << player.Output();
     const std::string console = player.Console();
