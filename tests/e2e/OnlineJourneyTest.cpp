@@ -165,8 +165,11 @@ private:
 
 std::string RunCommandLine(const std::string& environment, const std::string& arguments)
 {
-    return environment + " TOLVENAR_PROGRAM=" + Quoted(TOLVENAR_PROGRAM) + " timeout -k 10 600 " +
-           Quoted(kSource / "scripts" / "run") + " " + arguments;
+    // In the foreground timeout keeps the group, so that the signals of RunProcess reach the
+    // game the run command starts.
+    return "exec env " + environment + " TOLVENAR_PROGRAM=" + Quoted(TOLVENAR_PROGRAM) +
+           " timeout --foreground -k 10 600 " + Quoted(kSource / "scripts" / "run") + " " +
+           arguments;
 }
 
 // The host: the player's account made with the account tool, the location service started
@@ -182,10 +185,9 @@ public:
                                  Quoted(TOLVENAR_ACCOUNT_TOOL) + " " + Quoted(accounts) + " " +
                                  kUser + " 7 >/dev/null";
         m_accountMade = std::system(make.c_str()) == 0;
-        m_process = std::make_unique<RunProcess>(
-            RunCommandLine("XDG_DATA_HOME=" + Quoted(m_dataHome),
-                           "--server --level small --port 0 >" +
-                               Quoted(folder / "host.out") + " 2>&1"));
+        m_process = std::make_unique<RunProcess>(RunCommandLine(
+            "XDG_DATA_HOME=" + Quoted(m_dataHome),
+            "--server --level small --port 0 >" + Quoted(folder / "host.out") + " 2>&1"));
         const std::string listens = "LocationService listens on 127.0.0.1:";
         if (m_accountMade && WaitForText(ConsoleLog(m_dataHome), listens, kStartBound))
         {
@@ -233,8 +235,7 @@ struct Player
         return RunCommandLine("TOLVENAR_RUN_LOGS=" + Quoted(folder / "logs"),
                               "--client --headless --connect 127.0.0.1:" + std::to_string(port) +
                                   " --frames 20000 --userdata " + Quoted(user) + " --script " +
-                                  Quoted(script) + " >" + Quoted(folder / "player.out") +
-                                  " 2>&1");
+                                  Quoted(script) + " >" + Quoted(folder / "player.out") + " 2>&1");
     }
     std::string Console() const { return ReadText(folder / "logs" / "console.log"); }
     std::string Output() const { return ReadText(folder / "player.out"); }
@@ -269,10 +270,9 @@ TEST(OnlineJourneyTest, APlayerLogsInWithTabBetweenTheFieldsAndGetsTheHostsPark)
     ASSERT_NE(host.Port(), 0) << host.Log();
     // The small level holds some 150 objects; the client builds them from what the host sends
     // and looks at them with a camera of its own.
-    const Player player(scratch.Path(),
-                        LoginSteps(kPassword) +
-                            "until objects > 140 6000\nstate client 6000\nwait 50\n"
-                            "note objects\nexpect camera.distance > 0\nquit\n");
+    const Player player(scratch.Path(), LoginSteps(kPassword) +
+                                            "until objects > 140 6000\nstate client 6000\nwait 50\n"
+                                            "note objects\nexpect camera.distance > 0\nquit\n");
     RunProcess client(player.Command(host.Port()));
     EXPECT_EQ(client.Wait(kStartBound), 0) << player.Output();
     const std::string console = player.Console();
@@ -295,10 +295,10 @@ TEST(OnlineJourneyTest, AWrongPasswordShowsALoginErrorThatClosesBackToTheLoginSc
     {
         retype += "key Back\n";
     }
-    const Player player(scratch.Path(), LoginSteps("nottheword") +
-                                            "read text 3000\nclick button2\n" + retype +
-                                            "text " + kPassword +
-                                            "\nclick loginbutton\nuntil objects > 140 6000\nquit\n");
+    const Player player(scratch.Path(),
+                        LoginSteps("nottheword") + "read text 3000\nclick button2\n" + retype +
+                            "text " + kPassword +
+                            "\nclick loginbutton\nuntil objects > 140 6000\nquit\n");
     RunProcess client(player.Command(host.Port()));
     EXPECT_EQ(client.Wait(kStartBound), 0) << player.Output();
     const std::string console = player.Console();
