@@ -219,6 +219,10 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     {
         value = std::string(WorldDigest::Compute());
     }
+    else if (name == "objects")
+    {
+        value = NumberText(GAMEOBJECTMANAGER().GetObjects().size());
+    }
     else if (name == "objectsdigest")
     {
         value = std::string(WorldDigest::ComputeObjects());

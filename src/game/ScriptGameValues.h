@@ -13,6 +13,7 @@
 //                    "ride") in the statistics' record of the current month,
 //                    as the day's update last wrote it; a name the economy
 //                    has no account of is logged and unknown
+//   objects          how many game objects exist
 //   objects:FOLDER   how many objects of that folder exist ("service")
 //   state:FOLDER:N   how many objects of that folder are in the actor state
 //                    N ("state:visitor:5" counts the visitors on their way)

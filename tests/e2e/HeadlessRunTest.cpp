@@ -277,6 +277,14 @@ TEST(RunCommandTest, RefusesBadArgumentsBeforeStarting)
         {"--option shadow=1", 2, "--option needs --headless"},
         {"--headless --option 'shadow=1;rm'", 2, "NAME=VALUE of letters, digits and dots"},
         {"--headless --option 'a\"b=1'", 2, "NAME=VALUE of letters, digits and dots"},
+        {"--port 40000", 2, "--port needs --server"},
+        {"--server --port 70000", 2, "a TCP port, 0 to 65535"},
+        {"--server --port 01", 2, "a TCP port, 0 to 65535"},
+        {"--connect 127.0.0.1:40000", 2, "--connect needs --client"},
+        {"--client --connect example.org:40000", 2, "an IPv4 address and a port"},
+        {"--client --connect '127.0.0.1:40000;x'", 2, "an IPv4 address and a port"},
+        {"--client --connect 127.0.0.1:0", 2, "an IPv4 address and a port"},
+        {"--client --connect 127.0.0.1", 2, "an IPv4 address and a port"},
     };
     for (const auto& test : cases)
     {

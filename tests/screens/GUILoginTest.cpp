@@ -77,7 +77,7 @@ TEST_F(GUILoginTest, ARefusedLoginNamesTheServiceAddress)
     EXPECT_EQ(connection.logins, std::vector<std::string>{"/"}) << "empty fields pass as they are";
     ASSERT_EQ(connection.errors.size(), 1u);
     EXPECT_EQ(connection.errors[0],
-              u"Could not connect to LoginService10.0.0.7:4711), probably the server is down at "
+              u"Could not connect to LoginService (10.0.0.7:4711), probably the server is down at "
               u"the moment. please inform your service provider.");
 
     connection.accept = true;

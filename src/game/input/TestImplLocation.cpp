@@ -89,7 +89,9 @@ WString ActiveUserSaveFolder()
 bool TestImpl::EnableGui(const EventData& event)
 {
     InputGuiLink* gui = GAMESERVICES().inputGui;
-    if (IsInState("mainmenu") || !gui)
+    // The menus are all GUI: hiding it would leave nothing to see. On the login screen Tab
+    // moves between the two fields instead.
+    if (IsInState("mainmenu") || IsInState("login") || !gui)
     {
         return true;
     }

@@ -8,6 +8,7 @@
 #include "core/StringConvert.h"
 #include "core/records/DataImpl.h"
 #include "core/xml/XMLDocument.h"
+#include "game/camera/MasterCamera.h"
 #include "game/input/TestImpl.h"
 #include "game/recording/WorldDigest.h"
 #include "game/users/PlayerDataLink.h"
@@ -320,23 +321,6 @@ void RenewDisplayNames()
     }
 }
 
-void MakeMasterCamera()
-{
-    CameraSystemLink* cameras = PARKSERVICES().cameras;
-    CameraSystemLink::CameraFrame frame;
-    if (!cameras || cameras->GetCurrentCameraFrame(frame))
-    {
-        return;
-    }
-    Console("Load: no master camera loaded, init own master camera");
-    const TerrainSectionLink* terrain = PARKSERVICES().terrainSection;
-    AppGameObject::CreateObject(u"master", u"camera", terrain ? terrain->GetCentre() : NiPoint3(),
-                                AppGameObject::kDefaultRotation, true, 0, 0, 0);
-    if (!cameras->GetCurrentCameraFrame(frame))
-    {
-        Console("no master camera available!");
-    }
-}
 } // namespace
 
 LoadSaveImpl::LoadSaveImpl() : m_document(std::make_unique<XMLDocument>()) {}
@@ -523,7 +507,7 @@ bool LoadSaveImpl::Load(const WString& extension, XMLDocument& document)
     LoadObjects(document, version);
     Console("Load: TERRAFORMSYSTEM().SetLEMode");
     SetLevelEditorMode(false);
-    MakeMasterCamera();
+    EnsureMasterCamera();
 
     for (const SectionSlot& section : kSections)
     {

@@ -2,7 +2,9 @@
 
 #include "core/StringConvert.h"
 #include "game/camera/AvatarCamera.h"
+#include "game/camera/MasterCamera.h"
 #include "game/links/GameServices.h"
+#include "game/links/SceneLink.h"
 #include "game/links/ScreensLink.h"
 #include "park/ParkServices.h"
 #include "park/online/UserManagerLink.h"
@@ -17,6 +19,12 @@ void StateClient::Enter(const String& /*previous*/)
         {
             screens->ShowScreen(screen);
         }
+    }
+    // The location came from the service without a camera: the view is the client's own.
+    EnsureMasterCamera();
+    if (SceneLink* scene = GAMESERVICES().scene)
+    {
+        scene->SetCamera(u"master");
     }
     PointCameraAtAvatar(true);
     UserManagerLink& users = *PARKSERVICES().users;

@@ -16,6 +16,9 @@ void StateLogin::Enter(const String& /*previous*/)
     PARKSERVICES().cameraController->SetEnabled(false);
     if (ScreensLink* screens = GAMESERVICES().screens)
     {
+        // The screens loaded at start-up (the instruction panel among them) and those of a
+        // location left after a failure stay off the login screen.
+        screens->CloseAllScreens();
         screens->ShowScreen("GUILogin");
     }
     PlayMusic();

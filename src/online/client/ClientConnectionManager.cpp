@@ -472,6 +472,24 @@ void ClientConnectionManager::Abort(std::u16string_view message)
 
 void ClientConnectionManager::AbortSession(const std::u16string_view* message)
 {
+    // One failure at a time: a refused login is followed by the host closing the link, and
+    // that second failure, found while the first box waits, only goes to the log.
+    if (m_aborting)
+    {
+        if (message)
+        {
+            ERRORLOG().At(kLogSource, __LINE__).Console("#", WideToNarrow(*message));
+        }
+        return;
+    }
+    m_aborting = true;
+    if (LoadBarLink* bar = FRAMESERVICES().GetLoadBar(); bar && bar->IsRunning())
+    {
+        bar->Hide();
+    }
+    // The network goes down before the box waits for its answer: the wait then polls no
+    // connection, so no handler runs again inside the poll that found the failure.
+    Shutdown();
     if (message)
     {
         if (GuiManager* gui = PARKSERVICES().gui)
@@ -483,11 +501,7 @@ void ClientConnectionManager::AbortSession(const std::u16string_view* message)
             ERRORLOG().At(kLogSource, __LINE__).Console("#", WideToNarrow(*message));
         }
     }
-    if (LoadBarLink* bar = FRAMESERVICES().GetLoadBar(); bar && bar->IsRunning())
-    {
-        bar->Hide();
-    }
-    Shutdown();
+    m_aborting = false;
     OnlineServices& services = ONLINESERVICES();
     OnlineGameLink* game = services.Get(services.game, "Game");
     if (game && game->GetCurrentStateName() != "login")

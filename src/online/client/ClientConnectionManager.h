@@ -121,6 +121,8 @@ private:
     String m_userName;
     ClientLogin m_login;
     bool m_loggedIn = false;
+    // Set while an abort shows its box: a failure found meanwhile is only logged.
+    bool m_aborting = false;
     RoundTrips m_roundTrips;
     int64_t m_frequency = 1;
     int64_t m_lastPingCount = 0;

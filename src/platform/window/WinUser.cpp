@@ -251,6 +251,12 @@ void TranslateKey(const SDL_KeyboardEvent& key, bool down)
     const UINT message =
         down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     Queue(Find(key.windowID), message, static_cast<WPARAM>(virtualKey), lParam);
+    // The host's text input carries no character for Backspace; the platform the program was
+    // written for turns its key-down into the character 8, which text fields delete with.
+    if (down && virtualKey == VK_BACK && !system)
+    {
+        Queue(Find(key.windowID), WM_CHAR, u'\b', lParam);
+    }
 }
 
 void TranslateText(const SDL_TextInputEvent& text)

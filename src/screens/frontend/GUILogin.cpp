@@ -165,7 +165,7 @@ void GUILogin::OnLogin()
     {
         return;
     }
-    const WString text = u"Could not connect to LoginService" +
+    const WString text = u"Could not connect to LoginService (" +
                          NarrowToWide(connection->GetServiceAddressText()) +
                          u"), probably the server is down at the moment. please inform your "
                          u"service provider.";

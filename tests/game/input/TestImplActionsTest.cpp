@@ -97,6 +97,8 @@ TEST_F(TestImplActionsTest, EachActionChangesItsServiceAsTheTableSays)
          }},
         {"Tab in the main menu keeps the GUI", [&] { Enter("mainmenu"); }, &TestImpl::EnableGui, 9,
          true, [&] { EXPECT_TRUE(gui.shown); }},
+        {"Tab on the login screen keeps the GUI for its fields", [&] { Enter("login"); },
+         &TestImpl::EnableGui, 9, true, [&] { EXPECT_TRUE(gui.shown); }},
         {"Tab in a park hides the GUI", [&] { Enter("outdoor"); }, &TestImpl::EnableGui, 9, true,
          [&] { EXPECT_FALSE(gui.shown); }},
         {"Space only shows the GUI", [&] { Enter("outdoor"); }, &TestImpl::EnableGui, 32, true,

@@ -3,6 +3,8 @@
 #include "game/states/StateTestSupport.h"
 #include "objects/Keywords.h"
 
+#include <algorithm>
+
 namespace {
 
 TEST_F(GameStateTest, WithoutAUserTheMainMenuAsksAndQuitsWhenCancelled)
@@ -60,9 +62,14 @@ TEST_F(GameStateTest, LeavingLoginOrNewGameForTheMenuKeepsTheMusic)
 
 TEST_F(GameStateTest, TheLoginStopsTheCameraWhileItShows)
 {
+    journal.lines.clear();
     ChangeTo("login");
     EXPECT_FALSE(cameraController.m_enabled);
     EXPECT_TRUE(screens.IsScreenVisible("GUILogin"));
+    // The screens loaded at start-up (the instruction panel) close before the login shows.
+    const auto closed = std::find(journal.lines.begin(), journal.lines.end(), "close all");
+    ASSERT_NE(closed, journal.lines.end());
+    EXPECT_NE(std::find(closed, journal.lines.end(), "show GUILogin"), journal.lines.end());
     ChangeTo("mainmenu");
     EXPECT_TRUE(cameraController.m_enabled);
     EXPECT_FALSE(screens.IsScreenVisible("GUILogin"));

@@ -109,6 +109,25 @@ TEST_F(WinUserTest, KeysBecomeKeyMessagesWithVirtualKeys)
     EXPECT_EQ(Journal().size(), 5u);
 }
 
+TEST_F(WinUserTest, BackspaceAlsoBecomesTheCharacterEightLikeATranslatedKeyDown)
+{
+    // Every key-down, repeats too, gives the character the text fields delete with; the
+    // key-up does not.
+    ASSERT_TRUE(platform::SendHostKey(window, VK_BACK, true));
+    ASSERT_TRUE(platform::SendHostKey(window, VK_BACK, true, true));
+    ASSERT_TRUE(platform::SendHostKey(window, VK_BACK, false));
+    const auto messages = Drain();
+    ASSERT_EQ(messages.size(), 5u);
+    for (const size_t down : {0u, 2u})
+    {
+        EXPECT_EQ(messages[down].message, WM_KEYDOWN);
+        EXPECT_EQ(messages[down].wParam, static_cast<WPARAM>(VK_BACK));
+        EXPECT_EQ(messages[down + 1].message, WM_CHAR);
+        EXPECT_EQ(messages[down + 1].wParam, static_cast<WPARAM>(u'\b'));
+    }
+    EXPECT_EQ(messages[4].message, WM_KEYUP);
+}
+
 TEST_F(WinUserTest, TextBecomesUtf16Characters)
 {
     ASSERT_TRUE(platform::SendHostText(window, "a\xC2\xA7"));
