@@ -121,6 +121,9 @@ void GuiSettings::BuildOptionRows()
         {
             gui::Text* label = NewStyledText(SettingsText(option.name));
             label->CopyRect(m_labelTemplate, true);
+            // A slider's decreasing arrow reaches into the label's column: the label
+            // must let the press through to it.
+            label->SetClickable(false);
             m_optionList->AddComponentInTable(label, false, false);
         }
         if (kind == "Inc/Dec")
@@ -268,6 +271,8 @@ void GuiSettings::AddComboRow(const Option& option)
     caption->CopyRect(button, true);
     button->SetCaptionText(caption);
     gui::Button* arrow = m_arrowTemplate->Clone();
+    // Named after its option like the other rows' controls, not a row of its own.
+    arrow->SetName(NarrowToWide(option.name));
     arrow->SetVisible(true);
     m_optionList->AddComponent(arrow, true, true);
     arrow->CopyRect(caption, true);
