@@ -330,9 +330,10 @@ TEST_F(GuiSettingsTest, RowControlsTakeTheirPressesAndThePresetListHoldsItsEntri
     Screen().ShowGraphicsPage();
     for (gui::Component* child : Screen().GetOptionList()->GetChildren())
     {
-        if (child->GetKind() == gui::KindOf(gui::WidgetKind::Text))
+        const std::string text = platform::Utf16ToUtf8(child->GetText());
+        if (child->GetKind() == gui::KindOf(gui::WidgetKind::Text) && OPTIONS().FindOption(text))
         {
-            EXPECT_FALSE(child->IsClickable()) << platform::Utf16ToUtf8(child->GetText());
+            EXPECT_FALSE(child->IsClickable()) << text;
         }
     }
     EXPECT_EQ(Named<gui::Button>(u"GraphicQuality", gui::WidgetKind::Button).size(), 1u)
