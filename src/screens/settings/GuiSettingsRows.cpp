@@ -373,6 +373,9 @@ void GuiSettings::StepValue(gui::Text* valueLabel, int32_t direction)
         const String next = values[direction > 0 ? i + 1 : i - 1];
         row->second.rawValue = next;
         LANGUAGE().SelectFolder(kLayer);
+        // A fitted text in the list shrinks to its lines: the next value wraps in the
+        // whole cell again, not in the width of the last one.
+        valueLabel->SetRelativeWidth(m_optionList->GetColumnWidths()[1], false);
         ShowValue(*valueLabel, next);
         UpdateIncDecArrows(valueLabel, false);
         option->value = next;
