@@ -192,6 +192,25 @@ ShownWidget::Kind KindOf(const Component& widget, int32_t parent)
     return dynamic_cast<const Container*>(&widget) ? ShownWidget::Kind::Container
                                                    : ShownWidget::Kind::Other;
 }
+
+// A button draws the picture and the caption of its current state only.
+bool IsOtherStatePart(const ButtonBase& button, const Component& part)
+{
+    const int32_t state = button.GetState();
+    if (&part == button.GetStatePicture(state) || &part == button.GetStateCaption(state))
+    {
+        return false;
+    }
+    for (int32_t other = 0; other < button.GetStateCount(); ++other)
+    {
+        if (&part == button.GetStatePicture(other) || &part == button.GetStateCaption(other))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 ShownWidget ScriptWidgets::Describe(const Component& widget, int32_t parent, const ShownRect& clip,
@@ -263,11 +282,12 @@ void ScriptWidgets::ListDrawn(const Component& widget, int32_t parent, const Sho
     }
     // A list draws its rows inside its frame and its bars over it.
     const auto* list = dynamic_cast<const ScrollableContainer*>(&widget);
+    const auto* button = dynamic_cast<const ButtonBase*>(&widget);
     for (const Component* child : container->GetChildren())
     {
         const bool bar = list && (child == list->GetVerticalScrollBar() ||
                                   child == list->GetHorizontalScrollBar());
-        if (child)
+        if (child && !(button && IsOtherStatePart(*button, *child)))
         {
             ListDrawn(*child, index, list && !bar ? Intersection(clip, RectOf(widget)) : clip, own,
                       widgets);
@@ -401,11 +421,12 @@ bool ScriptWidgets::TakesPress(Component& widget, int32_t x, int32_t y, const Co
     {
         return false;
     }
-    reached = reached || &widget == &target;
-    // A slider takes its presses itself; other containers pass theirs on to the first
-    // child, front first, that takes it.
+    // A slider takes its presses itself, those on its thumb to drag it; other containers
+    // pass theirs on to the first child, front first, that takes it.
+    auto* slider = dynamic_cast<Slider*>(&widget);
+    reached = reached || &widget == &target || (slider && slider->GetThumb() == &target);
     auto* container = dynamic_cast<Container*>(&widget);
-    if (container && !dynamic_cast<Slider*>(&widget))
+    if (container && !slider)
     {
         for (Component* child : container->GetChildren())
         {

@@ -254,9 +254,9 @@ gui::Container* CreateDropDownList(const gui::Component& anchor)
     list->SetPixelSize(anchor.GetPixelWidth() + 40, anchor.GetPixelHeight() * 5, true);
     list->SetNrColls(1);
     list->SetColumnWidth(0, 1.0f);
-    const float rowHeight = 1.0f / 5.0f;
-    list->SetRowHeight(rowHeight);
-    list->SetRowSpacing(rowHeight * 0.5f);
+    // Five rows fill the list: spacing between them would run the last ones past its bottom.
+    list->SetRowHeight(1.0f / 5.0f);
+    list->SetRowSpacing(0.0f);
     list->SetVisible(false);
     return list;
 }

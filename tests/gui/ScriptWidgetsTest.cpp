@@ -4,6 +4,7 @@
 #include "gui/GuiKinds.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Picture.h"
+#include "gui/widgets/Slider.h"
 #include "gui/widgets/Text.h"
 
 using guitest::GuiTest;
@@ -234,6 +235,43 @@ TEST_F(ScriptWidgetsTest, TheListOfShownWidgetsTellsWhatAPressAtEachButtonReache
     EXPECT_TRUE(find(u"sell")->covered);
     EXPECT_EQ(find(u"gone"), shown.end());
     EXPECT_EQ(shown[static_cast<size_t>(find(u"buy")->parent)].name, u"shop");
+}
+
+// A slider takes the presses on its thumb to drag it: the thumb is not covered. A button
+// draws the caption of its state only: the others are not listed as shown.
+TEST_F(ScriptWidgetsTest, ASlidersThumbTakesItsPressAndAButtonShowsOnlyItsStatesCaption)
+{
+    auto* screen = new gui::Container(&Gui());
+    screen->SetName(u"mixer");
+    screen->SetPixelRect(0, 0, 800, 600, true);
+    screen->Show();
+    auto* slider = new gui::Slider(screen);
+    slider->SetPixelRect(100, 100, 300, 20, true);
+    auto* thumb = new gui::Button();
+    thumb->SetName(u"thumb");
+    thumb->SetPixelRect(100, 100, 20, 20, true);
+    slider->SetThumb(thumb);
+    gui::Button* entry = AddButton(*screen, u"entry", 100, 300);
+    for (int32_t state = 0; state < 3; ++state)
+    {
+        auto* caption = new gui::Text();
+        caption->SetName(u"caption" + ToWString(static_cast<uint32_t>(state)));
+        caption->SetText(u"Low", true);
+        entry->SetStateCaption(state, caption);
+        caption->CopyRect(entry, true);
+    }
+
+    std::vector<ShownWidget> shown;
+    widgets.ListShown(shown);
+    const auto find = [&shown](std::u16string_view name) {
+        return std::ranges::find_if(shown, [name](const ShownWidget& w) { return w.name == name; });
+    };
+    ASSERT_NE(find(u"thumb"), shown.end());
+    EXPECT_TRUE(find(u"thumb")->pressable);
+    EXPECT_FALSE(find(u"thumb")->covered);
+    EXPECT_NE(find(u"caption0"), shown.end());
+    EXPECT_EQ(find(u"caption1"), shown.end());
+    EXPECT_EQ(find(u"caption2"), shown.end());
 }
 
 TEST_F(ScriptWidgetsTest, AnUnnamedListRowIsFoundByTheTextItShows)

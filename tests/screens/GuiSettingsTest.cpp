@@ -321,3 +321,31 @@ TEST_F(GuiSettingsTest, WithoutTheResolutionRecordTheScreenStaysUnusable)
 }
 
 } // namespace
+
+// A press reaches every control of a row: the labels let presses through to a slider's
+// arrow reaching into their column, a combo's arrow is its option's like the other
+// controls, and the opened preset list holds its four entries, one row each.
+TEST_F(GuiSettingsTest, RowControlsTakeTheirPressesAndThePresetListHoldsItsEntries)
+{
+    Screen().ShowGraphicsPage();
+    for (gui::Component* child : Screen().GetOptionList()->GetChildren())
+    {
+        const std::string text = platform::Utf16ToUtf8(child->GetText());
+        if (child->GetKind() == gui::KindOf(gui::WidgetKind::Text) && OPTIONS().FindOption(text))
+        {
+            EXPECT_FALSE(child->IsClickable()) << text;
+        }
+    }
+    EXPECT_EQ(Named<gui::Button>(u"GraphicQuality", gui::WidgetKind::Button).size(), 1u)
+        << "the combo's arrow";
+    const gui::Container& list = *Screen().GetPresetList();
+    ASSERT_EQ(list.GetChildren().size(), 4u);
+    for (const gui::Component* entry : list.GetChildren())
+    {
+        SCOPED_TRACE(platform::Utf16ToUtf8(entry->GetName()));
+        EXPECT_GE(entry->GetPixelY(), list.GetPixelY());
+        EXPECT_LE(entry->GetPixelY() + entry->GetPixelHeight(),
+                  list.GetPixelY() + list.GetPixelHeight());
+        EXPECT_EQ(entry->GetPixelHeight(), 30) << "one row of the option list";
+    }
+}

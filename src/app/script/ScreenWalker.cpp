@@ -23,14 +23,34 @@ constexpr std::u16string_view kWaysBack[] = {
 // The snapshot's entries of the game's values start with this.
 const std::string kValueKey = "value ";
 
-// The buttons that do nothing a player could see, by "layout/name", and why. None of
-// the walked screens has one yet: a press without effect is a fault of its screen.
+// The buttons that do nothing a player could see, by "layout/name", and why; any other
+// press without effect is a fault of its screen.
 struct QuietButton
 {
     const char* button;
     const char* why;
 };
-constexpr std::array<QuietButton, 0> kQuietButtons{};
+constexpr std::array<QuietButton, 1> kQuietButtons{{
+    {"usermanager/2", "the row of the player already chosen: choosing it again changes nothing"},
+}};
+// The buttons that another widget covers, as meant, and why.
+constexpr std::array<QuietButton, 2> kCoveredButtons{{
+    {"settings/Fullscreen", "the open quality drop-down lies over the rows below its own"},
+    {"settings/ScreenResolution#2", "the open quality drop-down lies over the rows below its own"},
+}};
+
+template <size_t Count>
+std::string_view WhyListed(const std::array<QuietButton, Count>& table, const std::string& button)
+{
+    for (const QuietButton& listed : table)
+    {
+        if (button == listed.button)
+        {
+            return listed.why;
+        }
+    }
+    return {};
+}
 
 std::string Describe(const ShownWidget& widget)
 {
@@ -223,6 +243,7 @@ void ScreenWalker::ReportCovered(const View& view)
     {
         const ShownWidget& widget = view.widgets[index];
         if (widget.covered && ScreenOf(view.widgets, index).layout == m_screen &&
+            WhyListed(kCoveredButtons, names[index]).empty() &&
             m_covered.insert(names[index]).second)
         {
             m_findings.push_back(names[index] +
@@ -410,12 +431,5 @@ std::set<std::string> ScreenWalker::OpenScreens(const View& view)
 
 std::string_view ScreenWalker::WhyWithoutEffect(const std::string& button)
 {
-    for (const QuietButton& quiet : kQuietButtons)
-    {
-        if (button == quiet.button)
-        {
-            return quiet.why;
-        }
-    }
-    return {};
+    return WhyListed(kQuietButtons, button);
 }

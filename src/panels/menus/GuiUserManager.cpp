@@ -69,6 +69,7 @@ gui::Button* BindRequiredButton(gui::Container& screen, std::u16string_view name
     auto* button = FindRequired<gui::Button>(screen, name, gui::WidgetKind::Button);
     if (button)
     {
+        AdoptLayoutCaption(&screen, name, button);
         button->AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked), std::move(onClick));
         if (key != 0)
         {

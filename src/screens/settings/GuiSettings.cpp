@@ -123,6 +123,9 @@ bool GuiSettings::Init()
     for (size_t i = 0; i < presets.size(); ++i)
     {
         presets[i] = CreateTextButton(presetNames[i]);
+        // An entry is one row tall; the list is built five entries tall from the last one.
+        presets[i]->SetPixelSize(m_rowBackground->GetPixelWidth(),
+                                 m_rowBackground->GetPixelHeight(), true);
         presets[i]->AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked),
                                [this, preset = presetNames[i]] { OnPresetChosen(preset); });
     }

@@ -121,6 +121,9 @@ void GuiSettings::BuildOptionRows()
         {
             gui::Text* label = NewStyledText(SettingsText(option.name));
             label->CopyRect(m_labelTemplate, true);
+            // A slider's decreasing arrow reaches into the label's column: the label
+            // must let the press through to it.
+            label->SetClickable(false);
             m_optionList->AddComponentInTable(label, false, false);
         }
         if (kind == "Inc/Dec")
@@ -268,6 +271,8 @@ void GuiSettings::AddComboRow(const Option& option)
     caption->CopyRect(button, true);
     button->SetCaptionText(caption);
     gui::Button* arrow = m_arrowTemplate->Clone();
+    // Named after its option like the other rows' controls, not a row of its own.
+    arrow->SetName(NarrowToWide(option.name));
     arrow->SetVisible(true);
     m_optionList->AddComponent(arrow, true, true);
     arrow->CopyRect(caption, true);
@@ -368,6 +373,9 @@ void GuiSettings::StepValue(gui::Text* valueLabel, int32_t direction)
         const String next = values[direction > 0 ? i + 1 : i - 1];
         row->second.rawValue = next;
         LANGUAGE().SelectFolder(kLayer);
+        // A fitted text in the list shrinks to its lines: the next value wraps in the
+        // whole cell again, not in the width of the last one.
+        valueLabel->SetRelativeWidth(m_optionList->GetColumnWidths()[1], false);
         ShowValue(*valueLabel, next);
         UpdateIncDecArrows(valueLabel, false);
         option->value = next;
