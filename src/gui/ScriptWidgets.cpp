@@ -402,10 +402,15 @@ bool ScriptWidgets::TakesPress(Component& widget, int32_t x, int32_t y, const Co
         return false;
     }
     reached = reached || &widget == &target;
-    // A slider takes its presses itself; other containers pass theirs on to the first
-    // child, front first, that takes it.
-    auto* container = dynamic_cast<Container*>(&widget);
-    if (container && !dynamic_cast<Slider*>(&widget))
+    // A slider takes its presses itself and drags its thumb with a press on it; other
+    // containers pass theirs on to the first child, front first, that takes it.
+    if (auto* slider = dynamic_cast<Slider*>(&widget))
+    {
+        Component* thumb = slider->GetThumb();
+        reached = reached || (thumb == &target && thumb->HitTest(x, y));
+        return true;
+    }
+    if (auto* container = dynamic_cast<Container*>(&widget))
     {
         for (Component* child : container->GetChildren())
         {

@@ -4,6 +4,8 @@
 #include "gui/GuiKinds.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Picture.h"
+#include "gui/widgets/ScrollBar.h"
+#include "gui/widgets/Slider.h"
 #include "gui/widgets/Text.h"
 
 using guitest::GuiTest;
@@ -234,6 +236,44 @@ TEST_F(ScriptWidgetsTest, TheListOfShownWidgetsTellsWhatAPressAtEachButtonReache
     EXPECT_TRUE(find(u"sell")->covered);
     EXPECT_EQ(find(u"gone"), shown.end());
     EXPECT_EQ(shown[static_cast<size_t>(find(u"buy")->parent)].name, u"shop");
+}
+
+TEST_F(ScriptWidgetsTest, AScrollBarsThumbIsReachedThroughItsSliderButNotUnderACover)
+{
+    auto* screen = new gui::Container(&Gui());
+    screen->SetName(u"list");
+    screen->SetPixelRect(0, 0, 800, 600, true);
+    screen->Show();
+    auto* place = new gui::Picture(screen);
+    place->SetPixelRect(700, 100, 20, 300, true);
+    auto* top = new gui::Button(screen);
+    auto* bottom = new gui::Button(screen);
+    auto* thumb = new gui::Button(screen);
+    thumb->SetName(u"thumb");
+    gui::ScrollBar* bar =
+        gui::ScrollBar::BuildVertical(screen, *place, top, bottom, thumb, nullptr);
+    bar->GetSlider()->SetValue(0.0f);
+    place->SetVisible(false);
+    screen->BringToFront(bar);
+
+    std::vector<ShownWidget> shown;
+    widgets.ListShown(shown);
+    const auto found =
+        std::ranges::find_if(shown, [](const ShownWidget& w) { return w.name == u"thumb"; });
+    ASSERT_NE(found, shown.end());
+    EXPECT_TRUE(found->pressable) << "the slider drags the thumb a press lands on";
+    EXPECT_FALSE(found->covered);
+
+    // A picture in front of the bar takes the press before the slider sees it.
+    auto* cover = new gui::Picture(screen);
+    cover->SetPixelRect(650, 50, 100, 400, true);
+    screen->BringToFront(cover);
+    shown.clear();
+    widgets.ListShown(shown);
+    const auto under =
+        std::ranges::find_if(shown, [](const ShownWidget& w) { return w.name == u"thumb"; });
+    ASSERT_NE(under, shown.end());
+    EXPECT_TRUE(under->covered);
 }
 
 TEST_F(ScriptWidgetsTest, AnUnnamedListRowIsFoundByTheTextItShows)
