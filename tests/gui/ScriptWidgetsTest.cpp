@@ -250,6 +250,9 @@ TEST_F(ScriptWidgetsTest, AScrollBarsThumbIsReachedThroughItsSliderButNotUnderAC
     auto* bottom = new gui::Button(screen);
     auto* thumb = new gui::Button(screen);
     thumb->SetName(u"thumb");
+    top->SetPixelRect(700, 80, 20, 20, true);
+    bottom->SetPixelRect(700, 400, 20, 20, true);
+    thumb->SetPixelRect(700, 100, 20, 30, true);
     gui::ScrollBar* bar =
         gui::ScrollBar::BuildVertical(screen, *place, top, bottom, thumb, nullptr);
     bar->GetSlider()->SetValue(0.0f);

@@ -153,6 +153,9 @@ TEST_F(GuiVisitorListTest, APressOnTheChosenRowStillReachesItsHitButton)
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(row->GetSelectionMarker()->IsVisible());
     const gui::Button* hit = row->GetHitButton();
+    // The shipped rows lay the marker over the whole row, as the hit button.
+    row->GetSelectionMarker()->SetPixelRect(hit->GetPixelX(), hit->GetPixelY(),
+                                            hit->GetPixelWidth(), hit->GetPixelHeight(), true);
     const int32_t x = hit->GetPixelX() + hit->GetPixelWidth() / 2;
     const int32_t y = hit->GetPixelY() + hit->GetPixelHeight() / 2;
     // The row hands a press to its first child, front first, that is shown, takes presses

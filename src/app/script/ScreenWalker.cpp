@@ -23,14 +23,17 @@ constexpr std::u16string_view kWaysBack[] = {
 // The snapshot's entries of the game's values start with this.
 const std::string kValueKey = "value ";
 
-// The buttons that do nothing a player could see, by "layout/name", and why. None of
-// the walked screens has one yet: a press without effect is a fault of its screen.
+// The buttons that may do nothing a player could see, by "layout/name", and why. Any
+// other press without effect is a fault of its screen.
 struct QuietButton
 {
     const char* button;
     const char* why;
 };
-constexpr std::array<QuietButton, 0> kQuietButtons{};
+constexpr std::array<QuietButton, 1> kQuietButtons{{
+    {"buildoptions/decrease",
+     "the way tool's brush starts at its smallest size: it shrinks only once increase grew it"},
+}};
 
 std::string Describe(const ShownWidget& widget)
 {
