@@ -215,6 +215,11 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
         const FocusSystem* focus = PARKSERVICES().focus;
         value = NumberText(focus ? focus->GetFirstSelectedId() : 0u);
     }
+    else if (name == "brush")
+    {
+        const TerraformTool& brush = TERRAIN().GetCurrentTool();
+        value = NumberText(brush.extentX) + " " + NumberText(brush.extentY);
+    }
     else if (name == "digest")
     {
         value = std::string(WorldDigest::Compute());

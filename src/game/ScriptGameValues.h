@@ -50,6 +50,8 @@
 //   pathoverlays     how many graphics' path overlays show a path (the
 //                    debug view draws them)
 //   selected         the id of the selected object, 0 when none is
+//   brush            the terrain brush's extents, "x y", which the build
+//                    menu's brush size buttons change
 //   buildmenu.items  the records of the build menu's shown items in name
 //                    order, comma-separated, each marked "!noicon" when it
 //                    shows no icon of its own and "!notext" when its tooltip

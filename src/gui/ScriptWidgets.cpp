@@ -421,12 +421,16 @@ bool ScriptWidgets::TakesPress(Component& widget, int32_t x, int32_t y, const Co
     {
         return false;
     }
-    // A slider takes its presses itself, those on its thumb to drag it; other containers
-    // pass theirs on to the first child, front first, that takes it.
-    auto* slider = dynamic_cast<Slider*>(&widget);
-    reached = reached || &widget == &target || (slider && slider->GetThumb() == &target);
-    auto* container = dynamic_cast<Container*>(&widget);
-    if (container && !slider)
+    reached = reached || &widget == &target;
+    // A slider takes its presses itself and drags its thumb with a press on it; other
+    // containers pass theirs on to the first child, front first, that takes it.
+    if (auto* slider = dynamic_cast<Slider*>(&widget))
+    {
+        Component* thumb = slider->GetThumb();
+        reached = reached || (thumb == &target && thumb->HitTest(x, y));
+        return true;
+    }
+    if (auto* container = dynamic_cast<Container*>(&widget))
     {
         for (Component* child : container->GetChildren())
         {

@@ -4,6 +4,7 @@
 #include "gui/GuiKinds.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Picture.h"
+#include "gui/widgets/ScrollBar.h"
 #include "gui/widgets/Slider.h"
 #include "gui/widgets/Text.h"
 
@@ -272,6 +273,47 @@ TEST_F(ScriptWidgetsTest, ASlidersThumbTakesItsPressAndAButtonShowsOnlyItsStates
     EXPECT_NE(find(u"caption0"), shown.end());
     EXPECT_EQ(find(u"caption1"), shown.end());
     EXPECT_EQ(find(u"caption2"), shown.end());
+}
+
+TEST_F(ScriptWidgetsTest, AScrollBarsThumbIsReachedThroughItsSliderButNotUnderACover)
+{
+    auto* screen = new gui::Container(&Gui());
+    screen->SetName(u"list");
+    screen->SetPixelRect(0, 0, 800, 600, true);
+    screen->Show();
+    auto* place = new gui::Picture(screen);
+    place->SetPixelRect(700, 100, 20, 300, true);
+    auto* top = new gui::Button(screen);
+    auto* bottom = new gui::Button(screen);
+    auto* thumb = new gui::Button(screen);
+    thumb->SetName(u"thumb");
+    top->SetPixelRect(700, 80, 20, 20, true);
+    bottom->SetPixelRect(700, 400, 20, 20, true);
+    thumb->SetPixelRect(700, 100, 20, 30, true);
+    gui::ScrollBar* bar =
+        gui::ScrollBar::BuildVertical(screen, *place, top, bottom, thumb, nullptr);
+    bar->GetSlider()->SetValue(0.0f);
+    place->SetVisible(false);
+    screen->BringToFront(bar);
+
+    std::vector<ShownWidget> shown;
+    widgets.ListShown(shown);
+    const auto found =
+        std::ranges::find_if(shown, [](const ShownWidget& w) { return w.name == u"thumb"; });
+    ASSERT_NE(found, shown.end());
+    EXPECT_TRUE(found->pressable) << "the slider drags the thumb a press lands on";
+    EXPECT_FALSE(found->covered);
+
+    // A picture in front of the bar takes the press before the slider sees it.
+    auto* cover = new gui::Picture(screen);
+    cover->SetPixelRect(650, 50, 100, 400, true);
+    screen->BringToFront(cover);
+    shown.clear();
+    widgets.ListShown(shown);
+    const auto under =
+        std::ranges::find_if(shown, [](const ShownWidget& w) { return w.name == u"thumb"; });
+    ASSERT_NE(under, shown.end());
+    EXPECT_TRUE(under->covered);
 }
 
 TEST_F(ScriptWidgetsTest, AnUnnamedListRowIsFoundByTheTextItShows)

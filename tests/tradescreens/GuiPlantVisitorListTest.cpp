@@ -143,4 +143,33 @@ TEST_F(GuiVisitorListTest, RowsShowLevelSatisfactionAndCredits)
     EXPECT_FALSE(Row(1).GetSatisfactionBar()->GetFrame()->IsVisible()) << "visitors never warn";
 }
 
+TEST_F(GuiVisitorListTest, APressOnTheChosenRowStillReachesItsHitButton)
+{
+    const GameObjectPtr first = Visitor();
+    Visitor();
+    list->Refresh();
+    list->SelectObject(first->id, false);
+    GuiObjectListEntry* row = list->GetSelectedRow();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->GetSelectionMarker()->IsVisible());
+    const gui::Button* hit = row->GetHitButton();
+    // The shipped rows lay the marker over the whole row, as the hit button.
+    row->GetSelectionMarker()->SetPixelRect(hit->GetPixelX(), hit->GetPixelY(),
+                                            hit->GetPixelWidth(), hit->GetPixelHeight(), true);
+    const int32_t x = hit->GetPixelX() + hit->GetPixelWidth() / 2;
+    const int32_t y = hit->GetPixelY() + hit->GetPixelHeight() / 2;
+    // The row hands a press to its first child, front first, that is shown, takes presses
+    // and lies under the pointer.
+    gui::Component* taker = nullptr;
+    for (gui::Component* child : row->GetChildren())
+    {
+        if (child->IsVisible() && child->IsClickable() && child->HitTest(x, y))
+        {
+            taker = child;
+            break;
+        }
+    }
+    EXPECT_EQ(taker, hit) << "the marker lies over the row without taking its presses";
+}
+
 } // namespace

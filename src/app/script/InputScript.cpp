@@ -1060,8 +1060,9 @@ void InputScript::ReadWalkValues(const Context& context, std::map<std::string, s
 {
     // The values a press may change besides what is shown.
     static constexpr const char* kWalkValues[] = {
-        "money",    "date",           "selected",     "camera.x",        "camera.y",
-        "camera.z", "camera.heading", "camera.pitch", "camera.distance", "camera.flying"};
+        "money",           "date",          "selected",       "camera.x",
+        "camera.y",        "camera.z",      "camera.heading", "camera.pitch",
+        "camera.distance", "camera.flying", "brush"};
     values["state"] = context.application.GetCurrentState();
     for (const char* name : kWalkValues)
     {

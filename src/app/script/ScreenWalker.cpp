@@ -30,8 +30,10 @@ struct QuietButton
     const char* button;
     const char* why;
 };
-constexpr std::array<QuietButton, 1> kQuietButtons{{
+constexpr std::array<QuietButton, 2> kQuietButtons{{
     {"usermanager/2", "the row of the player already chosen: choosing it again changes nothing"},
+    {"buildoptions/decrease",
+     "the way tool's brush starts at its smallest size: it shrinks only once increase grew it"},
 }};
 // The buttons that another widget covers, as meant, and why.
 constexpr std::array<QuietButton, 2> kCoveredButtons{{

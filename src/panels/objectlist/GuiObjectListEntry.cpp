@@ -96,6 +96,9 @@ void GuiObjectListEntry::UpdateEntry()
 void GuiObjectListEntry::SetSelectionMarker(gui::Picture* marker)
 {
     marker->SetVisible(false);
+    // The marker lies over the whole row, in front of its hit button: a press on the chosen
+    // row goes through it to the row again.
+    marker->SetClickable(false);
     m_selectionMarker = marker;
 }
 
