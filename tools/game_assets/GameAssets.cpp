@@ -719,9 +719,8 @@ constexpr GuiPicture kGuiPictures[] = {
     {"menu/icon/guidance/waygravel.png", 64, 64, {0.72f, 0.66f, 0.52f}, 1.0f},
     {"menu/icon/guidance/waystone.png", 64, 64, {0.55f, 0.55f, 0.58f}, 1.0f},
     {"menu/icon/way.png", 64, 64, {0.72f, 0.66f, 0.52f}, 1.0f},
-    // The build menu's ground tools: the bulldozer, the raising and lowering brushes, and
-    // the sand brush in the colour of the sand it paints.
-    {"menu/icon/bulldozer/demolish.png", 64, 64, {0.85f, 0.6f, 0.15f}, 1.0f, "CLEAR"},
+    // The build menu's ground tools: the raising and lowering brushes, and the sand brush
+    // in the colour of the sand it paints.
     {"menu/icon/terraform/raise.png", 64, 64, {0.45f, 0.38f, 0.28f}, 1.0f, "UP"},
     {"menu/icon/terraform/lower.png", 64, 64, {0.45f, 0.38f, 0.28f}, 1.0f, "DOWN"},
     {"menu/icon/terrain/sand.png", 64, 64, {0.86f, 0.78f, 0.55f}, 1.0f},
@@ -980,8 +979,8 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
     // The focus signs: "<name>_q" under a cell or an object that is not an
     // actor nor collides round, "<name>" under the others. White marks a
     // selection; green and red show whether the object in hand may be placed;
-    // sand yellow marks where the way tool lays the next way; light blue and
-    // orange mark the terrain brushes and the bulldozer.
+    // sand yellow marks where the way tool lays the next way; light blue marks
+    // the terrain brushes.
     struct FocusSign
     {
         const char* name;
@@ -990,8 +989,7 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
     for (const FocusSign& sign :
          {FocusSign{"mselected", {1.0f, 1.0f, 1.0f}}, FocusSign{"mfree", {0.4f, 1.0f, 0.4f}},
           FocusSign{"mlocked", {1.0f, 0.25f, 0.2f}}, FocusSign{"waytool", {0.95f, 0.8f, 0.45f}},
-          FocusSign{"raise", {0.6f, 0.85f, 1.0f}}, FocusSign{"lower", {0.6f, 0.85f, 1.0f}},
-          FocusSign{"bulldozer", {1.0f, 0.6f, 0.15f}}})
+          FocusSign{"raise", {0.6f, 0.85f, 1.0f}}, FocusSign{"lower", {0.6f, 0.85f, 1.0f}}})
     {
         const fs::path folder = cast / "cursor";
         ok = WriteFile(folder / (std::string(sign.name) + "_q.tga"),
