@@ -51,6 +51,7 @@ constexpr std::string_view kSumPrefix = "sum:";
 constexpr std::string_view kPlacedPrefix = "placed:";
 constexpr std::string_view kControllerPrefix = "controller:";
 constexpr std::string_view kGroundPrefix = "ground:";
+constexpr std::string_view kHeightPrefix = "height:";
 constexpr std::string_view kIncomePrefix = "income:";
 constexpr std::string_view kShaderPrefix = "shader:";
 
@@ -121,6 +122,28 @@ bool CountGroundCells(std::string_view surfaceName, std::string& value)
         count += cells.GetCell(static_cast<int>(cell)).baseSurface == static_cast<int32_t>(surface);
     }
     value = NumberText(count);
+    return true;
+}
+
+// The ground's height at the world point "X,Y"; false for a malformed point or
+// one off the terrain.
+bool ReadGroundHeight(std::string_view point, std::string& value)
+{
+    const size_t comma = point.find(',');
+    int32_t x = 0;
+    int32_t y = 0;
+    const auto parsed = [](std::string_view text, int32_t& number) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        return error == std::errc() && end == text.data() + text.size();
+    };
+    float height = 0.0f;
+    if (comma == std::string_view::npos || !parsed(point.substr(0, comma), x) ||
+        !parsed(point.substr(comma + 1), y) ||
+        !TERRAIN().GetHeightAndNormal(float(x), float(y), false, height, nullptr))
+    {
+        return false;
+    }
+    value = NumberText(std::lround(height));
     return true;
 }
 
@@ -312,6 +335,10 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     else if (name.starts_with(kGroundPrefix))
     {
         return CountGroundCells(name.substr(kGroundPrefix.size()), value);
+    }
+    else if (name.starts_with(kHeightPrefix))
+    {
+        return ReadGroundHeight(name.substr(kHeightPrefix.size()), value);
     }
     else if (name.starts_with(kControllerPrefix))
     {

@@ -39,6 +39,8 @@
 //                    when every controller that holds objects has stepped
 //   ground:SURFACE   how many ground cells carry that ground surface
 //                    ("ground:waygravel" grows as gravel ways are laid)
+//   height:X,Y       the ground's height at the world point X, Y (whole
+//                    numbers); unknown off the terrain or for a malformed point
 //   shader:RECORD    the name of the shader that draws the first object (by
 //                    id) of that record ("StandardNBTParallax"); unknown
 //                    when it has no model in the scene

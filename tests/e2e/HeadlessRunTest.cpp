@@ -948,6 +948,17 @@ TEST(JourneyTest, AGravelWayIsLaidClickToClickAtItsPricePerCellAndUndoneWithCont
     journey.ExpectShotLike("ways");
 }
 
+TEST(JourneyTest, ThePaintAndLandCategoriesPaintSandAndRaiseTheGround)
+{
+    // The journey's own checks: the sand brush of the Paint category paints
+    // sand cells at the sand ground's price, the raising brush of the Land
+    // category lifts the ground where it is held.
+    const Journey journey("groundtools", "small");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+}
+
 TEST(JourneyTest, AFenceIsBuiltClickToClickFromTheBuildMenuAndTakesAGate)
 {
     // The journey's own checks: the fence tool of the ways builds posts and
@@ -1290,10 +1301,17 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
             // A way tool paints ground; a fence tool builds posts and walls of
             // the folder "fence".
             const bool fenceTool = tool != keys.end() && tool->second == "fencetool";
-            const std::string counted = tool != keys.end() && tool->second == "waytool"
-                                            ? "ground:" + item.record
-                                        : fenceTool ? std::string("placed:fence")
-                                                    : "placed:" + item.folder;
+            // A ground brush paints its surface, a terrain brush moves the
+            // ground where the stroke ends: down for the lowering one.
+            const bool groundTool = tool != keys.end() && tool->second == "groundtool";
+            const bool terrainTool = tool != keys.end() && tool->second == "terraformtool";
+            const std::string counted =
+                tool != keys.end() && (tool->second == "waytool" || groundTool)
+                    ? "ground:" + item.record
+                : terrainTool ? std::string("height:24600,5300")
+                : fenceTool   ? std::string("placed:fence")
+                              : "placed:" + item.folder;
+            const std::string change = terrainTool && item.record == "lower" ? " < " : " > ";
             script += "click " + item.record + "\n" + spot + "wait 5\nnote " + counted + "\n";
             if (fenceTool)
             {
@@ -1310,7 +1328,7 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
             {
                 script += "press left\nrelease left\nwait 10\n";
             }
-            script += "expect " + counted + " > noted\npress right\nrelease right\nwait 5\n";
+            script += "expect " + counted + change + "noted\npress right\nrelease right\nwait 5\n";
             folders.insert(item.folder);
             fence = fence || fenceTool;
             ++placed;

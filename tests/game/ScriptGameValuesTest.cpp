@@ -131,3 +131,14 @@ TEST_F(ScriptGameValuesTest, ReadsAnAccountsIncomeFromTheMonthsRecordAndRefusesA
     EXPECT_TRUE(log.HasConsole("income: the economy has no account named souvenirs"));
     statistic.Reset();
 }
+
+TEST_F(ScriptGameValuesTest, RefusesAGroundHeightAtAMalformedPoint)
+{
+    for (const char* name : {"height:", "height:3750", "height:3750,", "height:,1600",
+                             "height:3750,1600x", "height:37.5,1600", "height:3750;1600"})
+    {
+        std::string value = "unread";
+        EXPECT_FALSE(values.ReadValue(name, value)) << name;
+        EXPECT_EQ(value, "unread") << name;
+    }
+}

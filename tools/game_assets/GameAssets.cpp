@@ -719,6 +719,11 @@ constexpr GuiPicture kGuiPictures[] = {
     {"menu/icon/guidance/waygravel.png", 64, 64, {0.72f, 0.66f, 0.52f}, 1.0f},
     {"menu/icon/guidance/waystone.png", 64, 64, {0.55f, 0.55f, 0.58f}, 1.0f},
     {"menu/icon/way.png", 64, 64, {0.72f, 0.66f, 0.52f}, 1.0f},
+    // The build menu's ground tools: the raising and lowering brushes, and the sand brush
+    // in the colour of the sand it paints.
+    {"menu/icon/terraform/raise.png", 64, 64, {0.45f, 0.38f, 0.28f}, 1.0f, "UP"},
+    {"menu/icon/terraform/lower.png", 64, 64, {0.45f, 0.38f, 0.28f}, 1.0f, "DOWN"},
+    {"menu/icon/terrain/sand.png", 64, 64, {0.86f, 0.78f, 0.55f}, 1.0f},
     {"menu/deposit/background.png", 256, 128, kDialog, 0.85f},
     {"menu/deposit/button.png", 32, 32, kButton, 1.0f},
     {"menu/deposit/button_selected.png", 32, 32, {0.9f, 0.75f, 0.3f}, 1.0f},
@@ -974,7 +979,8 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
     // The focus signs: "<name>_q" under a cell or an object that is not an
     // actor nor collides round, "<name>" under the others. White marks a
     // selection; green and red show whether the object in hand may be placed;
-    // sand yellow marks where the way tool lays the next way.
+    // sand yellow marks where the way tool lays the next way; light blue marks
+    // the terrain brushes.
     struct FocusSign
     {
         const char* name;
@@ -982,7 +988,8 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
     };
     for (const FocusSign& sign :
          {FocusSign{"mselected", {1.0f, 1.0f, 1.0f}}, FocusSign{"mfree", {0.4f, 1.0f, 0.4f}},
-          FocusSign{"mlocked", {1.0f, 0.25f, 0.2f}}, FocusSign{"waytool", {0.95f, 0.8f, 0.45f}}})
+          FocusSign{"mlocked", {1.0f, 0.25f, 0.2f}}, FocusSign{"waytool", {0.95f, 0.8f, 0.45f}},
+          FocusSign{"raise", {0.6f, 0.85f, 1.0f}}, FocusSign{"lower", {0.6f, 0.85f, 1.0f}}})
     {
         const fs::path folder = cast / "cursor";
         ok = WriteFile(folder / (std::string(sign.name) + "_q.tga"),
